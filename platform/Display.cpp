@@ -1,0 +1,166 @@
+#include "platform/Display.h"
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/Input.h"
+#include "platform/MessageBox.h"
+
+namespace {
+struct DisplayState {
+    bool created = false;
+    bool headless = true;
+    bool windowed = false;
+    bool windowExists = false;
+    bool sdlVideo = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    PixelFormat format;
+    std::vector<uint8_t> back;
+    int pitch = 0;
+    bool allow32 = true;
+    bool allow16 = true;
+    unsigned presents = 0;
+};
+DisplayState state;
+
+void FreeWindowObjects() {
+    if (state.texture) SDL_DestroyTexture(state.texture);
+    if (state.renderer) SDL_DestroyRenderer(state.renderer);
+    if (state.window) SDL_DestroyWindow(state.window);
+    state.texture = nullptr;
+    state.renderer = nullptr;
+    state.window = nullptr;
+}
+} // namespace
+
+bool Display::Create(bool windowed, bool headless) {
+    Destroy();
+    state.headless = headless;
+    state.windowed = windowed;
+    if (!headless) {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        state.sdlVideo = true;
+        Uint32 flags =
+            SDL_WINDOW_SHOWN | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+        state.window = SDL_CreateWindow("Vantaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        kScreenWidth, kScreenHeight, flags);
+        if (!state.window) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            state.sdlVideo = false;
+            return false;
+        }
+        state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_PRESENTVSYNC);
+        if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!state.renderer) {
+            FreeWindowObjects();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            state.sdlVideo = false;
+            return false;
+        }
+        // Letter-boxes the picture on the desktop mode and maps mouse positions back into it.
+        SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_StartTextInput();
+    }
+    state.created = true;
+    state.windowExists = true;
+    GetInputRecord().windowActive = 1;
+    return true;
+}
+
+void Display::Destroy() {
+    FreeWindowObjects();
+    if (state.sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    bool allow32 = state.allow32, allow16 = state.allow16;
+    state = DisplayState{};
+    state.allow32 = allow32;
+    state.allow16 = allow16;
+}
+
+bool Display::SetMode(int bitsPerPixel) {
+    if (!state.created) return false;
+    PixelFormat format;
+    if (bitsPerPixel == 32) {
+        if (state.headless && !state.allow32) return false;
+        format = MakePixelFormat32();
+    } else if (bitsPerPixel == 16) {
+        if (state.headless && !state.allow16) return false;
+        format = MakePixelFormat16();
+    } else {
+        return false;
+    }
+    if (state.renderer) {
+        Uint32 sdlFormat = bitsPerPixel == 32 ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_RGB565;
+        SDL_Texture* texture = SDL_CreateTexture(state.renderer, sdlFormat, SDL_TEXTUREACCESS_STREAMING,
+                                                 kScreenWidth, kScreenHeight);
+        if (!texture) return false;
+        if (state.texture) SDL_DestroyTexture(state.texture);
+        state.texture = texture;
+    }
+    state.format = format;
+    state.pitch = kScreenWidth * format.BytesPerPixel();
+    state.back.assign(static_cast<size_t>(state.pitch) * kScreenHeight, 0);
+    return true;
+}
+
+bool Display::SetBestMode() {
+    if (SetMode(32) || SetMode(16)) return true;
+    ShowMessageBox("Fatal Error!", "Couldn't find a compatible display mode");
+    return false;
+}
+
+bool Display::HasScreen() {
+    return !state.back.empty();
+}
+
+const PixelFormat& Display::Format() {
+    return state.format;
+}
+
+PixelBuffer Display::BackSurface() {
+    if (state.back.empty()) return {};
+    return PixelBuffer{state.back.data(), kScreenWidth, kScreenHeight, state.pitch};
+}
+
+void Display::Present() {
+    ++state.presents;
+    if (!state.renderer || !state.texture || state.back.empty()) return;
+    SDL_UpdateTexture(state.texture, nullptr, state.back.data(), state.pitch);
+    SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(state.renderer);
+    SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
+    SDL_RenderPresent(state.renderer);
+}
+
+bool Display::IsHeadless() {
+    return state.headless;
+}
+
+bool Display::IsWindowed() {
+    return state.windowed;
+}
+
+bool Display::WindowExists() {
+    return state.windowExists;
+}
+
+void Display::DestroyWindow() {
+    FreeWindowObjects();
+    state.windowExists = false;
+}
+
+void* Display::WindowHandle() {
+    return state.window;
+}
+
+void Display::SetHeadlessDepths(bool allow32, bool allow16) {
+    state.allow32 = allow32;
+    state.allow16 = allow16;
+}
+
+unsigned Display::PresentCount() {
+    return state.presents;
+}

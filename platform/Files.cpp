@@ -1,0 +1,227 @@
+#include "platform/Files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+namespace {
+std::vector<std::string> SplitComponents(const std::string& path) {
+    std::vector<std::string> parts;
+    std::string current;
+    for (char c : path) {
+        if (c == '/' || c == '\\') {
+            if (!current.empty()) parts.push_back(current);
+            current.clear();
+        } else {
+            current += c;
+        }
+    }
+    if (!current.empty()) parts.push_back(current);
+    return parts;
+}
+
+std::string Join(const std::string& folder, const std::string& name) {
+    return folder.empty() ? name : folder + "/" + name;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+bool IsFolder(const std::string& path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CaseLess(const std::string& a, const std::string& b) {
+    int c = strcasecmp(a.c_str(), b.c_str());
+    return c != 0 ? c < 0 : a < b;
+}
+
+// The entry of folder whose name equals name without regard to case; the first in sorted order when
+// several do, so the answer never depends on the file system's order.
+std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name) {
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return {};
+    std::string best;
+    while (dirent* entry = readdir(dir)) {
+        if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
+        if (best.empty() || CaseLess(entry->d_name, best)) best = entry->d_name;
+    }
+    closedir(dir);
+    return best;
+}
+
+std::string ResolveComponents(const std::vector<std::string>& parts) {
+    std::string current;
+    for (const std::string& part : parts) {
+        std::string candidate = Join(current, part);
+        if (part != "." && part != ".." && !Exists(candidate)) {
+            std::string found = FindEntryIgnoringCase(current, part);
+            if (found.empty()) return {};
+            candidate = Join(current, found);
+        }
+        current = candidate;
+    }
+    return current;
+}
+
+bool MatchFrom(const char* p, const char* n) {
+    for (; *p; ++p, ++n) {
+        if (*p == '*') {
+            while (*p == '*')
+                ++p;
+            if (!*p) return true;
+            for (; *n; ++n)
+                if (MatchFrom(p, n)) return true;
+            return false;
+        }
+        if (!*n) return false;
+        if (*p != '?' &&
+            std::tolower(static_cast<unsigned char>(*p)) != std::tolower(static_cast<unsigned char>(*n)))
+            return false;
+    }
+    return *n == 0;
+}
+} // namespace
+
+std::string NormalisePath(const std::string& gamePath) {
+    std::string out;
+    for (const std::string& part : SplitComponents(gamePath))
+        out = Join(out, part);
+    return out;
+}
+
+std::string ResolvePath(const std::string& gamePath) {
+    std::string normal = NormalisePath(gamePath);
+    if (normal.empty()) return {};
+    if (Exists(normal)) return normal;
+    return ResolveComponents(SplitComponents(normal));
+}
+
+std::string ResolvePathForCreate(const std::string& gamePath) {
+    std::vector<std::string> parts = SplitComponents(gamePath);
+    if (parts.empty()) return {};
+    std::string leaf = parts.back();
+    parts.pop_back();
+    if (leaf == "." || leaf == "..") return {};
+    std::string folder;
+    if (!parts.empty()) {
+        folder = ResolveComponents(parts);
+        if (folder.empty() || !IsFolder(folder)) return {};
+    }
+    if (!Exists(Join(folder, leaf))) {
+        std::string found = FindEntryIgnoringCase(folder, leaf);
+        if (!found.empty()) leaf = found;
+    }
+    return Join(folder, leaf);
+}
+
+FILE* OpenGameFile(const std::string& gamePath, const char* mode) {
+    bool creates = std::strchr(mode, 'w') || std::strchr(mode, 'a');
+    std::string path = creates ? ResolvePathForCreate(gamePath) : ResolvePath(gamePath);
+    if (path.empty()) return nullptr;
+    return std::fopen(path.c_str(), mode);
+}
+
+bool GameFileExists(const std::string& gamePath) {
+    return !ResolvePath(gamePath).empty();
+}
+
+bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out) {
+    out.clear();
+    std::string path = ResolvePath(gamePath);
+    if (path.empty() || IsFolder(path)) return false;
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return false;
+    uint8_t buffer[65536];
+    size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
+        out.insert(out.end(), buffer, buffer + n);
+    bool ok = !std::ferror(f);
+    std::fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
+bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size) {
+    std::string target = ResolvePathForCreate(gamePath);
+    if (target.empty() || IsFolder(target)) return false;
+    std::string temp = target + ".tmpXXXXXX";
+    std::vector<char> name(temp.begin(), temp.end());
+    name.push_back('\0');
+    int fd = mkstemp(name.data());
+    if (fd < 0) return false;
+    fchmod(fd, 0644);
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t written = 0;
+    bool ok = true;
+    while (written < size) {
+        ssize_t n = write(fd, bytes + written, size - written);
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
+        written += static_cast<size_t>(n);
+    }
+    if (ok && fsync(fd) != 0) ok = false;
+    if (close(fd) != 0) ok = false;
+    if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
+    if (!ok) unlink(name.data());
+    return ok;
+}
+
+bool DeleteGameFile(const std::string& gamePath) {
+    std::string path = ResolvePath(gamePath);
+    if (path.empty() || IsFolder(path)) return false;
+    return unlink(path.c_str()) == 0;
+}
+
+bool CreateGameFolder(const std::string& gamePath) {
+    std::string existing = ResolvePath(gamePath);
+    if (!existing.empty()) return IsFolder(existing);
+    std::string path = ResolvePathForCreate(gamePath);
+    if (path.empty()) return false;
+    return mkdir(path.c_str(), 0755) == 0 || IsFolder(path);
+}
+
+std::vector<std::string> ListGameFolder(const std::string& pattern, ListKind kind) {
+    std::vector<std::string> names;
+    std::vector<std::string> parts = SplitComponents(pattern);
+    if (parts.empty()) return names;
+    std::string wildcard = parts.back();
+    parts.pop_back();
+    std::string folder;
+    if (!parts.empty()) {
+        folder = ResolveComponents(parts);
+        if (folder.empty()) return names;
+    }
+    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+    if (!dir) return names;
+    while (dirent* entry = readdir(dir)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == ".." || !MatchWildcard(wildcard, name)) continue;
+        std::string full = Join(folder, name);
+        struct stat st {};
+        if (kind == ListKind::Folders) {
+            // lstat: a symlinked folder is not followed.
+            if (lstat(full.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) names.push_back(name);
+        } else {
+            if (stat(full.c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+        }
+    }
+    closedir(dir);
+    std::sort(names.begin(), names.end(), CaseLess);
+    return names;
+}
+
+bool MatchWildcard(const std::string& pattern, const std::string& name) {
+    return MatchFrom(pattern.c_str(), name.c_str());
+}

@@ -1,0 +1,37 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+// Game paths are written as the game writes them ("..\Gfx\Vantaro\x.psd", "../Sounds/y.wav"), relative
+// to the working folder. The data was made on a case-insensitive file system, so a path that does not
+// exist as written is resolved one component at a time, ignoring case.
+
+// Backslashes become slashes and empty components go, so a path can never become absolute.
+std::string NormalisePath(const std::string& gamePath);
+// The path on disk of an existing file or folder, or "" when it resolves nowhere.
+std::string ResolvePath(const std::string& gamePath);
+// For a file about to be written: the folder must exist; the name is the existing one (any case) or
+// as written. "" when the folder resolves nowhere.
+std::string ResolvePathForCreate(const std::string& gamePath);
+
+// fopen of a game path: modes that write or append create through ResolvePathForCreate.
+FILE* OpenGameFile(const std::string& gamePath, const char* mode);
+bool GameFileExists(const std::string& gamePath);
+bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out);
+// Writes a whole file at once: a temporary file beside the target, renamed over it, so the old file
+// stays whole when anything fails. The bytes written are exactly the ones given.
+bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size);
+bool DeleteGameFile(const std::string& gamePath);
+// Makes a folder (its parent must exist); true when it exists afterwards.
+bool CreateGameFolder(const std::string& gamePath);
+
+enum class ListKind { Files, Folders };
+// Names in a folder matching the wildcard of the pattern's last component ("..\SavedData\Vantaro\*.sav"),
+// matched without regard to case and sorted the same way; "." and ".." are never listed, and a
+// symlinked folder is not followed.
+std::vector<std::string> ListGameFolder(const std::string& pattern, ListKind kind);
+// '*' and '?' wildcards, without regard to case.
+bool MatchWildcard(const std::string& pattern, const std::string& name);

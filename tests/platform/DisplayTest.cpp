@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+
+#include "platform/Clock.h"
+#include "platform/Display.h"
+#include "platform/MessageBox.h"
+#include "platform/PixelFormat.h"
+#include "tests/support/TestPlatform.h"
+
+namespace {
+
+TEST(PixelFormats, MasksShiftsAndLosses) {
+    PixelFormat f32 = MakePixelFormat32();
+    EXPECT_EQ(f32.bitsPerPixel, 32);
+    EXPECT_EQ(f32.redMask, 0x00FF0000u);
+    EXPECT_EQ(f32.greenMask, 0x0000FF00u);
+    EXPECT_EQ(f32.blueMask, 0x000000FFu);
+    EXPECT_EQ(f32.redShift, 16);
+    EXPECT_EQ(f32.greenShift, 8);
+    EXPECT_EQ(f32.blueShift, 0);
+    EXPECT_EQ(f32.redLoss + f32.greenLoss + f32.blueLoss, 0);
+    // In memory: blue, green, red, unused.
+    uint32_t pixel = f32.Pack(0x12, 0x34, 0x56);
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&pixel);
+    EXPECT_EQ(bytes[0], 0x56);
+    EXPECT_EQ(bytes[1], 0x34);
+    EXPECT_EQ(bytes[2], 0x12);
+
+    PixelFormat f16 = MakePixelFormat16();
+    EXPECT_EQ(f16.bitsPerPixel, 16);
+    EXPECT_EQ(f16.redMask, 0xF800u);
+    EXPECT_EQ(f16.greenMask, 0x07E0u);
+    EXPECT_EQ(f16.blueMask, 0x001Fu);
+    EXPECT_EQ(f16.redShift, 11);
+    EXPECT_EQ(f16.greenShift, 5);
+    EXPECT_EQ(f16.blueShift, 0);
+    EXPECT_EQ(f16.redLoss, 3);
+    EXPECT_EQ(f16.greenLoss, 2);
+    EXPECT_EQ(f16.blueLoss, 3);
+    EXPECT_EQ(f16.Pack(255, 255, 255), 0xFFFFu);
+    EXPECT_EQ(f16.Pack(0x07, 0x03, 0xFF), 0x001Fu); // plain truncation drops the low bits
+    EXPECT_EQ(f16.Pack(0x08, 0x04, 0x08), (1u << 11) | (1u << 5) | 1u);
+}
+
+TEST(HeadlessDisplay, BackSurfaceIsClearedInTheChosenFormat) {
+    for (int bits : {32, 16}) {
+        HeadlessPlatform platform(bits);
+        ASSERT_TRUE(Display::HasScreen());
+        PixelBuffer back = Display::BackSurface();
+        EXPECT_EQ(back.width, 800);
+        EXPECT_EQ(back.height, 600);
+        EXPECT_EQ(back.pitch, 800 * bits / 8);
+        EXPECT_EQ(Display::Format().bitsPerPixel, bits);
+        EXPECT_EQ(platform.PixelAt(799, 599), 0u);
+        EXPECT_EQ(Display::WindowHandle(), nullptr);
+        unsigned before = Display::PresentCount();
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), before + 1);
+    }
+}
+
+TEST(HeadlessDisplay, FallsBackTo16BitsAndFailsWithTheFatalBoxWhenNeitherDepthExists) {
+    HeadlessPlatform platform;
+    Display::SetHeadlessDepths(false, true);
+    ASSERT_TRUE(Display::SetBestMode());
+    EXPECT_EQ(Display::Format().bitsPerPixel, 16);
+    EXPECT_TRUE(platform.messageBoxes.empty());
+
+    Display::SetHeadlessDepths(false, false);
+    EXPECT_FALSE(Display::SetBestMode());
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].first, "Fatal Error!");
+    EXPECT_EQ(platform.messageBoxes[0].second, "Couldn't find a compatible display mode");
+}
+
+TEST(MessageBoxes, HeadlessBoxWritesOneLineAndNeverBlocks) {
+    Display::Create(false, true);
+    testing::internal::CaptureStderr();
+    ShowMessageBox("Uh-oh!", "Load of file: 'x.psd' failed!");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Uh-oh!: Load of file: 'x.psd' failed!\n");
+    Display::Destroy();
+}
+
+TEST(Clock, ManualClockMovesOnlyWhenTold) {
+    UseManualClock(0xFFFFFFF0u);
+    EXPECT_EQ(timeGetTime(), 0xFFFFFFF0u);
+    AdvanceManualTime(0x20);
+    EXPECT_EQ(timeGetTime(), 0x10u); // wraps like the 32-bit counter it stands for
+    SetManualTime(500);
+    EXPECT_EQ(timeGetTime(), 500u);
+    UseRealClock();
+    uint32_t a = timeGetTime();
+    uint32_t b = timeGetTime();
+    EXPECT_LE(b - a, 1000u);
+}
+
+} // namespace

@@ -1,0 +1,130 @@
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include <csignal>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/Files.h"
+#include "tests/support/TestPlatform.h"
+
+namespace {
+
+TEST(Files, NormalisingKeepsDotDotButNeverMakesAPathAbsolute) {
+    EXPECT_EQ(NormalisePath("..\\Gfx\\Vantaro\\x.psd"), "../Gfx/Vantaro/x.psd");
+    EXPECT_EQ(NormalisePath("../Sounds//a.wav"), "../Sounds/a.wav");
+    EXPECT_EQ(NormalisePath("\\etc\\passwd"), "etc/passwd");
+    EXPECT_EQ(NormalisePath("/etc/passwd"), "etc/passwd");
+    EXPECT_EQ(NormalisePath(""), "");
+}
+
+TEST(Files, ResolvesEachComponentIgnoringCase) {
+    TempGameRoot root;
+    root.WriteFile("Gfx/Vantaro/x.psd", "data");
+    EXPECT_EQ(ResolvePath("..\\gfx\\vantaro\\X.PSD"), "../Gfx/Vantaro/x.psd");
+    EXPECT_EQ(ResolvePath("../Gfx/Vantaro/x.psd"), "../Gfx/Vantaro/x.psd");
+    EXPECT_EQ(ResolvePath("..\\GFX\\Missing\\x.psd"), "");
+    EXPECT_EQ(ResolvePath("..\\Gfx\\Vantaro\\y.psd"), "");
+    EXPECT_EQ(OpenGameFile("..\\gfx\\nothing.psd", "rb"), nullptr);
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadGameFile("..\\GFX\\VANTARO\\x.PsD", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "data");
+    EXPECT_FALSE(ReadGameFile("..\\Gfx", bytes)); // a folder is not a file
+}
+
+TEST(Files, CreatingUsesTheExistingNameOrTheOneWritten) {
+    TempGameRoot root;
+    root.WriteFile("SavedData/Vantaro/Ann1.sav", "old");
+    EXPECT_EQ(ResolvePathForCreate("..\\saveddata\\vantaro\\ANN1.SAV"), "../SavedData/Vantaro/Ann1.sav");
+    EXPECT_EQ(ResolvePathForCreate("..\\saveddata\\vantaro\\Bob2.sav"), "../SavedData/Vantaro/Bob2.sav");
+    EXPECT_EQ(ResolvePathForCreate("..\\NoSuchFolder\\Bob2.sav"), "");
+
+    FILE* f = OpenGameFile("..\\STATS\\Bob.0000002a.raw", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fclose(f);
+    EXPECT_TRUE(root.Exists("Stats/Bob.0000002a.raw"));
+}
+
+TEST(Files, ListingMatchesIgnoringCaseAndIsSorted) {
+    TempGameRoot root;
+    for (const char* name : {"zed5.sav", "Amy3.SAV", "bob9.sav", "notes.txt", "carl.sav.bak"})
+        root.WriteFile(std::string("SavedData/Vantaro/") + name, "x");
+    root.MakeFolder("SavedData/Vantaro/Sub");
+    std::vector<std::string> expected = {"Amy3.SAV", "bob9.sav", "zed5.sav"};
+    EXPECT_EQ(ListGameFolder("..\\savedData\\Vantaro\\*.sav", ListKind::Files), expected);
+    EXPECT_EQ(ListGameFolder("..\\SavedData\\Vantaro\\*", ListKind::Folders),
+              std::vector<std::string>{"Sub"});
+    EXPECT_TRUE(ListGameFolder("..\\Nowhere\\*.sav", ListKind::Files).empty());
+
+    // A symlinked folder is not followed.
+    std::filesystem::create_directory_symlink(root.Root() + "/Gfx", root.Root() + "/SavedData/Vantaro/Link");
+    EXPECT_EQ(ListGameFolder("..\\SavedData\\Vantaro\\*", ListKind::Folders),
+              std::vector<std::string>{"Sub"});
+}
+
+TEST(Files, WildcardMatching) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool match;
+    } cases[] = {
+        {"*.mp3", "Song.MP3", true}, {"*.mp3", "song.mp3.txt", false},
+        {"*", "anything", true},     {"a?c", "ABC", true},
+        {"a?c", "ac", false},        {"*x*y", "aaxbby", true},
+        {"*.sav", ".sav", true},     {"", "", true},
+        {"*.*", "noext", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MatchWildcard(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST(Files, AtomicWriteReplacesTheWholeFile) {
+    TempGameRoot root;
+    root.WriteFile("Prefs.bin", "old contents");
+    const std::string data = "new";
+    ASSERT_TRUE(WriteGameFileAtomic("..\\prefs.BIN", data.data(), data.size()));
+    std::vector<uint8_t> got = root.ReadFile("Prefs.bin");
+    EXPECT_EQ(std::string(got.begin(), got.end()), "new");
+    EXPECT_FALSE(WriteGameFileAtomic("..\\Missing\\x.bin", data.data(), data.size()));
+    EXPECT_FALSE(WriteGameFileAtomic("..\\Gfx", data.data(), data.size()));
+}
+
+TEST(Files, AtomicWriteThatFailsMidWayLeavesTheOldFileWhole) {
+    TempGameRoot root;
+    root.WriteFile("SavedData/Vantaro/Ann1.sav", "precious");
+    // A file size limit makes the write itself fail part way, whoever runs the test.
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const std::vector<uint8_t> data(4096, 7);
+    bool ok = WriteGameFileAtomic("..\\SavedData\\Vantaro\\Ann1.sav", data.data(), data.size());
+    setrlimit(RLIMIT_FSIZE, &old);
+    signal(SIGXFSZ, oldHandler);
+
+    EXPECT_FALSE(ok);
+    std::vector<uint8_t> got = root.ReadFile("SavedData/Vantaro/Ann1.sav");
+    EXPECT_EQ(std::string(got.begin(), got.end()), "precious");
+    EXPECT_EQ(ListGameFolder("..\\SavedData\\Vantaro\\*", ListKind::Files),
+              std::vector<std::string>{"Ann1.sav"});
+}
+
+TEST(Files, DeleteAndFolders) {
+    TempGameRoot root;
+    root.WriteFile("SavedData/Vantaro/Ann1.sav", "x");
+    EXPECT_TRUE(DeleteGameFile("..\\savedDATA\\vantaro\\ann1.sav"));
+    EXPECT_FALSE(root.Exists("SavedData/Vantaro/Ann1.sav"));
+    EXPECT_FALSE(DeleteGameFile("..\\SavedData\\Vantaro\\Ann1.sav"));
+    EXPECT_FALSE(DeleteGameFile("..\\SavedData")); // never a folder
+    EXPECT_TRUE(CreateGameFolder("..\\stats\\Deep"));
+    EXPECT_TRUE(root.Exists("Stats/Deep"));
+    EXPECT_TRUE(CreateGameFolder("..\\STATS\\deep")); // already there, any case
+}
+
+} // namespace
