@@ -64,6 +64,13 @@ bool AllZero(const std::vector<uint8_t>& bytes, size_t from, size_t to) {
                        bytes.begin() + static_cast<std::ptrdiff_t>(to), [](uint8_t b) { return b == 0; });
 }
 
+// Whenever the file cannot be reached the reader hands out a zero record and the writer writes nothing.
+bool ReadsZeroAndWritesNothing() {
+    MachineStatisticsRecord r = SampleRecord(8);
+    LoadMachineStatistics(1, r);
+    return IsZero(r) && !TheBDKClient->WriteMachineStatistics(1, SampleRecord(9));
+}
+
 class BDKClientTest : public ::testing::Test {
   protected:
     void SetUp() override { SetPlayer("Ann", 42); }
@@ -202,10 +209,7 @@ TEST_F(BDKClientTest, AFileThatExistsButCannotBeOpenedIsNeverReplaced) {
     ASSERT_GE(pid, 0);
     if (pid == 0) {
         if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        MachineStatisticsRecord r = SampleRecord(8);
-        LoadMachineStatistics(1, r);
-        bool wrote = TheBDKClient->WriteMachineStatistics(1, SampleRecord(9));
-        _exit(IsZero(r) && !wrote ? 0 : 1);
+        _exit(ReadsZeroAndWritesNothing() ? 0 : 1);
     }
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
@@ -219,19 +223,13 @@ TEST_F(BDKClientTest, AFileThatExistsButCannotBeOpenedIsNeverReplaced) {
 TEST_F(BDKClientTest, AnEntryThatCannotBeOpenedIsNotWrittenThrough) {
     // A dangling link exists but opens nowhere; writing a fresh file would make its target.
     fs::create_symlink("Moved.raw", fs::path(root.Root()) / StatsPath);
-    MachineStatisticsRecord r = SampleRecord(8);
-    LoadMachineStatistics(1, r);
-    EXPECT_TRUE(IsZero(r));
-    EXPECT_FALSE(TheBDKClient->WriteMachineStatistics(1, SampleRecord(9)));
+    EXPECT_TRUE(ReadsZeroAndWritesNothing());
     EXPECT_FALSE(root.Exists("Stats/Moved.raw"));
 }
 
 TEST_F(BDKClientTest, WithoutAStatisticsFolderNothingIsReadOrWritten) {
     fs::remove_all(fs::path(root.Root()) / "Stats");
-    MachineStatisticsRecord r = SampleRecord(8);
-    LoadMachineStatistics(1, r);
-    EXPECT_TRUE(IsZero(r));
-    EXPECT_FALSE(TheBDKClient->WriteMachineStatistics(1, SampleRecord(9)));
+    EXPECT_TRUE(ReadsZeroAndWritesNothing());
     EXPECT_FALSE(root.Exists("Stats"));
 }
 
@@ -240,10 +238,7 @@ TEST_F(BDKClientTest, AFirstNameThatIsNotAPlainNameTouchesNoFile) {
     for (const char* name : {"", "..\\..\\Escape", "../Escape", "a:b", "new\nline"}) {
         SetPlayer(name, 42);
         EXPECT_EQ(StatisticsFileName(*CurrentProfile), "") << name;
-        MachineStatisticsRecord r = SampleRecord(8);
-        LoadMachineStatistics(1, r);
-        EXPECT_TRUE(IsZero(r)) << name;
-        EXPECT_FALSE(TheBDKClient->WriteMachineStatistics(1, SampleRecord(9))) << name;
+        EXPECT_TRUE(ReadsZeroAndWritesNothing()) << name;
     }
     EXPECT_EQ(FilesUnder(root.Root()), before);
 }
