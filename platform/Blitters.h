@@ -72,10 +72,12 @@ inline uint16_t Blend16(uint16_t src, uint16_t dst, uint32_t a, const PixelForma
     uint32_t blue = BlendChannel(src & format.blueMask, dst & format.blueMask, a) & format.blueMask;
     return static_cast<uint16_t>(red | green | blue);
 }
-// A 32-bit pixel blended at a on blue, green, red; the fourth byte is keep's.
+// A 32-bit pixel blended at a (0..256) on blue, green, red; the fourth byte is keep's. Uses
+// dst + ((src - dst) * a >> 8) == (dst * (256 - a) + src * a) >> 8, which stays below 2^16 a channel,
+// so red and blue blend together in one word without carrying into each other.
 inline uint32_t Blend32(uint32_t src, uint32_t dst, uint32_t a, uint32_t keep) {
-    uint32_t out = keep & 0xFF000000u;
-    for (int shift = 0; shift < 24; shift += 8)
-        out |= (BlendChannel((src >> shift) & 0xFF, (dst >> shift) & 0xFF, a) & 0xFF) << shift;
-    return out;
+    uint32_t inverse = 256 - a;
+    uint32_t redBlue = (((src & 0x00FF00FFu) * a + (dst & 0x00FF00FFu) * inverse) >> 8) & 0x00FF00FFu;
+    uint32_t green = (((src & 0x0000FF00u) * a + (dst & 0x0000FF00u) * inverse) >> 8) & 0x0000FF00u;
+    return redBlue | green | (keep & 0xFF000000u);
 }

@@ -169,6 +169,9 @@ TEST_F(ScaledDrawTest, AlphaScalersBlendThroughTheMaskAndHonourTheSourceRectangl
         indexed.DrawScaled(0, 0, 2.0f, MakeRect(&part, 4, 0, 7, 3));
         EXPECT_EQ(ColumnsOnRow(platform, 2, 0, 7), (std::vector<int>{4, 4, 5, 5, 6, 6, -1}));
         EXPECT_EQ(SourceColumn(platform, 0, 0), -1); // row 0 of the mask is transparent
+        if (bits == 32) {
+            EXPECT_EQ(platform.PixelAt(0, 2) >> 24, 255u); // a copied pixel keeps its fourth byte
+        }
         EXPECT_EQ(SourceRow(platform, 0, 5), 2);
         EXPECT_EQ(SourceRow(platform, 0, 6), -1);
     }

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include "platform/Blitters.h"
 #include "platform/Display.h"
 #include "tests/media/PsdFixture.h"
 #include "tests/support/TestPlatform.h"
@@ -23,6 +22,24 @@ void MakeGradient(ZandorSurface& s, int w, int h, bool withAlpha = false, uint8_
         for (int x = 0; x < w; ++x)
             bgra.insert(bgra.end(), {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 7, alpha});
     ASSERT_TRUE(s.CreateFromPixels(w, h, withAlpha, 4, bgra.data()));
+}
+
+// The blend as written: dst + ((src - dst) * a >> 8) in a 32-bit integer, kept to the channel.
+uint32_t ReferenceChannel(uint32_t src, uint32_t dst, uint32_t a, uint32_t mask) {
+    int32_t s = static_cast<int32_t>(src & mask), d = static_cast<int32_t>(dst & mask);
+    return static_cast<uint32_t>(d + ((s - d) * static_cast<int32_t>(a) >> 8)) & mask;
+}
+
+uint32_t Reference32(uint32_t src, uint32_t dst, uint32_t a) {
+    uint32_t out = dst & 0xFF000000u;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= ReferenceChannel(src >> shift, dst >> shift, a, 0xFF) << shift;
+    return out;
+}
+
+uint32_t Reference16(uint32_t src, uint32_t dst, uint32_t a, const PixelFormat& f) {
+    return ReferenceChannel(src, dst, a, f.redMask) | ReferenceChannel(src, dst, a, f.greenMask) |
+           ReferenceChannel(src, dst, a, f.blueMask);
 }
 
 uint32_t SurfacePixel(const ZandorSurface& s, int x, int y) {
@@ -253,9 +270,8 @@ TEST_F(SurfaceTest, BlendsMatchTheFormulaExactlyOnBothDepths) {
                         if (mode == 0 && a == 255)
                             expected = src;
                         else if (e != 0)
-                            expected = bits == 32 ? Blend32(src, dst, e, dst)
-                                                  : Blend16(static_cast<uint16_t>(src),
-                                                            static_cast<uint16_t>(dst), e, format);
+                            expected =
+                                bits == 32 ? Reference32(src, dst, e) : Reference16(src, dst, e, format);
                         ASSERT_EQ(platform.PixelAt(x + 3, y + 4), expected)
                             << "bits " << bits << " mode " << mode << " alpha " << alpha << " at " << x << ","
                             << y;
@@ -263,6 +279,124 @@ TEST_F(SurfaceTest, BlendsMatchTheFormulaExactlyOnBothDepths) {
             }
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SurfaceTest, DrawOntoAnotherSurfaceStaysInsideItAndNullTargetIsDraw) {
+    HeadlessPlatform platform;
+    ZandorSurface target;
+    target.Create(10, 10);
+    target.Fill(0, 0, 0);
+    ZandorSurface sprite;
+    MakeGradient(sprite, 4, 4, true, 255);
+    sprite.SetAlphaAt(0, 0);
+    const uint32_t fourth = 0xFF000000u; // copied pixels bring the alpha written into their fourth byte
+    sprite.DrawOnto(&target, 8, -1);
+    EXPECT_EQ(SurfacePixel(target, 8, 0), (Display::Format().Pack(7, 1, 0) | fourth));
+    EXPECT_EQ(SurfacePixel(target, 9, 2), (Display::Format().Pack(7, 3, 1) | fourth));
+    EXPECT_EQ(SurfacePixel(target, 7, 0), 0u);
+    sprite.DrawOnto(&target, 0, 0);
+    EXPECT_EQ(SurfacePixel(target, 0, 0), 0u); // transparent through the mask
+    EXPECT_EQ(SurfacePixel(target, 1, 0), (Display::Format().Pack(7, 0, 1) | fourth));
+
+    SetDrawOffset(5, 5);
+    ClearScreen(0, 0, 0);
+    sprite.DrawOnto(nullptr, 0, 0);
+    EXPECT_EQ(platform.PixelAt(6, 5), (Display::Format().Pack(7, 0, 1) | fourth));
+    EXPECT_EQ(platform.PixelAt(1, 0), 0u);
+}
+
+TEST_F(SurfaceTest, PixelAlphaAndFillEditsStayInsideThePicture) {
+    for (int bits : {32, 16}) {
+        HeadlessPlatform platform(bits);
+        ZandorSurface s;
+        // 3 bytes a pixel into a 16-bit picture: packed by truncation; a larger buffer is cut.
+        std::vector<uint8_t> bgr = {0x0F, 0x83, 0xFF, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+        ASSERT_TRUE(s.CreateFromPixels(2, 1, true, 3, bgr.data()));
+        EXPECT_EQ(SurfacePixel(s, 0, 0), Display::Format().Pack(0xFF, 0x83, 0x0F));
+        EXPECT_EQ(s.GetAlphaAt(0), 0); // the mask starts all zero; 3 bytes carry no alpha
+        s.CopyPixels(std::vector<uint8_t>(4 * 4 * 4, 0xAA).data(), 4, 4, true, 4);
+        EXPECT_EQ(s.GetAlphaAt(1), 0xAA);
+        EXPECT_EQ(SurfacePixel(s, 1, 0),
+                  Display::Format().Pack(0xAA, 0xAA, 0xAA) | (bits == 32 ? 0xAA000000u : 0));
+
+        s.SetAlphaRect(-5, -5, 1, 9, 17);
+        EXPECT_EQ(s.GetAlphaAt(0), 17);
+        EXPECT_EQ(s.GetAlphaAt(1), 0xAA);
+        s.SetAlphaAt(2, 99); // past the mask: nothing
+        s.SetAlphaAt(-1, 99);
+        EXPECT_EQ(s.GetAlphaAt(2), 0);
+        EXPECT_EQ(s.GetAlphaAt(-1), 0);
+
+        Rect r;
+        s.Fill(MakeRect(&r, 1, -3, 50, 50), 10, 20, 30);
+        EXPECT_EQ(SurfacePixel(s, 1, 0), Display::Format().Pack(10, 20, 30));
+        EXPECT_EQ(SurfacePixel(s, 0, 0),
+                  Display::Format().Pack(0xAA, 0xAA, 0xAA) | (bits == 32 ? 0xAA000000u : 0));
+        EXPECT_EQ(s.GetAlphaAt(1), 0xAA); // fills leave the mask
+    }
+}
+
+TEST_F(SurfaceTest, OddSizesAndRectanglesDrawOnlyWhatExists) {
+    HeadlessPlatform platform;
+    ZandorSurface s;
+    s.Create(kMaxSurfaceSide + 1, 4);
+    EXPECT_EQ(s.Width(), 0);
+    s.Create(-3, 4);
+    EXPECT_EQ(s.Width(), 0);
+    EXPECT_FALSE(s.CreateFromPixels(0, 5, false, 4, nullptr));
+    s.Draw(0, 0);
+
+    // A source rectangle reaching outside the picture draws only the picture's own pixels.
+    MakeGradient(s, 4, 4);
+    ClearScreen(0, 0, 0);
+    Rect wide;
+    s.DrawPart(100, 100, MakeRect(&wide, -2, -2, 40, 40));
+    EXPECT_EQ(platform.PixelAt(102, 102), Display::Format().Pack(7, 0, 0));
+    EXPECT_EQ(platform.PixelAt(105, 105), Display::Format().Pack(7, 3, 3));
+    EXPECT_EQ(platform.PixelAt(106, 105), 0u);
+    EXPECT_EQ(platform.PixelAt(101, 101), 0u);
+
+    // The alpha-channel draws need a mask.
+    s.DrawBlendedAlphaChannel(0, 0, 255);
+    EXPECT_EQ(platform.PixelAt(0, 0), 0u);
+
+    // A created picture larger than the screen still stays on it.
+    ZandorSurface big;
+    big.Create(900, 700);
+    big.Fill(1, 2, 3);
+    big.Draw(-50, -50);
+    EXPECT_EQ(platform.PixelAt(799, 599), Display::Format().Pack(1, 2, 3));
+    FillScreenRect(790, 590, 900, 900, 4, 5, 6);
+    EXPECT_EQ(platform.PixelAt(799, 599), Display::Format().Pack(4, 5, 6));
+}
+
+TEST_F(SurfaceTest, StretchedDrawScalesTheWholePictureAndCutsItAtTheEdge) {
+    HeadlessPlatform platform;
+    ZandorSurface s;
+    MakeGradient(s, 4, 2);
+    ClearScreen(0, 0, 0);
+    s.DrawStretched(10, 10, 18, 14);
+    EXPECT_EQ(platform.PixelAt(10, 10), Display::Format().Pack(7, 0, 0));
+    EXPECT_EQ(platform.PixelAt(13, 13), Display::Format().Pack(7, 1, 1));
+    EXPECT_EQ(platform.PixelAt(17, 13), Display::Format().Pack(7, 1, 3));
+    EXPECT_EQ(platform.PixelAt(18, 13), 0u);
+    ClearScreen(0, 0, 0);
+    s.DrawStretched(-4, 0, 4, 4); // the left half is off the screen
+    EXPECT_EQ(platform.PixelAt(0, 0), Display::Format().Pack(7, 0, 2));
+    EXPECT_EQ(platform.PixelAt(3, 3), Display::Format().Pack(7, 1, 3));
+}
+
+TEST(GraphicsFolder, KeepsAtMost511Characters) {
+    SetGraphicsFolder(std::string(600, 'a'));
+    EXPECT_EQ(GetGraphicsFolder().size(), 511u);
+    SetGraphicsFolder("..\\Gfx\\");
+    EXPECT_EQ(GetGraphicsFolder(), "..\\Gfx\\");
+    SetGraphicsFolder("");
+    EXPECT_EQ(GetWindowHandle(), nullptr);
 }
 
 } // namespace
