@@ -1,5 +1,5 @@
 // Full-screen blits on 32 bits, each beside SDL's own software blitter doing the same job and a plain
-// memcpy of the same bytes, reported as megapixels per second.
+// memcpy of the same bytes, reported as megapixels per second (the Mpixels rate).
 #include <SDL.h>
 
 #include <cstring>
@@ -75,7 +75,7 @@ SDL_Surface* SdlPicture(bool withAlpha, int w, int h) {
 }
 
 void Rate(benchmark::State& state, int64_t pixels) {
-    state.counters["MPix/s"] =
+    state.counters["Mpixels"] =
         benchmark::Counter(static_cast<double>(pixels) * static_cast<double>(state.iterations()) / 1e6,
                            benchmark::Counter::kIsRate);
 }

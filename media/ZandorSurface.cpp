@@ -40,13 +40,8 @@ int Shift(int position, int offset) {
 
 BlitImage ScreenImage() {
     PixelBuffer back = Display::BackSurface();
-    BlitImage image;
-    image.pixels = back.pixels;
-    image.width = back.width;
-    image.height = back.height;
-    image.pitch = back.pitch;
-    image.bytesPerPixel = Display::Format().BytesPerPixel();
-    return image;
+    return BlitImage{back.pixels, back.width, back.height, back.pitch, Display::Format().BytesPerPixel(),
+                     nullptr};
 }
 
 // Which source column (or row) each destination column (or row) of a scaled draw shows, and where the
@@ -231,19 +226,8 @@ void ZandorSurface::Blit(uint8_t* dstPixels, int dstWidth, int dstHeight, int ds
                          const Rect* sourceRect, Mode mode, int alphaValue) const {
     if (width <= 0 || height <= 0 || !pixels || !dstPixels) return;
     if (mode != Mode::Opaque && mode != Mode::ConstantAlpha && !alpha) return;
-    BlitImage src;
-    src.pixels = pixels.get();
-    src.width = width;
-    src.height = height;
-    src.pitch = pitch;
-    src.bytesPerPixel = bitsPerPixel / 8;
-    src.alpha = alpha.get();
-    BlitImage dst;
-    dst.pixels = dstPixels;
-    dst.width = dstWidth;
-    dst.height = dstHeight;
-    dst.pitch = dstPitch;
-    dst.bytesPerPixel = src.bytesPerPixel;
+    BlitImage src{pixels.get(), width, height, pitch, bitsPerPixel / 8, alpha.get()};
+    BlitImage dst{dstPixels, dstWidth, dstHeight, dstPitch, bitsPerPixel / 8, nullptr};
     BlitBox box = sourceRect
                       ? BlitBox{sourceRect->left, sourceRect->top, sourceRect->right, sourceRect->bottom}
                       : BlitBox{0, 0, width, height};
@@ -311,12 +295,7 @@ void ZandorSurface::DrawStretched(int left, int top, int right, int bottom) {
     if (width <= 0 || height <= 0 || !pixels || !Display::HasScreen() ||
         Display::Format().bitsPerPixel != bitsPerPixel)
         return;
-    BlitImage src;
-    src.pixels = pixels.get();
-    src.width = width;
-    src.height = height;
-    src.pitch = pitch;
-    src.bytesPerPixel = bitsPerPixel / 8;
+    BlitImage src{pixels.get(), width, height, pitch, bitsPerPixel / 8, nullptr};
     BlitStretched(ScreenImage(), BlitBox{left, top, right, bottom}, src,
                   BlitBox{clip.left, clip.top, clip.right, clip.bottom});
 }
@@ -450,12 +429,7 @@ void ZandorSurface::DrawScaledAlpha32(const PixelBuffer& dest, int x, int y, flo
 
 void ZandorSurface::Fill(const Rect* rect, uint8_t r, uint8_t g, uint8_t b) {
     if (!pixels) return;
-    BlitImage image;
-    image.pixels = pixels.get();
-    image.width = width;
-    image.height = height;
-    image.pitch = pitch;
-    image.bytesPerPixel = bitsPerPixel / 8;
+    BlitImage image{pixels.get(), width, height, pitch, bitsPerPixel / 8, nullptr};
     BlitBox box =
         rect ? BlitBox{rect->left, rect->top, rect->right, rect->bottom} : BlitBox{0, 0, width, height};
     FillBox(image, box, FormatFor(bitsPerPixel).Pack(r, g, b));

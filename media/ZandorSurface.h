@@ -51,8 +51,9 @@ class ZandorSurface {
     void CopyPixels(const uint8_t* pixels, int width, int height, bool hasAlpha, int bytesPerPixel);
 
     // Drawing onto the back surface; (x, y) is where the source's top-left corner goes. Alpha values
-    // are 0 to 255 (others are held to that range). The "alpha channel" draws need an alpha mask and
-    // draw nothing without one.
+    // are 0 to 255 (others are held to that range). Draws through the mask (has-alpha set, and the
+    // "alpha channel" draws) need an alpha mask and draw nothing without one (Create keeps has-alpha
+    // but makes no mask). A picture made for another depth than the screen's draws nothing.
     // Whole picture at (x, y) + draw offset: through the mask when has-alpha, else opaque.
     void Draw(int x, int y);
     // The source rectangle (null: the whole picture) at (x, y) + draw offset, same two cases.
