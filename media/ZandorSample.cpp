@@ -285,6 +285,9 @@ void RegisterSoundShutdownAtExit() {
     static bool registered = false;
     if (registered) return;
     registered = true;
+    // Made before the handler is registered, so they are still there when it runs at exit.
+    Registry();
+    Pool();
     std::atexit(ShutdownSoundSystem);
 }
 

@@ -86,8 +86,18 @@ class SndfileReader {
     std::vector<int16_t> wide;
 };
 
-bool Usable(const SF_INFO& info) {
-    return info.samplerate > 0 && info.channels > 0;
+// Keeps a file libsndfile opened when it holds sound we can play; else closes it and says why.
+SNDFILE* Checked(SNDFILE* file, const SF_INFO& info, std::string* error) {
+    if (!file) {
+        if (error) *error = sf_strerror(nullptr);
+        return nullptr;
+    }
+    if (info.samplerate <= 0 || info.channels <= 0) {
+        sf_close(file);
+        if (error) *error = "Unsupported sound format.";
+        return nullptr;
+    }
+    return file;
 }
 
 class SoundFileSource : public PcmSource {
@@ -127,15 +137,7 @@ std::shared_ptr<const PcmSound> DecodeSoundImage(const std::vector<uint8_t>& ima
         info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
         file = sf_open_virtual(&io, SFM_READ, &info, &memory);
     }
-    if (!file) {
-        if (error) *error = sf_strerror(nullptr);
-        return nullptr;
-    }
-    if (!Usable(info)) {
-        sf_close(file);
-        if (error) *error = "Unsupported sound format.";
-        return nullptr;
-    }
+    if (!Checked(file, info, error)) return nullptr;
     SndfileReader reader(file, info);
     auto sound = std::make_shared<PcmSound>();
     sound->sampleRate = reader.SampleRate();
@@ -162,15 +164,7 @@ std::unique_ptr<PcmSource> OpenSoundFile(const std::string& gamePath, std::strin
         return nullptr;
     }
     SF_INFO info{};
-    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &info);
-    if (!file) {
-        if (error) *error = sf_strerror(nullptr);
-        return nullptr;
-    }
-    if (!Usable(info)) {
-        sf_close(file);
-        if (error) *error = "Unsupported sound format.";
-        return nullptr;
-    }
+    SNDFILE* file = Checked(sf_open(path.c_str(), SFM_READ, &info), info, error);
+    if (!file) return nullptr;
     return std::make_unique<SoundFileSource>(file, info);
 }

@@ -49,20 +49,24 @@ inline void Accumulate(float* out, int channels, const int16_t* a, const int16_t
 
 } // namespace
 
-struct Mixer::Voice {
-    std::shared_ptr<const PcmSound> sound;
+// What voices and streams have alike.
+struct Mixer::Playable {
     AudioStatus status = AudioStatus::Done;
+    float left = 1.0f;
+    float right = 1.0f;
+};
+
+struct Mixer::Voice : Playable {
+    std::shared_ptr<const PcmSound> sound;
     int loopCount = 1;
     int loopsLeft = 0;
     uint64_t position = 0;
     uint32_t frac = 0;
-    float left = 1.0f;
-    float right = 1.0f;
     VoiceEndCallback callback = nullptr;
     bool endPending = false;
 };
 
-struct Mixer::Stream {
+struct Mixer::Stream : Playable {
     std::unique_ptr<PcmSource> source; // main thread only
     int sourceRate = 0;
     int channels = 1;
@@ -72,10 +76,7 @@ struct Mixer::Stream {
     uint64_t writeIndex = 0;
     uint32_t frac = 0;
     bool finished = false; // the source has delivered its last pass
-    AudioStatus status = AudioStatus::Done;
     int loopCount = 1;
-    float left = 1.0f;
-    float right = 1.0f;
     // The source frame at readIndex 0, and the source's length once a pass has reached its end, so a
     // position can be told across loops.
     uint64_t seekFrame = 0;
@@ -104,6 +105,33 @@ Mixer::Voice* Mixer::FindVoice(AudioVoiceId voice) {
 Mixer::Stream* Mixer::FindStream(AudioStreamId stream) {
     auto it = streams.find(stream);
     return it == streams.end() ? nullptr : it->second.get();
+}
+
+Mixer::Playable* Mixer::Find(bool isStream, uint32_t id) {
+    return isStream ? static_cast<Playable*>(FindStream(id)) : FindVoice(id);
+}
+
+AudioStatus Mixer::StatusOf(bool isStream, uint32_t id) {
+    Sync();
+    std::lock_guard<std::mutex> guard(lock);
+    Playable* p = Find(isStream, id);
+    return p ? p->status : AudioStatus::Done;
+}
+
+void Mixer::SetLevelsOf(bool isStream, uint32_t id, float left, float right) {
+    Sync();
+    std::lock_guard<std::mutex> guard(lock);
+    if (Playable* p = Find(isStream, id)) {
+        p->left = left;
+        p->right = right;
+    }
+}
+
+std::pair<float, float> Mixer::LevelsOf(bool isStream, uint32_t id) {
+    Sync();
+    std::lock_guard<std::mutex> guard(lock);
+    Playable* p = Find(isStream, id);
+    return p ? std::make_pair(p->left, p->right) : std::make_pair(0.0f, 0.0f);
 }
 
 // ---- rendering (under the lock) ----
@@ -227,7 +255,7 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
         size_t space;
         {
             std::lock_guard<std::mutex> guard(lock);
-            if (s.finished) return;
+            if (s.finished || s.ring.empty()) return; // ended, or never started
             space = kStreamBufferFrames - static_cast<size_t>(s.writeIndex - s.readIndex);
         }
         size_t want = std::min({space, maxFrames - filled, kStreamBufferFrames / 4});
@@ -261,10 +289,8 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
 }
 
 void Mixer::RefillAll() {
-    for (auto& [id, s] : streams) {
-        if (s->status == AudioStatus::Done) continue;
+    for (auto& [id, s] : streams)
         FillStream(*s, kStreamBufferFrames);
-    }
 }
 
 void Mixer::RefillStreams() {
@@ -342,26 +368,15 @@ void Mixer::PauseStream(AudioStreamId stream, bool pause) {
 }
 
 AudioStatus Mixer::StreamStatus(AudioStreamId stream) {
-    Sync();
-    std::lock_guard<std::mutex> guard(lock);
-    Stream* s = FindStream(stream);
-    return s ? s->status : AudioStatus::Done;
+    return StatusOf(true, stream);
 }
 
 void Mixer::SetStreamLevels(AudioStreamId stream, float left, float right) {
-    Sync();
-    std::lock_guard<std::mutex> guard(lock);
-    if (Stream* s = FindStream(stream)) {
-        s->left = left;
-        s->right = right;
-    }
+    SetLevelsOf(true, stream, left, right);
 }
 
 std::pair<float, float> Mixer::StreamLevels(AudioStreamId stream) {
-    Sync();
-    std::lock_guard<std::mutex> guard(lock);
-    Stream* s = FindStream(stream);
-    return s ? std::make_pair(s->left, s->right) : std::make_pair(0.0f, 0.0f);
+    return LevelsOf(true, stream);
 }
 
 void Mixer::SetStreamPositionMs(AudioStreamId stream, int32_t ms) {
@@ -479,26 +494,15 @@ void Mixer::ResumeVoice(AudioVoiceId voice) {
 }
 
 AudioStatus Mixer::VoiceStatus(AudioVoiceId voice) {
-    Sync();
-    std::lock_guard<std::mutex> guard(lock);
-    Voice* v = FindVoice(voice);
-    return v ? v->status : AudioStatus::Done;
+    return StatusOf(false, voice);
 }
 
 void Mixer::SetVoiceLevels(AudioVoiceId voice, float left, float right) {
-    Sync();
-    std::lock_guard<std::mutex> guard(lock);
-    if (Voice* v = FindVoice(voice)) {
-        v->left = left;
-        v->right = right;
-    }
+    SetLevelsOf(false, voice, left, right);
 }
 
 std::pair<float, float> Mixer::VoiceLevels(AudioVoiceId voice) {
-    Sync();
-    std::lock_guard<std::mutex> guard(lock);
-    Voice* v = FindVoice(voice);
-    return v ? std::make_pair(v->left, v->right) : std::make_pair(0.0f, 0.0f);
+    return LevelsOf(false, voice);
 }
 
 void Mixer::SetVoicePositionMs(AudioVoiceId voice, int32_t ms) {

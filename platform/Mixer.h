@@ -89,11 +89,16 @@ class Mixer {
     void SetStreamPlaybackRate(AudioStreamId stream, int hz);
 
   private:
+    struct Playable;
     struct Voice;
     struct Stream;
 
     Voice* FindVoice(AudioVoiceId voice);
     Stream* FindStream(AudioStreamId stream);
+    Playable* Find(bool isStream, uint32_t id);
+    AudioStatus StatusOf(bool isStream, uint32_t id);
+    void SetLevelsOf(bool isStream, uint32_t id, float left, float right);
+    std::pair<float, float> LevelsOf(bool isStream, uint32_t id);
     void Sync();
     void Advance(size_t frames);
     void RefillAll();

@@ -48,37 +48,37 @@ TEST(AudioDecoder, DecodesPcmWavAtEveryDepthRateAndChannelCount) {
     }
 }
 
-TEST(AudioDecoder, DecodesAdpcmWav) {
-    for (int coding : {SF_FORMAT_IMA_ADPCM, SF_FORMAT_MS_ADPCM}) {
-        SCOPED_TRACE(coding);
-        std::vector<int16_t> tone = Sine(22050, 1, 22050, 440, 12000);
-        std::vector<uint8_t> file = Encode(SF_FORMAT_WAV | coding, 22050, 1, tone);
-        ASSERT_FALSE(file.empty());
-        auto sound = DecodeSoundImage(file, "wav", nullptr);
+TEST(AudioDecoder, DecodesAdpcmWavAndMp3) {
+    struct Case {
+        const char* name;
+        int format, rate, channels;
+        double lengthSlack; // frames: MP3 may pad to its own frames of 1152
+        bool sampleAligned; // ADPCM keeps every sample in place; MP3 may shift them
+    } cases[] = {
+        {"IMA ADPCM", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1, 1024, true},
+        {"MS ADPCM", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2, 1024, true},
+        {"MP3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 1152, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int16_t> tone = Sine(static_cast<size_t>(c.rate), c.channels, c.rate, 440, 10000);
+        std::vector<uint8_t> file = Encode(c.format, c.rate, c.channels, tone);
+        ASSERT_FALSE(file.empty()) << "libsndfile cannot write " << c.name << " here";
+        auto sound = DecodeSoundImage(file, c.sampleAligned ? "wav" : "mp3", nullptr);
         ASSERT_NE(sound, nullptr);
-        EXPECT_EQ(sound->sampleRate, 22050);
-        EXPECT_EQ(sound->channels, 1);
-        ASSERT_GE(sound->Frames(), tone.size());
-        // A lossy coding: the tone comes back close to what went in.
+        EXPECT_EQ(sound->sampleRate, c.rate);
+        EXPECT_EQ(sound->channels, c.channels);
+        EXPECT_NEAR(static_cast<double>(sound->Frames()), static_cast<double>(c.rate), c.lengthSlack);
+        ASSERT_GE(sound->Frames(), c.sampleAligned ? tone.size() / static_cast<size_t>(c.channels) : 0);
+        // Lossy codings: the tone comes back close to what went in.
+        double in = Rms(tone.data(), tone.size());
+        EXPECT_NEAR(Rms(sound->samples.data(), sound->samples.size()), in, 0.1 * in);
+        if (!c.sampleAligned) continue;
         std::vector<int16_t> diff(tone.size());
         for (size_t i = 0; i < tone.size(); ++i)
             diff[i] = static_cast<int16_t>(sound->samples[i] - tone[i]);
-        EXPECT_LT(Rms(diff.data(), diff.size()), 0.05 * Rms(tone.data(), tone.size()));
+        EXPECT_LT(Rms(diff.data(), diff.size()), 0.05 * in);
     }
-}
-
-TEST(AudioDecoder, DecodesMp3) {
-    if (!CanEncodeMp3()) GTEST_SKIP() << "this libsndfile cannot write MP3";
-    std::vector<int16_t> tone = Sine(44100, 2, 44100, 440, 10000);
-    std::vector<uint8_t> file = Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, tone);
-    ASSERT_FALSE(file.empty());
-    auto sound = DecodeSoundImage(file, "mp3", nullptr);
-    ASSERT_NE(sound, nullptr);
-    EXPECT_EQ(sound->sampleRate, 44100);
-    EXPECT_EQ(sound->channels, 2);
-    EXPECT_NEAR(static_cast<double>(sound->Frames()), 44100.0, 1152.0);
-    double in = Rms(tone.data(), tone.size());
-    EXPECT_NEAR(Rms(sound->samples.data(), sound->samples.size()), in, 0.1 * in);
 }
 
 TEST(AudioDecoder, RefusesWhatIsNoSound) {

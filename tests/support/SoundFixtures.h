@@ -118,12 +118,4 @@ inline std::vector<uint8_t> Encode(int format, int rate, int channels, const std
     return file.bytes;
 }
 
-inline bool CanEncodeMp3() {
-    SF_INFO info{};
-    info.samplerate = 44100;
-    info.channels = 1;
-    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
-    return sf_format_check(&info) != 0;
-}
-
 } // namespace SoundFixtures
