@@ -70,9 +70,13 @@ TEST(AudioDecoder, DecodesAdpcmWavAndMp3) {
         EXPECT_EQ(sound->channels, c.channels);
         EXPECT_NEAR(static_cast<double>(sound->Frames()), static_cast<double>(c.rate), c.lengthSlack);
         ASSERT_GE(sound->Frames(), c.sampleAligned ? tone.size() / static_cast<size_t>(c.channels) : 0);
-        // Lossy codings: the tone comes back close to what went in.
+        // Lossy codings: the tone comes back at its loudness and pitch (880 zero crossings a second).
         double in = Rms(tone.data(), tone.size());
         EXPECT_NEAR(Rms(sound->samples.data(), sound->samples.size()), in, 0.1 * in);
+        int crossings = 0;
+        for (size_t i = 1; i < static_cast<size_t>(c.rate); ++i)
+            crossings += (sound->samples[i * c.channels] < 0) != (sound->samples[(i - 1) * c.channels] < 0);
+        EXPECT_NEAR(crossings, 880, 4);
         if (!c.sampleAligned) continue;
         std::vector<int16_t> diff(tone.size());
         for (size_t i = 0; i < tone.size(); ++i)

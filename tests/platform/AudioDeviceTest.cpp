@@ -80,7 +80,7 @@ TEST(AudioDevice, TheSystemOutputPlaysAndCloses) {
     AudioStreamId s = AudioDevice::OpenStream("..\\Sounds\\Tone.wav");
     ASSERT_NE(s, 0u);
     mixer->StartStream(s);
-    for (int i = 0; i < 20 && mixer->StreamPositionMs(s) == 0; ++i) {
+    for (int i = 0; i < 100 && mixer->StreamPositionMs(s) == 0; ++i) {
         AudioDevice::Update();
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

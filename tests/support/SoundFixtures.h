@@ -112,7 +112,11 @@ inline std::vector<uint8_t> Encode(int format, int rate, int channels, const std
     if (!sf_format_check(&info)) return {};
     SNDFILE* sf = sf_open_virtual(&io, SFM_WRITE, &info, &file);
     if (!sf) return {};
-    sf_writef_short(sf, samples.data(),
+    // Written as floats: libsndfile 1.2.0's MP3 encoder copies only half of each block of stereo shorts.
+    std::vector<float> asFloat(samples.begin(), samples.end());
+    for (float& f : asFloat)
+        f /= 32768.0f;
+    sf_writef_float(sf, asFloat.data(),
                     static_cast<sf_count_t>(samples.size() / static_cast<size_t>(channels)));
     sf_close(sf);
     return file.bytes;
