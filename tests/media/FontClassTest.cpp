@@ -93,6 +93,12 @@ TEST_F(FontTest, Measuring) {
     plain.Init(kCell, kCell, kSheet, 4, nullptr, 8, 'A');
     EXPECT_EQ(plain.GetCharWidth('B'), 4);
     EXPECT_EQ(plain.GetCharWidth('Z'), 0);
+
+    FontClass high; // a font of codes from 0xA0 up: its first character is a code, not a signed byte
+    high.Init(kCell, kCell, kSheet, 4, kWidths, 8, 0xA0);
+    EXPECT_EQ(high.GetCharWidth(0xA2), 4);
+    EXPECT_EQ(high.GetCharWidth('A'), 0);
+    EXPECT_EQ(high.GetTextWidth("\xA0\xA7"), 6);
 }
 
 TEST_F(FontTest, DrawTextAlignment) {

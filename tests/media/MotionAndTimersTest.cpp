@@ -1,4 +1,5 @@
 #include <cmath>
+#include <cstdint>
 
 #include <gtest/gtest.h>
 
@@ -157,6 +158,9 @@ TEST(ZandorTimer, PausesResumesAndExpires) {
     EXPECT_EQ(m, 3);
     EXPECT_EQ(s, 4);
     EXPECT_EQ(ms, 0);
+
+    timer.Set(1000000, 0, 0); // beyond what the duration holds: the longest one instead
+    EXPECT_EQ(timer.GetDuration(), INT32_MAX);
 }
 
 } // namespace
