@@ -9,6 +9,7 @@
 #include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
+#include "media/RandomGenerator.h"
 #include "tests/casino/FakeScreens.h"
 #include "tests/support/TestPlatform.h"
 
@@ -210,6 +211,14 @@ TEST_F(ScreenSwitch, TheManagerStartsWithEverythingUnlockedAndTheListsBuilt) {
     EXPECT_EQ(manager->statisticsShowDreamWorld, 1);
     EXPECT_EQ(manager->ambienceKind, -1);
     EXPECT_EQ(TheGameManager, manager.get());
+}
+
+TEST(GameManagerStart, SeedsTheGeneratorFromTheClock) {
+    HeadlessPlatform platform(32, 424242);
+    RandomGenerator expected;
+    expected.Seed(424242);
+    GameManager manager(GameBuilders{});
+    EXPECT_EQ(RandomUInt32(), expected.NextUInt32());
 }
 
 } // namespace
