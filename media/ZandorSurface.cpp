@@ -1,0 +1,489 @@
+#include "media/ZandorSurface.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "media/JpegDecoder.h"
+#include "platform/Blitters.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+#include "platform/PsdReader.h"
+
+namespace {
+
+std::string graphicsFolder;
+Point drawOffset;
+
+constexpr size_t kGraphicsFolderMax = 511;
+
+// The format a picture of that depth is packed in: the screen's when it has that depth.
+const PixelFormat& FormatFor(int bitsPerPixel) {
+    static const PixelFormat format32 = MakePixelFormat32();
+    static const PixelFormat format16 = MakePixelFormat16();
+    if (Display::HasScreen() && Display::Format().bitsPerPixel == bitsPerPixel) return Display::Format();
+    return bitsPerPixel == 16 ? format16 : format32;
+}
+
+int CurrentDepth() {
+    if (Display::HasScreen() && Display::Format().bitsPerPixel == 16) return 16;
+    return 32;
+}
+
+// A position plus the draw offset, held to the int range.
+int Shift(int position, int offset) {
+    return static_cast<int>(std::clamp<int64_t>(int64_t{position} + offset, INT_MIN, INT_MAX));
+}
+
+BlitImage ScreenImage() {
+    PixelBuffer back = Display::BackSurface();
+    return BlitImage{back.pixels, back.width, back.height, back.pitch, Display::Format().BytesPerPixel(),
+                     nullptr};
+}
+
+// Which source column (or row) each destination column (or row) of a scaled draw shows, and where the
+// drawn part starts on the screen. The column walk restarts on every row, so one table per axis serves
+// the whole picture. False when nothing is drawn on this axis.
+// s: the factor; position: where the picture's first column lands; areaStart, areaSize: the source
+// area on this axis; screenSize: the screen's size; phaseFromPicture: the integer fast paths count
+// destination columns from the picture's first column rather than from the first one drawn.
+bool PlanScaledAxis(float s, int position, int areaStart, int areaSize, int screenSize, bool phaseFromPicture,
+                    std::vector<int>& sources, int& screenStart) {
+    if (!(s > 0.0f) || areaSize <= 0) return false;
+    float step = 1.0f / s;
+    float scaled = s * static_cast<float>(areaSize);
+    int64_t room = int64_t{screenSize} - position;
+    if (room <= 0) return false;
+    int64_t count = scaled >= static_cast<float>(room) ? room : static_cast<int64_t>(scaled);
+    int64_t skip = position < 0 ? -int64_t{position} : 0;
+    if (count - skip <= 0) return false;
+    int n = static_cast<int>(count - skip);
+    screenStart = std::max(position, 0);
+
+    float start = static_cast<float>(skip) * step + static_cast<float>(areaStart);
+    int source = static_cast<int>(start);
+    float acc = start - static_cast<float>(source + 1);
+    sources.resize(static_cast<size_t>(n));
+    if (s == 0.25f || s == 0.5f) {
+        int stride = s == 0.25f ? 4 : 2;
+        for (int i = 0; i < n; ++i, source += stride)
+            sources[i] = source;
+    } else if (s == 2.0f || s == 4.0f) {
+        int64_t period = s == 2.0f ? 2 : 4;
+        int64_t number = phaseFromPicture ? skip : 0;
+        for (int i = 0; i < n; ++i, ++number) {
+            sources[i] = source;
+            if (number % period == period - 1) ++source;
+        }
+    } else if (s > 1.0f) {
+        for (int i = 0; i < n; ++i) {
+            sources[i] = source;
+            acc = step + acc;
+            if (acc >= 0.0f) {
+                ++source;
+                acc = acc - 1.0f;
+            }
+        }
+    } else {
+        for (int i = 0; i < n; ++i) {
+            sources[i] = source;
+            float t = step + acc;
+            float k = std::floor(t);
+            source += static_cast<int>(k);
+            acc = t - k;
+        }
+    }
+    // Rounding of the real steps must never reach outside the area.
+    for (int& index : sources)
+        index = std::clamp(index, areaStart, areaStart + areaSize - 1);
+    return true;
+}
+
+} // namespace
+
+ZandorSurface::ZandorSurface() = default;
+
+ZandorSurface::~ZandorSurface() = default;
+
+bool ZandorSurface::Allocate(int newWidth, int newHeight, bool withAlphaMask, const Rect& newClip) {
+    if (newWidth <= 0 || newHeight <= 0 || newWidth > kMaxSurfaceSide || newHeight > kMaxSurfaceSide)
+        return false;
+    int depth = CurrentDepth();
+    int newPitch = newWidth * (depth / 8);
+    size_t count = static_cast<size_t>(newWidth) * newHeight;
+    std::unique_ptr<uint8_t[]> newPixels(new (std::nothrow)
+                                             uint8_t[static_cast<size_t>(newPitch) * newHeight]());
+    if (!newPixels) return false;
+    std::unique_ptr<uint8_t[]> newAlpha;
+    if (withAlphaMask) {
+        newAlpha.reset(new (std::nothrow) uint8_t[count]());
+        if (!newAlpha) return false;
+    }
+    pixels = std::move(newPixels);
+    alpha = std::move(newAlpha);
+    pitch = newPitch;
+    bitsPerPixel = depth;
+    clip = newClip;
+    width = newWidth;
+    height = newHeight;
+    return true;
+}
+
+bool ZandorSurface::FailLoad(const std::string& path) const {
+    ShowMessageBox("Uh-oh!", "Load of file: '" + path + "' failed!");
+    return false;
+}
+
+bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
+    std::vector<uint8_t> bytes;
+    PsdPicture picture;
+    if (!ReadGameFile(path, bytes) || !ReadPsd(bytes.data(), bytes.size(), picture)) return FailLoad(path);
+    bytes = {};
+    if (!Allocate(picture.width, picture.height, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight}))
+        return FailLoad(path);
+    const PixelFormat& format = FormatFor(bitsPerPixel);
+    const uint8_t* red = picture.planes[0].data();
+    const uint8_t* green = picture.planes[1].data();
+    const uint8_t* blue = picture.planes[2].data();
+    for (int y = 0; y < height; ++y) {
+        uint8_t* row = pixels.get() + static_cast<size_t>(y) * pitch;
+        size_t i = static_cast<size_t>(y) * width;
+        if (bitsPerPixel == 32) {
+            auto* out = reinterpret_cast<uint32_t*>(row);
+            for (int x = 0; x < width; ++x, ++i)
+                out[x] = format.Pack(red[i], green[i], blue[i]);
+        } else {
+            auto* out = reinterpret_cast<uint16_t*>(row);
+            for (int x = 0; x < width; ++x, ++i)
+                out[x] = static_cast<uint16_t>(format.Pack(red[i], green[i], blue[i]));
+        }
+    }
+    if (withAlpha) std::memcpy(alpha.get(), picture.planes[3].data(), picture.planes[3].size());
+    hasAlpha = withAlpha ? 1 : 0;
+    return true;
+}
+
+bool ZandorSurface::LoadFromFolder(const std::string& name, bool withAlpha) {
+    return Load(graphicsFolder + name, withAlpha);
+}
+
+bool ZandorSurface::LoadJpeg(const std::string& path) {
+    int w = 0, h = 0;
+    std::unique_ptr<uint8_t[]> image = LoadJpegRGB(path, -1, -1, &w, &h);
+    if (!image || !CreateFromPixels(w, h, false, 3, image.get())) return FailLoad(path);
+    return true;
+}
+
+void ZandorSurface::Create(int newWidth, int newHeight) {
+    if (!Allocate(newWidth, newHeight, false, Rect{0, 0, newWidth, newHeight})) {
+        pixels.reset();
+        alpha.reset();
+        pitch = 0;
+        bitsPerPixel = 0;
+        clip = Rect{};
+        width = 0;
+        height = 0;
+    }
+}
+
+bool ZandorSurface::CreateFromPixels(int newWidth, int newHeight, bool withAlpha, int bytesPerPixel,
+                                     const uint8_t* source) {
+    if (!Allocate(newWidth, newHeight, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight})) return false;
+    hasAlpha = withAlpha ? 1 : 0;
+    CopyPixels(source, newWidth, newHeight, withAlpha, bytesPerPixel);
+    return true;
+}
+
+void ZandorSurface::CopyPixels(const uint8_t* source, int sourceWidth, int sourceHeight, bool withAlpha,
+                               int bytesPerPixel) {
+    if (!source || !pixels || (bytesPerPixel != 3 && bytesPerPixel != 4)) return;
+    int w = std::min(sourceWidth, width), h = std::min(sourceHeight, height);
+    bool takeAlpha = withAlpha && bytesPerPixel == 4;
+    const PixelFormat& format = FormatFor(bitsPerPixel);
+    for (int y = 0; y < h; ++y) {
+        const uint8_t* in = source + static_cast<size_t>(y) * sourceWidth * bytesPerPixel;
+        uint8_t* row = pixels.get() + static_cast<size_t>(y) * pitch;
+        uint8_t* mask = alpha ? alpha.get() + static_cast<size_t>(y) * width : nullptr;
+        for (int x = 0; x < w; ++x, in += bytesPerPixel) {
+            if (bitsPerPixel == 32) {
+                uint8_t* out = row + static_cast<size_t>(x) * 4;
+                out[0] = in[0];
+                out[1] = in[1];
+                out[2] = in[2];
+                if (takeAlpha) out[3] = in[3];
+            } else {
+                reinterpret_cast<uint16_t*>(row)[x] = static_cast<uint16_t>(format.Pack(in[2], in[1], in[0]));
+            }
+            if (takeAlpha && mask) mask[x] = in[3];
+        }
+    }
+}
+
+void ZandorSurface::Blit(uint8_t* dstPixels, int dstWidth, int dstHeight, int dstPitch, int x, int y,
+                         const Rect* sourceRect, Mode mode, int alphaValue) const {
+    if (width <= 0 || height <= 0 || !pixels || !dstPixels) return;
+    if (mode != Mode::Opaque && mode != Mode::ConstantAlpha && !alpha) return;
+    BlitImage src{pixels.get(), width, height, pitch, bitsPerPixel / 8, alpha.get()};
+    BlitImage dst{dstPixels, dstWidth, dstHeight, dstPitch, bitsPerPixel / 8, nullptr};
+    BlitBox box = sourceRect
+                      ? BlitBox{sourceRect->left, sourceRect->top, sourceRect->right, sourceRect->bottom}
+                      : BlitBox{0, 0, width, height};
+    BlitSpan span;
+    if (!ClipBlit(src, box, BlitBox{clip.left, clip.top, clip.right, clip.bottom}, dst, x, y, span)) return;
+    const PixelFormat& format = FormatFor(bitsPerPixel);
+    switch (mode) {
+    case Mode::Opaque:
+        BlitOpaque(dst, src, span);
+        break;
+    case Mode::Mask:
+        BlitAlphaMask(dst, src, span, format);
+        break;
+    case Mode::MaskTimesAlpha:
+        BlitAlphaMaskScaled(dst, src, span, format, alphaValue);
+        break;
+    case Mode::ConstantAlpha:
+        BlitConstantAlpha(dst, src, span, format, alphaValue);
+        break;
+    }
+}
+
+void ZandorSurface::BlitToScreen(int x, int y, const Rect* sourceRect, Mode mode, int alphaValue) const {
+    if (!Display::HasScreen() || Display::Format().bitsPerPixel != bitsPerPixel) return;
+    PixelBuffer back = Display::BackSurface();
+    Blit(back.pixels, back.width, back.height, back.pitch, x, y, sourceRect, mode, alphaValue);
+}
+
+void ZandorSurface::Draw(int x, int y) {
+    DrawPart(x, y, nullptr);
+}
+
+void ZandorSurface::DrawPart(int x, int y, const Rect* sourceRect) {
+    BlitToScreen(Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect,
+                 hasAlpha ? Mode::Mask : Mode::Opaque, 0);
+}
+
+void ZandorSurface::DrawBlended(int x, int y, int alphaValue) {
+    DrawPartBlended(x, y, nullptr, alphaValue);
+}
+
+void ZandorSurface::DrawPartBlended(int x, int y, const Rect* sourceRect, int alphaValue) {
+    BlitToScreen(x, y, sourceRect, hasAlpha ? Mode::MaskTimesAlpha : Mode::ConstantAlpha, alphaValue);
+}
+
+void ZandorSurface::DrawPartBlendedAlphaChannel(int x, int y, const Rect* sourceRect, int alphaValue) {
+    BlitToScreen(x, y, sourceRect, Mode::MaskTimesAlpha, alphaValue);
+}
+
+void ZandorSurface::DrawBlendedAlphaChannel(int x, int y, int alphaValue) {
+    BlitToScreen(x, y, nullptr, Mode::MaskTimesAlpha, alphaValue);
+}
+
+void ZandorSurface::DrawOnto(ZandorSurface* target, int x, int y) {
+    if (!target) {
+        Draw(x, y);
+        return;
+    }
+    if (target == this || target->bitsPerPixel != bitsPerPixel) return;
+    Blit(target->pixels.get(), target->width, target->height, target->pitch, x, y, nullptr,
+         hasAlpha ? Mode::Mask : Mode::Opaque, 0);
+}
+
+void ZandorSurface::DrawStretched(int left, int top, int right, int bottom) {
+    if (width <= 0 || height <= 0 || !pixels || !Display::HasScreen() ||
+        Display::Format().bitsPerPixel != bitsPerPixel)
+        return;
+    BlitImage src{pixels.get(), width, height, pitch, bitsPerPixel / 8, nullptr};
+    BlitStretched(ScreenImage(), BlitBox{left, top, right, bottom}, src,
+                  BlitBox{clip.left, clip.top, clip.right, clip.bottom});
+}
+
+void ZandorSurface::DrawScaled(int x, int y, float factor, const Rect* sourceRect) {
+    if (width <= 0 || height <= 0) return;
+    if (factor == 1.0f) {
+        BlitToScreen(x, y, nullptr, hasAlpha ? Mode::Mask : Mode::Opaque, 0);
+        return;
+    }
+    if (!Display::HasScreen()) return;
+    x = Shift(x, drawOffset.x);
+    y = Shift(y, drawOffset.y);
+    PixelBuffer back = Display::BackSurface();
+    switch (Display::Format().bitsPerPixel) {
+    case 16:
+        if (hasAlpha)
+            DrawScaledAlpha16(back, x, y, factor, sourceRect);
+        else
+            DrawScaled16(back, x, y, factor);
+        break;
+    case 32:
+        if (hasAlpha)
+            DrawScaledAlpha32(back, x, y, factor, sourceRect);
+        else
+            DrawScaled32(back, x, y, factor);
+        break;
+    default:
+        break;
+    }
+}
+
+namespace {
+
+// The whole scaled draw of one picture: the two index tables, then one pass over the drawn rows.
+struct ScaledPlan {
+    std::vector<int> columns;
+    std::vector<int> rows;
+    int screenX = 0;
+    int screenY = 0;
+};
+
+bool PlanScaled(float factor, int x, int y, const Rect& area, const PixelBuffer& dest, bool phaseFromPicture,
+                ScaledPlan& plan) {
+    return PlanScaledAxis(factor, x, area.left, area.right - area.left, dest.width, phaseFromPicture,
+                          plan.columns, plan.screenX) &&
+           PlanScaledAxis(factor, y, area.top, area.bottom - area.top, dest.height, phaseFromPicture,
+                          plan.rows, plan.screenY);
+}
+
+// The source rectangle of the alpha scalers, kept inside the picture.
+Rect ScaledArea(const Rect* sourceRect, int width, int height) {
+    if (!sourceRect) return Rect{0, 0, width, height};
+    return Rect{std::max(sourceRect->left, 0), std::max(sourceRect->top, 0),
+                std::min(sourceRect->right, width), std::min(sourceRect->bottom, height)};
+}
+
+template <typename Pixel> Pixel* RowOf(uint8_t* base, int pitch, int row) {
+    return reinterpret_cast<Pixel*>(base + static_cast<size_t>(row) * pitch);
+}
+
+template <typename Pixel> const Pixel* RowOf(const uint8_t* base, int pitch, int row) {
+    return reinterpret_cast<const Pixel*>(base + static_cast<size_t>(row) * pitch);
+}
+
+} // namespace
+
+template <typename Pixel>
+static void ScaleOpaque(const ScaledPlan& plan, const PixelBuffer& dest, const uint8_t* pixels, int pitch) {
+    for (size_t j = 0; j < plan.rows.size(); ++j) {
+        const Pixel* in = RowOf<Pixel>(pixels, pitch, plan.rows[j]);
+        Pixel* out = RowOf<Pixel>(dest.pixels, dest.pitch, plan.screenY + static_cast<int>(j)) + plan.screenX;
+        for (size_t i = 0; i < plan.columns.size(); ++i)
+            out[i] = in[plan.columns[i]];
+    }
+}
+
+template <typename Pixel, typename BlendFn>
+static void ScaleMasked(const ScaledPlan& plan, const PixelBuffer& dest, const uint8_t* pixels, int pitch,
+                        const uint8_t* mask, int width, BlendFn blend) {
+    for (size_t j = 0; j < plan.rows.size(); ++j) {
+        const Pixel* in = RowOf<Pixel>(pixels, pitch, plan.rows[j]);
+        const uint8_t* maskRow = mask + static_cast<size_t>(plan.rows[j]) * width;
+        Pixel* out = RowOf<Pixel>(dest.pixels, dest.pitch, plan.screenY + static_cast<int>(j)) + plan.screenX;
+        for (size_t i = 0; i < plan.columns.size(); ++i) {
+            int column = plan.columns[i];
+            uint32_t a = maskRow[column];
+            if (a == 0) continue;
+            out[i] = a == 255 ? in[column] : blend(in[column], out[i], a);
+        }
+    }
+}
+
+void ZandorSurface::DrawScaled16(const PixelBuffer& dest, int x, int y, float factor) {
+    ScaledPlan plan;
+    if (bitsPerPixel != 16 || !pixels || !dest.pixels ||
+        !PlanScaled(factor, x, y, Rect{0, 0, width, height}, dest, true, plan))
+        return;
+    ScaleOpaque<uint16_t>(plan, dest, pixels.get(), pitch);
+}
+
+void ZandorSurface::DrawScaled32(const PixelBuffer& dest, int x, int y, float factor) {
+    ScaledPlan plan;
+    if (bitsPerPixel != 32 || !pixels || !dest.pixels ||
+        !PlanScaled(factor, x, y, Rect{0, 0, width, height}, dest, true, plan))
+        return;
+    ScaleOpaque<uint32_t>(plan, dest, pixels.get(), pitch);
+}
+
+void ZandorSurface::DrawScaledAlpha16(const PixelBuffer& dest, int x, int y, float factor,
+                                      const Rect* sourceRect) {
+    ScaledPlan plan;
+    if (bitsPerPixel != 16 || !pixels || !alpha || !dest.pixels ||
+        !PlanScaled(factor, x, y, ScaledArea(sourceRect, width, height), dest, false, plan))
+        return;
+    const PixelFormat& format = FormatFor(16);
+    ScaleMasked<uint16_t>(plan, dest, pixels.get(), pitch, alpha.get(), width,
+                          [&format](uint16_t s, uint16_t d, uint32_t a) { return Blend16(s, d, a, format); });
+}
+
+void ZandorSurface::DrawScaledAlpha32(const PixelBuffer& dest, int x, int y, float factor,
+                                      const Rect* sourceRect) {
+    ScaledPlan plan;
+    if (bitsPerPixel != 32 || !pixels || !alpha || !dest.pixels ||
+        !PlanScaled(factor, x, y, ScaledArea(sourceRect, width, height), dest, false, plan))
+        return;
+    // A blended pixel's fourth byte becomes 0; a copied one keeps the source's.
+    ScaleMasked<uint32_t>(plan, dest, pixels.get(), pitch, alpha.get(), width,
+                          [](uint32_t s, uint32_t d, uint32_t a) { return Blend32(s, d, a, 0); });
+}
+
+void ZandorSurface::Fill(const Rect* rect, uint8_t r, uint8_t g, uint8_t b) {
+    if (!pixels) return;
+    BlitImage image{pixels.get(), width, height, pitch, bitsPerPixel / 8, nullptr};
+    BlitBox box =
+        rect ? BlitBox{rect->left, rect->top, rect->right, rect->bottom} : BlitBox{0, 0, width, height};
+    FillBox(image, box, FormatFor(bitsPerPixel).Pack(r, g, b));
+}
+
+void ZandorSurface::SetAlphaRect(int left, int top, int right, int bottom, uint8_t value) {
+    if (!alpha) return;
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    right = std::min(right, width);
+    bottom = std::min(bottom, height);
+    if (right <= left) return;
+    for (int y = top; y < bottom; ++y)
+        std::memset(alpha.get() + static_cast<size_t>(y) * width + left, value,
+                    static_cast<size_t>(right - left));
+}
+
+uint8_t ZandorSurface::GetAlphaAt(int index) const {
+    if (!alpha || index < 0 || static_cast<int64_t>(index) >= int64_t{width} * height) return 0;
+    return alpha[static_cast<size_t>(index)];
+}
+
+void ZandorSurface::SetAlphaAt(int index, uint8_t value) {
+    if (!alpha || index < 0 || static_cast<int64_t>(index) >= int64_t{width} * height) return;
+    alpha[static_cast<size_t>(index)] = value;
+}
+
+bool ZandorSurface::MakeAlphaMask() {
+    if (!pixels) return false;
+    if (!alpha) alpha.reset(new (std::nothrow) uint8_t[static_cast<size_t>(width) * height]());
+    return alpha != nullptr;
+}
+
+void SetGraphicsFolder(const std::string& prefix) {
+    graphicsFolder = prefix.substr(0, kGraphicsFolderMax);
+}
+
+const std::string& GetGraphicsFolder() {
+    return graphicsFolder;
+}
+
+void SetDrawOffset(int x, int y) {
+    drawOffset = Point{x, y};
+}
+
+Point GetDrawOffset() {
+    return drawOffset;
+}
+
+void FillScreenRect(int left, int top, int right, int bottom, uint8_t r, uint8_t g, uint8_t b) {
+    if (!Display::HasScreen()) return;
+    FillBox(ScreenImage(), BlitBox{left, top, right, bottom}, Display::Format().Pack(r, g, b));
+}
+
+void* GetWindowHandle() {
+    return Display::WindowHandle();
+}

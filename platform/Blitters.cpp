@@ -1,0 +1,295 @@
+#include "platform/Blitters.h"
+
+#include <algorithm>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace {
+
+uint8_t* PixelAt(const BlitImage& image, int x, int y) {
+    return image.pixels + static_cast<size_t>(y) * image.pitch + static_cast<size_t>(x) * image.bytesPerPixel;
+}
+
+const uint8_t* MaskAt(const BlitImage& image, int x, int y) {
+    return image.alpha + static_cast<size_t>(y) * image.width + x;
+}
+
+int ClampAlpha(int alpha) {
+    return std::clamp(alpha, 0, 255);
+}
+
+// dst + ((src - dst) * w >> 8) equals (dst * (256 - w) + src * w) >> 8 exactly (dst * 256 is a whole
+// multiple of 256), and that form stays within 16 unsigned bits, so four pixels blend at once. A weight
+// of 256 copies; the fourth byte's weight is 256 or 0, so it is copied or kept.
+#if defined(__SSE2__)
+inline __m128i BlendFour(__m128i src, __m128i dst, __m128i weightsLo, __m128i weightsHi) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(256);
+    __m128i sLo = _mm_unpacklo_epi8(src, zero), sHi = _mm_unpackhi_epi8(src, zero);
+    __m128i dLo = _mm_unpacklo_epi8(dst, zero), dHi = _mm_unpackhi_epi8(dst, zero);
+    __m128i lo =
+        _mm_add_epi16(_mm_mullo_epi16(dLo, _mm_sub_epi16(full, weightsLo)), _mm_mullo_epi16(sLo, weightsLo));
+    __m128i hi =
+        _mm_add_epi16(_mm_mullo_epi16(dHi, _mm_sub_epi16(full, weightsHi)), _mm_mullo_epi16(sHi, weightsHi));
+    return _mm_packus_epi16(_mm_srli_epi16(lo, 8), _mm_srli_epi16(hi, 8));
+}
+
+// Per-pixel weights (16-bit lanes 0..3, each 0..256) spread over blue, green, red, with the fourth
+// byte's lane 256 where the weight is 256 and 0 elsewhere.
+inline void SpreadWeights(__m128i weights, __m128i& lo, __m128i& hi) {
+    const __m128i fourthByte = _mm_set_epi16(0x100, -1, -1, -1, 0x100, -1, -1, -1);
+    __m128i pairs = _mm_unpacklo_epi16(weights, weights);
+    lo = _mm_and_si128(_mm_unpacklo_epi32(pairs, pairs), fourthByte);
+    hi = _mm_and_si128(_mm_unpackhi_epi32(pairs, pairs), fourthByte);
+}
+
+inline __m128i MaskWeights(uint32_t maskBytes) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(maskBytes)), zero);
+    // 255 becomes 256: a copy.
+    return _mm_sub_epi16(a, _mm_cmpeq_epi16(a, _mm_set1_epi16(255)));
+}
+#endif
+
+void MaskRow32(uint32_t* dst, const uint32_t* src, const uint8_t* mask, int count) {
+    int i = 0;
+    while (i + 8 <= count) {
+        uint64_t eight;
+        std::memcpy(&eight, mask + i, 8);
+        if (eight == 0) {
+            i += 8;
+            continue;
+        }
+        if (eight == ~uint64_t{0}) {
+            std::memcpy(dst + i, src + i, 8 * sizeof(uint32_t));
+            i += 8;
+            continue;
+        }
+#if defined(__SSE2__)
+        for (int k = 0; k < 8; k += 4) {
+            uint32_t four;
+            std::memcpy(&four, mask + i + k, 4);
+            if (four == 0) continue;
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + k));
+            if (four == 0xFFFFFFFFu) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + k), s);
+                continue;
+            }
+            __m128i lo, hi;
+            SpreadWeights(MaskWeights(four), lo, hi);
+            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i + k));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + k), BlendFour(s, d, lo, hi));
+        }
+        i += 8;
+#else
+        break;
+#endif
+    }
+    for (; i < count; ++i) {
+        uint32_t a = mask[i];
+        if (a == 0) continue;
+        dst[i] = a == 255 ? src[i] : Blend32(src[i], dst[i], a, dst[i]);
+    }
+}
+
+// Mask times a constant, alpha 0..255: the weight never reaches 255, so every visible pixel blends.
+void MaskScaledRow32(uint32_t* dst, const uint32_t* src, const uint8_t* mask, int count, uint32_t alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i constant = _mm_set1_epi16(static_cast<short>(alpha));
+    for (; i + 4 <= count; i += 4) {
+        uint32_t four;
+        std::memcpy(&four, mask + i, 4);
+        if (four == 0) continue;
+        __m128i a = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(four)), zero);
+        __m128i weights = _mm_srli_epi16(_mm_mullo_epi16(a, constant), 8);
+        __m128i lo, hi;
+        SpreadWeights(weights, lo, hi);
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), BlendFour(s, d, lo, hi));
+    }
+#endif
+    for (; i < count; ++i) {
+        uint32_t e = (mask[i] * alpha) >> 8;
+        if (e == 0) continue;
+        dst[i] = e >= 255 ? src[i] : Blend32(src[i], dst[i], e, dst[i]);
+    }
+}
+
+void ConstantRow32(uint32_t* dst, const uint32_t* src, int count, uint32_t alpha) {
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i weights =
+        _mm_set_epi16(0, static_cast<short>(alpha), static_cast<short>(alpha), static_cast<short>(alpha), 0,
+                      static_cast<short>(alpha), static_cast<short>(alpha), static_cast<short>(alpha));
+    for (; i + 4 <= count; i += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), BlendFour(s, d, weights, weights));
+    }
+#endif
+    for (; i < count; ++i)
+        dst[i] = Blend32(src[i], dst[i], alpha, dst[i]);
+}
+
+template <typename RowFn>
+void ForEachRow(const BlitImage& dst, const BlitImage& src, const BlitSpan& span, RowFn row) {
+    for (int y = 0; y < span.height; ++y)
+        row(PixelAt(dst, span.dstX, span.dstY + y), PixelAt(src, span.srcX, span.srcY + y),
+            src.alpha ? MaskAt(src, span.srcX, span.srcY + y) : nullptr);
+}
+
+bool SameDepth(const BlitImage& dst, const BlitImage& src) {
+    return dst.pixels && src.pixels && dst.bytesPerPixel == src.bytesPerPixel &&
+           (src.bytesPerPixel == 2 || src.bytesPerPixel == 4);
+}
+
+} // namespace
+
+bool ClipBlit(const BlitImage& src, BlitBox sourceRect, const BlitBox& clip, const BlitImage& dst, int x,
+              int y, BlitSpan& out) {
+    int64_t left = sourceRect.left, top = sourceRect.top;
+    int64_t right = std::min<int64_t>(sourceRect.right, src.width);
+    int64_t bottom = std::min<int64_t>(sourceRect.bottom, src.height);
+    int64_t dx = x, dy = y;
+    // There are no pixels outside the source.
+    if (left < 0) {
+        dx -= left;
+        left = 0;
+    }
+    if (top < 0) {
+        dy -= top;
+        top = 0;
+    }
+    int64_t clipLeft = std::max(clip.left, 0), clipTop = std::max(clip.top, 0);
+    int64_t clipRight = std::min(clip.right, dst.width), clipBottom = std::min(clip.bottom, dst.height);
+    if (dx < clipLeft) {
+        left += clipLeft - dx;
+        dx = clipLeft;
+    }
+    if (dy < clipTop) {
+        top += clipTop - dy;
+        dy = clipTop;
+    }
+    int64_t w = std::min(right - left, clipRight - dx);
+    int64_t h = std::min(bottom - top, clipBottom - dy);
+    if (w <= 0 || h <= 0) return false;
+    out = BlitSpan{static_cast<int>(left), static_cast<int>(top), static_cast<int>(dx),
+                   static_cast<int>(dy),   static_cast<int>(w),   static_cast<int>(h)};
+    return true;
+}
+
+void BlitOpaque(const BlitImage& dst, const BlitImage& src, const BlitSpan& span) {
+    if (!SameDepth(dst, src)) return;
+    size_t bytes = static_cast<size_t>(span.width) * src.bytesPerPixel;
+    ForEachRow(dst, src, span,
+               [bytes](uint8_t* d, const uint8_t* s, const uint8_t*) { std::memmove(d, s, bytes); });
+}
+
+void BlitAlphaMask(const BlitImage& dst, const BlitImage& src, const BlitSpan& span,
+                   const PixelFormat& format) {
+    if (!SameDepth(dst, src) || !src.alpha) return;
+    int n = span.width;
+    if (src.bytesPerPixel == 4) {
+        ForEachRow(dst, src, span, [n](uint8_t* d, const uint8_t* s, const uint8_t* m) {
+            MaskRow32(reinterpret_cast<uint32_t*>(d), reinterpret_cast<const uint32_t*>(s), m, n);
+        });
+        return;
+    }
+    ForEachRow(dst, src, span, [n, &format](uint8_t* d8, const uint8_t* s8, const uint8_t* m) {
+        auto* d = reinterpret_cast<uint16_t*>(d8);
+        const auto* s = reinterpret_cast<const uint16_t*>(s8);
+        for (int i = 0; i < n; ++i) {
+            uint32_t a = m[i];
+            if (a == 0) continue;
+            d[i] = a == 255 ? s[i] : Blend16(s[i], d[i], a, format);
+        }
+    });
+}
+
+void BlitAlphaMaskScaled(const BlitImage& dst, const BlitImage& src, const BlitSpan& span,
+                         const PixelFormat& format, int alpha) {
+    if (!SameDepth(dst, src) || !src.alpha) return;
+    uint32_t c = static_cast<uint32_t>(ClampAlpha(alpha));
+    if (c == 0) return;
+    int n = span.width;
+    if (src.bytesPerPixel == 4) {
+        ForEachRow(dst, src, span, [n, c](uint8_t* d, const uint8_t* s, const uint8_t* m) {
+            MaskScaledRow32(reinterpret_cast<uint32_t*>(d), reinterpret_cast<const uint32_t*>(s), m, n, c);
+        });
+        return;
+    }
+    ForEachRow(dst, src, span, [n, c, &format](uint8_t* d8, const uint8_t* s8, const uint8_t* m) {
+        auto* d = reinterpret_cast<uint16_t*>(d8);
+        const auto* s = reinterpret_cast<const uint16_t*>(s8);
+        for (int i = 0; i < n; ++i) {
+            uint32_t e = (m[i] * c) >> 8;
+            if (e == 0) continue;
+            d[i] = e >= 255 ? s[i] : Blend16(s[i], d[i], e, format);
+        }
+    });
+}
+
+void BlitConstantAlpha(const BlitImage& dst, const BlitImage& src, const BlitSpan& span,
+                       const PixelFormat& format, int alpha) {
+    if (!SameDepth(dst, src)) return;
+    uint32_t c = static_cast<uint32_t>(ClampAlpha(alpha));
+    if (c == 0) return;
+    int n = span.width;
+    if (src.bytesPerPixel == 4) {
+        ForEachRow(dst, src, span, [n, c](uint8_t* d, const uint8_t* s, const uint8_t*) {
+            ConstantRow32(reinterpret_cast<uint32_t*>(d), reinterpret_cast<const uint32_t*>(s), n, c);
+        });
+        return;
+    }
+    ForEachRow(dst, src, span, [n, c, &format](uint8_t* d8, const uint8_t* s8, const uint8_t*) {
+        auto* d = reinterpret_cast<uint16_t*>(d8);
+        const auto* s = reinterpret_cast<const uint16_t*>(s8);
+        for (int i = 0; i < n; ++i)
+            d[i] = Blend16(s[i], d[i], c, format);
+    });
+}
+
+void BlitStretched(const BlitImage& dst, const BlitBox& dest, const BlitImage& src, const BlitBox& clip) {
+    if (!SameDepth(dst, src) || src.width <= 0 || src.height <= 0) return;
+    int64_t destW = static_cast<int64_t>(dest.right) - dest.left;
+    int64_t destH = static_cast<int64_t>(dest.bottom) - dest.top;
+    if (destW <= 0 || destH <= 0) return;
+    int64_t x0 = std::max<int64_t>({dest.left, clip.left, 0});
+    int64_t y0 = std::max<int64_t>({dest.top, clip.top, 0});
+    int64_t x1 = std::min<int64_t>({dest.right, clip.right, dst.width});
+    int64_t y1 = std::min<int64_t>({dest.bottom, clip.bottom, dst.height});
+    int bpp = src.bytesPerPixel;
+    for (int64_t y = y0; y < y1; ++y) {
+        int sy = static_cast<int>((y - dest.top) * src.height / destH);
+        const uint8_t* srcRow = PixelAt(src, 0, sy);
+        uint8_t* out = PixelAt(dst, static_cast<int>(x0), static_cast<int>(y));
+        for (int64_t x = x0; x < x1; ++x, out += bpp) {
+            int sx = static_cast<int>((x - dest.left) * src.width / destW);
+            std::memcpy(out, srcRow + static_cast<size_t>(sx) * bpp, bpp);
+        }
+    }
+}
+
+void FillBox(const BlitImage& dst, BlitBox box, uint32_t colour) {
+    if (!dst.pixels) return;
+    box.left = std::max(box.left, 0);
+    box.top = std::max(box.top, 0);
+    box.right = std::min(box.right, dst.width);
+    box.bottom = std::min(box.bottom, dst.height);
+    if (box.right <= box.left || box.bottom <= box.top) return;
+    for (int y = box.top; y < box.bottom; ++y) {
+        uint8_t* row = PixelAt(dst, box.left, y);
+        int n = box.right - box.left;
+        if (dst.bytesPerPixel == 4) {
+            std::fill_n(reinterpret_cast<uint32_t*>(row), n, colour);
+        } else if (dst.bytesPerPixel == 2) {
+            std::fill_n(reinterpret_cast<uint16_t*>(row), n, static_cast<uint16_t>(colour));
+        }
+    }
+}
