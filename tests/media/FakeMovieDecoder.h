@@ -7,8 +7,11 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "platform/MovieDecoder.h"
 #include "platform/MovieFramePacer.h"
+#include "tests/support/TestPlatform.h"
 
 struct FakeMovie {
     int width = 4;
@@ -111,3 +114,16 @@ class FakeMovieLibrary {
   private:
     std::vector<std::pair<std::string, std::shared_ptr<FakeMovie>>> movies;
 };
+
+// Checks that the screen shows frame 1 of the default 4 x 3 fake at twice its size with its top-left
+// corner at (left, top), on black.
+inline void ExpectFakeFrameDoubledAt(const HeadlessPlatform& platform, int left, int top) {
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 8; ++x)
+            ASSERT_EQ(platform.PixelAt(left + x, top + y) & 0xFFFFFF,
+                      (y / 2 * 10u) << 16 | (x / 2 * 10u) << 8 | 1u)
+                << x << "," << y;
+    EXPECT_EQ(platform.PixelAt(left - 1, top), 0u);
+    EXPECT_EQ(platform.PixelAt(left + 8, top), 0u);
+    EXPECT_EQ(platform.PixelAt(left, top + 6), 0u);
+}

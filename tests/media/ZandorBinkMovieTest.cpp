@@ -259,14 +259,7 @@ TEST_F(BinkMovieTest, WithoutAlphaTheMovieIsStretchedAndCutInProportionAtTheScre
     SetDrawOffset(5, 5);
     FillScreenRect(0, 0, 800, 600, 0, 0, 0);
     movie.Draw(100, 100, 108, 106); // twice the size, at (105, 105) with the offset
-    // Fake pixels: blue 1 (frame), green x * 10, red y * 10.
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x)
-            ASSERT_EQ(platform.PixelAt(105 + x, 105 + y) & 0xFFFFFF,
-                      (y / 2 * 10u) << 16 | (x / 2 * 10u) << 8 | 1u)
-                << x << "," << y;
-    EXPECT_EQ(platform.PixelAt(113, 105), 0u);
-    EXPECT_EQ(platform.PixelAt(104, 105), 0u);
+    ExpectFakeFrameDoubledAt(platform, 105, 105);
 
     SetDrawOffset(0, 0);
     movie.Draw(-8, 0, 8, 3); // four times as wide, half of it left of the screen

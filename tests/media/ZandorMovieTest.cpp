@@ -183,14 +183,7 @@ TEST_F(MovieTest, TheClipIsStretchedIntoTheRectangleAndMovedByTheDrawOffset) {
     SetDrawOffset(-2, 3);
     FillScreenRect(0, 0, 800, 600, 0, 0, 0);
     movie.Draw(50, 40, 58, 46); // twice the size of the 4 x 3 clip, at (48, 43)
-    for (int y = 0; y < 6; ++y)
-        for (int x = 0; x < 8; ++x)
-            ASSERT_EQ(platform.PixelAt(48 + x, 43 + y) & 0xFFFFFF,
-                      (y / 2 * 10u) << 16 | (x / 2 * 10u) << 8 | 1u)
-                << x << "," << y;
-    EXPECT_EQ(platform.PixelAt(47, 43), 0u);
-    EXPECT_EQ(platform.PixelAt(56, 43), 0u);
-    EXPECT_EQ(platform.PixelAt(48, 49), 0u);
+    ExpectFakeFrameDoubledAt(platform, 48, 43);
 }
 
 class Movie16Test : public MovieTest {
