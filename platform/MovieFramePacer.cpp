@@ -7,6 +7,8 @@ namespace {
 constexpr uint32_t kRestartAfterMs = 250;
 // The pace moves its start along now and then so the frame count and the elapsed time stay small.
 constexpr uint32_t kRebaseAfterFrames = 100000;
+// Far beyond any movie's frame, yet inside the clock's range.
+constexpr uint32_t kLongestOffsetMs = 0x40000000;
 } // namespace
 
 MovieFramePacer::MovieFramePacer(double framesPerSecond) {
@@ -19,7 +21,8 @@ void MovieFramePacer::SetFrameRate(double framesPerSecond) {
 }
 
 uint32_t MovieFramePacer::Offset(uint32_t frames) const {
-    return static_cast<uint32_t>(frames * 1000.0 / rate);
+    double ms = frames * 1000.0 / rate;
+    return ms < kLongestOffsetMs ? static_cast<uint32_t>(ms) : kLongestOffsetMs;
 }
 
 bool MovieFramePacer::IsNextFrameDue() const {
