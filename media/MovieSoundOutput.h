@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-// Where an AVI clip's sound track plays: 16-bit stereo samples at 44100 Hz, started from the beginning
-// each time the clip starts and stopped with it.
+// Where an AVI clip's sound track plays, by default on a stream of the game's mixer: 16-bit stereo
+// samples at 44100 Hz, started from the beginning each time the clip starts and stopped with it.
 class MovieSoundOutput {
   public:
     virtual ~MovieSoundOutput() = default;

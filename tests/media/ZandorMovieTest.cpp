@@ -7,6 +7,7 @@
 #include "media/MovieSoundOutput.h"
 #include "media/ZandorMovie.h"
 #include "media/ZandorSurface.h"
+#include "platform/AudioDevice.h"
 #include "tests/media/FakeMovieDecoder.h"
 #include "tests/support/TestMovieFile.h"
 #include "tests/support/TestPlatform.h"
@@ -159,6 +160,44 @@ TEST_F(MovieTest, StopThenUpdateWithoutDelayRestartsFromTheBeginning) {
     EXPECT_EQ(Shown(movie), 3u);
     EXPECT_EQ(Run(movie, 0, 8), (std::vector<uint32_t>{1, 2, 3, 4, 5, 5, 1, 2}));
     EXPECT_EQ(sound, (std::vector<std::string>{"samples 100", "start", "stop", "start", "start"}));
+}
+
+TEST_F(MovieTest, TheSoundTrackPlaysOnAStreamOfTheMixerFromTheStartOfEachPlay) {
+    SetMovieSoundOutputFactory(nullptr);
+    FakeMovie clip = FiveFrames();
+    clip.sound.assign(44100, 0); // half a second of stereo
+    library.Add(kClip, clip);
+    {
+        ZandorMovie silent; // no sound output open: the clip plays without its track
+        silent.Open(kClip);
+        silent.Play();
+        silent.Stop();
+    }
+    AudioDevice::Open(AudioDeviceKind::Null);
+    {
+        ZandorMovie movie;
+        movie.Open(kClip);
+        Mixer& mixer = *AudioDevice::GetMixer();
+        const AudioStreamId stream = 1; // the first stream of a fresh output
+        EXPECT_EQ(mixer.StreamStatus(stream), AudioStatus::Done);
+        movie.Play();
+        EXPECT_EQ(mixer.StreamStatus(stream), AudioStatus::Playing);
+        platform.Advance(200);
+        AudioDevice::Update();
+        EXPECT_NEAR(mixer.StreamPositionMs(stream), 200, 30);
+        movie.Stop();
+        EXPECT_EQ(mixer.StreamStatus(stream), AudioStatus::Stopped);
+        movie.Play();
+        EXPECT_EQ(mixer.StreamStatus(stream), AudioStatus::Playing);
+        EXPECT_NEAR(mixer.StreamPositionMs(stream), 0, 30);
+        platform.Advance(600);
+        AudioDevice::Update();
+        EXPECT_EQ(mixer.StreamStatus(stream), AudioStatus::Done) << "the track plays once";
+    }
+    AudioDevice::GetMixer()->StartStream(1);
+    EXPECT_EQ(AudioDevice::GetMixer()->StreamStatus(1), AudioStatus::Done)
+        << "the movie took its stream with it";
+    AudioDevice::Close();
 }
 
 TEST_F(MovieTest, AFrameTheFileCannotGiveEndsTheClip) {
