@@ -133,6 +133,18 @@ TEST_F(Program, AFrameLimitEndsTheRunLikeAClose) {
     EXPECT_EQ(root.ReadFile("VantaroLocalPref.bin").size(), 112u);
 }
 
+TEST_F(Program, WithoutADisplayModeItStopsAndSavesNothing) {
+    Display::SetHeadlessDepths(false, false);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes, 0);
+    ASSERT_FALSE(platform.messageBoxes.empty());
+    EXPECT_EQ(
+        platform.messageBoxes.back(),
+        std::make_pair(std::string("Fatal Error!"), std::string("Couldn't find a compatible display mode")));
+    EXPECT_FALSE(root.Exists("VantaroLocalPref.bin"));
+    EXPECT_EQ(TheGameManager, nullptr);
+}
+
 TEST(ScreenFactory, BuildsTheScreensItKnowsAndNothingElse) {
     HeadlessPlatform platform;
     struct Case {
