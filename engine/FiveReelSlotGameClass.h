@@ -1,0 +1,484 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "casino/SlotStatisticsBlock.h"
+#include "engine/SlotGameClass.h"
+#include "engine/SlotTypes.h"
+#include "media/FrameAnimation.h"
+#include "media/Rect.h"
+
+class FontClass;
+class ListBoxClass;
+class ZandorSample;
+class ZandorSurface;
+struct MachineStatisticsRecord;
+
+// A dashboard hot spot: (x, y, width, height), all four edges inside.
+struct HitArea {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
+// The generic five-reel, three-row machine with up to 25 paylines: the base of every machine class.
+// A machine supplies its symbols, tables, pictures, sounds and features through the virtual
+// operations below, declared in the order of the machines' table; the engine's shared bodies are the
+// non-virtual operations a machine names in its overrides.
+//
+// The bodies live in several sources: the machine object, money and evaluation here
+// (FiveReelSlotGameClass.cpp, CreditMeter.cpp, WinEvaluation.cpp, SharedBehaviours.cpp), the spin in
+// FiveReelSpin.cpp, reels, standard assets and statistics in FiveReelReels.cpp, and the dashboard, win
+// presentation and hand pay in FiveReelDashboard.cpp.
+class FiveReelSlotGameClass : public SlotGameClass {
+  public:
+    FiveReelSlotGameClass(BDKClient* client, int unused);
+    ~FiveReelSlotGameClass() override;
+    FiveReelSlotGameClass(const FiveReelSlotGameClass&) = delete;
+    FiveReelSlotGameClass& operator=(const FiveReelSlotGameClass&) = delete;
+
+    // ----- Screen operations every machine shares -----
+    void Update(int unused) override;
+    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
+    void Draw(int unused) override;
+    // Every machine loads and frees its own pictures and sounds, through the standard loaders below.
+    void LoadGraphics() override = 0;
+    void LoadSounds() override = 0;
+    void UnloadSounds() override = 0;
+    void UnloadGraphics() override = 0;
+    bool HandleMouseDown(int x, int y, uint8_t* outA, uint8_t* outB) override;
+    bool HandleRightMouseDown(int x, int y, uint8_t* outA, uint8_t* outB) override;
+    bool HandleMouseMove(int x, int y) override;
+    void HandleMouseHeld(int x, int y) override;
+    bool HandleMouseUp(int x, int y) override;
+    bool HandleChar(uint8_t character, int x, int y, uint8_t* outA, uint8_t* outB) override;
+    bool HandleKeyDown(int virtualKey, int x, int y) override;
+    void ResetSessionStatistics() override;
+    bool HandleInfoPanelClick(int x, int y, int* mode) override;
+    void DrawInfoPanelTab(int mode) override;
+    bool ShowsInfoPanel() override;
+    bool CanLeave() override;
+    const char* GetTitle() override = 0;
+    bool IsInBonusState() override;
+    bool IsPayTableShown() override;
+
+    // ----- The contract between the engine and every machine, slots 53 to 137 -----
+    virtual void SetLineBetFontColour() = 0;                                          // 53
+    virtual void OnBalanceModeChanged();                                              // 54
+    virtual bool UsesLongPaylineArt();                                                // 55
+    virtual void OnSpinStart();                                                       // 56
+    virtual void OnNothingToCountUp();                                                // 57
+    virtual void OnFreeSpinsEnded();                                                  // 58
+    virtual void OnFreeSpinsExhausted();                                              // 59
+    virtual void SaveMachineStatistics();                                             // 60
+    virtual void AddStatistics();                                                     // 61, never called
+    virtual void RecordSpinStatistics();                                              // 62
+    virtual void AnimateLeverPull();                                                  // 63
+    virtual void ScrollReels();                                                       // 64
+    virtual void BounceStoppingReel();                                                // 65
+    virtual int32_t InitGame();                                                       // 66
+    virtual void StartBonusGame() = 0;                                                // 67
+    virtual void DrawBonusTrigger() = 0;                                              // 68
+    virtual void StartInGameBonus() = 0;                                              // 69
+    virtual void DrawInGameBonusTrigger() = 0;                                        // 70
+    virtual void StartFreeSpins();                                                    // 71
+    virtual void DrawFreeSpinsTrigger();                                              // 72
+    virtual void ResetAnticipation();                                                 // 73
+    virtual void PlayFeatureTriggerSound();                                           // 74
+    virtual void SelectReelStopSound();                                               // 75
+    virtual void SelectLeverSound();                                                  // 76
+    virtual void StartFreeSpinMusic();                                                // 77
+    virtual void StopFreeSpinMusic();                                                 // 78
+    virtual void PlayWinSound() = 0;                                                  // 79
+    virtual void DrawWinningSymbols() = 0;                                            // 80
+    virtual void RestartAnimations() = 0;                                             // 81
+    virtual int32_t ChooseMarqueeText() = 0;                                          // 82
+    virtual void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) = 0; // 83
+    virtual void DrawPayTableMeters();                                                // 84
+    virtual void UpdateSpin();                                                        // 85
+    virtual void DrawDashboardMessage();                                              // 86
+    virtual void DrawLogo();                                                          // 87
+    virtual void DrawLineBetOverlays();                                               // 88
+    virtual void ClearSpinResults();                                                  // 89
+    virtual void DrawLineWin();                                                       // 90
+    virtual void PlayJingle(int32_t kind, int32_t looped) = 0;                        // 91
+    virtual void PlayAnticipationSound(int32_t reel, const int32_t* symbols) = 0;     // 92
+    virtual void EvaluateWins();                                                      // 93
+    virtual void CountUpFreeSpinWin();                                                // 94
+    virtual void CheckBonusTrigger() = 0;                                             // 95
+    virtual void CheckInGameBonusTrigger() = 0;                                       // 96
+    virtual void PayScatters() = 0;                                                   // 97
+    virtual void DrawScatterWin();                                                    // 98
+    virtual void DrawBonusGameWin();                                                  // 99
+    virtual void DrawInGameBonusWin();                                                // 100
+    virtual void DrawFreeSpinsWin();                                                  // 101
+    virtual void SpinMaxBet();                                                        // 102
+    virtual void Spin();                                                              // 103
+    virtual void EndSpin();                                                           // 104
+    virtual void UpdateSounds();                                                      // 105
+    virtual bool HandleGameMouseDown(int32_t x, int32_t y);                           // 106
+    virtual bool HandleGameMouseMove(int32_t x, int32_t y);                           // 107
+    virtual void DrawReelPlateOverlay();                                              // 108
+    virtual void OnLogoClicked();                                                     // 109
+    virtual void DrawBonusGame() = 0;                                                 // 110
+    virtual void UpdateBonusGame() = 0;                                               // 111
+    virtual bool HandleBonusGameClick(int32_t x, int32_t y) = 0;                      // 112
+    virtual int32_t ContinueFreeSpins();                                              // 113
+    virtual int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) = 0;        // 114
+    virtual void DrawReels();                                                         // 115
+    virtual void DrawSpinningReels();                                                 // 116
+    virtual void DrawReel(int32_t reel);                                              // 117
+    virtual void DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan);               // 118
+    virtual void ChooseReelStops();                                                   // 119
+    virtual void RandomizeReels();                                                    // 120
+    virtual void SetFeatureStartDelay();                                              // 121
+    virtual void DrawReelFrame();                                                     // 122
+    virtual void DrawSymbolOverlays();                                                // 123
+    virtual void DrawTopOverlay();                                                    // 124
+    virtual int32_t InitPayTable();                                                   // 125
+    virtual int32_t InitReelStrips();                                                 // 126
+    virtual void InitPaylines();                                                      // 127
+    virtual void RecordFreeSpinStatistics();                                          // 128
+    virtual void RecordBonusStatistics();                                             // 129
+    virtual void UpdateShortDenominationMode();                                       // 130, never called
+    virtual void UpdatePayTable();                                                    // 131
+    virtual void DrawPayTableOverlay();                                               // 132
+    virtual bool HasOwnLineSelectSound();                                             // 133
+    virtual void PlayLineSelectSound();                                               // 134
+    virtual bool UsesCountUpLoopSound();                                              // 135
+    virtual void StartCountUpLoopSound();                                             // 136
+    virtual void StopCountUpLoopSound();                                              // 137
+
+    // ----- Construction and destruction steps every machine runs -----
+    // Steps 3 to 10 of a machine's construction, run from the machine's own constructor once its
+    // members exist, so that the virtual calls reach the machine: the game id, InitGame,
+    // InitPaylines, InitReelStrips, InitPayTable, RandomizeReels, ResetSessionStatistics and
+    // LoadMachineStatistics.
+    void InitMachine(int32_t machineGameId);
+    // The first step of a machine's destructor: its statistics body, whenever the client is set.
+    void SaveStatisticsOnClose();
+
+    // ----- Money on the dashboard -----
+    // Empties the typed amount and shows the insert-money box (never during a challenge).
+    void OpenMoneyEntry();
+    // A character while the box is open: digits, Backspace and Enter. True when it was one of them.
+    bool HandleMoneyEntryChar(int character);
+    // Enter, INSERT MONEY or a money area of the open box: inserts the typed amount.
+    void ConfirmMoneyEntry();
+    // A left click while the box is open: the balance-mode buttons and the confirm areas act, every
+    // other click ends there. Returns true (the click is always taken).
+    bool HandleMoneyEntryClick(int32_t x, int32_t y);
+    // DENOMINATION left and right clicks; true when the denomination changed.
+    bool SelectNextDenomination();
+    bool SelectPreviousDenomination();
+    // The DreamWorld or RealWorld button of the box: true when the mode changed.
+    bool SwitchBalanceMode(uint8_t newMode);
+    void DrawMoneyEntryBox();
+
+    // ----- Spin road (FiveReelSpin.cpp) -----
+    void BeginBonusGame();
+    void EndBonusGame();
+    void ReevaluateSpin();
+    // A click or key that collects the rest of the win in state 6 (or clears a finished one).
+    // Returns true when it collected or cleared.
+    bool CollectWin(bool byKey);
+    // Shared body of slot 64 for reels that slow down visibly.
+    void ScrollReelsTimed();
+
+    // ----- Reels, standard assets and statistics (FiveReelReels.cpp) -----
+    void LoadStandardSlotGraphics();
+    void UnloadStandardSlotGraphics();
+    void LoadStandardSlotSounds();
+    void UnloadStandardSlotSounds();
+    void PlayClickSound();
+    void PlayButtonSound();
+    void PlayCountUpTick();
+    void PlayCoinInSound();
+    void PlayReelStopSound();
+    void PlayLeverSound();
+    void FillBonusStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
+    void FillFreeSpinStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
+    void FillBonusAndInGameBonusStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
+    void CommitGameStatistics();
+    void CommitGameStatisticsTwoFeatures();
+    void CommitGameStatisticsTwoFeaturesB();
+    void RecordFreeSpinRound();
+    void RecordFreeSpinRoundB();
+    void DrawReelWithoutWinningSymbols(int32_t reel);
+    bool CanAnimateAnySymbol(int32_t symbol);
+
+    // ----- Dashboard, win presentation and hand pay (FiveReelDashboard.cpp) -----
+    void InitDashboardLayout();
+    void DrawMeters();
+    void DrawNamePlate();
+    void DrawButtonHover();
+    void DrawButtonPressed();
+    void SetPressedButton(int32_t kind);
+    void ClearPressedButtons();
+    void BuildLinesOverlay();
+    void CycleLines();
+    void CycleBetPerLine();
+    // A click on the hand-pay cheque: cashes the whole meter out.
+    void CashOutHandPay();
+    void DrawHandPay();
+    void DrawPayTableMetersWithLineBet();
+    void StopCountUpLoop();
+    void SetMovieRenderer(void* renderer);
+
+    // ----- Win evaluation and its shared bodies (WinEvaluation.cpp) -----
+    // True when some played line shows bonusSymbol on every reel stopped so far.
+    bool CanBonusStillComplete();
+    // Standard line evaluators with wild 11: scatter 9 and bonus 10, or scatter 10 and bonus 9.
+    int32_t EvaluatePaylineWild11Bonus10(PaylineSymbols symbols, int32_t line);
+    int32_t EvaluatePaylineWild11Bonus9(PaylineSymbols symbols, int32_t line);
+    void PayScattersSymbol9();
+    void PayScattersSymbol10();
+    void PayScattersSymbol11();
+    void CheckBonusTriggerAnywhere();
+    void CheckBonusTriggerSymbol10();
+    void KeepBestBonusLine();
+    void PlayBonusAnticipationSound(int32_t reel, const int32_t* symbols);
+
+    // ----- Small shared bodies (SharedBehaviours.cpp) -----
+    void SetLineBetFontBlack();
+    void SetLineBetFontWhite();
+    int32_t RandomBit();
+    int32_t RandomOfThree();
+    void ResetAnticipationCounter();
+    void ResetAnticipationCounterB();
+    void ResetAnticipationCounterC();
+    void ResetAnticipationCounterD();
+    void SetFeatureStartDelaySkipInGame();
+    bool IsNotInFreeSpins();
+    bool IgnoreBonusClick(int32_t x, int32_t y);
+    void EmptyFunction();
+    void EmptyFunction2Args(int32_t reel, const int32_t* symbols);
+    bool ReturnTrue();
+    bool ReturnFalse();
+    void ChooseReelStopsForcingReels135();
+
+  protected:
+    // Shared parts of the evaluation rules, for the named bodies above and for machines of their own.
+    int32_t EvaluatePaylineWild11(const PaylineSymbols& symbols, int32_t line, int32_t scatter,
+                                  int32_t bonus);
+    void PayScattersOfSymbol(int32_t symbol);
+    void CheckBonusTriggerOfSymbol(int32_t symbol);
+    // Records a paying line: its credits, its symbol, and the win of the spin (of the round in free
+    // spins).
+    void PayLine(int32_t line, int32_t symbol, int32_t credits);
+    // Adds credits to the win of the spin, or to the free-spin round's win while it runs.
+    void AddToWin(int32_t credits);
+    // The pay-table entry of `count` of `symbol`; 0 for a symbol or count outside the table.
+    int32_t PayFor(int32_t symbol, int32_t count) const;
+    // The session block of the current balance mode.
+    SlotStatisticsBlock& CurrentSessionBlock();
+    // The balance of the current mode, in cents.
+    int64_t CurrentBalance();
+    // One denomination up (1) or down (-1), wrapping.
+    bool StepDenomination(int32_t step);
+    // The effects and music volumes of the preferences, in per cent, as sounds are started with them.
+    static int32_t EffectsVolumePercent();
+    static int32_t MusicVolumePercent();
+
+    // ----- Fields of the engine part, in the machine object's order -----
+    int32_t moneyEntryOpen = 0;
+    int32_t spinState = SpinState::Idle;
+    float spinTimeMs = 0.0f;
+    uint32_t spinStartTime = 0;
+    uint8_t jukeboxWasPlaying = 0;
+    uint8_t jukeboxPlayingAtBonus = 0;
+    int32_t lineCount = MaxPaylines;
+    int32_t scatterLineIndex = MaxPaylines;
+    int32_t bonusLineIndex = MaxPaylines + 1;
+    int32_t inGameBonusLineIndex = MaxPaylines + 2;
+    int32_t freeSpinLineIndex = MaxPaylines + 3;
+    int32_t payTablePageCount = 4;
+    int32_t bonusSymbol = -1;
+    int32_t inGameBonusSymbol = -1;
+    int32_t freeSpinSymbol = -1;
+    int32_t scatterSymbol = -1;
+    int32_t wildSymbol = -1;
+    uint8_t bonusGameRunning = 0;
+    uint8_t inGameBonusRunning = 0;
+    int32_t lineSymbol[MaxPaylines] = {};    // paying symbol per line, 0 none, -1 struck out
+    int32_t lineRunLength[MaxPaylines] = {}; // reels counted in each line's win
+    int32_t winAnimStep = 0;                 // 0 to 4, frame of the win-box animation
+    int32_t lineWins[LineWinSlots] = {};     // credits per played line, then the pseudo-lines
+    int32_t lastWin = 0;
+    int32_t messageAlternation = 0; // "1 CREDIT =" / "CLICK TO CHANGE"
+    uint32_t messageAlternationTime = 0;
+    int32_t payTablePage = -1;
+    int32_t linesOverlayShown = 0;
+    int32_t buttonPressed = 0;
+    int32_t pressedButtons[7] = {};
+    uint32_t buttonPressTime = 0;
+    int32_t soundOn = 1;
+    int32_t winCells[ReelCount][RowCount] = {};
+    int32_t scatterPaid = 0;
+    int32_t bonusTriggered = 0;
+    int32_t inGameBonusTriggered = 0;
+    uint8_t freeSpinsTriggered = 0;
+    uint8_t freeSpinsRunning = 0;
+    int32_t freeSpinsLeft = 0;
+    int32_t freeSpinWin = 0;
+    int32_t featureTriggerCount = 0;
+    uint32_t leverStepTime = 0;
+    uint32_t countUpTickTime = 0; // the 175-ms tick
+    uint32_t winAnimStepTime = 0; // the 50-ms win-box step
+    uint32_t countUpStepTime = 0;
+    uint32_t reelStartTime = 0;
+    uint32_t winCollectedTime = 0;
+    uint32_t lineCycleTime = 0;
+    uint32_t featureStartTime = 0;
+    uint32_t lastCountUpStepTime = 0;
+    uint32_t displayTimers[2] = {};
+    int32_t shownLine = -1;
+    int32_t shownLineChanged = 0;
+    uint8_t winCycleDone = 0;
+    uint32_t winCycleDoneTime = 0;
+    uint32_t freeSpinFadeStart = 0;
+    int32_t featureStartDelay = 3000;
+
+    // Dashboard layout, set once by InitDashboardLayout.
+    HitArea lobbyButtonArea, payTableButtonArea, linesButtonArea, betOneButtonArea, maxBetButtonArea,
+        spinButtonArea, insertMoneyButtonArea, cashierButtonArea, soundButtonArea;
+    HitArea moneyAreas[2];
+    HitArea infoTabAreas[4]; // modes 0, 2, 4, 5
+    HitArea denominationArea, dreamWorldButtonArea, realWorldButtonArea;
+    HitArea payTableNextArea, payTablePreviousArea, payTableBackArea;
+    HitArea namePlateArea, logoArea;
+    Rect creditsMeterBox, paidMeterBox, linesMeterBox, betPerLineMeterBox, totalBetMeterBox;
+    Rect messageBox, freeSpinTotalBox;
+    Rect spareMessageBoxes[3]; // copies of the message box the engine never reads; machines may
+    Rect payTableMeterBoxes[4];
+    Rect nameBox, balanceBox;
+    Rect lineBetBoxesLeft[9], lineBetBoxesRight[9];
+    Point lineBetOverlayLeftPos{46, 0};
+    Point lineBetOverlayRightPos{721, 0};
+    Point logoPosition{402, 520};
+    int32_t hoverFlags[10] = {};
+
+    uint8_t crossFadeRunning = 0; // the balance-mode reel cross-fade
+    uint32_t crossFadeStartTime = 0;
+    int32_t totalBet = 0;
+    int32_t paidMeter = 0;
+    Point cellPositions[ReelCount * RowCount]; // top-left corner of cell reel x 3 + row
+    int32_t reelWindow[ReelCount][RowCount] = {};
+    int32_t savedReelWindow[ReelCount][RowCount] = {};
+    int32_t savedReelPositions[ReelCount][RowCount] = {}; // bottom, middle, top
+    int32_t reelStrips[ReelCount][StripLength] = {};
+    int32_t paylines[MaxPaylines][ReelCount] = {};
+    int32_t payTable[MaxSymbols][ReelCount] = {}; // [symbol - 1][count - 1], credits per credit bet
+
+    // Pictures: the machine's own (it loads and frees them) and the engine's standard ones.
+    ZandorSurface* reelPlatePicture = nullptr;
+    ZandorSurface* symbolPictures[MaxSymbols] = {};
+    ZandorSurface* payTablePages[6] = {};
+    ZandorSurface* litLinesPicture = nullptr;
+    ZandorSurface* paylinePictures[MaxPaylines] = {};
+    ZandorSurface* lineBetOverlayLeft = nullptr;
+    ZandorSurface* lineBetOverlayRight = nullptr;
+    ZandorSurface* soundOffPicture = nullptr;
+    ZandorSurface* cursorPicture = nullptr;
+    ZandorSurface* winBoxFrames[5] = {};
+    ZandorSurface* shownPaylinePicture = nullptr;
+    ZandorSurface* hoverPicture = nullptr;
+    ZandorSurface* pressedPicture = nullptr;
+    ZandorSurface* rankPicture = nullptr;
+    ZandorSurface* rankHoverPicture = nullptr;
+    ZandorSurface* rankPressedPicture = nullptr;
+    ZandorSurface* insertMoneyPicture = nullptr;
+    ZandorSurface* checkMarkPicture = nullptr;
+
+    char moneyText[MoneyTextDigits + 1] = {};
+    int32_t caretShown = 0;
+    uint32_t caretTime = 0;
+    int32_t denominationIndex = 0;
+
+    // The machine's own samples: created empty by LoadStandardSlotSounds, opened by the machine.
+    ZandorSample* jingleSample = nullptr;
+    ZandorSample* spinMusicSample = nullptr;
+    ZandorSample* winSample = nullptr;
+    ZandorSample* extraSample = nullptr;
+    ZandorSample* featureTriggerSample = nullptr;
+    int32_t lastJingleKind = 0; // kind of the jingle last opened into jingleSample
+    uint8_t wildInWin = 0;
+    int32_t winSoundChosen = 0;
+    int32_t introJinglePlayed = 0;
+    FrameAnimation logoAnimation;
+    int32_t marqueeFlag = 0;
+    int32_t marqueeIndex = 0;
+    int32_t betPerLine = 0;
+    int32_t spinWin = 0;
+    int32_t linesPlayed = 0;
+
+    // Reel mechanics.
+    int32_t scrollOffset = 0;
+    int32_t reelPositions[ReelCount][4] = {}; // bottom, middle, top, the one above the window
+    int32_t stopTargets[ReelCount] = {};
+    int32_t stopNotArmed[ReelCount] = {};
+    int32_t nextReelToStop = 0; // the reel stopping now; the one just stopped while its sound plays
+    int32_t reelStepsScrolled = 0;
+    int32_t reelArmDelay = 0; // ms before the next reel may take its stop
+    uint32_t reelArmDelayStart = 0;
+    uint32_t reelScrollTime = 0;
+    int32_t reelBouncing = 0;
+    int32_t bounceFinished = 0;
+    int32_t bouncePhase = 0;
+    int32_t bounceOffset = 0;
+    uint32_t bounceTickTime = 0;
+    int32_t leverFrame = 0;
+    uint32_t scrollEaseStartTime = 0; // the timed scroll of reels that slow down
+    uint8_t scrollEasing = 0;
+
+    uint32_t namePlateTime = 0;
+    uint32_t namePlateModeTime = 0;
+    int32_t namePlateMode = 1;
+
+    // Standard samples.
+    ZandorSample* buttonSample = nullptr;
+    ZandorSample* coinInSample = nullptr;
+    ZandorSample* countUpTickSample = nullptr;
+    ZandorSample* clickSample = nullptr;
+    ZandorSample* secondClickSample = nullptr;
+    ZandorSample* leverSample = nullptr;
+    ZandorSample* reelStopSample = nullptr;
+
+    // Dashboard fonts.
+    FontClass* infoFontB = nullptr; // dashboard messages and "TOTAL PAID"
+    FontClass* infoFontA = nullptr; // win texts
+    FontClass* meterFont = nullptr;
+    FontClass* insertMoneyFont = nullptr;
+    FontClass* lineBetFont = nullptr;
+    FontClass* cashierFont = nullptr;
+    FontClass* namePlateFont = nullptr;
+    FontClass* handPayDateFont = nullptr;
+    FontClass* handPayNameFont = nullptr;
+    FontClass* handPayAmountFont = nullptr;
+    ZandorSurface* handPayChequePicture = nullptr;
+
+    uint8_t forceFeature = 0;  // developer keys: the next stops show a feature
+    int32_t forcedOutcome = 0; // which one, 0 to 6
+
+    SlotStatisticsBlock sessionStats[2] = {}; // [0] DreamWorld, [1] RealWorld
+    int32_t freeSpinsPlayed = 0;
+    int32_t winStreak = 0;
+    int32_t lossStreak = 0;
+    uint32_t sessionStartTime = 0;
+
+    // Shared anticipation bodies: the counters they clear and the step samples the machine fills.
+    int32_t anticipationCounter = 0;
+    int32_t anticipationCounterB = 0;
+    int32_t anticipationCounterC = 0;
+    int32_t anticipationCounterD = 0;
+    ZandorSample* anticipationSamples[ReelCount] = {};
+
+    // Count-up loop of machines that use one, and the movie renderer some keep.
+    uint8_t countUpLoopRunning = 0;
+    uint8_t countUpLoopEnded = 0;
+    uint32_t countUpLoopStart = 0;
+    double countUpLoopPeriodMs = 0.0;
+    int32_t countUpLoopPeriods = 0;
+    void* movieRenderer = nullptr;
+};

@@ -1,0 +1,285 @@
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/SlotGameClass.h"
+#include "media/ZandorSample.h"
+#include "platform/AudioDevice.h"
+#include "platform/Clock.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/TestMachine.h"
+#include "tests/support/SoundFixtures.h"
+
+namespace {
+using CreditMeter = EngineTest;
+
+void Type(TestMachine& machine, const std::string& keys) {
+    for (char key : keys)
+        machine.HandleMoneyEntryChar(static_cast<unsigned char>(key));
+}
+
+struct TypingCase {
+    const char* name;
+    int64_t balanceCents;
+    std::string keys;
+    const char* text;
+};
+
+class MoneyTyping : public EngineTest, public ::testing::WithParamInterface<TypingCase> {};
+
+TEST_P(MoneyTyping, EditsTheAmountInWholeDollars) {
+    const TypingCase& c = GetParam();
+    CurrentProfile->dreamWorldBalance = c.balanceCents;
+    TestMachine machine;
+    machine.balanceMode = 1;
+    Type(machine, c.keys);
+    EXPECT_STREQ(machine.moneyText, c.text);
+    EXPECT_EQ(machine.moneyEntryOpen, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, MoneyTyping,
+    ::testing::Values(TypingCase{"TenthDigitRefused", 100000000000000, "1234567890", "123456789"},
+                      TypingCase{"LeadingZeroRefused", 100000, "05", "5"},
+                      TypingCase{"ZeroAloneRefused", 100000, "0", ""},
+                      // $5 in the balance: 10 dollars is 1000 cents, more than it holds.
+                      TypingCase{"DollarsAreComparedAsCents", 500, "100", "1"},
+                      TypingCase{"FirstDigitAlwaysStays", 300, "5", "5"},
+                      TypingCase{"BackspaceRemovesTheLast", 100000, "12\b", "1"},
+                      TypingCase{"BackspaceOnEmpty", 100000, "\b", ""},
+                      // Balances above 2^31 cents compare in 64 bits.
+                      TypingCase{"LargeBalanceTakesAll", 3000000000, "30000000", "30000000"},
+                      TypingCase{"LargeBalanceStillLimits", 3000000000, "30000001", "3000000"}),
+    [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
+
+struct ConfirmCase {
+    const char* name;
+    const char* text;
+    int32_t denominationIndex;
+    int32_t meterBefore;
+    int64_t balanceBefore;
+    int32_t meterAfter;
+    int64_t balanceAfter;
+    bool boxOpenAfter;
+};
+
+class MoneyConfirm : public EngineTest, public ::testing::WithParamInterface<ConfirmCase> {};
+
+TEST_P(MoneyConfirm, InsertsWhatTheMeterAndBalanceAllow) {
+    const ConfirmCase& c = GetParam();
+    CurrentProfile->realWorldBalance = c.balanceBefore;
+    CurrentProfile->dreamWorldBalance = 999;
+    TestMachine machine;
+    machine.balanceMode = 0;
+    machine.denominationIndex = c.denominationIndex;
+    machine.denomination = DenominationTable[c.denominationIndex];
+    machine.creditMeter = c.meterBefore;
+    std::strcpy(machine.moneyText, c.text);
+    machine.HandleMoneyEntryChar('\r');
+    EXPECT_EQ(machine.creditMeter, c.meterAfter);
+    EXPECT_EQ(CurrentProfile->realWorldBalance, c.balanceAfter);
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 999);
+    EXPECT_EQ(machine.moneyEntryOpen, c.boxOpenAfter ? 1 : 0);
+    machine.creditMeter = 0; // nothing to cash out when the machine goes
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Amounts, MoneyConfirm,
+    ::testing::Values(
+        // 1000 dollars at 5 cents is 20000 credits; the meter takes 8000 more, worth $400.
+        ConfirmCase{"FillsTheMeterTo10000", "1000", 0, 2000, 100000, 10000, 60000, false},
+        ConfirmCase{"QuarterCredits", "3", 2, 0, 300, 12, 0, false},
+        ConfirmCase{"EmptyTextCloses", "", 0, 0, 1000, 0, 1000, false},
+        ConfirmCase{"ZeroIgnored", "0", 0, 0, 1000, 0, 1000, true},
+        ConfirmCase{"MoreThanTheBalanceIgnored", "9", 0, 0, 500, 0, 500, true},
+        ConfirmCase{"FullMeterTakesNothing", "50", 0, 10000, 100000, 10000, 100000, true},
+        ConfirmCase{"OverfullMeterTakesNothing", "50", 0, 12000, 100000, 12000, 100000, true},
+        ConfirmCase{"LessThanOneCreditTakesNothing", "50", 7, 0, 100000, 0, 100000, true}),
+    [](const ::testing::TestParamInfo<ConfirmCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CreditMeter, InsertMoneyTakesFromTheNamedBalanceOnlyWhenItCovers) {
+    CurrentProfile->realWorldBalance = 1000;
+    CurrentProfile->dreamWorldBalance = 50;
+    TestMachine machine;
+    machine.balanceMode = 1;
+    EXPECT_TRUE(machine.InsertMoney(40, 25, false));
+    EXPECT_EQ(machine.creditMeter, 40);
+    EXPECT_EQ(CurrentProfile->realWorldBalance, 0);
+    EXPECT_FALSE(machine.InsertMoney(11, 5, true));
+    EXPECT_FALSE(machine.InsertMoney(0, 5, true));
+    EXPECT_FALSE(machine.InsertMoney(-10, 5, true));
+    EXPECT_EQ(machine.creditMeter, 40);
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 50);
+    machine.creditMeter = 0;
+}
+
+TEST_F(CreditMeter, CashOutReturnsTheMeterToTheCurrentMode) {
+    TestMachine machine;
+    machine.balanceMode = 0;
+    machine.denomination = 25;
+    machine.creditMeter = 300;
+    machine.CashOut();
+    EXPECT_EQ(machine.creditMeter, 0);
+    EXPECT_EQ(CurrentProfile->realWorldBalance, 7500);
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 0);
+}
+
+TEST_F(CreditMeter, LeavingTheMachineCashesOut) {
+    {
+        TestMachine machine;
+        machine.balanceMode = 1;
+        machine.denomination = 100;
+        machine.creditMeter = 12;
+    }
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 1200);
+}
+
+TEST_F(CreditMeter, VipPointsByAmountBet) {
+    const std::vector<std::pair<int64_t, int64_t>> table = {
+        {-5, 2},   {0, 2},    {100, 2},   {101, 4},   {500, 4},    {501, 6},
+        {2500, 6}, {2501, 8}, {10000, 8}, {10001, 9}, {100000, 9}, {100001, 10}};
+    for (const auto& [cents, points] : table) {
+        EXPECT_EQ(VipPointsForBet(cents), points) << cents;
+        TestMachine machine;
+        CurrentProfile->vipPoints = 1000;
+        machine.AddVipPoints(cents);
+        EXPECT_EQ(CurrentProfile->vipPoints, 1000 + points) << cents;
+    }
+}
+
+TEST_F(CreditMeter, DenominationStepsAndWrapsAfterCashingOut) {
+    TestMachine machine;
+    machine.balanceMode = 0;
+    machine.creditMeter = 100;
+    machine.moneyEntryOpen = 0;
+    std::strcpy(machine.moneyText, "12");
+    machine.calls.clear();
+    ASSERT_TRUE(machine.SelectPreviousDenomination());
+    EXPECT_EQ(CurrentProfile->realWorldBalance, 500); // 100 credits at the old 5 cents
+    EXPECT_EQ(machine.creditMeter, 0);
+    EXPECT_EQ(machine.denominationIndex, 7);
+    EXPECT_EQ(machine.denomination, 10000);
+    EXPECT_EQ(machine.moneyEntryOpen, 1);
+    EXPECT_STREQ(machine.moneyText, "");
+    EXPECT_EQ(machine.calls, std::vector<std::string>{"OnDenominationChanged"});
+
+    ASSERT_TRUE(machine.SelectNextDenomination());
+    EXPECT_EQ(machine.denominationIndex, 0);
+    EXPECT_EQ(machine.denomination, 5);
+    ASSERT_TRUE(machine.SelectNextDenomination());
+    EXPECT_EQ(machine.denomination, 10);
+}
+
+TEST_F(CreditMeter, DenominationOnlyChangesIdleWithThePayTableClosed) {
+    TestMachine machine;
+    machine.spinState = SpinState::ShowWins;
+    EXPECT_FALSE(machine.SelectNextDenomination());
+    machine.spinState = SpinState::Idle;
+    machine.payTablePage = 0;
+    EXPECT_FALSE(machine.SelectPreviousDenomination());
+    EXPECT_EQ(machine.denomination, 5);
+}
+
+TEST_F(CreditMeter, BalanceModeSwitchPaysTheOldModeAndCrossFades) {
+    TestMachine machine;
+    machine.balanceMode = 1;
+    machine.creditMeter = 100;
+    machine.moneyEntryOpen = 1;
+    const int32_t window[5][3] = {{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 1}, {2, 3, 4}};
+    machine.SetWindow(window);
+    machine.calls.clear();
+
+    // The DreamWorld button does nothing in DreamWorld mode.
+    machine.HandleMoneyEntryClick(270 + 5, 245 + 5);
+    EXPECT_EQ(machine.balanceMode, 1);
+    EXPECT_TRUE(machine.calls.empty());
+
+    machine.HandleMoneyEntryClick(447 + 5, 245 + 5);
+    EXPECT_EQ(machine.balanceMode, 0);
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 500);
+    EXPECT_EQ(CurrentProfile->realWorldBalance, 0);
+    EXPECT_EQ(machine.creditMeter, 0);
+    EXPECT_EQ(machine.calls, (std::vector<std::string>{"ClearSpinResults", "InitReelStrips", "RandomizeReels",
+                                                       "OnBalanceModeChanged"}));
+    EXPECT_EQ(machine.savedReelWindow[3][1], 11);
+    EXPECT_EQ(machine.crossFadeRunning, 1);
+    EXPECT_EQ(machine.crossFadeStartTime, timeGetTime());
+    EXPECT_EQ(machine.moneyEntryOpen, 1);
+
+    // No second switch while the reels cross-fade.
+    EXPECT_FALSE(machine.SwitchBalanceMode(1));
+    EXPECT_EQ(machine.balanceMode, 0);
+}
+
+TEST_F(CreditMeter, ClicksOnTheOpenBoxConfirmOnlyInItsAreas) {
+    CurrentProfile->dreamWorldBalance = 10000;
+    TestMachine machine;
+    machine.balanceMode = 1;
+    std::strcpy(machine.moneyText, "10");
+    EXPECT_TRUE(machine.HandleMoneyEntryClick(10, 10));
+    EXPECT_EQ(machine.creditMeter, 0);
+    EXPECT_EQ(machine.moneyEntryOpen, 1);
+    // The money area's right and bottom edges count as inside.
+    EXPECT_TRUE(machine.HandleMoneyEntryClick(506 + 120, 384 + 73));
+    EXPECT_EQ(machine.creditMeter, 200);
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 9000);
+    EXPECT_EQ(machine.moneyEntryOpen, 0);
+}
+TEST_F(CreditMeter, ChallengeCreditsNeverReachABalance) {
+    CurrentProfile->dreamWorldBalance = 1000;
+    SetChallengeActive(true);
+    {
+        TestMachine machine;
+        machine.balanceMode = 1;
+        EXPECT_EQ(machine.moneyEntryOpen, 0);
+        machine.OpenMoneyEntry();
+        EXPECT_EQ(machine.moneyEntryOpen, 0);
+        EXPECT_FALSE(machine.SelectNextDenomination());
+
+        machine.creditMeter = 700; // won on free challenge spins
+        machine.CashOut();
+        EXPECT_EQ(machine.creditMeter, 700);
+        SetChallengeActive(false); // completed or abandoned while the machine is still open
+    }
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, 1000);
+}
+
+TEST_F(CreditMeter, AfterAChallengeTheMeterTakesRealMoneyAgain) {
+    CurrentProfile->realWorldBalance = 1000;
+    SetChallengeActive(true);
+    TestMachine machine;
+    machine.balanceMode = 0;
+    machine.creditMeter = 40;
+    SetChallengeActive(false);
+    EXPECT_TRUE(machine.InsertMoney(100, 5, false));
+    EXPECT_EQ(machine.creditMeter, 100);
+    machine.CashOut();
+    EXPECT_EQ(CurrentProfile->realWorldBalance, 1000);
+}
+TEST_F(CreditMeter, CoinDropsOnlyWhenMoneyWentIn) {
+    AudioDevice::Open(AudioDeviceKind::Null);
+    ZandorSample::InitSoundSystem();
+    root.WriteFile("Sounds/coin.wav", SoundFixtures::SteadyWav(2.0));
+    {
+        ZandorSample coin;
+        ASSERT_TRUE(coin.LoadSample("..\\Sounds\\coin.wav"));
+        CurrentProfile->realWorldBalance = 100000;
+        TestMachine machine;
+        machine.balanceMode = 0;
+        machine.coinInSample = &coin;
+
+        machine.creditMeter = MaxInsertedCredits;
+        std::strcpy(machine.moneyText, "20");
+        machine.ConfirmMoneyEntry();
+        EXPECT_FALSE(coin.IsPlaying());
+        EXPECT_EQ(machine.moneyEntryOpen, 1);
+
+        machine.creditMeter = 0;
+        machine.ConfirmMoneyEntry();
+        EXPECT_TRUE(coin.IsPlaying());
+        EXPECT_EQ(machine.creditMeter, 400);
+        machine.coinInSample = nullptr;
+    }
+    ShutdownSoundSystem();
+}
+} // namespace
