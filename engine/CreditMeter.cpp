@@ -43,6 +43,7 @@ void FiveReelSlotGameClass::OpenMoneyEntry() {
 }
 
 bool FiveReelSlotGameClass::HandleMoneyEntryChar(int character) {
+    if (!moneyEntryOpen) return false;
     const size_t length = std::strlen(moneyText);
     if (character >= '0' && character <= '9') {
         if (length >= static_cast<size_t>(MoneyTextDigits) || (character == '0' && length == 0)) return true;
@@ -64,6 +65,7 @@ bool FiveReelSlotGameClass::HandleMoneyEntryChar(int character) {
 }
 
 void FiveReelSlotGameClass::ConfirmMoneyEntry() {
+    if (!moneyEntryOpen) return;
     if (moneyText[0] == '\0') {
         moneyEntryOpen = 0;
         return;
@@ -79,6 +81,7 @@ void FiveReelSlotGameClass::ConfirmMoneyEntry() {
 }
 
 bool FiveReelSlotGameClass::HandleMoneyEntryClick(int32_t x, int32_t y) {
+    if (!moneyEntryOpen) return false;
     if (InArea(x, y, dreamWorldButtonArea) && balanceMode == 0) {
         SwitchBalanceMode(1);
     } else if (InArea(x, y, realWorldButtonArea) && balanceMode != 0) {

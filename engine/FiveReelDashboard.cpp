@@ -67,8 +67,40 @@ void FiveReelSlotGameClass::InitDashboardLayout() {
     denominationArea = {595, 340, 140, 30};
     dreamWorldButtonArea = {270, 245, 98, 44};
     realWorldButtonArea = {447, 245, 85, 45};
+    infoTabAreas[0] = {307, 519, 41, 36};
+    infoTabAreas[1] = {307, 562, 41, 36};
+    infoTabAreas[2] = {354, 519, 41, 36};
+    infoTabAreas[3] = {354, 562, 41, 36};
+    payTableNextArea = {73, 546, 73, 54};
+    payTablePreviousArea = {0, 546, 73, 54};
+    payTableBackArea = {681, 546, 111, 54};
     namePlateArea = {446, 476, 201, 35};
     logoArea = {402, 520, 400, 80};
+
+    creditsMeterBox = {130, 377, 191, 399};
+    paidMeterBox = {235, 377, 314, 399};
+    linesMeterBox = {369, 377, 408, 399};
+    betPerLineMeterBox = {451, 377, 501, 399};
+    totalBetMeterBox = {691, 377, 732, 399};
+    messageBox = {69, 340, 731, 369};
+    for (Rect& box : spareMessageBoxes)
+        box = messageBox;
+    freeSpinTotalBox = {596, 340, 846, 369};
+    payTableMeterBoxes[0] = {156, 564, 299, 590};
+    payTableMeterBoxes[1] = {313, 564, 401, 590};
+    payTableMeterBoxes[2] = {415, 564, 504, 590};
+    payTableMeterBoxes[3] = {519, 564, 662, 590};
+    nameBox = {655, 475, 796, 512};
+    balanceBox = {446, 476, 647, 511};
+    const int32_t leftTops[9] = {160, 56, 264, 7, 314, 31, 288, 132, 188};
+    const int32_t rightTops[9] = {160, 56, 264, 7, 314, 288, 31, 132, 188};
+    for (int line = 0; line < 9; ++line) {
+        lineBetBoxesLeft[line] = {51, leftTops[line], 71, leftTops[line] + 21};
+        lineBetBoxesRight[line] = {726, rightTops[line], 746, rightTops[line] + 21};
+    }
+    lineBetOverlayLeftPos = {46, 0};
+    lineBetOverlayRightPos = {721, 0};
+    logoPosition = {402, 520};
 }
 
 void FiveReelSlotGameClass::DrawMeters() {}

@@ -163,11 +163,12 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Empties the typed amount and shows the insert-money box (never during a challenge).
     void OpenMoneyEntry();
     // A character while the box is open: digits, Backspace and Enter. True when it was one of them.
+    // The three operations below do nothing while the box is closed.
     bool HandleMoneyEntryChar(int character);
     // Enter, INSERT MONEY or a money area of the open box: inserts the typed amount.
     void ConfirmMoneyEntry();
     // A left click while the box is open: the balance-mode buttons and the confirm areas act, every
-    // other click ends there. Returns true (the click is always taken).
+    // other click ends there. True while the box is open (it takes every click).
     bool HandleMoneyEntryClick(int32_t x, int32_t y);
     // DENOMINATION left and right clicks; true when the denomination changed.
     bool SelectNextDenomination();

@@ -52,6 +52,18 @@ INSTANTIATE_TEST_SUITE_P(
                       TypingCase{"LargeBalanceStillLimits", 3000000000, "30000001", "3000000"}),
     [](const ::testing::TestParamInfo<TypingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(CreditMeter, TheBoxTakesOnlyItsKeysAndOnlyWhileOpen) {
+    CurrentProfile->dreamWorldBalance = 100000;
+    TestMachine machine;
+    EXPECT_FALSE(machine.HandleMoneyEntryChar('m'));
+    EXPECT_TRUE(machine.HandleMoneyEntryChar('\r')); // empty: closes
+    EXPECT_EQ(machine.moneyEntryOpen, 0);
+    EXPECT_FALSE(machine.HandleMoneyEntryChar('4'));
+    EXPECT_FALSE(machine.HandleMoneyEntryClick(506, 384));
+    EXPECT_STREQ(machine.moneyText, "");
+    EXPECT_EQ(machine.creditMeter, 0);
+}
+
 struct ConfirmCase {
     const char* name;
     const char* text;
