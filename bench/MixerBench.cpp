@@ -1,0 +1,78 @@
+// Cost of the mixer: one second of output with sixteen voices and three streams playing, given as a
+// fraction of real time (fraction_of_real_time 0.01: one second of sound takes 10 ms of one core).
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+
+#include "platform/Mixer.h"
+
+namespace {
+
+// An endless tone held in memory, so the figure is the mixer's and not a decoder's.
+class ToneSource : public PcmSource {
+  public:
+    ToneSource(int rate, int channels) : rate(rate), channels(channels) {}
+    int SampleRate() const override { return rate; }
+    int Channels() const override { return channels; }
+    size_t Read(int16_t* out, size_t frames) override {
+        for (size_t i = 0; i < frames; ++i, ++position)
+            for (int c = 0; c < channels; ++c)
+                *out++ = static_cast<int16_t>(8000 * std::sin(static_cast<double>(position) * 0.05));
+        return frames;
+    }
+    bool Ended() const override { return false; }
+    bool Seek(uint64_t frame) override {
+        position = frame;
+        return true;
+    }
+
+  private:
+    int rate;
+    int channels;
+    uint64_t position = 0;
+};
+
+std::shared_ptr<const PcmSound> Tone(int rate, int channels) {
+    auto sound = std::make_shared<PcmSound>();
+    sound->sampleRate = rate;
+    sound->channels = channels;
+    for (int i = 0; i < rate * 2 * channels; ++i)
+        sound->samples.push_back(static_cast<int16_t>(6000 * std::sin(i * 0.01)));
+    return sound;
+}
+
+void MixOneSecond(benchmark::State& state) {
+    Mixer mixer;
+    // Sound effects come at both rates and both channel counts; half need rate conversion.
+    for (int i = 0; i < 16; ++i) {
+        AudioVoiceId v = mixer.AddVoice();
+        mixer.SetVoiceSound(v, Tone(i % 2 ? 22050 : 44100, i % 4 < 2 ? 1 : 2));
+        mixer.SetVoiceLoopCount(v, 0);
+        mixer.SetVoiceLevels(v, 0.3f, 0.3f);
+        mixer.StartVoice(v);
+    }
+    for (int i = 0; i < 3; ++i) {
+        AudioStreamId s = mixer.AddStream(std::make_unique<ToneSource>(i == 0 ? 22050 : 44100, 2));
+        mixer.SetStreamLoopCount(s, 0);
+        mixer.StartStream(s);
+    }
+    std::vector<int16_t> out(1024 * 2);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        // 44100 frames in the device's 1024-frame callbacks, with a refill every ~23 ms frame.
+        for (int done = 0; done < Mixer::kOutputRate; done += 1024) {
+            mixer.RefillStreams();
+            mixer.Mix(out.data(), 1024);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    // Seconds of work per second of sound.
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["fraction_of_real_time"] = spent.count() / static_cast<double>(state.iterations());
+}
+
+BENCHMARK(MixOneSecond)->Unit(benchmark::kMillisecond);
+
+} // namespace

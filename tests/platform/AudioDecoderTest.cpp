@@ -1,0 +1,120 @@
+#include <sndfile.h>
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "platform/AudioDecoder.h"
+#include "tests/support/SoundFixtures.h"
+#include "tests/support/TestPlatform.h"
+
+namespace {
+
+using namespace SoundFixtures;
+
+double Rms(const int16_t* samples, size_t count) {
+    double sum = 0;
+    for (size_t i = 0; i < count; ++i)
+        sum += static_cast<double>(samples[i]) * samples[i];
+    return count ? std::sqrt(sum / static_cast<double>(count)) : 0.0;
+}
+
+// A ramp that survives 8-bit storage exactly: every value a multiple of 256.
+std::vector<int16_t> Ramp(size_t frames, int channels) {
+    std::vector<int16_t> out;
+    for (size_t i = 0; i < frames; ++i)
+        for (int c = 0; c < channels; ++c)
+            out.push_back(static_cast<int16_t>(((static_cast<int>(i) * 7 + c * 50) % 256 - 128) * 256));
+    return out;
+}
+
+TEST(AudioDecoder, DecodesPcmWavAtEveryDepthRateAndChannelCount) {
+    struct Case {
+        int rate, channels, bits;
+    } cases[] = {{22050, 1, 8}, {22050, 2, 16}, {44100, 1, 16}, {44100, 2, 8}, {11025, 3, 16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " ch, " << c.bits << " bits");
+        std::vector<int16_t> samples = Ramp(1000, c.channels);
+        std::string error;
+        auto sound = DecodeSoundImage(Wav(c.rate, c.channels, c.bits, samples), "wav", &error);
+        ASSERT_NE(sound, nullptr) << error;
+        EXPECT_EQ(sound->sampleRate, c.rate);
+        const int kept = std::min(c.channels, 2);
+        EXPECT_EQ(sound->channels, kept);
+        ASSERT_EQ(sound->Frames(), 1000u);
+        for (size_t i = 0; i < 1000; ++i)
+            for (int ch = 0; ch < kept; ++ch)
+                ASSERT_EQ(sound->samples[i * kept + ch], samples[i * c.channels + ch]) << "frame " << i;
+    }
+}
+
+TEST(AudioDecoder, DecodesAdpcmWavAndMp3) {
+    struct Case {
+        const char* name;
+        int format, rate, channels;
+        double lengthSlack; // frames: MP3 may pad to its own frames of 1152
+        bool sampleAligned; // ADPCM keeps every sample in place; MP3 may shift them
+    } cases[] = {
+        {"IMA ADPCM", SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 22050, 1, 1024, true},
+        {"MS ADPCM", SF_FORMAT_WAV | SF_FORMAT_MS_ADPCM, 22050, 2, 1024, true},
+        {"MP3", SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, 1152, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<int16_t> tone = Sine(static_cast<size_t>(c.rate), c.channels, c.rate, 440, 10000);
+        std::vector<uint8_t> file = Encode(c.format, c.rate, c.channels, tone);
+        ASSERT_FALSE(file.empty()) << "libsndfile cannot write " << c.name << " here";
+        auto sound = DecodeSoundImage(file, c.sampleAligned ? "wav" : "mp3", nullptr);
+        ASSERT_NE(sound, nullptr);
+        EXPECT_EQ(sound->sampleRate, c.rate);
+        EXPECT_EQ(sound->channels, c.channels);
+        EXPECT_NEAR(static_cast<double>(sound->Frames()), static_cast<double>(c.rate), c.lengthSlack);
+        ASSERT_GE(sound->Frames(), c.sampleAligned ? tone.size() / static_cast<size_t>(c.channels) : 0);
+        // Lossy codings: the tone comes back at its loudness and pitch (880 zero crossings a second).
+        double in = Rms(tone.data(), tone.size());
+        EXPECT_NEAR(Rms(sound->samples.data(), sound->samples.size()), in, 0.1 * in);
+        int crossings = 0;
+        for (size_t i = 1; i < static_cast<size_t>(c.rate); ++i)
+            crossings += (sound->samples[i * c.channels] < 0) != (sound->samples[(i - 1) * c.channels] < 0);
+        EXPECT_NEAR(crossings, 880, 4);
+        if (!c.sampleAligned) continue;
+        std::vector<int16_t> diff(tone.size());
+        for (size_t i = 0; i < tone.size(); ++i)
+            diff[i] = static_cast<int16_t>(sound->samples[i] - tone[i]);
+        EXPECT_LT(Rms(diff.data(), diff.size()), 0.05 * in);
+    }
+}
+
+TEST(AudioDecoder, RefusesWhatIsNoSound) {
+    std::string error;
+    EXPECT_EQ(DecodeSoundImage({}, "wav", &error), nullptr);
+    EXPECT_FALSE(error.empty());
+    std::vector<uint8_t> junk(4000, 0x5A);
+    EXPECT_EQ(DecodeSoundImage(junk, "wav", &error), nullptr);
+    EXPECT_EQ(DecodeSoundImage(junk, "mp3", &error), nullptr);
+}
+
+TEST(AudioDecoder, StreamsAGamePathAndSeeks) {
+    TempGameRoot root;
+    std::vector<int16_t> samples = Ramp(3000, 2);
+    root.WriteFile("Sounds/Ramp.WAV", Wav(44100, 2, 16, samples));
+
+    std::string error;
+    EXPECT_EQ(OpenSoundFile("..\\Sounds\\missing.wav", &error), nullptr);
+    EXPECT_EQ(error, "File not found.");
+
+    auto source = OpenSoundFile("..\\sounds\\ramp.wav", &error);
+    ASSERT_NE(source, nullptr) << error;
+    EXPECT_EQ(source->SampleRate(), 44100);
+    EXPECT_EQ(source->Channels(), 2);
+    std::vector<int16_t> got(4000 * 2);
+    EXPECT_EQ(source->Read(got.data(), 4000), 3000u);
+    EXPECT_TRUE(source->Ended());
+    EXPECT_TRUE(std::equal(samples.begin(), samples.end(), got.begin()));
+    ASSERT_TRUE(source->Seek(2500));
+    EXPECT_FALSE(source->Ended());
+    EXPECT_EQ(source->Read(got.data(), 10), 10u);
+    EXPECT_EQ(got[0], samples[5000]);
+}
+
+} // namespace

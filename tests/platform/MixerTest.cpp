@@ -1,0 +1,253 @@
+#include <algorithm>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "platform/Mixer.h"
+
+namespace {
+
+std::shared_ptr<const PcmSound> SoundOf(int rate, int channels, std::vector<int16_t> samples) {
+    auto sound = std::make_shared<PcmSound>();
+    sound->sampleRate = rate;
+    sound->channels = channels;
+    sound->samples = std::move(samples);
+    return sound;
+}
+
+std::vector<int16_t> Mix(Mixer& mixer, size_t frames) {
+    std::vector<int16_t> out(frames * 2);
+    mixer.Mix(out.data(), frames);
+    return out;
+}
+
+// A mono source whose frame i holds Value(i); `available` limits how much has been fed so far, as a
+// source fed while it plays (a movie's sound) would.
+class CountingSource : public PcmSource {
+  public:
+    CountingSource(uint64_t length, int rate) : length(length), rate(rate), available(length) {}
+    static int16_t Value(uint64_t frame) { return static_cast<int16_t>(frame % 30000 + 1); }
+
+    int SampleRate() const override { return rate; }
+    int Channels() const override { return 1; }
+    size_t Read(int16_t* out, size_t frames) override {
+        size_t n = static_cast<size_t>(std::min<uint64_t>(frames, std::min(length, available) - position));
+        for (size_t i = 0; i < n; ++i)
+            out[i] = Value(position + i);
+        position += n;
+        return n;
+    }
+    bool Ended() const override { return position >= length; }
+    bool Seek(uint64_t frame) override {
+        position = std::min(frame, length);
+        return true;
+    }
+
+    uint64_t length;
+    int rate;
+    uint64_t available;
+    uint64_t position = 0;
+};
+
+int endCalls = 0;
+AudioVoiceId lastEnded = 0;
+void CountEnd(AudioVoiceId voice) {
+    ++endCalls;
+    lastEnded = voice;
+}
+
+TEST(Mixer, SumsVoicesAtTheirLevelsAndClips) {
+    struct Case {
+        int16_t a, b;
+        float levelA, levelB;
+        int16_t expected;
+    } cases[] = {
+        {1000, 3000, 0.5f, 1.0f, 3500},       {30000, 30000, 1.0f, 1.0f, 32767},
+        {-30000, -30000, 1.0f, 1.0f, -32768}, {20000, -8000, 0.25f, 0.5f, 1000},
+        {12000, 12000, 0.0f, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.a << " x " << c.levelA << " + " << c.b << " x " << c.levelB);
+        Mixer mixer;
+        AudioVoiceId va = mixer.AddVoice(), vb = mixer.AddVoice();
+        mixer.SetVoiceSound(va, SoundOf(44100, 1, std::vector<int16_t>(64, c.a)));
+        mixer.SetVoiceSound(vb, SoundOf(44100, 2, std::vector<int16_t>(128, c.b)));
+        mixer.SetVoiceLevels(va, c.levelA, c.levelA);
+        mixer.SetVoiceLevels(vb, c.levelB, 1.0f); // only the left level of b changes
+        mixer.StartVoice(va);
+        mixer.StartVoice(vb);
+        std::vector<int16_t> out = Mix(mixer, 64);
+        EXPECT_EQ(out[0], c.expected);
+        EXPECT_EQ(out[126], c.expected);
+        int right = static_cast<int>(c.a * c.levelA) + c.b;
+        EXPECT_EQ(out[1], std::clamp(right, -32768, 32767));
+    }
+}
+
+TEST(Mixer, ConvertsRateAndChannelsToTheOutput) {
+    Mixer mixer;
+    AudioVoiceId v = mixer.AddVoice();
+    mixer.SetVoiceSound(v, SoundOf(22050, 1, {0, 1000, 2000, 3000}));
+    mixer.StartVoice(v);
+    std::vector<int16_t> out = Mix(mixer, 10);
+    // Each 22050 Hz frame fills two output frames, the second halfway to the next; mono goes to both.
+    std::vector<int16_t> left, right;
+    for (size_t i = 0; i < out.size(); i += 2) {
+        left.push_back(out[i]);
+        right.push_back(out[i + 1]);
+    }
+    EXPECT_EQ(left, (std::vector<int16_t>{0, 500, 1000, 1500, 2000, 2500, 3000, 3000, 0, 0}));
+    EXPECT_EQ(right, left);
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Done);
+    EXPECT_EQ(mixer.VoicePositionMs(v), 0); // 4 frames at 22050 Hz
+}
+
+TEST(Mixer, LoopsAVoiceAndReportsItsEndOnceOnTheMainThread) {
+    Mixer mixer;
+    AudioVoiceId v = mixer.AddVoice();
+    mixer.SetVoiceSound(v, SoundOf(44100, 1, std::vector<int16_t>(10, 100)));
+    mixer.SetVoiceEndCallback(v, CountEnd);
+    mixer.SetVoiceLoopCount(v, 3);
+    mixer.StartVoice(v);
+    endCalls = 0;
+    std::vector<int16_t> out = Mix(mixer, 40);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 100), 60); // three passes of ten frames, two channels
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Done);
+    EXPECT_EQ(endCalls, 0); // noted by the mix, told on the main thread
+    mixer.DeliverVoiceEnds();
+    mixer.DeliverVoiceEnds();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(lastEnded, v);
+
+    // An end that is followed by a new start before it is told is dropped.
+    mixer.SetVoiceLoopCount(v, 1);
+    mixer.StartVoice(v);
+    Mix(mixer, 20);
+    mixer.StartVoice(v);
+    mixer.DeliverVoiceEnds();
+    EXPECT_EQ(endCalls, 1);
+
+    // Endless: still playing long after.
+    mixer.SetVoiceLoopCount(v, 0);
+    mixer.StartVoice(v);
+    out = Mix(mixer, 1000);
+    EXPECT_EQ(std::count(out.begin(), out.end(), 100), 2000);
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Playing);
+
+    // A voice with nothing to play ends at once.
+    mixer.InitVoice(v);
+    mixer.SetVoiceEndCallback(v, CountEnd);
+    mixer.StartVoice(v);
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Done);
+    mixer.DeliverVoiceEnds();
+    EXPECT_EQ(endCalls, 2);
+}
+
+TEST(Mixer, StopResumeAndPositions) {
+    Mixer mixer;
+    AudioVoiceId v = mixer.AddVoice();
+    mixer.SetVoiceSound(v, SoundOf(44100, 1, std::vector<int16_t>(44100, 7)));
+    mixer.StartVoice(v);
+    Mix(mixer, 4410);
+    EXPECT_EQ(mixer.VoicePositionMs(v), 100);
+    mixer.StopVoice(v);
+    Mix(mixer, 4410);
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Stopped);
+    EXPECT_EQ(mixer.VoicePositionMs(v), 100);
+    mixer.ResumeVoice(v);
+    Mix(mixer, 4410);
+    EXPECT_EQ(mixer.VoicePositionMs(v), 200);
+    mixer.SetVoicePositionMs(v, 990);
+    Mix(mixer, 441);
+    EXPECT_EQ(mixer.VoicePositionMs(v), 1000);
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Done);
+    mixer.ResumeVoice(v); // done: starts over
+    EXPECT_EQ(mixer.VoiceStatus(v), AudioStatus::Playing);
+    EXPECT_EQ(mixer.VoicePositionMs(v), 0);
+}
+
+TEST(Mixer, StreamsLongerThanTheirBufferPlayWholeWhenRefilled) {
+    Mixer mixer;
+    const uint64_t length = Mixer::kStreamBufferFrames * 2 + 777;
+    auto owned = std::make_unique<CountingSource>(length, 44100);
+    AudioStreamId s = mixer.AddStream(std::move(owned));
+    mixer.StartStream(s);
+    uint64_t frame = 0;
+    bool exact = true;
+    while (mixer.StreamStatus(s) == AudioStatus::Playing && frame < length + 5000) {
+        mixer.RefillStreams();
+        std::vector<int16_t> out = Mix(mixer, 1000);
+        for (size_t i = 0; i < 1000 && frame < length; ++i, ++frame)
+            exact = exact && out[i * 2] == CountingSource::Value(frame) && out[i * 2 + 1] == out[i * 2];
+    }
+    EXPECT_TRUE(exact);
+    EXPECT_EQ(frame, length);
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
+}
+
+TEST(Mixer, StreamLoopsPausesAndSeeks) {
+    Mixer mixer;
+    AudioStreamId s = mixer.AddStream(std::make_unique<CountingSource>(44100, 44100)); // one second
+    mixer.SetStreamLoopCount(s, 0);
+    mixer.StartStream(s);
+    for (int i = 0; i < 30; ++i) { // 1.5 s
+        mixer.RefillStreams();
+        Mix(mixer, 2205);
+    }
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Playing);
+    EXPECT_EQ(mixer.StreamPositionMs(s), 500); // in the second pass
+
+    mixer.PauseStream(s, true);
+    Mix(mixer, 4410);
+    EXPECT_EQ(mixer.StreamPositionMs(s), 500);
+    mixer.PauseStream(s, false);
+    std::vector<int16_t> out = Mix(mixer, 1);
+    EXPECT_EQ(out[0], CountingSource::Value(22050));
+
+    mixer.SetStreamPositionMs(s, 250);
+    out = Mix(mixer, 1);
+    EXPECT_EQ(out[0], CountingSource::Value(11025));
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Playing);
+
+    mixer.SetStreamPlaybackRate(s, 88200); // twice as fast
+    mixer.RefillStreams();
+    Mix(mixer, 4410);
+    EXPECT_EQ(mixer.StreamPositionMs(s), 450);
+
+    mixer.StartStream(s); // from the beginning
+    EXPECT_EQ(mixer.StreamPositionMs(s), 0);
+    EXPECT_EQ(Mix(mixer, 1)[0], CountingSource::Value(0));
+}
+
+TEST(Mixer, AStreamFedAsItPlaysWaitsForMoreInsteadOfEnding) {
+    Mixer mixer;
+    auto owned = std::make_unique<CountingSource>(3000, 44100);
+    CountingSource* source = owned.get();
+    source->available = 1000;
+    AudioStreamId s = mixer.AddStream(std::move(owned));
+    mixer.StartStream(s);
+    std::vector<int16_t> out = Mix(mixer, 1500);
+    EXPECT_EQ(out[2 * 999], CountingSource::Value(999));
+    EXPECT_EQ(out[2 * 1000], 0); // nothing yet: silence, and the stream waits
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Playing);
+    source->available = 3000;
+    mixer.RefillStreams();
+    out = Mix(mixer, 2500);
+    EXPECT_EQ(out[0], CountingSource::Value(1000));
+    EXPECT_EQ(out[2 * 1999], CountingSource::Value(2999));
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
+}
+
+TEST(Mixer, StaleHandlesAreIgnored) {
+    Mixer mixer;
+    AudioStreamId s = mixer.AddStream(std::make_unique<CountingSource>(100, 44100));
+    mixer.RemoveStream(s);
+    mixer.StartStream(s);
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
+    EXPECT_EQ(mixer.StreamPositionMs(s), 0);
+    mixer.StartVoice(99);
+    EXPECT_EQ(mixer.VoiceStatus(99), AudioStatus::Done);
+    EXPECT_EQ(mixer.AddStream(nullptr), 0u);
+}
+
+} // namespace
