@@ -1,0 +1,303 @@
+#include "media/FontClass.h"
+
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+// A font covers at most every 8-bit character code.
+constexpr int kMaxWidthCount = 256;
+
+// The newest revealed characters fade in: the newest at 25, then 51, 102, 153 and 204.
+constexpr int kRevealFade[] = {25, 51, 102, 153, 204};
+
+int ParseInt(const std::string& token) {
+    long value = std::strtol(token.c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long>(value, INT_MIN, INT_MAX));
+}
+
+void SplitTokens(const char* line, std::vector<std::string>& tokens) {
+    const char* separators = " ,\t\n\r";
+    for (const char* p = line; *p != '\0';) {
+        size_t gap = std::strspn(p, separators);
+        p += gap;
+        size_t length = std::strcspn(p, separators);
+        if (length > 0) tokens.emplace_back(p, length);
+        p += length;
+    }
+}
+
+unsigned CharacterAt(const char* text, size_t index, bool upperCase) {
+    unsigned c = static_cast<unsigned char>(text[index]);
+    return upperCase ? static_cast<unsigned>(std::toupper(static_cast<int>(c))) : c;
+}
+
+} // namespace
+
+FontClass::FontClass() : revealTime(timeGetTime()) {}
+
+FontClass::~FontClass() {
+    Release();
+}
+
+void FontClass::Release() {
+    sheet.reset();
+    widthTable.clear();
+}
+
+void FontClass::SetWidthCount(int count, const int32_t* widths) {
+    widthTable.clear();
+    if (count < 0 || count > kMaxWidthCount) {
+        // A count no font can have: the font covers nothing.
+        widthCount = 0;
+        return;
+    }
+    widthCount = count;
+    if (widths != nullptr) widthTable.assign(widths, widths + count);
+}
+
+void FontClass::Init(int newCellWidth, int newCellHeight, const std::string& sheetPath, int newGlyphsPerRow,
+                     const int32_t* widths, int count, int newFirstChar) {
+    cellWidth = newCellWidth;
+    cellHeight = newCellHeight;
+    sheet = std::make_unique<ZandorSurface>();
+    sheet->Load(sheetPath, true);
+    SetWidthCount(count, widths);
+    glyphsPerRow = newGlyphsPerRow;
+    firstChar = newFirstChar;
+}
+
+void FontClass::LoadFnt(const std::string& path) {
+    FILE* file = OpenGameFile(path, "r");
+    if (file == nullptr) return;
+
+    // Lines of at most 99 characters; '#' and blank carriage-return lines are comments. Carriage
+    // returns also end tokens, so descriptions written with either line end read the same.
+    std::vector<std::string> tokens;
+    char line[100];
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (line[0] == '#' || line[0] == '\r') continue;
+        SplitTokens(line, tokens);
+    }
+    std::fclose(file);
+
+    int values[5] = {};
+    for (size_t i = 0; i < 5 && i < tokens.size(); ++i)
+        values[i] = ParseInt(tokens[i]);
+    cellWidth = values[0];
+    cellHeight = values[1];
+    glyphsPerRow = values[3];
+    firstChar = values[4];
+    if (tokens.size() < 6 || values[2] < 0 || values[2] > kMaxWidthCount || glyphsPerRow <= 0) {
+        // Not a font we can draw with.
+        Release();
+        widthCount = 0;
+        glyphsPerRow = 0;
+        return;
+    }
+
+    SetWidthCount(values[2], nullptr);
+    widthTable.assign(static_cast<size_t>(widthCount), 0);
+    sheet = std::make_unique<ZandorSurface>();
+    sheet->Load(tokens[5], true);
+
+    for (size_t i = 6; i < tokens.size(); ++i) {
+        size_t entry = i - 6;
+        if (entry < widthTable.size()) {
+            widthTable[entry] = ParseInt(tokens[i]);
+        } else {
+            ShowMessageBox("Uh-oh!", "Too many font widths in " + path + "!!");
+        }
+    }
+}
+
+void FontClass::SetColor(uint8_t r, uint8_t g, uint8_t b) {
+    if (r == tintRed && g == tintGreen && b == tintBlue) return;
+    if (sheet) sheet->Fill(nullptr, r, g, b);
+    tintRed = r;
+    tintGreen = g;
+    tintBlue = b;
+}
+
+void FontClass::SetColorRGB(uint32_t rgb) {
+    SetColor(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8), static_cast<uint8_t>(rgb));
+}
+
+void FontClass::ResetReveal() {
+    revealCount = 0;
+    revealTime = timeGetTime();
+}
+
+bool FontClass::Covers(unsigned character) const {
+    int c = static_cast<int>(character);
+    return c >= firstChar && c - firstChar < widthCount;
+}
+
+int FontClass::LayoutAdvance(unsigned character) const {
+    if (Covers(character) && !widthTable.empty()) return widthTable[character - firstChar];
+    return cellWidth;
+}
+
+int FontClass::GetCharWidth(int character) const {
+    unsigned c = static_cast<unsigned char>(character);
+    if (!Covers(c)) return 0;
+    return widthTable.empty() ? cellWidth : widthTable[c - firstChar];
+}
+
+int FontClass::GetTextWidth(const char* text) const {
+    if (text == nullptr) return 0;
+    int width = 0;
+    for (const char* p = text; *p != '\0'; ++p)
+        width += GetCharWidth(static_cast<unsigned char>(*p));
+    return width;
+}
+
+void FontClass::FillRect(int left, int top, int right, int bottom, uint8_t r, uint8_t g, uint8_t b) {
+    FillScreenRect(left, top, right, bottom, r, g, b);
+}
+
+bool FontClass::Drawable() const {
+    return sheet && glyphsPerRow > 0;
+}
+
+bool FontClass::GlyphSource(unsigned character, int clip, Rect* source) const {
+    int index = static_cast<int>(character) - firstChar;
+    int left = index % glyphsPerRow * cellWidth;
+    int top = index / glyphsPerRow * cellHeight;
+    MakeRect(source, left, top, left + LayoutAdvance(character), top + cellHeight);
+    if (clip > 0)
+        source->bottom -= clip;
+    else if (clip < 0)
+        source->top -= clip;
+    return source->right > source->left && source->bottom > source->top;
+}
+
+void FontClass::DrawGlyph(int x, int y, unsigned character, int clip, int alpha) {
+    Rect source;
+    if (!GlyphSource(character, clip, &source)) return;
+    if (alpha == 255)
+        sheet->DrawPart(x, y, &source);
+    else
+        sheet->DrawPartBlendedAlphaChannel(x, y, &source, alpha);
+}
+
+int FontClass::MeasureLayout(const char* text, int flags) const {
+    bool upper = (flags & kFontUpperCase) != 0;
+    int width = 0;
+    for (size_t i = 0; text[i] != '\0'; ++i)
+        width += (flags & kFontFixedAdvance) ? cellWidth : LayoutAdvance(CharacterAt(text, i, upper));
+    return width;
+}
+
+void FontClass::DrawText(int x, int y, const char* text, int flags, int alpha) {
+    if (text == nullptr || !Drawable()) return;
+    bool upper = (flags & kFontUpperCase) != 0;
+    int offset = 0;
+    if (flags & (kFontCenter | kFontRight)) {
+        int width = MeasureLayout(text, flags);
+        offset = (flags & kFontCenter) ? -(width / 2) : -width;
+    }
+    int verticalOffset = (flags & kFontCenterVertical) ? -(cellHeight / 2) : 0;
+    for (size_t i = 0; text[i] != '\0'; ++i) {
+        unsigned c = CharacterAt(text, i, upper);
+        if (Covers(c)) DrawGlyph(x + offset, y + verticalOffset, c, 0, alpha);
+        offset += (flags & kFontFixedAdvance) ? cellWidth : LayoutAdvance(c);
+    }
+}
+
+void FontClass::DrawBox(int left, int top, int right, int bottom, const char* text, int flags, int clip,
+                        int alpha, int revealLimit, bool fade) {
+    int x = 0;
+    int y = 0;
+    if (flags & (kFontCenter | kFontRight)) {
+        int width = MeasureLayout(text, 0);
+        x = (flags & kFontCenter) ? (right - left) / 2 - width / 2 : right - left - width;
+    }
+    if (flags & kFontCenterVertical) y = (bottom - top) / 2 - cellHeight / 2;
+
+    size_t length = std::strlen(text);
+    bool fading = fade && revealLimit >= 0 && static_cast<size_t>(revealLimit) < length;
+    for (size_t i = 0; i < length; ++i) {
+        if (revealLimit >= 0 && i > static_cast<size_t>(revealLimit)) break;
+        unsigned c = CharacterAt(text, i, false);
+        if ((flags & kFontWordWrap) && x != 0) {
+            int word = 0;
+            for (size_t j = i; j < length && text[j] != ' '; ++j)
+                word += LayoutAdvance(CharacterAt(text, j, false));
+            if (left + x + word > right) {
+                x = 0;
+                y += cellHeight;
+            }
+        }
+        int advance = LayoutAdvance(c);
+        if (Covers(c) && top + y + cellHeight <= bottom && left + x + advance <= right) {
+            int glyphAlpha = alpha;
+            if (fading) {
+                size_t age = static_cast<size_t>(revealLimit) - i;
+                if (age < std::size(kRevealFade)) glyphAlpha = kRevealFade[age];
+            }
+            DrawGlyph(left + x, top + y + std::max(clip, 0), c, clip, glyphAlpha);
+        }
+        x += advance;
+    }
+}
+
+void FontClass::DrawTextInBox(int left, int top, int right, int bottom, const char* text, int flags,
+                              int clip) {
+    if (text == nullptr || !Drawable()) return;
+    DrawBox(left, top, right, bottom, text, flags, clip, 255, -1, false);
+}
+
+void FontClass::DrawTextInBoxAlpha(int left, int top, int right, int bottom, const char* text, int flags,
+                                   int clip, int alpha) {
+    if (text == nullptr || !Drawable()) return;
+    DrawBox(left, top, right, bottom, text, flags, clip, alpha, -1, false);
+}
+
+void FontClass::DrawRevealText(int left, int top, int right, int bottom, const char* text, int flags,
+                               bool fade, int clip) {
+    if (text == nullptr) return;
+    int length = static_cast<int>(std::min<size_t>(std::strlen(text), INT_MAX));
+    if (revealRate <= 0) revealCount = length;
+    if (Drawable()) DrawBox(left, top, right, bottom, text, flags, clip, 255, revealCount, fade);
+    if (revealRate > 0 && timeGetTime() - revealTime > static_cast<uint32_t>(1000 / revealRate)) {
+        revealCount = std::min(revealCount + 1, length);
+        revealTime = timeGetTime();
+    }
+}
+
+void FontClass::DrawTextScaled(int x, int y, const char* text, int flags, float scale, int clip) {
+    if (text == nullptr || !Drawable()) return;
+    float width = static_cast<float>(MeasureLayout(text, 0));
+    float offset = 0.0f;
+    if (flags & kFontCenter)
+        offset = -0.5f * scale * width;
+    else if (flags & kFontRight)
+        offset = -scale * width;
+    float verticalOffset =
+        (flags & kFontCenterVertical) ? -0.5f * scale * static_cast<float>(cellHeight) : 0.0f;
+    int destY = static_cast<int>(static_cast<float>(y) + verticalOffset) + std::max(clip, 0);
+    for (size_t i = 0; text[i] != '\0'; ++i) {
+        unsigned c = CharacterAt(text, i, false);
+        if (Covers(c)) {
+            int destX = static_cast<int>(static_cast<float>(x) + offset);
+            Rect source;
+            if (GlyphSource(c, clip, &source)) {
+                if (scale == 1.0f)
+                    sheet->DrawPart(destX, destY, &source);
+                else
+                    sheet->DrawScaled(destX, destY, scale, &source);
+            }
+        }
+        offset += scale * static_cast<float>(LayoutAdvance(c));
+    }
+}
