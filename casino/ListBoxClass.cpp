@@ -20,6 +20,12 @@ std::unique_ptr<ZandorSurface> LoadPicture(const char* path) {
     return picture;
 }
 
+void StoreColour(uint8_t rgb[3], uint8_t r, uint8_t g, uint8_t b) {
+    rgb[0] = r;
+    rgb[1] = g;
+    rgb[2] = b;
+}
+
 uint32_t PackColour(const uint8_t rgb[3]) {
     return (static_cast<uint32_t>(rgb[0]) << 16) | (static_cast<uint32_t>(rgb[1]) << 8) | rgb[2];
 }
@@ -82,12 +88,8 @@ void ListBoxClass::DeriveHeight() {
 }
 
 void ListBoxClass::SetTextColours(uint8_t r, uint8_t g, uint8_t b, uint8_t r2, uint8_t g2, uint8_t b2) {
-    textColour[0] = r;
-    textColour[1] = g;
-    textColour[2] = b;
-    selectedTextColour[0] = r2;
-    selectedTextColour[1] = g2;
-    selectedTextColour[2] = b2;
+    StoreColour(textColour, r, g, b);
+    StoreColour(selectedTextColour, r2, g2, b2);
 }
 
 uint32_t ListBoxClass::GetTextColour() const {
@@ -95,12 +97,8 @@ uint32_t ListBoxClass::GetTextColour() const {
 }
 
 void ListBoxClass::SetScrollBarColours(uint8_t r, uint8_t g, uint8_t b, uint8_t r2, uint8_t g2, uint8_t b2) {
-    trackColour[0] = r;
-    trackColour[1] = g;
-    trackColour[2] = b;
-    trackEdgeColour[0] = r2;
-    trackEdgeColour[1] = g2;
-    trackEdgeColour[2] = b2;
+    StoreColour(trackColour, r, g, b);
+    StoreColour(trackEdgeColour, r2, g2, b2);
 }
 
 void ListBoxClass::SetShowSelection(bool flag) {
