@@ -174,11 +174,6 @@ bool ListBoxClass::IsEmpty() const {
     return rowCount == 0;
 }
 
-const ListBoxCell* ListBoxClass::GetCell(int row, int column) const {
-    if (row < 0 || row >= rowCount || column < 0 || column >= columnCount) return nullptr;
-    return &cells[column][row];
-}
-
 int ListBoxClass::MaxFirstRow() const {
     return std::max(rowCount - visibleRows, 0);
 }

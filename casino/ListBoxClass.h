@@ -68,7 +68,7 @@ class ListBoxClass {
     // delta in notches, positive away from the user.
     bool HandleMouseWheel(int x, int y, int delta);
 
-    int GetRowCount() const { return rowCount; }
+    int RowCount() const { return rowCount; }
     int GetFirstVisibleRow() const { return firstVisibleRow; }
     int GetCapacity() const { return capacity; }
     int GetColumnCount() const { return columnCount; }
@@ -79,8 +79,8 @@ class ListBoxClass {
     int GetX() const { return x; }
     int GetY() const { return y; }
     FontClass* GetFont() const { return font; }
-    // Row row of column column, or null outside the rows.
-    const ListBoxCell* GetCell(int row, int column) const;
+    // Row row of column column; both must exist.
+    const ListBoxCell& Cell(int row, int column) const { return cells[column][row]; }
     bool HasScrollBar() const { return rowCount > visibleRows; }
 
   private:

@@ -51,8 +51,7 @@ class ListBoxTest : public ::testing::Test {
 
     static void AddRows(ListBoxClass& list, int count) {
         for (int i = 0; i < count; ++i) {
-            ListBoxCell row[ListBoxClass::kMaxColumns] = {Cell(std::to_string(list.GetRowCount())),
-                                                          Cell("x")};
+            ListBoxCell row[ListBoxClass::kMaxColumns] = {Cell(std::to_string(list.RowCount())), Cell("x")};
             list.AddRow(row);
         }
     }
@@ -80,11 +79,10 @@ TEST_F(ListBoxTest, AddRowCopiesCellsAndClearsTheFirstFlag) {
     ListBoxCell row[2] = {Cell("a", 0xFF0000), Cell("b", 0x00FF00)};
     EXPECT_EQ(list->AddRow(row), 0);
     EXPECT_EQ(list->AddRow(row), 1);
-    EXPECT_STREQ(list->GetCell(1, 0)->text, "a");
-    EXPECT_EQ(list->GetCell(1, 1)->colour, 0x00FF00u);
-    EXPECT_EQ(list->GetCell(1, 0)->flag, 0);
-    EXPECT_EQ(list->GetCell(1, 1)->flag, 7);
-    EXPECT_EQ(list->GetCell(2, 0), nullptr);
+    EXPECT_STREQ(list->Cell(1, 0).text, "a");
+    EXPECT_EQ(list->Cell(1, 1).colour, 0x00FF00u);
+    EXPECT_EQ(list->Cell(1, 0).flag, 0);
+    EXPECT_EQ(list->Cell(1, 1).flag, 7);
 }
 
 TEST_F(ListBoxTest, SetRowAppendsEmptyRowsUpToTheIndex) {
@@ -92,15 +90,15 @@ TEST_F(ListBoxTest, SetRowAppendsEmptyRowsUpToTheIndex) {
     list->SetTextColours(1, 2, 3, 4, 5, 6);
     ListBoxCell row[2] = {Cell("five"), Cell("5")};
     list->SetRow(5, row);
-    ASSERT_EQ(list->GetRowCount(), 6);
+    ASSERT_EQ(list->RowCount(), 6);
     for (int r = 0; r < 5; ++r) {
-        EXPECT_STREQ(list->GetCell(r, 0)->text, "");
-        EXPECT_EQ(list->GetCell(r, 1)->colour, 0x010203u);
+        EXPECT_STREQ(list->Cell(r, 0).text, "");
+        EXPECT_EQ(list->Cell(r, 1).colour, 0x010203u);
     }
-    EXPECT_STREQ(list->GetCell(5, 0)->text, "five");
+    EXPECT_STREQ(list->Cell(5, 0).text, "five");
     list->SetRow(2, row); // an existing row is rewritten in place
-    EXPECT_EQ(list->GetRowCount(), 6);
-    EXPECT_STREQ(list->GetCell(2, 1)->text, "5");
+    EXPECT_EQ(list->RowCount(), 6);
+    EXPECT_STREQ(list->Cell(2, 1).text, "5");
 }
 
 TEST_F(ListBoxTest, SetRowIgnoresIndexesTheListCanNeverHold) {
@@ -112,8 +110,8 @@ TEST_F(ListBoxTest, SetRowIgnoresIndexesTheListCanNeverHold) {
         EXPECT_TRUE(list->IsEmpty()) << index;
     }
     list->SetRow(ListBoxClass::kMaxRows - 1, row);
-    EXPECT_EQ(list->GetRowCount(), ListBoxClass::kMaxRows);
-    EXPECT_STREQ(list->GetCell(ListBoxClass::kMaxRows - 1, 0)->text, "a");
+    EXPECT_EQ(list->RowCount(), ListBoxClass::kMaxRows);
+    EXPECT_STREQ(list->Cell(ListBoxClass::kMaxRows - 1, 0).text, "a");
 }
 
 TEST_F(ListBoxTest, StorageDoublesUpToTheCapThenDropsTheOldestHundred) {
@@ -128,12 +126,12 @@ TEST_F(ListBoxTest, StorageDoublesUpToTheCapThenDropsTheOldestHundred) {
         ScrollTo(*list, c.top);
         ASSERT_EQ(list->GetFirstVisibleRow(), c.top);
         AddRows(*list, 1);
-        EXPECT_EQ(list->GetRowCount(), 2461);
+        EXPECT_EQ(list->RowCount(), 2461);
         EXPECT_EQ(list->GetCapacity(), 2560);
         EXPECT_EQ(list->GetFirstVisibleRow(), c.expectedTop);
-        EXPECT_STREQ(list->GetCell(0, 0)->text, "100");
-        EXPECT_STREQ(list->GetCell(2459, 0)->text, "2559");
-        EXPECT_STREQ(list->GetCell(2460, 0)->text, "2560"); // the new row, named before it went in
+        EXPECT_STREQ(list->Cell(0, 0).text, "100");
+        EXPECT_STREQ(list->Cell(2459, 0).text, "2559");
+        EXPECT_STREQ(list->Cell(2460, 0).text, "2560"); // the new row, named before it went in
     }
 }
 
