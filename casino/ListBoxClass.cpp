@@ -155,7 +155,7 @@ void ListBoxClass::SetRow(int index, const ListBoxCell* row) {
     // its oldest rows.
     if (index < 0 || index >= kMaxRows) return;
     if (index >= rowCount) {
-        ListBoxCell empty[kMaxColumns] = {};
+        ListBoxCell empty[kMaxColumns];
         for (ListBoxCell& cell : empty)
             cell.colour = GetTextColour();
         while (index >= rowCount)

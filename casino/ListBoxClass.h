@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 class FontClass;
 class ZandorSurface;
@@ -8,11 +9,12 @@ class ZandorSurface;
 // One cell of a list: a plain record that callers build in arrays, one per column, and hand over a
 // row at a time.
 struct ListBoxCell {
-    char text[136];  // zero-terminated, at most 135 characters
-    uint8_t flag;    // not drawn; AddRow clears it in the first column
-    uint32_t colour; // 0xRRGGBB
+    char text[136] = {}; // zero-terminated, at most 135 characters
+    uint8_t flag = 0;    // not drawn; AddRow clears it in the first column
+    uint32_t colour = 0; // 0xRRGGBB
 };
 static_assert(sizeof(ListBoxCell) == 144);
+static_assert(std::is_trivially_copyable_v<ListBoxCell>);
 
 // A scrolling table of text: columns of cells, each cell in a colour of its own, an empty header band
 // above the rows, and a scroll bar at the right edge (arrows, thumb and a track that is a picture or
