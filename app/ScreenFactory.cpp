@@ -6,6 +6,7 @@
 #include "adventure/AdventureGameManager.h"
 #include "app/StandInScreen.h"
 #include "casino/ScreenIds.h"
+#include "machines/VivudIzi.h"
 
 namespace {
 
@@ -70,7 +71,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 45 CarnivalRemasteredSlotGameClass
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
     nullptr, // 47 RodidaziVediRemasteredSlotGameClass
-    nullptr, // 48 VivudIziSlotGameClass
+    // 48 VivudIziSlotGameClass
+    Construct<VivudIziSlotGameClass>,
     nullptr, // 49 PolloLocoSlotGameClass
     nullptr, // 50 DedivuDudirodSlotGameClass
     nullptr, // 51 TokyoLightsSlotGameClass

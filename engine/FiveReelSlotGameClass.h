@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/SlotGameClass.h"
@@ -13,6 +14,9 @@ class ListBoxClass;
 class ZandorSample;
 class ZandorSurface;
 struct MachineStatisticsRecord;
+
+// The electric buzz most machines play as jingle kind 7.
+inline constexpr const char* ElectricBuzzJingle = "..\\sounds\\Slots\\elecbuzz.wav";
 
 // A dashboard hot spot: (x, y, width, height), all four edges inside.
 struct HitArea {
@@ -259,6 +263,28 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool ReturnFalse();
     void ChooseReelStopsForcingReels135();
 
+    // ----- Sounds most machines share (MachineSounds.cpp) -----
+    // The count-up loop: StartCountUpLoop plays countUpLoopSample looped; StopCountUpLoop asks it to
+    // end; UpdateCountUpLoop, every frame, plays countUpStingerSample once the loop has reached the end
+    // of the period it was in, then fades the loop out over countUpLoopFadeMs.
+    void StartCountUpLoop();
+    void UpdateCountUpLoop();
+    // Jingle by kind: when the kind differs from lastJingleKind, jingleSample is stopped and reopened on
+    // kindFiles[kind] (a kind without a file keeps the file it had) and the kind is remembered; then it
+    // plays, kind 1 at the music volume and the others at the effects volume, looped or once.
+    void PlayJingleOfKind(int32_t kind, int32_t looped, std::span<const char* const> kindFiles);
+    // The win sound of a spin: among the played lines whose symbol has a file in symbolSounds (by symbol
+    // id), the first with the largest win; the scatter pseudo-line instead when it paid more. Answers
+    // the symbol (0 for none) and its amount.
+    int32_t ChooseWinSoundSymbol(std::span<const char* const> symbolSounds, int32_t* amount);
+    // Reopens winSample on the chosen symbol's file and plays it (the wild's own sound clears
+    // wildInWin); then, while wildInWin is still set and extraSample (the wild sample) is silent, plays
+    // that. Sets winSoundChosen in every case.
+    void PlayBestLineWinSound(std::span<const char* const> symbolSounds);
+    // Slot 92 of machines whose trigger symbol stands on reels 1, 3 and 5: anticipationSamples[0] when
+    // reel 1 has stopped showing freeSpinSymbol, [1] when reels 1 and 3 show it, [2] for 1, 3 and 5.
+    void PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols);
+
   protected:
     // Shared parts of the evaluation rules, for the named bodies above and for machines of their own.
     int32_t EvaluatePaylineWild11(const PaylineSymbols& symbols, int32_t line, int32_t scatter,
@@ -481,5 +507,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint32_t countUpLoopStart = 0;
     double countUpLoopPeriodMs = 0.0;
     int32_t countUpLoopPeriods = 0;
+    uint8_t countUpLoopFading = 0;
+    uint32_t countUpLoopFadeStart = 0;
+    double countUpLoopFadeMs = 100.0;
+    ZandorSample* countUpLoopSample = nullptr; // created and freed by the machine
+    ZandorSample* countUpStingerSample = nullptr;
     void* movieRenderer = nullptr;
 };

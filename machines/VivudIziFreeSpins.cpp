@@ -1,0 +1,593 @@
+// The free spins of "Divev Ozi": the stone door in and out, the multiplier and its rising labels, the
+// free-spin music, the award screen and the payment of the round.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "machines/VivudIzi.h"
+#include "media/FontClass.h"
+#include "media/MoveableItem.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+namespace {
+
+constexpr const char* FreeModeFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\";
+constexpr const char* FreeSymbolsFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\FreeSymbols\\";
+constexpr const char* AwardFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardScreenDoorAnim\\";
+constexpr const char* DustFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardDustAnim\\";
+constexpr const char* PaylinesLongFolder = "..\\Gfx\\SlotGames\\PaylinesLong\\";
+
+// Free symbol pictures by symbol id - 1; the FreeSpins symbol keeps its base picture.
+constexpr const char* FreeSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
+    "FreeFirePot.psd", "FreeJewels.psd",
+    "FreeLion.psd",    "FreeLogo.psd",
+    "FreeMask.psd",    "FreePendant.psd",
+    "FreePottery.psd", "FreeStatue.psd",
+    "FreeScatter.psd", "..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\FreeSpins.psd",
+    "FreeSun.psd",
+};
+
+// The eight free animations, in the machine's order, with their symbols; 20 frames each.
+struct FreeAnimationFile {
+    int32_t symbol;
+    const char* pattern;
+};
+constexpr FreeAnimationFile FreeAnimationFiles[8] = {
+    {VivudIziSlotGameClass::Scatter, "ScatterAnim\\FreeScatter.%02d.psd"},
+    {VivudIziSlotGameClass::Sun, "SunAnim\\FreeSun.%02d.psd"},
+    {VivudIziSlotGameClass::FirePot, "FirePotAnim\\FreeFirepot.%02d.psd"},
+    {VivudIziSlotGameClass::Jewels, "JewelsAnim\\FreeJewels.%02d.psd"},
+    {VivudIziSlotGameClass::Lion, "LionAnim\\FreeLion.%02d.psd"},
+    {VivudIziSlotGameClass::Logo, "LogoAnim\\FreeLogo.%02d.psd"},
+    {VivudIziSlotGameClass::Pendant, "PendantAnim\\FreePendant.%02d.psd"},
+    {VivudIziSlotGameClass::Statue, "StatueAnim\\FreeStatue.%02d.psd"},
+};
+constexpr int FreeAnimationFrames = 20;
+constexpr uint32_t FrameStepMs = 67;
+
+constexpr int32_t NumberFontWidths[11] = {48, 34, 40, 38, 45, 38, 43, 40, 42, 42, 47};
+constexpr int32_t AwardFontWidths[10] = {45, 28, 38, 35, 45, 34, 42, 39, 41, 43};
+
+// Times of the feature's stages, in ms from the start of each.
+constexpr uint32_t DoorClosedAfterMs = 2520;
+constexpr uint32_t SlideMs = 1260;
+constexpr uint32_t AwardShownMs = 8400;
+// Where the accelerating free-spin music reaches full speed.
+constexpr int32_t FullSpeedAtMs = 64874;
+
+constexpr float LabelTargetY = -104.0f;
+constexpr uint32_t LabelRiseMs = 1250;
+constexpr uint32_t LabelWaitAfterResetMs = 2000;
+
+void FreeSurface(ZandorSurface*& surface) {
+    delete surface;
+    surface = nullptr;
+}
+
+ZandorSurface* MakeSurface(ZandorSurface*& surface) {
+    if (!surface) surface = new ZandorSurface;
+    return surface;
+}
+
+void LoadNumbered(ZandorSurface** frames, int count, const char* pattern) {
+    char name[64];
+    for (int i = 0; i < count; ++i) {
+        std::snprintf(name, sizeof name, pattern, i);
+        MakeSurface(frames[i])->LoadFromFolder(name, true);
+    }
+}
+
+} // namespace
+
+FrameAnimation* VivudIziSlotGameClass::FreeAnimationOf(int32_t symbol) {
+    for (int i = 0; i < 8; ++i)
+        if (FreeAnimationFiles[i].symbol == symbol) return &freeAnimations[i];
+    return nullptr;
+}
+
+// ----- Pictures of the feature (load steps 50 to 95) -----
+
+void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
+    switch (loadProgress) {
+    case 50:
+        if (!numberFont) numberFont = new FontClass;
+        if (!awardFont) awardFont = new FontClass;
+        numberFont->Init(50, 68, std::string(FreeModeFolder) + "50X68NumberFont.psd", 11, NumberFontWidths,
+                         11, '0');
+        MakeSurface(transitionDoor);
+        MakeSurface(freeReelPlate);
+        MakeSurface(multiplierBox);
+        for (ZandorSurface*& picture : freeSymbolPictures)
+            MakeSurface(picture);
+        for (ZandorSurface*& overlay : freeWildOverlay)
+            MakeSurface(overlay);
+        for (FrameAnimation& animation : freeAnimations)
+            animation.AllocateFrames(FreeAnimationFrames);
+        loadProgress = 55;
+        break;
+    case 55:
+        SetGraphicsFolder(FreeModeFolder);
+        transitionDoor->LoadFromFolder("TransitionDoor.psd", true);
+        freeReelPlate->LoadFromFolder("FreeReelPlate.psd", false);
+        multiplierBox->LoadFromFolder("MultiplierLogoBox.psd", false);
+        loadProgress = 60;
+        break;
+    case 60:
+        SetGraphicsFolder(FreeSymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+            ZandorSurface* picture = freeSymbolPictures[symbol];
+            if (symbol + 1 == FreeSpins)
+                picture->Load(FreeSymbolFiles[symbol], false);
+            else
+                picture->LoadFromFolder(FreeSymbolFiles[symbol], false);
+        }
+        loadProgress = 65;
+        break;
+    case 65: {
+        SetGraphicsFolder(FreeSymbolsFolder);
+        char name[64];
+        for (int i = 0; i < 29; ++i) {
+            std::snprintf(name, sizeof name, "2XWildOverlayAnim\\2XWildOverlay.%02d.psd", i + 11);
+            freeWildOverlay[i]->LoadFromFolder(name, true);
+        }
+        loadProgress = 70;
+        break;
+    }
+    case 70:
+    case 75:
+    case 80: {
+        const int first = (loadProgress - 70) / 5 * 3;
+        for (int i = first; i < std::min(first + 3, 8); ++i) {
+            const std::string pattern = std::string(FreeSymbolsFolder) + FreeAnimationFiles[i].pattern;
+            freeAnimations[i].LoadFrames(pattern.c_str(), 0, false, FrameStepMs, 0, nullptr, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 85:
+        SetGraphicsFolder(AwardFolder);
+        LoadNumbered(awardScreenFrames, 3, "AwardScreen.%02d.psd");
+        loadProgress = 90;
+        break;
+    case 90:
+        SetGraphicsFolder(AwardFolder);
+        MakeSurface(clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
+        awardFont->Init(45, 90, std::string(AwardFolder) + "45X90AwardFont.psd", 10, AwardFontWidths, 10,
+                        '0');
+        loadProgress = 95;
+        break;
+    case 95:
+        SetGraphicsFolder(DustFolder);
+        LoadNumbered(awardDustFrames, 30, "AwardDust.%02d.psd");
+        loadProgress = 100;
+        break;
+    default:
+        loadProgress = 100;
+        break;
+    }
+}
+
+void VivudIziSlotGameClass::UnloadFreeModeGraphics() {
+    ShowSymbolSet(false);
+    delete numberFont;
+    numberFont = nullptr;
+    delete awardFont;
+    awardFont = nullptr;
+    FreeSurface(transitionDoor);
+    FreeSurface(freeReelPlate);
+    FreeSurface(multiplierBox);
+    for (ZandorSurface*& picture : freeSymbolPictures)
+        FreeSurface(picture);
+    for (ZandorSurface*& overlay : freeWildOverlay)
+        FreeSurface(overlay);
+    for (ZandorSurface*& frame : awardScreenFrames)
+        FreeSurface(frame);
+    FreeSurface(clickToContinue);
+    for (ZandorSurface*& frame : awardDustFrames)
+        FreeSurface(frame);
+    for (FrameAnimation& animation : freeAnimations)
+        animation.Free();
+}
+
+// ----- Entering and leaving -----
+
+void VivudIziSlotGameClass::SetFeatureStartDelay() {
+    if (inGameBonusTriggered)
+        featureStartDelay = freeRoundOver ? 0 : 3000;
+    else
+        featureStartDelay = freeSpinsTriggered ? 0 : 3000;
+}
+
+void VivudIziSlotGameClass::StartInGameBonus() {
+    const uint32_t now = timeGetTime();
+    leverStepTime = now;
+    if (!freeRoundOver) {
+        spinState = DoorClosing;
+        PlayOnceIfAudible(doorTransitionSample, EffectsVolumePercent());
+        return;
+    }
+    spinState = AwardScreen;
+    awardScreenFrame = 0;
+    awardDustFrame = 0;
+    awardScreenClock = now;
+    awardDustClock = now;
+    PlayLoopedIfAudible(awardLoopSample, EffectsVolumePercent());
+    PlayOnceIfAudible(doorCloseSample, EffectsVolumePercent());
+}
+
+void VivudIziSlotGameClass::UpdateBonusGame() {
+    const uint32_t now = timeGetTime();
+    const uint32_t elapsed = now - leverStepTime;
+    if (spinState == AwardScreen || spinState == AwardLeaving) {
+        if (now - awardScreenClock > FrameStepMs) {
+            awardScreenFrame = (awardScreenFrame + 1) % 3;
+            awardScreenClock = now;
+        }
+        if (now - awardDustClock > FrameStepMs) {
+            awardDustFrame = (awardDustFrame + 1) % 30;
+            awardDustClock = now;
+        }
+    }
+    switch (spinState) {
+    case DoorClosing:
+        if (elapsed <= DoorClosedAfterMs) return;
+        // Behind the closed door the machine turns into its free-spin form.
+        spinState = DoorOpening;
+        std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
+        freeSpinsTriggered = 1;
+        freeSpinsLeft = FreeSpinsAwarded;
+        lineWins[freeSpinLineIndex] = 0;
+        freeSpinMultiplier = 0;
+        leverStepTime = now;
+        return;
+    case DoorOpening:
+        if (elapsed <= SlideMs) return;
+        inGameBonusTriggered = 0;
+        EndSpin();
+        return;
+    case AwardScreen:
+        if (elapsed > AwardShownMs) EndAwardScreen();
+        return;
+    case AwardLeaving:
+        if (elapsed > SlideMs) PayFreeSpinRound();
+        return;
+    default:
+        return;
+    }
+}
+
+bool VivudIziSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
+    if (spinState == AwardScreen) EndAwardScreen();
+    return false;
+}
+
+void VivudIziSlotGameClass::EndAwardScreen() {
+    spinState = AwardLeaving;
+    freeSpinsRunning = 0;
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        for (int32_t row = 0; row < RowCount; ++row) {
+            reelWindow[reel][row] = savedReelWindow[reel][row];
+            reelPositions[reel][row] = savedReelPositions[reel][row];
+        }
+        // The position above the window follows the top row.
+        reelPositions[reel][3] = (savedReelPositions[reel][2] + StripLength - 1) % StripLength;
+    }
+    std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
+    PlayOnceIfAudible(doorOpenSample, EffectsVolumePercent());
+    leverStepTime = timeGetTime();
+}
+
+void VivudIziSlotGameClass::PayFreeSpinRound() {
+    if (awardLoopSample) awardLoopSample->Stop();
+    StopFreeSpinMusic();
+    if (winSample) winSample->Stop();
+    if (extraSample) extraSample->Stop();
+
+    freeSpinsRunning = 0;
+    shownLineChanged = 0;
+    shownLine = -1;
+    winAnimStep = 0;
+    for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line) {
+        lineSymbol[line] = 0;
+        lineRunLength[line] = 0;
+        lineWins[line] = 0;
+    }
+    lineWins[scatterLineIndex] = 0;
+    lineWins[bonusLineIndex] = 0;
+    lineWins[inGameBonusLineIndex] = 0;
+
+    // The triggering spin's own wins were never paid: they are evaluated again on its window.
+    InitReelStrips();
+    InitPayTable();
+    EvaluateWins();
+    bonusTriggered = 0;
+    inGameBonusTriggered = 0;
+    freeSpinsTriggered = 0;
+    OnFreeSpinsEnded();
+
+    const int32_t total = FreeSpinTotal();
+    if (total > 0) spinWin += total;
+    RecordFreeSpinStatistics();
+    lastWin = spinWin;
+    EndSpin();
+}
+
+void VivudIziSlotGameClass::CountUpFreeSpinWin() {
+    const uint32_t now = timeGetTime();
+    // The round is over once its last win has been counted and shown: the award screen follows.
+    if (freeSpinWin <= 0 && winCycleDone && now - winCycleDoneTime > 2000 && freeSpinsLeft == 0) {
+        inGameBonusTriggered = 1;
+        freeRoundOver = 1;
+        EndSpin();
+        return;
+    }
+    FiveReelSlotGameClass::CountUpFreeSpinWin();
+}
+
+// ----- Music -----
+
+void VivudIziSlotGameClass::StartFreeSpinMusic() {
+    if (acceleratingMusic) {
+        acceleratingMusic->Stop();
+        acceleratingMusic->SetPositionMs(0);
+        PlayOnceIfAudible(acceleratingMusic, MusicVolumePercent());
+    }
+    fullSpeedStarted = 0;
+}
+
+void VivudIziSlotGameClass::StopFreeSpinMusic() {
+    if (acceleratingMusic) acceleratingMusic->Stop();
+    if (fullSpeedMusic) fullSpeedMusic->Stop();
+}
+
+void VivudIziSlotGameClass::UpdateFreeSpinMusic() {
+    if (fullSpeedStarted || !acceleratingMusic) return;
+    if (acceleratingMusic->GetPositionMs() < FullSpeedAtMs) return;
+    PlayLoopedIfAudible(fullSpeedMusic, MusicVolumePercent());
+    fullSpeedStarted = 1;
+}
+
+// ----- Multiplier labels -----
+
+void VivudIziSlotGameClass::ResetMultiplierFlights() {
+    const uint32_t now = timeGetTime();
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        const Point cell = cellPositions[reel * RowCount + RowCount - 1];
+        MultiplierFlight& flight = multiplierFlights[reel];
+        flight.state = 0;
+        flight.x = flight.startX = flight.targetX = static_cast<float>(cell.x + 58);
+        flight.y = flight.startY = static_cast<float>(cell.y + 52);
+        flight.targetY = LabelTargetY;
+        flight.fadingIn = 1;
+        flight.finished = 0;
+        flight.clock = now;
+        flight.fadeClock = now;
+        flight.duration = LabelWaitAfterResetMs;
+    }
+}
+
+void VivudIziSlotGameClass::StartMultiplierFlights() {
+    const uint32_t now = timeGetTime();
+    auto launch = [&](int32_t reel, int32_t row) {
+        const Point cell = cellPositions[reel * RowCount + row];
+        MultiplierFlight& flight = multiplierFlights[reel];
+        flight.state = 1;
+        flight.x = flight.startX = flight.targetX = static_cast<float>(cell.x + 58);
+        flight.y = flight.startY = static_cast<float>(cell.y + 52);
+        flight.targetY = LabelTargetY;
+        flight.clock = now;
+        flight.duration = 0;
+    };
+    auto launchCellsShowing = [&](int32_t symbol) {
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            for (int32_t row = 0; row < RowCount; ++row)
+                if (winCells[reel][row] && reelWindow[reel][row] == symbol) launch(reel, row);
+    };
+    if (shownLine == freeSpinLineIndex || shownLine == inGameBonusLineIndex) {
+        launchCellsShowing(FreeSpins);
+    } else if (shownLine == scatterLineIndex) {
+        launchCellsShowing(Scatter);
+    } else if (shownLine >= 0 && shownLine < std::min(lineCount, MaxPaylines)) {
+        const int32_t run = std::clamp(lineRunLength[shownLine], 0, ReelCount);
+        for (int32_t reel = 0; reel < run; ++reel)
+            launch(reel, paylines[shownLine][reel]);
+    }
+}
+
+void VivudIziSlotGameClass::UpdateMultiplierFlights() {
+    const uint32_t now = timeGetTime();
+    for (MultiplierFlight& flight : multiplierFlights) {
+        if (flight.state == 1) {
+            if (now - flight.clock <= flight.duration) continue;
+            flight.state = 2;
+            flight.y = flight.startY;
+            flight.fadingIn = 1;
+            flight.duration = LabelRiseMs;
+            flight.clock = now;
+            flight.fadeClock = now;
+        } else if (flight.state == 2) {
+            if (static_cast<int>(flight.y) == static_cast<int>(flight.targetY)) {
+                flight.state = 0;
+                flight.finished = 1;
+            } else {
+                flight.y =
+                    InterpolateClamped(flight.startY, flight.targetY, now - flight.clock, flight.duration);
+            }
+        }
+    }
+}
+
+void VivudIziSlotGameClass::DrawMultiplierFlights() {
+    const uint32_t now = timeGetTime();
+    char text[16];
+    std::snprintf(text, sizeof text, "%d:", ClampedMultiplier());
+    for (MultiplierFlight& flight : multiplierFlights) {
+        if (flight.state != 2) continue;
+        const uint32_t sinceFade = now - flight.fadeClock;
+        const int fade = static_cast<int>(std::min<uint32_t>(sinceFade, 255));
+        int alpha;
+        if (flight.fadingIn) {
+            alpha = fade;
+            // Half-way up the label starts to fade out again.
+            if (sinceFade > flight.duration / 2) {
+                flight.fadingIn = 0;
+                flight.fadeClock = now;
+            }
+        } else {
+            alpha = 255 - fade;
+        }
+        if (numberFont)
+            numberFont->DrawText(static_cast<int>(flight.x), static_cast<int>(flight.y), text,
+                                 kFontCenter | kFontCenterVertical, alpha);
+    }
+}
+
+// ----- Drawing -----
+
+void VivudIziSlotGameClass::DrawReelPlateOverlay() {
+    if (((freeSpinsTriggered && !inGameBonusTriggered) || freeSpinsRunning) && freeReelPlate)
+        freeReelPlate->Draw(0, 0);
+}
+
+void VivudIziSlotGameClass::DrawSpinsRemainingAndTotal() {
+    if (!infoFontB) return;
+    char text[48];
+    infoFontB->SetColor(255, 255, 0);
+    std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
+    infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
+                             kFontCenter | kFontCenterVertical);
+    std::snprintf(text, sizeof text, "TOTAL: %d", FreeSpinTotal());
+    infoFontB->DrawTextInBox(freeSpinTotalBox.left, freeSpinTotalBox.top, freeSpinTotalBox.right,
+                             freeSpinTotalBox.bottom, text, kFontCenterVertical);
+}
+
+void VivudIziSlotGameClass::DrawBonusGame() {
+    const bool freePlate = spinState == DoorOpening || spinState == AwardScreen;
+    ZandorSurface* plate = freePlate ? freeReelPlate : reelPlatePicture;
+    if (plate) plate->Draw(0, 0);
+    if (freePlate) DrawSpinsRemainingAndTotal();
+    DrawMeters();
+    DrawLogo();
+    DrawNamePlate();
+    if (!soundOn && pressedPicture) {
+        // The sound button looks pressed while the sound is off.
+        const Rect button{soundButtonArea.x, soundButtonArea.y, soundButtonArea.x + soundButtonArea.width,
+                          soundButtonArea.y + soundButtonArea.height};
+        pressedPicture->DrawPart(button.left, button.top, &button);
+    }
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        DrawReel(reel);
+    DrawReelFrame();
+    DrawLineBetOverlays();
+}
+
+void VivudIziSlotGameClass::DrawDoorOrAwardScreen() {
+    const int32_t d = static_cast<int32_t>(std::min<uint32_t>((timeGetTime() - leverStepTime) / 3, 420));
+    auto draw = [](ZandorSurface* surface, int32_t x, int32_t y) {
+        if (surface) surface->Draw(x, y);
+    };
+    auto drawTotal = [&](int32_t y) {
+        if (!numberFont) return;
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", FreeSpinTotal());
+        numberFont->DrawText(398, y, text, kFontCenter | kFontCenterVertical);
+    };
+    switch (spinState) {
+    case DoorClosing:
+        draw(transitionDoor, 47, d - 420);
+        break;
+    case DoorOpening:
+        draw(transitionDoor, 47, -d);
+        break;
+    case AwardScreen:
+        draw(awardScreenFrames[awardScreenFrame], 47, d - 420);
+        draw(clickToContinue, 302, d - 80);
+        draw(awardDustFrames[awardDustFrame], 270, d - 257);
+        drawTotal(d - 210);
+        break;
+    case AwardLeaving:
+        draw(awardScreenFrames[awardScreenFrame], 47, -d);
+        draw(clickToContinue, 302, 340 - d);
+        draw(awardDustFrames[awardDustFrame], 270, 163 - d);
+        drawTotal(210 - d);
+        break;
+    default:
+        break;
+    }
+}
+
+// ----- Messages of the win presentation -----
+
+void VivudIziSlotGameClass::ReloadBonusBoxes() {
+    if (!shownLineChanged) return;
+    SetGraphicsFolder(PaylinesLongFolder);
+    char name[48];
+    for (int i = 0; i < 5; ++i) {
+        FreeSurface(winBoxFrames[i]);
+        winBoxFrames[i] = new ZandorSurface;
+        std::snprintf(name, sizeof name, "BonusBoxAnim\\BonusBox%d.psd", i);
+        winBoxFrames[i]->LoadFromFolder(name, true);
+    }
+    if (infoFontA) infoFontA->SetColor(255, 255, 255);
+    shownLineChanged = 0;
+}
+
+void VivudIziSlotGameClass::DrawBonusBoxes() {
+    ZandorSurface* frame = winBoxFrames[std::clamp(winAnimStep, 0, 4)];
+    if (!frame) return;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == FreeSpins) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                frame->Draw(cell.x - 3, cell.y - 11);
+            }
+}
+
+namespace {
+// "<label><amount with commas>" into the message line.
+void DrawAmountText(FontClass* font, const Rect& box, const char* label, int64_t amount, int flags) {
+    if (!font) return;
+    char number[kFormatBufferSize];
+    const std::string text = std::string(label) + FormatWithCommas(number, amount);
+    font->DrawTextInBox(box.left, box.top, box.right, box.bottom, text.c_str(), flags);
+}
+} // namespace
+
+void VivudIziSlotGameClass::DrawInGameBonusWin() {
+    ReloadBonusBoxes();
+    if (spinState == SpinState::FeaturePending && freeRoundOver) {
+        DrawSpinsRemainingAndTotal();
+        return;
+    }
+    DrawBonusBoxes();
+    if (spinState == SpinState::FeaturePending && infoFontA)
+        infoFontA->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom,
+                                 "FREE SPINS ACTIVATED", kFontCenter | kFontCenterVertical);
+}
+
+void VivudIziSlotGameClass::DrawFreeSpinsWin() {
+    ReloadBonusBoxes();
+    if (spinState == SpinState::FeaturePending) {
+        DrawSpinsRemainingAndTotal();
+        return;
+    }
+    DrawBonusBoxes();
+    if (spinState != SpinState::ShowWins) return;
+    DrawAmountText(infoFontA, messageBox, "FREE SPINS PAID: ", FreeSpinTotal(), kFontCenterVertical);
+    if (lastWin > 0 && infoFontB) {
+        infoFontB->SetColor(0, 255, 0);
+        DrawAmountText(infoFontB, messageBox, "TOTAL PAID: ", lastWin, kFontCenter | kFontCenterVertical);
+    }
+}
+
+void VivudIziSlotGameClass::DrawBonusGameWin() {
+    ReloadBonusBoxes();
+    if (spinState != SpinState::ShowWins) return;
+    DrawBonusBoxes();
+    DrawAmountText(infoFontA, messageBox, "FREE SPINS ADDED: ", lineWins[bonusLineIndex],
+                   kFontCenterVertical);
+}

@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "machines/VivudIzi.h"
+#include "media/ZandorSample.h"
+#include "platform/AudioDevice.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/support/SoundFixtures.h"
+
+// The machine with the fields and steps the tests read and drive.
+class TestVivudIzi : public VivudIziSlotGameClass {
+  public:
+    using VivudIziSlotGameClass::VivudIziSlotGameClass;
+
+    using VivudIziSlotGameClass::anticipationCounterB;
+    using VivudIziSlotGameClass::anticipationSamples;
+    using VivudIziSlotGameClass::balanceMode;
+    using VivudIziSlotGameClass::betPerLine;
+    using VivudIziSlotGameClass::bonusLineIndex;
+    using VivudIziSlotGameClass::bonusSymbol;
+    using VivudIziSlotGameClass::bonusTriggered;
+    using VivudIziSlotGameClass::countUpLoopSample;
+    using VivudIziSlotGameClass::countUpStingerSample;
+    using VivudIziSlotGameClass::creditMeter;
+    using VivudIziSlotGameClass::CurrentSessionBlock;
+    using VivudIziSlotGameClass::denomination;
+    using VivudIziSlotGameClass::extraSample;
+    using VivudIziSlotGameClass::featureStartDelay;
+    using VivudIziSlotGameClass::forceFeature;
+    using VivudIziSlotGameClass::freeRoundOver;
+    using VivudIziSlotGameClass::freeSpinLineIndex;
+    using VivudIziSlotGameClass::freeSpinMultiplier;
+    using VivudIziSlotGameClass::freeSpinsLeft;
+    using VivudIziSlotGameClass::freeSpinsRunning;
+    using VivudIziSlotGameClass::freeSpinsTriggered;
+    using VivudIziSlotGameClass::freeSpinSymbol;
+    using VivudIziSlotGameClass::freeSpinWin;
+    using VivudIziSlotGameClass::inGameBonusLineIndex;
+    using VivudIziSlotGameClass::inGameBonusTriggered;
+    using VivudIziSlotGameClass::jingleSample;
+    using VivudIziSlotGameClass::lastJingleKind;
+    using VivudIziSlotGameClass::lastWin;
+    using VivudIziSlotGameClass::lineCount;
+    using VivudIziSlotGameClass::lineRunLength;
+    using VivudIziSlotGameClass::linesPlayed;
+    using VivudIziSlotGameClass::lineSymbol;
+    using VivudIziSlotGameClass::lineWins;
+    using VivudIziSlotGameClass::multiplierFlights;
+    using VivudIziSlotGameClass::payTable;
+    using VivudIziSlotGameClass::payTablePageCount;
+    using VivudIziSlotGameClass::reelPositions;
+    using VivudIziSlotGameClass::reelStrips;
+    using VivudIziSlotGameClass::reelWindow;
+    using VivudIziSlotGameClass::savedReelWindow;
+    using VivudIziSlotGameClass::scatterLineIndex;
+    using VivudIziSlotGameClass::scatterPaid;
+    using VivudIziSlotGameClass::scatterSymbol;
+    using VivudIziSlotGameClass::sessionStats;
+    using VivudIziSlotGameClass::shownLine;
+    using VivudIziSlotGameClass::spinState;
+    using VivudIziSlotGameClass::spinWin;
+    using VivudIziSlotGameClass::stopTargets;
+    using VivudIziSlotGameClass::totalBet;
+    using VivudIziSlotGameClass::wildInWin;
+    using VivudIziSlotGameClass::wildSymbol;
+    using VivudIziSlotGameClass::winCells;
+    using VivudIziSlotGameClass::winSample;
+    using VivudIziSlotGameClass::winSoundChosen;
+
+    void SetBet(int32_t lines, int32_t bet) {
+        linesPlayed = lines;
+        betPerLine = bet;
+        totalBet = lines * bet;
+    }
+    // The window the reels show at rest on these stop targets: each bottom row on its target.
+    void ShowStops(const int32_t (&stops)[ReelCount]) {
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            for (int32_t row = 0; row < RowCount; ++row)
+                reelWindow[reel][row] = reelStrips[reel][(stops[reel] - 2 + row + StripLength) % StripLength];
+    }
+    void SetWindow(const int32_t (&columns)[ReelCount][RowCount]) {
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            for (int32_t row = 0; row < RowCount; ++row)
+                reelWindow[reel][row] = columns[reel][row];
+    }
+    // Enters the free spins as the door leaves them: running, free strips, the multiplier given.
+    void EnterFreeSpins(int32_t multiplier) {
+        freeSpinsRunning = 1;
+        freeSpinMultiplier = multiplier;
+        InitReelStrips();
+    }
+};
+
+// The engine's test platform with the null sound output, so samples play and end on the clock.
+class VivudIziTest : public EngineTest {
+  protected:
+    VivudIziTest() {
+        AudioDevice::Open(AudioDeviceKind::Null);
+        ZandorSample::InitSoundSystem();
+    }
+    ~VivudIziTest() override { ShutdownSoundSystem(); }
+
+    // A sound file of the machine's folder, long enough to play through a test.
+    void WriteMachineSound(const std::string& name, double seconds = 4.0) {
+        root.WriteFile("Sounds/SlotGames/VivudIzi/" + name, SoundFixtures::SteadyWav(seconds));
+    }
+    void Frame(uint32_t ms) {
+        platform.Advance(ms);
+        UpdateSampleFades();
+    }
+};
