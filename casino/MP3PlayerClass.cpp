@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
@@ -14,9 +15,8 @@ namespace {
 // The folder file holds one path; more than this is never read.
 constexpr size_t kFolderTextLimit = 1022;
 
-// PENDING: asks the game manager once it exists.
 bool StatisticsScreenOpen() {
-    return false;
+    return TheGameManager && TheGameManager->statisticsOpen;
 }
 } // namespace
 

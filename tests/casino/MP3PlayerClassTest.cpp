@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
 #include "casino/MP3PlayerClass.h"
 #include "media/RandomGenerator.h"
@@ -198,6 +199,38 @@ TEST_F(MP3PlayerClassTest, PlayPauseSuspendAndEndSuspend) {
 
     jukebox->SetVisible(false);
     EXPECT_FALSE(jukebox->IsButtonShown());
+}
+
+TEST_F(MP3PlayerClassTest, PauseDoesNothingWhileTheStatisticsScreenIsOpen) {
+    Track("Rollbook2006MP3s/Song.mp3");
+    GameManager manager(GameBuilders{});
+    auto jukebox = Started();
+    jukebox->Play();
+    manager.statisticsOpen = 1;
+    jukebox->Pause();
+    jukebox->Suspend();
+    EXPECT_TRUE(jukebox->IsSuspended());
+    EXPECT_FALSE(jukebox->IsPaused());
+    EXPECT_TRUE(jukebox->IsPlaying());
+    manager.statisticsOpen = 0;
+    jukebox->Pause();
+    EXPECT_TRUE(jukebox->IsPaused());
+    EXPECT_FALSE(jukebox->IsPlaying());
+}
+
+TEST_F(MP3PlayerClassTest, TheGameManagerMakesItHiddenAtStartAndFreesItAtShutdown) {
+    Track("Rollbook2006MP3s/Song.mp3");
+    GameManager manager(GameBuilders{});
+    manager.LoadFonts();
+    manager.CreateJukebox();
+    ASSERT_NE(TheJukebox, nullptr);
+    EXPECT_EQ(TheJukebox->Font(), manager.smallFont);
+    EXPECT_FALSE(TheJukebox->IsButtonShown());
+    EXPECT_EQ(Preferences.jukeboxShown, 0);
+    EXPECT_EQ(TheJukebox->Tracks().size(), 1u);
+    EXPECT_FALSE(TheJukebox->IsPlaying());
+    manager.StopAudio();
+    EXPECT_EQ(TheJukebox, nullptr);
 }
 
 TEST_F(MP3PlayerClassTest, UnloadAndShutdownLeaveNothingToPlay) {
