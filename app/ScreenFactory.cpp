@@ -5,6 +5,7 @@
 #include "adventure/AdventureChallengeTracker.h"
 #include "adventure/AdventureGameManager.h"
 #include "app/StandInScreen.h"
+#include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 
 namespace {
@@ -105,10 +106,6 @@ CasinoGameClass* NewCashier(BDKClient* client, int unused) {
     return StandInScreen::New(client, unused, kCashierScreenId, "Cashier");
 }
 
-CasinoGameClass* NewLobby(BDKClient* client, int unused) {
-    return StandInScreen::New(client, unused, kLobbyScreenId, "Lobby");
-}
-
 } // namespace
 
 CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
@@ -118,7 +115,7 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     else if (screenId == kCashierScreenId)
         constructor = NewCashier;
     else if (screenId == kLobbyScreenId)
-        constructor = NewLobby;
+        constructor = Construct<LobbyManager>;
     else if (screenId == kAdventureScreenId)
         constructor = Construct<AdventureGameManager>;
     return constructor ? constructor(client, 0) : nullptr;
