@@ -42,6 +42,10 @@ bool StatisticsOpen() {
     return TheGameManager && TheGameManager->statisticsOpen;
 }
 
+bool Inside(const HitRect& r, int x, int y) {
+    return PointInRect(x, y, r.x, r.y, r.width, r.height);
+}
+
 void SwitchTo(int screenId) {
     if (TheGameManager) TheGameManager->SwitchScreen(screenId);
 }
@@ -340,8 +344,8 @@ void LobbyManager::Draw(int) {
     if (!Covered()) {
         Point mouse = GetMousePosition();
         for (int spot = 0; spot < HotSpotCount; ++spot) {
-            const Area& a = hotSpots[static_cast<size_t>(spot)];
-            if (!PointInRect(mouse.x, mouse.y, a.x, a.y, a.width, a.height)) continue;
+            const HitRect& a = hotSpots[static_cast<size_t>(spot)];
+            if (!Inside(a, mouse.x, mouse.y)) continue;
             ::Draw(spot == Cashier ? cashierHover : hoverPictures[static_cast<size_t>(spot)], a.x, a.y);
             if (spot == Adventure) ::Draw(adventurePopup, 275, 150);
         }
@@ -395,8 +399,8 @@ bool LobbyManager::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
     if (Covered()) return false;
 
     for (int spot = 0; spot < HotSpotCount; ++spot) {
-        const Area& a = hotSpots[static_cast<size_t>(spot)];
-        if (!PointInRect(x, y, a.x, a.y, a.width, a.height)) continue;
+        const HitRect& a = hotSpots[static_cast<size_t>(spot)];
+        if (!Inside(a, x, y)) continue;
         // A switch deletes the lobby: it is the last thing done here.
         switch (spot) {
         case Options:
@@ -458,7 +462,7 @@ bool LobbyManager::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
         return true;
     }
 
-    if (PointInRect(x, y, balanceToggle.x, balanceToggle.y, balanceToggle.width, balanceToggle.height)) {
+    if (Inside(balanceToggle, x, y)) {
         balanceShown = balanceShown ? 0 : 1;
         return true;
     }
@@ -467,7 +471,7 @@ bool LobbyManager::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
 
 void LobbyManager::HandleMouseHeld(int x, int y) {
     if (splashShowing || lockedPopupOpen || Covered()) return;
-    if (PointInRect(x, y, knobRect.x, knobRect.y, knobRect.width, knobRect.height)) sliderGrabbed = 1;
+    if (Inside(knobRect, x, y)) sliderGrabbed = 1;
 }
 
 bool LobbyManager::HandleMouseUp(int x, int y) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "casino/CasinoGameClass.h"
+#include "casino/GameManager.h"
 
 class FontClass;
 class ZandorSample;
@@ -73,10 +74,6 @@ class LobbyManager : public CasinoGameClass {
     ZandorSurface* DragPicture() const { return dragPicture.get(); }
 
   private:
-    struct Area {
-        int x, y, width, height;
-    };
-
     void InitHotSpots();
     // The machine-table position of a list entry, or -1 when there is no such entry.
     int EntryPosition(int entry) const;
@@ -107,15 +104,15 @@ class LobbyManager : public CasinoGameClass {
     std::unique_ptr<ZandorSurface> dragPicture;
     std::unique_ptr<ZandorSurface> lockedOverlay;
     int32_t listOffset = 0;
-    std::array<Area, HotSpotCount> hotSpots{};
+    std::array<HitRect, HotSpotCount> hotSpots{};
     uint8_t sliderGrabbed = 0;
-    Area knobRect{};
+    HitRect knobRect{};
     uint8_t dragging = 0;
     int32_t draggedEntry = -1;
     std::unique_ptr<FontClass> balanceFont;
     std::unique_ptr<FontClass> nameFont;
     uint8_t balanceShown = 1;
-    Area balanceToggle{};
+    HitRect balanceToggle{};
     std::unique_ptr<ZandorSample> music;
     uint32_t currentTrack = 0;
     // Tracks that could not be opened are not tried again, so a missing file is reported once.
