@@ -1,0 +1,313 @@
+#include "casino/CashierManager.h"
+
+#include <cstring>
+
+#include "casino/LocalPreferences.h"
+#include "casino/PlayerProfile.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+
+namespace {
+const char* const SaveFolder = "..\\SavedData\\Vantaro\\";
+const char* const SaveFilePattern = "..\\SavedData\\Vantaro\\*.sav";
+
+const char* const SoundPaths[] = {
+    "..\\Sounds\\addlfunds.WAV",       "..\\Sounds\\buttontic.wav",       "..\\Sounds\\mouseclick1.wav",
+    "..\\Sounds\\Vantaro\\Intro1.mp3", "..\\Sounds\\Vantaro\\Intro2.mp3",
+};
+
+constexpr uint32_t CursorBlinkMs = 600;
+constexpr double BalanceBoxWidth = 206.0;
+
+const std::string NoEntry;
+
+// A zero byte appends nothing: it only ends the text where it already ends.
+void AppendCharacter(char (&field)[32], char c) {
+    size_t length = std::strlen(field);
+    if (length >= CashierManager::kMaxNameLength) return;
+    field[length] = c;
+    field[length + 1] = '\0';
+}
+
+void RemoveLastCharacter(char (&field)[32]) {
+    size_t length = std::strlen(field);
+    if (length > 0) field[length - 1] = '\0';
+}
+} // namespace
+
+bool CashierManager::Area::Contains(int px, int py) const {
+    return PointInRect(px, py, x, y, width, height);
+}
+
+CashierManager::CashierManager(BDKClient* /*client*/, int /*unused*/) {
+    cardOpen = false;
+    ClearRegistrationCard();
+    cursorBlinkTime = timeGetTime();
+    cursorVisible = false;
+    ScanSavedPlayers();
+    if (playerCount == 0) {
+        OpenCard(true);
+        introPending = true;
+    }
+}
+
+CashierManager::~CashierManager() {
+    if (CurrentProfile && CurrentProfile->fileStem[0] != '\0') WriteLastPlayerFile();
+}
+
+void CashierManager::LoadSounds() {
+    for (int i = 0; i < SoundCount; ++i) {
+        sounds[i] = std::make_unique<ZandorSample>();
+        sounds[i]->OpenStream(SoundPaths[i]);
+    }
+}
+
+void CashierManager::UnloadSounds() {
+    for (auto& sound : sounds)
+        sound.reset();
+}
+
+void CashierManager::PlaySound(SoundId id) {
+    if (sounds[id]) sounds[id]->PlayOnce(Preferences.effectsVolume * 100 / 255);
+}
+
+void CashierManager::ClearRegistrationCard() {
+    firstName[0] = '\0';
+    lastName[0] = '\0';
+    gender = GenderNone;
+    firstNameFocused = false;
+    lastNameFocused = false;
+}
+
+void CashierManager::OpenCard(bool focusFirstName) {
+    cardOpen = true;
+    firstNameFocused = focusFirstName;
+    lastNameFocused = false;
+}
+
+bool CashierManager::CanCreatePlayer() const {
+    return firstName[0] != '\0' && gender != GenderNone;
+}
+
+const std::string& CashierManager::ListedName(int row) const {
+    return row >= 0 && row < kMaxListedPlayers ? playerNames[row] : NoEntry;
+}
+
+const std::string& CashierManager::ListedStem(int row) const {
+    return row >= 0 && row < kMaxListedPlayers ? playerStems[row] : NoEntry;
+}
+
+int CashierManager::CountListedPlayers() const {
+    int count = 0;
+    for (const auto& name : playerNames)
+        if (!name.empty()) ++count;
+    return count;
+}
+
+void CashierManager::ScanSavedPlayers() {
+    for (auto& name : playerNames)
+        name.clear();
+    for (auto& stem : playerStems)
+        stem.clear();
+    playerCount = 0;
+    for (const std::string& fileName : ListGameFolder(SaveFilePattern, ListKind::Files)) {
+        if (playerCount >= kMaxListedPlayers) break;
+        // Save files come from outside: a player whose names could not safely become paths is never
+        // offered, so none of them reaches a file operation.
+        if (!IsUsableProfileFileName(fileName)) continue;
+        PlayerProfile profile;
+        profile.Load(fileName);
+        if (!IsUsableFileStem(profile.fileStem) ||
+            !IsUsableNameInPath(profile.firstName, sizeof profile.firstName - 1))
+            continue;
+        playerNames[playerCount] = std::string(profile.firstName) + " " + profile.lastName;
+        playerStems[playerCount] = profile.fileStem;
+        ++playerCount;
+    }
+}
+
+void CashierManager::SelectPlayer(int row) {
+    const std::string& stem = ListedStem(row);
+    if (stem.empty()) return;
+    CurrentProfile->Save();
+    PlayerProfile chosen;
+    chosen.Load(stem + ".sav");
+    *CurrentProfile = chosen;
+    WriteLastPlayerFile();
+}
+
+void CashierManager::CreatePlayer() {
+    if (!CanCreatePlayer()) return;
+    // The player being replaced keeps what was played since the last save.
+    CurrentProfile->Save();
+
+    PlayerProfile player;
+    std::string stem;
+    // Another player's file is never overwritten: the id is drawn again while its file exists.
+    do {
+        player.playerId = static_cast<int32_t>(RandomUInt32() % kPlayerIdRange);
+        stem = firstName + std::to_string(player.playerId);
+    } while (GameFileExists(SaveFolder + stem + ".sav"));
+    SetProfileText(player.firstName, firstName);
+    SetProfileText(player.lastName, lastName);
+    SetProfileText(player.fileStem, stem);
+    player.realWorldBalance = kNewPlayerBalance;
+    player.dreamWorldBalance = kNewPlayerBalance;
+    player.vipPoints = 0;
+    SetProfileText(player.creationDate, TodaysCreationDate());
+    player.Save();
+    *CurrentProfile = player;
+
+    PlaySound(SoundIntro2);
+    CloseCard();
+    ScanSavedPlayers();
+}
+
+void CashierManager::DeleteCurrentPlayer() {
+    std::string path = CurrentProfile->FilePath();
+    if (!path.empty()) DeleteGameFile(path);
+    NewProfile();
+    ScanSavedPlayers();
+    if (playerCount > 0) SelectPlayer(0);
+}
+
+void CashierManager::WriteLastPlayerFile() {
+    ::WriteLastPlayerFile(*CurrentProfile);
+}
+
+void CashierManager::AddFunds() {
+    PlayerProfile& player = *CurrentProfile;
+    if (player.dreamWorldBalance >= kLowBalance && player.realWorldBalance >= kLowBalance) {
+        PlaySound(SoundAddFunds);
+        return;
+    }
+    if (player.dreamWorldBalance < kLowBalance) player.dreamWorldBalance += kFundsRefill;
+    if (player.realWorldBalance < kLowBalance) player.realWorldBalance += kFundsRefill;
+}
+
+bool CashierManager::IsAcceptedFirstNameCharacter(int character) {
+    if (character < 32 || character == 127) return false;
+    return std::strchr("\\/:*?\"<>|", character) == nullptr;
+}
+
+float CashierManager::BalanceTextScale(int textWidth) {
+    double s = textWidth / BalanceBoxWidth;
+    if (static_cast<int>(s) < 1) return 0.0f;
+    // Shrunk to fill the box exactly, however long the text.
+    return static_cast<float>(1.0 / s);
+}
+
+bool CashierManager::HandleChar(int typed, int /*x*/, int /*y*/, uint8_t* /*out1*/, uint8_t* /*out2*/) {
+    if (!cardOpen) return false;
+    // The byte typed, whether it came as a signed or an unsigned char.
+    int character = typed & 0xFF;
+    if (character == 13) {
+        if (CanCreatePlayer()) {
+            PlaySound(SoundCardClick);
+            CreatePlayer();
+        }
+        return true;
+    }
+    char(*field)[32] = firstNameFocused ? &firstName : lastNameFocused ? &lastName : nullptr;
+    if (field == nullptr) return true;
+    if (character == 8) {
+        RemoveLastCharacter(*field);
+    } else if (character != 9) {
+        if (field != &firstName || IsAcceptedFirstNameCharacter(character))
+            AppendCharacter(*field, static_cast<char>(character));
+    }
+    return true;
+}
+
+bool CashierManager::HandleKeyDown(int virtualKey, int /*x*/, int /*y*/) {
+    if (!cardOpen) return false;
+    if (virtualKey == 9) {
+        bool toLastName = firstNameFocused;
+        firstNameFocused = !toLastName;
+        lastNameFocused = toLastName;
+    }
+    return true;
+}
+
+void CashierManager::Animate() {
+    uint32_t now = timeGetTime();
+    if (now - cursorBlinkTime > CursorBlinkMs) {
+        cursorVisible = !cursorVisible;
+        cursorBlinkTime = now;
+    }
+    // The last player was deleted: a new one must be made before the cashier can be left.
+    if (playerCount == 0 && !cardOpen) {
+        ClearRegistrationCard();
+        PlaySound(SoundIntro1);
+        OpenCard(true);
+    }
+    if (introPending) {
+        PlaySound(SoundIntro1);
+        introPending = false;
+    }
+}
+
+bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*out1*/, uint8_t* /*out2*/) {
+    int listed = CountListedPlayers();
+    if (cardOpen) {
+        if (ExitArea.Contains(x, y)) {
+            // With nobody to return to, the card stays until a player is made.
+            if (listed == 0) return false;
+            PlaySound(SoundCardClick);
+            ClearRegistrationCard();
+            PlaySound(SoundIntro2);
+            CloseCard();
+        } else if (DoneArea.Contains(x, y)) {
+            if (!CanCreatePlayer()) return false;
+            PlaySound(SoundCardClick);
+            CreatePlayer();
+        } else if (MaleArea.Contains(x, y)) {
+            PlaySound(SoundCardClick);
+            gender = GenderMale;
+        } else if (FemaleArea.Contains(x, y)) {
+            PlaySound(SoundCardClick);
+            gender = GenderFemale;
+        } else if (FirstNameArea.Contains(x, y)) {
+            firstNameFocused = true;
+            lastNameFocused = false;
+        } else if (LastNameArea.Contains(x, y)) {
+            firstNameFocused = false;
+            lastNameFocused = true;
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    if (NewPlayerArea.Contains(x, y) && listed < kMaxListedPlayers) {
+        PlaySound(SoundClick);
+        ClearRegistrationCard();
+        PlaySound(SoundIntro1);
+        OpenCard(false);
+        return true;
+    }
+    if (listed == 0) return false;
+    if (PlayerListArea.Contains(x, y)) {
+        SelectPlayer((y - PlayerListArea.y) / kPlayerRowHeight);
+        PlaySound(SoundClick);
+    } else if (DeleteArea.Contains(x, y)) {
+        // TODO delete popup
+        PlaySound(SoundClick);
+    } else if (PlayerStatsArea.Contains(x, y)) {
+        // TODO statistics screen
+        PlaySound(SoundClick);
+    } else if (FundsArea.Contains(x, y)) {
+        PlaySound(SoundClick);
+        AddFunds();
+    } else if (PlayArea.Contains(x, y)) {
+        PlaySound(SoundClick);
+        // TODO lobby
+        return true;
+    } else {
+        return false;
+    }
+    return true;
+}

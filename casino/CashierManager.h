@@ -1,0 +1,112 @@
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class BDKClient;
+class ZandorSample;
+
+// The cashier (screen 9999): players are listed from their save files, created on the registration
+// card, chosen, funded and deleted here, and the lobby is entered from here.
+class CashierManager {
+  public:
+    static constexpr int kMaxListedPlayers = 10;
+    // Characters a name field holds at most.
+    static constexpr size_t kMaxNameLength = 11;
+    // Balances below this are refilled by FUNDS, by kFundsRefill each.
+    static constexpr int64_t kLowBalance = 50000;
+    static constexpr int64_t kFundsRefill = 250000;
+    static constexpr int64_t kNewPlayerBalance = 250000;
+    static constexpr int32_t kPlayerIdRange = 10000000;
+
+    enum Gender { GenderNone = 0, GenderMale = 1, GenderFemale = 2 };
+
+    CashierManager(BDKClient* client, int unused);
+    ~CashierManager();
+    CashierManager(const CashierManager&) = delete;
+    CashierManager& operator=(const CashierManager&) = delete;
+
+    // A button or field, x, y, width and height, every edge inside.
+    struct Area {
+        int x, y, width, height;
+        bool Contains(int px, int py) const;
+    };
+    static constexpr Area NewPlayerArea{64, 447, 137, 125};
+    static constexpr Area FundsArea{243, 447, 137, 125};
+    static constexpr Area PlayerStatsArea{422, 447, 137, 125};
+    static constexpr Area PlayArea{601, 447, 137, 125};
+    static constexpr Area DeleteArea{102, 401, 140, 30};
+    static constexpr Area PlayerListArea{50, 110, 252, 229};
+    static constexpr int kPlayerRowHeight = 23;
+    static constexpr Area FirstNameArea{213, 210, 280, 28};
+    static constexpr Area LastNameArea{213, 244, 280, 28};
+    static constexpr Area MaleArea{506, 209, 99, 27};
+    static constexpr Area FemaleArea{506, 245, 99, 27};
+    static constexpr Area DoneArea{274, 355, 124, 30};
+    static constexpr Area ExitArea{425, 355, 124, 30};
+
+    void Animate();
+    bool HandleMouseDown(int x, int y, uint8_t* out1, uint8_t* out2);
+    void LoadSounds();
+    void UnloadSounds();
+    bool HandleChar(int character, int x, int y, uint8_t* out1, uint8_t* out2);
+    bool HandleKeyDown(int virtualKey, int x, int y);
+    bool CanLeave() const { return playerCount > 0; }
+    void DeleteCurrentPlayer();
+
+    void ClearRegistrationCard();
+    // A first name and a gender; the last name may stay empty.
+    bool CanCreatePlayer() const;
+    void ScanSavedPlayers();
+    void SelectPlayer(int row);
+    void CreatePlayer();
+    void WriteLastPlayerFile();
+    // The FUNDS button: refills each balance that has run low.
+    void AddFunds();
+
+    // Whether a character may be typed into the first name, which becomes part of file names.
+    static bool IsAcceptedFirstNameCharacter(int character);
+    // The scale that fits a balance text of this width into its 206-pixel box; 0 when it fits as it is.
+    static float BalanceTextScale(int textWidth);
+
+    bool IsCardOpen() const { return cardOpen; }
+    const char* FirstName() const { return firstName; }
+    const char* LastName() const { return lastName; }
+    int GetGender() const { return gender; }
+    bool IsFirstNameFocused() const { return firstNameFocused; }
+    bool IsLastNameFocused() const { return lastNameFocused; }
+    bool IsCursorVisible() const { return cursorVisible; }
+    bool IsIntroPending() const { return introPending; }
+    int GetPlayerCount() const { return playerCount; }
+    // The listed player's "first last" and file stem; "" past the listed ones.
+    const std::string& ListedName(int row) const;
+    const std::string& ListedStem(int row) const;
+
+  private:
+    enum SoundId { SoundAddFunds, SoundClick, SoundCardClick, SoundIntro1, SoundIntro2, SoundCount };
+
+    void PlaySound(SoundId id);
+    // The players listed with a name, as the buttons count them.
+    int CountListedPlayers() const;
+    void OpenCard(bool focusFirstName);
+    void CloseCard() { cardOpen = false; }
+
+    bool cardOpen = false;
+    char firstName[32] = {};
+    char lastName[32] = {};
+    int32_t gender = GenderNone;
+    bool firstNameFocused = false;
+    bool lastNameFocused = false;
+
+    uint32_t cursorBlinkTime = 0;
+    bool cursorVisible = false;
+
+    int32_t playerCount = 0;
+    std::array<std::string, kMaxListedPlayers> playerNames;
+    std::array<std::string, kMaxListedPlayers> playerStems;
+
+    std::array<std::unique_ptr<ZandorSample>, SoundCount> sounds;
+    bool introPending = false;
+};
