@@ -1,12 +1,16 @@
 #include "casino/CashierManager.h"
 
+#include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
+#include "media/FontClass.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
 
@@ -18,6 +22,32 @@ const char* const SoundPaths[] = {
     "..\\Sounds\\addlfunds.WAV",       "..\\Sounds\\buttontic.wav",       "..\\Sounds\\mouseclick1.wav",
     "..\\Sounds\\Vantaro\\Intro1.mp3", "..\\Sounds\\Vantaro\\Intro2.mp3",
 };
+
+struct PictureFile {
+    const char* path;
+    bool hasAlpha;
+};
+// In the order of the picture ids.
+const PictureFile PictureFiles[] = {
+    {"..\\Gfx\\Vantaro\\Cashier\\base.psd", false},
+    {"..\\Gfx\\Vantaro\\Cashier\\newplayer_MO.psd", false},
+    {"..\\Gfx\\Vantaro\\Cashier\\funds_MO.psd", false},
+    {"..\\Gfx\\Vantaro\\Cashier\\playerstats_MO.psd", false},
+    {"..\\Gfx\\Vantaro\\Cashier\\play_MO.psd", false},
+    {"..\\Gfx\\Vantaro\\Cashier\\delete_MO.psd", false},
+    {"..\\Gfx\\Cashier2006\\registrationCard.psd", true},
+    {"..\\Gfx\\Cashier2006\\MaleCheck.psd", false},
+    {"..\\Gfx\\Cashier2006\\FemaleCheck.psd", false},
+    {"..\\Gfx\\Cashier2006\\exitMO.psd", false},
+    {"..\\Gfx\\Cashier2006\\doneReady.psd", false},
+    {"..\\Gfx\\Cashier2006\\Cursor7x17.psd", true},
+};
+const char* const MenuFontFile = "..\\Gfx\\Fonts\\GeneralMenuFont20x20.fnt";
+const char* const BalanceFontFile = "..\\Gfx\\Fonts\\CashierFont35x35.fnt";
+
+constexpr int BalanceBoxHalfWidth = 103;
+constexpr int BalanceBoxHalfHeight = 25;
+constexpr int FontCentred = kFontCenter | kFontCenterVertical;
 
 constexpr uint32_t CursorBlinkMs = 600;
 constexpr double BalanceBoxWidth = 206.0;
@@ -310,4 +340,122 @@ bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*out1*/, uint8_t* /
         return false;
     }
     return true;
+}
+
+void CashierManager::LoadGraphics() {
+    if (loadProgress == 0) {
+        // The card's pictures load in their own order; the table keeps them by id.
+        for (int id : {PictureBackground, PictureNewPlayerHover, PictureFundsHover, PicturePlayerStatsHover,
+                       PicturePlayHover, PictureDeleteHover, PictureCard, PictureDoneReady, PictureExitHover,
+                       PictureMaleCheck, PictureFemaleCheck, PictureCursor}) {
+            pictures[id] = std::make_unique<ZandorSurface>();
+            pictures[id]->Load(PictureFiles[id].path, PictureFiles[id].hasAlpha);
+        }
+        menuFont = std::make_unique<FontClass>();
+        menuFont->LoadFnt(MenuFontFile);
+        menuFont->SetColor(0, 0, 0);
+        balanceFont = std::make_unique<FontClass>();
+        balanceFont->LoadFnt(BalanceFontFile);
+        balanceFont->SetColor(0, 215, 0);
+        loadProgress = 25;
+    } else if (loadProgress == 25) {
+        loadProgress = 100;
+    }
+}
+
+void CashierManager::UnloadGraphics() {
+    for (auto& picture : pictures)
+        picture.reset();
+    menuFont.reset();
+    balanceFont.reset();
+}
+
+void CashierManager::DrawPicture(PictureId id, int x, int y) {
+    if (pictures[id]) pictures[id]->Draw(x, y);
+}
+
+bool CashierManager::NothingInFront() const {
+    // TODO popups and statistics screen
+    return true;
+}
+
+void CashierManager::Draw(int /*unused*/) {
+    DrawPicture(PictureBackground, 0, 0);
+    DrawPlayerList();
+    DrawPlayerCard();
+    Point mouse = GetMousePosition();
+    if (!cardOpen) {
+        if (!NothingInFront()) return;
+        const std::pair<const Area*, PictureId> hovers[] = {{&NewPlayerArea, PictureNewPlayerHover},
+                                                            {&FundsArea, PictureFundsHover},
+                                                            {&PlayerStatsArea, PicturePlayerStatsHover},
+                                                            {&PlayArea, PicturePlayHover},
+                                                            {&DeleteArea, PictureDeleteHover}};
+        for (const auto& [area, picture] : hovers) {
+            if (area->Contains(mouse.x, mouse.y)) {
+                DrawPicture(picture, area->x, area->y);
+                break;
+            }
+        }
+        return;
+    }
+    DrawPicture(PictureCard, 157, 145);
+    if (CanCreatePlayer()) DrawPicture(PictureDoneReady, DoneArea.x, DoneArea.y);
+    if (ExitArea.Contains(mouse.x, mouse.y)) DrawPicture(PictureExitHover, ExitArea.x, ExitArea.y);
+    if (gender == GenderMale) DrawPicture(PictureMaleCheck, MaleArea.x, MaleArea.y);
+    if (gender == GenderFemale) DrawPicture(PictureFemaleCheck, FemaleArea.x, FemaleArea.y);
+    DrawNameField(firstName, FirstNameTextBox, firstNameFocused);
+    DrawNameField(lastName, LastNameTextBox, lastNameFocused);
+}
+
+void CashierManager::DrawNameField(const char* text, const Box& box, bool focused) {
+    if (!menuFont) return;
+    int x = box.left + 2;
+    int y = box.top + 8;
+    menuFont->DrawText(x, y, text, 0);
+    if (focused && cursorVisible) DrawPicture(PictureCursor, x + menuFont->GetTextWidth(text), y);
+}
+
+void CashierManager::DrawPlayerList() {
+    if (!menuFont) return;
+    menuFont->SetColor(39, 26, 50);
+    for (int row = 0; row < kMaxListedPlayers; ++row)
+        if (!playerNames[row].empty())
+            menuFont->DrawText(PlayerListArea.x, PlayerListArea.y + kPlayerRowHeight * row,
+                               playerNames[row].c_str(), 0);
+    menuFont->SetColor(0, 0, 0);
+}
+
+void CashierManager::DrawPlayerCard() {
+    const PlayerProfile& player = *CurrentProfile;
+    if (menuFont) {
+        char text[80];
+        menuFont->SetColor(255, 255, 255);
+        std::snprintf(text, sizeof text, "%.8d", player.playerId);
+        menuFont->DrawText(471, 174, text, 0);
+        menuFont->DrawText(648, 174, player.creationDate[0] != '\0' ? player.creationDate : "01/01/01", 0);
+        menuFont->SetColor(0, 0, 0);
+        std::snprintf(text, sizeof text, "%s %s", player.firstName, player.lastName);
+        menuFont->DrawText(465, 47, text, kFontUpperCase);
+    }
+    if (!balanceFont) return;
+    balanceFont->SetColor(0, 120, 232);
+    DrawBalance(player.dreamWorldBalance, DreamWorldBox);
+    balanceFont->SetColor(0, 215, 0);
+    DrawBalance(player.realWorldBalance, RealWorldBox);
+    char vip[kFormatBufferSize];
+    FormatNumber(vip, player.vipPoints, false);
+    balanceFont->SetColor(247, 0, 0);
+    balanceFont->DrawTextInBox(VipBox.left, VipBox.top, VipBox.right, VipBox.bottom, vip, FontCentred);
+}
+
+void CashierManager::DrawBalance(int64_t cents, const Box& box) {
+    char text[kFormatBufferSize];
+    FormatMoney(text, cents, false);
+    float scale = BalanceTextScale(balanceFont->GetTextWidth(text));
+    if (scale > 0)
+        balanceFont->DrawTextScaled(box.left + BalanceBoxHalfWidth, box.top + BalanceBoxHalfHeight, text,
+                                    FontCentred, scale);
+    else
+        balanceFont->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, FontCentred);
 }

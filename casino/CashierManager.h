@@ -6,7 +6,9 @@
 #include <string>
 
 class BDKClient;
+class FontClass;
 class ZandorSample;
+class ZandorSurface;
 
 // The cashier (screen 9999): players are listed from their save files, created on the registration
 // card, chosen, funded and deleted here, and the lobby is entered from here.
@@ -47,7 +49,20 @@ class CashierManager {
     static constexpr Area DoneArea{274, 355, 124, 30};
     static constexpr Area ExitArea{425, 355, 124, 30};
 
+    // Text boxes, left, top, right and bottom.
+    struct Box {
+        int left, top, right, bottom;
+    };
+    static constexpr Box FirstNameTextBox{336, 209, 500, 238};
+    static constexpr Box LastNameTextBox{336, 243, 500, 272};
+    static constexpr Box DreamWorldBox{562, 249, 768, 300};
+    static constexpr Box RealWorldBox{325, 249, 531, 300};
+    static constexpr Box VipBox{321, 376, 527, 427};
+
     void Animate();
+    void Draw(int unused);
+    void LoadGraphics();
+    void UnloadGraphics();
     bool HandleMouseDown(int x, int y, uint8_t* out1, uint8_t* out2);
     void LoadSounds();
     void UnloadSounds();
@@ -85,20 +100,47 @@ class CashierManager {
     const std::string& ListedStem(int row) const;
 
   private:
+    enum PictureId {
+        PictureBackground,
+        PictureNewPlayerHover,
+        PictureFundsHover,
+        PicturePlayerStatsHover,
+        PicturePlayHover,
+        PictureDeleteHover,
+        PictureCard,
+        PictureMaleCheck,
+        PictureFemaleCheck,
+        PictureExitHover,
+        PictureDoneReady,
+        PictureCursor,
+        PictureCount
+    };
     enum SoundId { SoundAddFunds, SoundClick, SoundCardClick, SoundIntro1, SoundIntro2, SoundCount };
 
     void PlaySound(SoundId id);
+    void DrawPicture(PictureId id, int x, int y);
+    void DrawPlayerList();
+    void DrawPlayerCard();
+    void DrawBalance(int64_t cents, const Box& box);
+    void DrawNameField(const char* text, const Box& box, bool focused);
+    // No popup and no statistics screen lies over the cashier.
+    bool NothingInFront() const;
     // The players listed with a name, as the buttons count them.
     int CountListedPlayers() const;
     void OpenCard(bool focusFirstName);
     void CloseCard() { cardOpen = false; }
 
+    int loadProgress = 0;
+    std::array<std::unique_ptr<ZandorSurface>, PictureCount> pictures;
     bool cardOpen = false;
     char firstName[32] = {};
     char lastName[32] = {};
     int32_t gender = GenderNone;
     bool firstNameFocused = false;
     bool lastNameFocused = false;
+
+    std::unique_ptr<FontClass> menuFont;
+    std::unique_ptr<FontClass> balanceFont;
 
     uint32_t cursorBlinkTime = 0;
     bool cursorVisible = false;

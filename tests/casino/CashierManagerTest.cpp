@@ -8,7 +8,11 @@
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
 #include "media/RandomGenerator.h"
+#include "media/ZandorSurface.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
 #include "tests/casino/FileFixtures.h"
+#include "tests/media/PsdFixture.h"
 #include "tests/media/SoundTestFixture.h"
 
 namespace {
@@ -415,6 +419,194 @@ TEST(CashierBalanceText, ALongBalanceIsShrunkToFillItsBoxExactly) {
         if (scale > 0) {
             EXPECT_NEAR(c.width * scale, 206.0, 1e-3) << c.width;
         }
+    }
+}
+
+// Pictures and fonts written by the test. Every glyph cell is opaque throughout, with the character's
+// code as its alpha, so a tinted glyph drawn over a plain background shows which character it is.
+class CashierDrawTest : public CashierTest {
+  protected:
+    static constexpr int kMenuCell = 4;
+    static constexpr int kBalanceCell = 40;
+
+    CashierDrawTest() {
+        WriteFont("Gfx/Fonts/GeneralMenuFont20x20.fnt", "Gfx/Fonts/Menu.psd", kMenuCell, 6);
+        WriteFont("Gfx/Fonts/CashierFont35x35.fnt", "Gfx/Fonts/Balance.psd", kBalanceCell, 8);
+        WritePicture("Vantaro/Cashier/base.psd", PsdFixture::Solid(800, 60, 255, 255, 255)); // under the name
+        WritePicture("Vantaro/Cashier/newplayer_MO.psd", PsdFixture::Solid(10, 10, 1, 2, 3));
+        WritePicture("Vantaro/Cashier/funds_MO.psd", PsdFixture::Solid(10, 10, 4, 5, 6));
+        WritePicture("Vantaro/Cashier/playerstats_MO.psd", PsdFixture::Solid(10, 10, 7, 8, 9));
+        WritePicture("Vantaro/Cashier/play_MO.psd", PsdFixture::Solid(10, 10, 10, 11, 12));
+        WritePicture("Vantaro/Cashier/delete_MO.psd", PsdFixture::Solid(10, 10, 13, 14, 15));
+        WritePicture("Cashier2006/registrationCard.psd", PsdFixture::Solid(480, 250, 16, 17, 18, 255));
+        WritePicture("Cashier2006/doneReady.psd", PsdFixture::Solid(10, 10, 19, 20, 21));
+        WritePicture("Cashier2006/exitMO.psd", PsdFixture::Solid(10, 10, 22, 23, 24));
+        WritePicture("Cashier2006/MaleCheck.psd", PsdFixture::Solid(10, 10, 25, 26, 27));
+        WritePicture("Cashier2006/FemaleCheck.psd", PsdFixture::Solid(10, 10, 28, 29, 30));
+        WritePicture("Cashier2006/Cursor7x17.psd", PsdFixture::Solid(2, 10, 31, 32, 33, 255));
+    }
+
+    void WritePicture(const std::string& name, const PsdFixture& psd) {
+        root.WriteFile("Gfx/" + name, psd.Build());
+    }
+
+    // Characters 32 to 127, sixteen a row, each as wide as its cell.
+    void WriteFont(const std::string& fnt, const std::string& sheet, int cellWidth, int cellHeight) {
+        PsdFixture psd = PsdFixture::Solid(16 * cellWidth, 6 * cellHeight, 255, 255, 255, 0);
+        for (int y = 0; y < psd.height; ++y)
+            for (int x = 0; x < psd.width; ++x)
+                psd.planes[3][y * psd.width + x] =
+                    static_cast<uint8_t>(32 + y / cellHeight * 16 + x / cellWidth);
+        root.WriteFile(sheet, psd.Build());
+        std::string text =
+            std::to_string(cellWidth) + " " + std::to_string(cellHeight) + " 96 16 32 ..\\" + sheet;
+        for (int i = 0; i < 96; ++i)
+            text += " " + std::to_string(cellWidth);
+        root.WriteFile(fnt, text + "\n");
+    }
+
+    static uint32_t Rgb(int r, int g, int b) {
+        const PixelFormat& f = Display::Format();
+        return (static_cast<uint32_t>(r) >> f.redLoss << f.redShift) |
+               (static_cast<uint32_t>(g) >> f.greenLoss << f.greenShift) |
+               (static_cast<uint32_t>(b) >> f.blueLoss << f.blueShift);
+    }
+    int Channel(int x, int y, uint32_t mask, int shift, int loss) const {
+        return static_cast<int>((platform.PixelAt(x, y) & mask) >> shift << loss);
+    }
+    int Red(int x, int y) const {
+        const PixelFormat& f = Display::Format();
+        return Channel(x, y, f.redMask, f.redShift, f.redLoss);
+    }
+    int Blue(int x, int y) const {
+        const PixelFormat& f = Display::Format();
+        return Channel(x, y, f.blueMask, f.blueShift, f.blueLoss);
+    }
+    // Menu-font text at (x, y): white glyphs over black (a glyph's red is its code - 1), or black ones
+    // over white (its red is 255 - its code).
+    std::string ReadText(int x, int y, bool whiteOnBlack) const {
+        std::string out;
+        for (int i = 0;; ++i) {
+            int red = Red(x + i * kMenuCell + 1, y + 1);
+            int code = whiteOnBlack ? red + 1 : 255 - red;
+            if (code < 32 || code > 127) return out;
+            out += static_cast<char>(code);
+        }
+    }
+    // The first and last column of a row where the blue channel is lit, between x0 and x1.
+    std::pair<int, int> BlueExtent(int y, int x0, int x1) const {
+        int first = -1, last = -1;
+        for (int x = x0; x < x1; ++x)
+            if (Blue(x, y) > 0) {
+                if (first < 0) first = x;
+                last = x;
+            }
+        return {first, last};
+    }
+    static void Loaded(CashierManager& cashier) {
+        cashier.LoadGraphics();
+        cashier.LoadGraphics();
+    }
+    static void DrawFrame(CashierManager& cashier, int mouseX = 0, int mouseY = 0) {
+        FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+        GetInputRecord().mouseX = mouseX;
+        GetInputRecord().mouseY = mouseY;
+        cashier.Draw(0);
+    }
+};
+
+TEST_F(CashierDrawTest, ThePlayersCardShowsAnEightDigitIdTheDateAndTheNameInCapitals) {
+    *CurrentProfile = SavePlayer("Ann", 42, "Lee");
+    CashierManager cashier(nullptr, 0);
+    Loaded(cashier);
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    DrawFrame(cashier);
+    EXPECT_EQ(ReadText(471, 174, true), "00000042");
+    EXPECT_EQ(ReadText(648, 174, true), "01/01/01"); // no date stored
+    EXPECT_EQ(ReadText(465, 47, false), "ANN LEE");
+    // The list in its own tint over black: present at its row.
+    EXPECT_GT(Red(51, 111), 0);
+
+    SetProfileText(CurrentProfile->creationDate, "03/14/06");
+    CurrentProfile->playerId = 9999999;
+    DrawFrame(cashier);
+    EXPECT_EQ(ReadText(471, 174, true), "09999999");
+    EXPECT_EQ(ReadText(648, 174, true), "03/14/06");
+}
+
+TEST_F(CashierDrawTest, ALongBalanceIsDrawnToFillItsBox) {
+    *CurrentProfile = SavePlayer("Ann", 1);
+    CashierManager cashier(nullptr, 0);
+    Loaded(cashier);
+    // 6 and 16 characters of 40 pixels: s = 1.17 and s = 3.1 of the 206-pixel box.
+    for (int64_t cents : {int64_t{250000}, int64_t{10000000000000}}) {
+        CurrentProfile->dreamWorldBalance = cents;
+        DrawFrame(cashier);
+        auto [first, last] = BlueExtent(CashierManager::DreamWorldBox.top + 24, 500, 800);
+        EXPECT_GE(first, CashierManager::DreamWorldBox.left) << cents;
+        EXPECT_LE(last, CashierManager::DreamWorldBox.right) << cents;
+        EXPECT_GE(last - first, 200) << cents;
+    }
+}
+
+TEST_F(CashierDrawTest, TheCardShowsDoneReadyOnlyWhenComplete) {
+    CashierManager cashier(nullptr, 0);
+    cashier.LoadSounds();
+    Loaded(cashier);
+    const uint32_t card = Rgb(16, 17, 18);
+    const int doneX = CashierManager::DoneArea.x + 1, doneY = CashierManager::DoneArea.y + 1;
+    DrawFrame(cashier);
+    EXPECT_EQ(platform.PixelAt(doneX, doneY), card);
+    Type(cashier, "Al");
+    DrawFrame(cashier);
+    EXPECT_EQ(platform.PixelAt(doneX, doneY), card);
+    Press(cashier, CashierManager::MaleArea);
+    DrawFrame(cashier);
+    EXPECT_EQ(platform.PixelAt(doneX, doneY), Rgb(19, 20, 21));
+    EXPECT_EQ(platform.PixelAt(CashierManager::MaleArea.x + 1, CashierManager::MaleArea.y + 1),
+              Rgb(25, 26, 27));
+    EXPECT_EQ(platform.PixelAt(CashierManager::FemaleArea.x + 1, CashierManager::FemaleArea.y + 1), card);
+    cashier.ClearRegistrationCard();
+    Type(cashier, "Al");
+    DrawFrame(cashier);
+    EXPECT_EQ(platform.PixelAt(doneX, doneY), card);
+
+    // The EXIT hover follows the pointer; the typed name and the blinking cursor behind it.
+    DrawFrame(cashier, CashierManager::ExitArea.x + 3, CashierManager::ExitArea.y + 3);
+    EXPECT_EQ(platform.PixelAt(CashierManager::ExitArea.x + 1, CashierManager::ExitArea.y + 1),
+              Rgb(22, 23, 24));
+    Press(cashier, CashierManager::FirstNameArea);
+    Type(cashier, "Al");
+    const int textX = CashierManager::FirstNameTextBox.left + 2,
+              textY = CashierManager::FirstNameTextBox.top + 8;
+    const int cursorX = textX + 2 * kMenuCell;
+    Frame(601);
+    cashier.Animate();
+    ASSERT_TRUE(cashier.IsCursorVisible());
+    DrawFrame(cashier);
+    EXPECT_EQ(platform.PixelAt(cursorX, textY + 1), Rgb(31, 32, 33));
+    Frame(601);
+    cashier.Animate();
+    DrawFrame(cashier);
+    EXPECT_NE(platform.PixelAt(cursorX, textY + 1), Rgb(31, 32, 33));
+}
+
+TEST_F(CashierDrawTest, TheButtonUnderThePointerIsLitWhileTheCardIsClosed) {
+    *CurrentProfile = SavePlayer("Ann", 1);
+    CashierManager cashier(nullptr, 0);
+    Loaded(cashier);
+    struct Case {
+        const CashierManager::Area& area;
+        uint32_t colour;
+    } cases[] = {{CashierManager::NewPlayerArea, Rgb(1, 2, 3)},
+                 {CashierManager::FundsArea, Rgb(4, 5, 6)},
+                 {CashierManager::PlayerStatsArea, Rgb(7, 8, 9)},
+                 {CashierManager::PlayArea, Rgb(10, 11, 12)},
+                 {CashierManager::DeleteArea, Rgb(13, 14, 15)}};
+    for (const Case& c : cases) {
+        DrawFrame(cashier, c.area.x + c.area.width, c.area.y + c.area.height);
+        for (const Case& other : cases)
+            EXPECT_EQ(platform.PixelAt(other.area.x + 1, other.area.y + 1) == other.colour, &other == &c);
     }
 }
 
