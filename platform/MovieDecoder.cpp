@@ -1,0 +1,370 @@
+#include "platform/MovieDecoder.h"
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/imgutils.h>
+#include <libavutil/pixdesc.h>
+#include <libswresample/swresample.h>
+#include <libswscale/swscale.h>
+}
+
+#include <cstdio>
+#include <cstring>
+#include <mutex>
+
+#include "platform/Files.h"
+#include "platform/MovieFramePacer.h"
+
+namespace {
+MovieDecoderFactory factory;
+
+// The game's movies are Bink and AVI files; nothing else is ever probed for.
+constexpr const char* kMovieFormats = "avi,bink";
+// The game's movies fit the 800 x 600 screen; a header claiming far more is damaged.
+constexpr int kMaxMovieSide = 4096;
+constexpr int kSoundRate = 44100;
+// Sound tracks are a clip's length; a damaged header must not make one fill memory.
+constexpr size_t kMaxSoundSamples = static_cast<size_t>(kSoundRate) * 2 * 600;
+constexpr int kReadBufferSize = 32768;
+constexpr double kMonoToStereo[2] = {1.0, 1.0};
+
+int ReadFromFile(void* opaque, uint8_t* buffer, int size) {
+    size_t got = std::fread(buffer, 1, static_cast<size_t>(size), static_cast<FILE*>(opaque));
+    return got == 0 ? AVERROR_EOF : static_cast<int>(got);
+}
+
+int64_t SeekInFile(void* opaque, int64_t offset, int whence) {
+    FILE* file = static_cast<FILE*>(opaque);
+    if (whence & AVSEEK_SIZE) {
+        off_t here = ftello(file);
+        if (fseeko(file, 0, SEEK_END) != 0) return -1;
+        off_t size = ftello(file);
+        fseeko(file, here, SEEK_SET);
+        return size;
+    }
+    whence &= ~AVSEEK_FORCE;
+    if (fseeko(file, static_cast<off_t>(offset), whence) != 0) return -1;
+    return ftello(file);
+}
+
+// One open of the file through FFmpeg's demuxers. The file is handed over as our own byte stream, so
+// its name is never read as a URL, and only the movie formats are allowed.
+class Demuxer {
+  public:
+    Demuxer() = default;
+    Demuxer(const Demuxer&) = delete;
+    Demuxer& operator=(const Demuxer&) = delete;
+    ~Demuxer() { Close(); }
+
+    bool Open(const std::string& gamePath, const AVInputFormat* knownFormat) {
+        Close();
+        file = OpenGameFile(gamePath, "rb");
+        if (!file) return false;
+        auto* buffer = static_cast<uint8_t*>(av_malloc(kReadBufferSize));
+        if (!buffer) return false;
+        io = avio_alloc_context(buffer, kReadBufferSize, 0, file, ReadFromFile, nullptr, SeekInFile);
+        if (!io) {
+            av_free(buffer);
+            return false;
+        }
+        format = avformat_alloc_context();
+        if (!format) return false;
+        format->pb = io;
+        AVDictionary* options = nullptr;
+        av_dict_set(&options, "format_whitelist", kMovieFormats, 0);
+        int result = avformat_open_input(&format, "", knownFormat, &options);
+        av_dict_free(&options);
+        if (result < 0) {
+            format = nullptr; // freed by the failed open
+            return false;
+        }
+        return true;
+    }
+
+    void Close() {
+        if (format) avformat_close_input(&format);
+        if (io) {
+            av_freep(&io->buffer);
+            avio_context_free(&io);
+        }
+        if (file) std::fclose(file);
+        file = nullptr;
+    }
+
+    AVFormatContext* format = nullptr;
+
+  private:
+    FILE* file = nullptr;
+    AVIOContext* io = nullptr;
+};
+
+AVCodecContext* OpenCodec(const AVStream* stream) {
+    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    if (!codec) return nullptr;
+    AVCodecContext* context = avcodec_alloc_context3(codec);
+    if (!context) return nullptr;
+    // One thread: frames come out as soon as their packet goes in, and decoding stays deterministic.
+    context->thread_count = 1;
+    if (avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
+        avcodec_open2(context, codec, nullptr) < 0)
+        avcodec_free_context(&context);
+    return context;
+}
+
+double StreamFrameRate(const AVStream* stream) {
+    if (stream->avg_frame_rate.num > 0 && stream->avg_frame_rate.den > 0)
+        return av_q2d(stream->avg_frame_rate);
+    if (stream->time_base.num > 0 && stream->time_base.den > 0) return 1.0 / av_q2d(stream->time_base);
+    return 0;
+}
+
+class FfmpegMovieDecoder final : public MovieDecoder {
+  public:
+    FfmpegMovieDecoder(std::string path, const MovieOpenOptions& options)
+        : gamePath(std::move(path)), withAlpha(options.withAlpha), overrideRate(options.frameRate) {}
+
+    ~FfmpegMovieDecoder() override {
+        avcodec_free_context(&codec);
+        av_packet_free(&packet);
+        av_frame_free(&shown);
+        av_frame_free(&scratch);
+        sws_freeContext(scaler);
+    }
+
+    bool Open() {
+        packet = av_packet_alloc();
+        shown = av_frame_alloc();
+        scratch = av_frame_alloc();
+        if (!packet || !shown || !scratch) return false;
+        if (!demuxer.Open(gamePath, nullptr)) return false;
+        inputFormat = demuxer.format->iformat;
+        videoStream = av_find_best_stream(demuxer.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        if (videoStream < 0) return false;
+        const AVStream* stream = demuxer.format->streams[videoStream];
+        width = stream->codecpar->width;
+        height = stream->codecpar->height;
+        if (width <= 0 || height <= 0 || width > kMaxMovieSide || height > kMaxMovieSide) return false;
+        pacer.SetFrameRate(overrideRate > 0 ? overrideRate : StreamFrameRate(stream));
+        // The frame count is what the file really holds, so a truncated movie ends where its data does.
+        frameCount = 0;
+        while (av_read_frame(demuxer.format, packet) >= 0) {
+            if (packet->stream_index == videoStream && packet->size > 0) ++frameCount;
+            av_packet_unref(packet);
+        }
+        return frameCount > 0 && Rewind();
+    }
+
+    int Width() const override { return width; }
+    int Height() const override { return height; }
+    uint32_t FrameCount() const override { return frameCount; }
+    uint32_t CurrentFrame() const override { return current; }
+    double FrameRate() const override { return pacer.FrameRate(); }
+
+    void GoToFrame(uint32_t frame) override {
+        current = frame < 1 ? 1 : (frame > frameCount ? frameCount : frame);
+    }
+    void NextFrame() override { current = current >= frameCount ? 1 : current + 1; }
+    bool IsNextFrameDue() override { return pacer.IsNextFrameDue(); }
+    bool ShouldSkipFrame() override { return current < frameCount && pacer.IsBehind(); }
+    void ResetPacing() override { pacer.Reset(); }
+
+    bool DecodeFrame() override {
+        bool sameFrame = decoded == current && decoded != 0 && !broken;
+        if (!sameFrame) {
+            // Frames only come in order: going back means reading the file again from its start.
+            if ((decoded > current || broken) && !Rewind()) return Fail();
+            while (decoded < current)
+                if (!ReceiveFrame()) return Fail();
+            if (!ConvertPicture()) return Fail();
+        }
+        pacer.FrameShown(sameFrame);
+        return true;
+    }
+
+    void CopyFrame(uint8_t* pixels, int pitch) const override {
+        const size_t rowBytes = static_cast<size_t>(width) * 4;
+        for (int y = 0; y < height; ++y) {
+            uint8_t* row = pixels + static_cast<ptrdiff_t>(y) * pitch;
+            if (hasPicture)
+                std::memcpy(row, picture.data() + static_cast<size_t>(y) * picturePitch, rowBytes);
+            else
+                std::memset(row, 0, rowBytes);
+        }
+    }
+
+    bool ReadSoundTrack(std::vector<int16_t>& samples) override;
+
+  private:
+    bool Fail() {
+        broken = true;
+        hasPicture = false;
+        return false;
+    }
+
+    bool Rewind() {
+        avcodec_free_context(&codec);
+        decoded = 0;
+        draining = false;
+        broken = false;
+        if (!demuxer.Open(gamePath, inputFormat)) return false;
+        if (videoStream >= static_cast<int>(demuxer.format->nb_streams)) return false;
+        codec = OpenCodec(demuxer.format->streams[videoStream]);
+        return codec != nullptr;
+    }
+
+    // The next frame of the stream, in showing order. Every pass reads one packet or ends, so a damaged
+    // file ends the loop at its last byte at the latest.
+    bool ReceiveFrame() {
+        for (;;) {
+            int result = avcodec_receive_frame(codec, scratch);
+            if (result == 0) {
+                av_frame_unref(shown);
+                av_frame_move_ref(shown, scratch);
+                ++decoded;
+                return true;
+            }
+            if (result != AVERROR(EAGAIN) || draining) return false;
+            if (av_read_frame(demuxer.format, packet) < 0) {
+                draining = true;
+                if (avcodec_send_packet(codec, nullptr) < 0) return false;
+                continue;
+            }
+            bool ours = packet->stream_index == videoStream && packet->size > 0;
+            result = ours ? avcodec_send_packet(codec, packet) : 0;
+            av_packet_unref(packet);
+            if (result < 0) return false;
+        }
+    }
+
+    // Converts the decoded frame into blue, green, red, alpha rows of the movie's size. The rows are
+    // padded: the converter may write a little past a row's last pixel.
+    bool ConvertPicture() {
+        hasPicture = false;
+        if (shown->width <= 0 || shown->height <= 0) return false;
+        auto source = static_cast<AVPixelFormat>(shown->format);
+        scaler = sws_getCachedContext(scaler, shown->width, shown->height, source, width, height,
+                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        if (!scaler) return false;
+        picturePitch = FFALIGN(width * 4, 64);
+        picture.resize(static_cast<size_t>(picturePitch) * height + 64);
+        uint8_t* planes[4] = {picture.data(), nullptr, nullptr, nullptr};
+        int pitches[4] = {picturePitch, 0, 0, 0};
+        if (sws_scale(scaler, shown->data, shown->linesize, 0, shown->height, planes, pitches) != height)
+            return false;
+        const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(source);
+        bool keepAlpha = withAlpha && descriptor && (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA);
+        if (!keepAlpha) {
+            for (int y = 0; y < height; ++y) {
+                uint8_t* row = picture.data() + static_cast<size_t>(y) * picturePitch;
+                for (int x = 0; x < width; ++x)
+                    row[x * 4 + 3] = 255;
+            }
+        }
+        hasPicture = true;
+        return true;
+    }
+
+    std::string gamePath;
+    bool withAlpha;
+    double overrideRate;
+    Demuxer demuxer;
+    const AVInputFormat* inputFormat = nullptr;
+    int videoStream = -1;
+    AVCodecContext* codec = nullptr;
+    AVPacket* packet = nullptr;
+    AVFrame* shown = nullptr;   // the frame last decoded
+    AVFrame* scratch = nullptr; // receives the next one, so a failure leaves the last picture
+    SwsContext* scaler = nullptr;
+    std::vector<uint8_t> picture; // the current frame, converted
+    int picturePitch = 0;
+    bool hasPicture = false;
+    int width = 0;
+    int height = 0;
+    uint32_t frameCount = 0;
+    uint32_t current = 1;
+    uint32_t decoded = 0; // number of the frame in `shown`; 0 for none since the last rewind
+    bool draining = false;
+    bool broken = false; // the stream stopped on an error and must be read again from the start
+    MovieFramePacer pacer;
+};
+
+// Decodes the sound through its own open of the file, so the picture stream keeps its place.
+bool FfmpegMovieDecoder::ReadSoundTrack(std::vector<int16_t>& samples) {
+    samples.clear();
+    Demuxer sound;
+    if (!sound.Open(gamePath, inputFormat)) return false;
+    int index = av_find_best_stream(sound.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0) return false;
+    AVCodecContext* audio = OpenCodec(sound.format->streams[index]);
+    if (!audio) return false;
+    AVChannelLayout sourceLayout{};
+    if (audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+        av_channel_layout_default(&sourceLayout, audio->ch_layout.nb_channels);
+    else
+        av_channel_layout_copy(&sourceLayout, &audio->ch_layout);
+    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+    SwrContext* resampler = nullptr;
+    bool resamplerReady =
+        audio->sample_rate > 0 &&
+        swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &sourceLayout,
+                            audio->sample_fmt, audio->sample_rate, 0, nullptr) == 0 &&
+        // A mono track plays at full level on both sides.
+        (sourceLayout.nb_channels != 1 || swr_set_matrix(resampler, kMonoToStereo, 1) == 0) &&
+        swr_init(resampler) == 0;
+    bool ok = resamplerReady;
+    AVPacket* audioPacket = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    ok = ok && audioPacket && frame;
+
+    auto convert = [&](const uint8_t* const* input, int inputCount) {
+        int room = swr_get_out_samples(resampler, inputCount);
+        if (room <= 0) return inputCount == 0;
+        size_t old = samples.size();
+        if (old + static_cast<size_t>(room) * 2 > kMaxSoundSamples) return false;
+        samples.resize(old + static_cast<size_t>(room) * 2);
+        uint8_t* output = reinterpret_cast<uint8_t*>(samples.data() + old);
+        int made = swr_convert(resampler, &output, room, const_cast<const uint8_t**>(input), inputCount);
+        samples.resize(old + static_cast<size_t>(made > 0 ? made : 0) * 2);
+        return made >= 0;
+    };
+    auto drainFrames = [&]() {
+        while (avcodec_receive_frame(audio, frame) == 0) {
+            bool converted = convert(frame->extended_data, frame->nb_samples);
+            av_frame_unref(frame);
+            if (!converted) return false;
+        }
+        return true;
+    };
+    // A damaged packet ends the track where it is; what came before still plays.
+    while (ok && av_read_frame(sound.format, audioPacket) >= 0) {
+        bool ours = audioPacket->stream_index == index && audioPacket->size > 0;
+        if (ours && avcodec_send_packet(audio, audioPacket) < 0) ok = false;
+        av_packet_unref(audioPacket);
+        if (ok && ours) ok = drainFrames();
+    }
+    if (ok && avcodec_send_packet(audio, nullptr) == 0) drainFrames();
+    if (resamplerReady) convert(nullptr, 0);
+
+    swr_free(&resampler);
+    av_channel_layout_uninit(&sourceLayout);
+    av_frame_free(&frame);
+    av_packet_free(&audioPacket);
+    avcodec_free_context(&audio);
+    return !samples.empty();
+}
+} // namespace
+
+std::unique_ptr<MovieDecoder> OpenMovieDecoder(const std::string& gamePath, const MovieOpenOptions& options) {
+    if (factory) return factory(gamePath, options);
+    static std::once_flag quiet;
+    // Damaged movies are handled here; FFmpeg's own complaints would only clutter the console.
+    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    auto decoder = std::make_unique<FfmpegMovieDecoder>(gamePath, options);
+    if (!decoder->Open()) return nullptr;
+    return decoder;
+}
+
+void SetMovieDecoderFactory(MovieDecoderFactory newFactory) {
+    factory = std::move(newFactory);
+}

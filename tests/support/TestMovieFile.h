@@ -1,0 +1,129 @@
+#pragma once
+// Writes small AVI clips for the movie tests with FFmpeg's own encoders: lossless FFV1 pictures (so
+// every decoded pixel can be checked exactly) and an optional 16-bit PCM sound track.
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+}
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TestAviSpec {
+    int width = 6;
+    int height = 4;
+    int frames = 5;
+    int framesPerSecond = 10;
+    // Interleaved 16-bit samples; empty for a clip without sound.
+    std::vector<int16_t> sound;
+    int soundRate = 44100;
+    int soundChannels = 2;
+};
+
+// Frame n (from 1) of a test clip: every pixel differs from its neighbours and from the other frames.
+// Bytes in memory order blue, green, red, alpha.
+inline void TestAviPixel(int frame, int x, int y, uint8_t out[4]) {
+    out[0] = static_cast<uint8_t>(frame * 20);
+    out[1] = static_cast<uint8_t>(x * 30 + 1);
+    out[2] = static_cast<uint8_t>(y * 40 + 2);
+    out[3] = static_cast<uint8_t>(frame * 10 + x + y);
+}
+
+namespace TestAviDetail {
+inline bool Encode(AVCodecContext* codec, AVFrame* frame, AVFormatContext* format, AVStream* stream) {
+    if (avcodec_send_frame(codec, frame) < 0) return false;
+    AVPacket* packet = av_packet_alloc();
+    bool ok = true;
+    while (ok && avcodec_receive_packet(codec, packet) == 0) {
+        av_packet_rescale_ts(packet, codec->time_base, stream->time_base);
+        packet->stream_index = stream->index;
+        ok = av_interleaved_write_frame(format, packet) >= 0;
+    }
+    av_packet_free(&packet);
+    return ok;
+}
+} // namespace TestAviDetail
+
+// Writes the clip to a path on disk. False when any step fails.
+inline bool WriteTestAvi(const std::string& path, const TestAviSpec& spec) {
+    AVFormatContext* format = nullptr;
+    if (avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()) < 0) return false;
+    bool ok = true;
+
+    const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_FFV1);
+    AVCodecContext* video = avcodec_alloc_context3(videoCodec);
+    AVStream* videoStream = avformat_new_stream(format, nullptr);
+    video->width = spec.width;
+    video->height = spec.height;
+    video->pix_fmt = AV_PIX_FMT_RGB32; // blue, green, red, alpha in memory on this machine
+    video->time_base = AVRational{1, spec.framesPerSecond};
+    videoStream->time_base = video->time_base;
+    videoStream->avg_frame_rate = AVRational{spec.framesPerSecond, 1};
+    ok = ok && avcodec_open2(video, videoCodec, nullptr) >= 0 &&
+         avcodec_parameters_from_context(videoStream->codecpar, video) >= 0;
+
+    AVCodecContext* audio = nullptr;
+    AVStream* audioStream = nullptr;
+    if (ok && !spec.sound.empty()) {
+        const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+        audio = avcodec_alloc_context3(audioCodec);
+        audioStream = avformat_new_stream(format, nullptr);
+        audio->sample_fmt = AV_SAMPLE_FMT_S16;
+        audio->sample_rate = spec.soundRate;
+        av_channel_layout_default(&audio->ch_layout, spec.soundChannels);
+        audio->time_base = AVRational{1, spec.soundRate};
+        audioStream->time_base = audio->time_base;
+        ok = avcodec_open2(audio, audioCodec, nullptr) >= 0 &&
+             avcodec_parameters_from_context(audioStream->codecpar, audio) >= 0;
+    }
+
+    ok = ok && avio_open(&format->pb, path.c_str(), AVIO_FLAG_WRITE) >= 0;
+    ok = ok && avformat_write_header(format, nullptr) >= 0;
+
+    AVFrame* frame = av_frame_alloc();
+    for (int n = 1; ok && n <= spec.frames; ++n) {
+        frame->format = AV_PIX_FMT_RGB32;
+        frame->width = spec.width;
+        frame->height = spec.height;
+        ok = av_frame_get_buffer(frame, 0) >= 0;
+        for (int y = 0; ok && y < spec.height; ++y)
+            for (int x = 0; x < spec.width; ++x)
+                TestAviPixel(n, x, y, frame->data[0] + y * frame->linesize[0] + x * 4);
+        frame->pts = n - 1;
+        ok = ok && TestAviDetail::Encode(video, frame, format, videoStream);
+        av_frame_unref(frame);
+    }
+    ok = ok && TestAviDetail::Encode(video, nullptr, format, videoStream);
+
+    if (ok && audio) {
+        const int channels = spec.soundChannels;
+        const int total = static_cast<int>(spec.sound.size()) / channels;
+        const int chunk = 1024;
+        for (int at = 0; ok && at < total; at += chunk) {
+            int count = total - at < chunk ? total - at : chunk;
+            frame->format = AV_SAMPLE_FMT_S16;
+            frame->sample_rate = spec.soundRate;
+            frame->nb_samples = count;
+            av_channel_layout_default(&frame->ch_layout, channels);
+            ok = av_frame_get_buffer(frame, 0) >= 0;
+            if (ok) {
+                auto* out = reinterpret_cast<int16_t*>(frame->data[0]);
+                for (int i = 0; i < count * channels; ++i)
+                    out[i] = spec.sound[at * channels + i];
+                frame->pts = at;
+                ok = TestAviDetail::Encode(audio, frame, format, audioStream);
+            }
+            av_frame_unref(frame);
+        }
+        ok = ok && TestAviDetail::Encode(audio, nullptr, format, audioStream);
+    }
+    av_frame_free(&frame);
+
+    ok = ok && av_write_trailer(format) >= 0;
+    if (format->pb) avio_closep(&format->pb);
+    avcodec_free_context(&video);
+    avcodec_free_context(&audio);
+    avformat_free_context(format);
+    return ok;
+}
