@@ -1,0 +1,116 @@
+#include "app/GameProgram.h"
+
+#include <SDL.h>
+
+#include "app/ScreenFactory.h"
+#include "casino/BDKClient.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/GameManager.h"
+#include "casino/LocalPreferences.h"
+#include "casino/PlayerProfile.h"
+#include "casino/ScreenIds.h"
+#include "media/ZandorSample.h"
+#include "platform/Display.h"
+#include "platform/Input.h"
+
+void DispatchPassInput(GameManager& manager, MainLoopState& state) {
+    InputRecord& input = GetInputRecord();
+    manager.OnMouseMove(input.mouseX, input.mouseY);
+    if (input.leftPressed) manager.OnLeftButtonDown(input.mouseX, input.mouseY);
+    if (input.leftHeld) manager.OnLeftButtonHeld(input.mouseX, input.mouseY);
+    if (state.previousLeftHeld && !input.leftHeld) manager.OnLeftButtonUp(input.mouseX, input.mouseY);
+    if (input.rightPressed) manager.OnRightButtonDown(input.mouseX, input.mouseY);
+    if (input.characterTyped) {
+        // No key scan on this pass: the key edges are found on the next one.
+        manager.OnChar(input.character);
+    } else {
+        for (int key = 0; key < 256; ++key) {
+            uint8_t down = input.keyStates[key];
+            if (down && !state.previousKeys[key])
+                manager.OnKeyDown(key);
+            else if (!down && state.previousKeys[key])
+                manager.OnKeyUp(key);
+            state.previousKeys[key] = down;
+        }
+    }
+    // Notches that came while the game was inactive arrive here as one event.
+    if (input.wheelMoved) {
+        int delta = input.wheelPosition - state.lastWheelPosition;
+        state.lastWheelPosition = input.wheelPosition;
+        input.wheelMoved = 0;
+        manager.OnMouseWheel(input.mouseX, input.mouseY, delta);
+    }
+    state.previousLeftHeld = input.leftHeld;
+    state.previousRightHeld = input.rightHeld;
+}
+
+void RunMainLoopPass(GameManager& manager, MainLoopState& state) {
+    if (AppActive && GetInputRecord().windowActive) DispatchPassInput(manager, state);
+    manager.UpdateFrame();
+    if (AppActive || Display::IsWindowed()) Display::Present();
+    if (AppActive) UpdateSampleFades();
+}
+
+namespace {
+
+void Shutdown(GameManager* manager) {
+    if (CasinoGameClass* screen = manager->currentScreen) {
+        screen->UnloadGraphics();
+        screen->UnloadSounds();
+        delete screen;
+        manager->currentScreen = nullptr;
+    }
+    manager->SavePreferences();
+    manager->FreeFonts();
+    manager->FreeLists();
+    manager->StopAudio();
+    manager->FreeSurfaces();
+    delete TheBDKClient;
+    TheBDKClient = nullptr;
+    manager->CloseProfileAndPopups();
+    delete manager;
+    ShutdownSoundSystem();
+}
+
+} // namespace
+
+int RunGame(const GameRunOptions& options) {
+    if (!TheBDKClient) TheBDKClient = new BDKClient();
+    if (!CurrentProfile) CurrentProfile = new PlayerProfile();
+    QuitRequested = 0;
+
+    auto* manager = new GameManager(MakeGameBuilders());
+    if (LoadLastPlayer()) manager->ApplyProfileUnlocks();
+    manager->LoadPreferences();
+    if (!manager->InitDisplay(Preferences.windowed != 0, options.headless)) {
+        // Nothing is saved: the player never saw the game.
+        bool noWindow = !Display::WindowExists();
+        delete manager;
+        delete TheBDKClient;
+        TheBDKClient = nullptr;
+        delete CurrentProfile;
+        CurrentProfile = nullptr;
+        Display::Destroy();
+        ShutdownSoundSystem();
+        if (noWindow) SDL_Log("Vantaro: cannot open a window: %s", SDL_GetError());
+        return noWindow ? 1 : 0;
+    }
+    manager->LoadFonts();
+    manager->CreateLists();
+    manager->CreateJukebox();
+    manager->SwitchScreen(CurrentProfile->fileStem[0] == '\0' ? kCashierScreenId : kLobbyScreenId);
+    // The frame draws its own cursor.
+    if (!options.headless) SDL_ShowCursor(SDL_DISABLE);
+
+    MainLoopState state;
+    uint32_t frames = 0;
+    while (PumpMessages() && !QuitRequested) {
+        RunMainLoopPass(*manager, state);
+        if (options.afterPass) options.afterPass(*manager);
+        if (options.frameLimit && ++frames >= options.frameLimit) break;
+    }
+
+    Shutdown(manager);
+    Display::Destroy();
+    return 0;
+}

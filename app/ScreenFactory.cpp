@@ -1,0 +1,133 @@
+#include "app/ScreenFactory.h"
+
+#include <new>
+
+#include "adventure/AdventureChallengeTracker.h"
+#include "adventure/AdventureGameManager.h"
+#include "app/StandInScreen.h"
+#include "casino/ScreenIds.h"
+
+namespace {
+
+using ScreenConstructor = CasinoGameClass* (*)(BDKClient* client, int unused);
+
+// Screens are built with the shared client and 0; a screen that cannot be allocated is no screen.
+template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unused) {
+    try {
+        return new Screen(client, unused);
+    } catch (const std::bad_alloc&) {
+        return nullptr;
+    }
+}
+
+// By game id. A machine joins here as soon as its class exists.
+constexpr ScreenConstructor kMachineConstructors[77] = {
+    nullptr, // 0 ZavarezSlotGameClass
+    nullptr, // 1 DentistSlotGameClass
+    nullptr, // 2 VazededovUridiSlotGameClass
+    nullptr, // 3 RezirOdoRodSlotGameClass
+    nullptr, // 4 ChocolateSlotGameClass
+    nullptr, // 5 VurodoSlotGameClass
+    nullptr, // 6 SultanSlotGameClass
+    nullptr, // 7 RirozaDovezSlotGameClass
+    nullptr, // 8 DirivEdovSlotGameClass
+    nullptr, // 9 SpaceSlotGameClass
+    nullptr, // 10 SafariSlotGameClass
+    nullptr, // 11 PicnicSlotGameClass
+    nullptr, // 12 WoodsyWinningsSlotGameClass
+    nullptr, // 13 VezovizoRudovSlotGameClass
+    nullptr, // 14 RezedaVaruzaSlotGameClass
+    nullptr, // 15 VirEvariSlotGameClass
+    nullptr, // 16 RezuvEzuZediSlotGameClass
+    nullptr, // 17 VuzuViviSlotGameClass
+    nullptr, // 18 RozudevSlotGameClass
+    nullptr, // 19 PiggyBankinSlotGameClass
+    nullptr, // 20 TNTSlotGameClass
+    nullptr, // 21 VellSlotGameClass
+    nullptr, // 22 DoruvazErediSlotGameClass
+    nullptr, // 23 VivivUrAdoDavazSlotGameClass
+    nullptr, // 24 VeduzoriZezoSlotGameClass
+    nullptr, // 25 VOzuZiraSlotGameClass
+    nullptr, // 26 DuviRezeveSlotGameClass
+    nullptr, // 27 RockAndRollDinerSlotGameClass
+    nullptr, // 28 DidevUvaSlotGameClass
+    nullptr, // 29 CircusOxuSlotGameClass
+    nullptr, // 30 BandDirectorSlotGameClass
+    nullptr, // 31 VeRiRazovSlotGameClass
+    nullptr, // 32 EasterMunnySlotGameClass
+    nullptr, // 33 FireworksSlotGameClass
+    nullptr, // 34 DepthChargeSlotGameClass
+    nullptr, // 35 MirageSlotGameClass
+    nullptr, // 36 ZezodAzuvuzuvSlotGameClass
+    nullptr, // 37 VuvoduduSlotGameClass
+    nullptr, // 38 ZuzaRerirSlotGameClass
+    nullptr, // 39 DazurarSlotGameClass
+    nullptr, // 40 RarorOvivSlotGameClass
+    nullptr, // 41 DezizoveVedezSlotGameClass
+    nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
+    nullptr, // 43 ReriridUzaviDavuzavudaSlotGameClass
+    nullptr, // 44 VozoredudoRemasteredSlotGameClass
+    nullptr, // 45 CarnivalRemasteredSlotGameClass
+    nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
+    nullptr, // 47 RodidaziVediRemasteredSlotGameClass
+    nullptr, // 48 VivudIziSlotGameClass
+    nullptr, // 49 PolloLocoSlotGameClass
+    nullptr, // 50 DedivuDudirodSlotGameClass
+    nullptr, // 51 TokyoLightsSlotGameClass
+    nullptr, // 52 VazodAvedoSlotGameClass
+    nullptr, // 53 VezudoVavavSlotGameClass
+    nullptr, // 54 DezeZeravSlotGameClass
+    nullptr, // 55 DinosaursSlotGameClass
+    nullptr, // 56 no machine
+    nullptr, // 57 RidivIvuvurozidSlotGameClass
+    nullptr, // 58 ZozeroDuvurRemasteredSlotGameClass
+    nullptr, // 59 DressTheGeekRemasteredSlotGameClass
+    nullptr, // 60 SpyGamesRemasteredSlotGameClass
+    nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
+    nullptr, // 62 TheOrientRemasteredSlotGameClass
+    nullptr, // 63 PizzaPieRemasteredSlotGameClass
+    nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
+    nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
+    nullptr, // 66 DadeDUrirRemasteredSlotGameClass
+    nullptr, // 67 DezovIzevoSlotGameClass
+    nullptr, // 68 GoingOnceSlotGameClass
+    nullptr, // 69 RivIduvuSlotGameClass
+    nullptr, // 70 RevovUredudSlotGameClass
+    nullptr, // 71 HalloweenSlotGameClass
+    nullptr, // 72 WhatsTheDifferenceSlotGameClass
+    nullptr, // 73 SnowballWarsSlotGameClass
+    nullptr, // 74 VurazuriVidovaSlotGameClass
+    nullptr, // 75 DiziReraZarudivudiSlotGameClass
+    nullptr, // 76 ShadyAcresRemasteredSlotGameClass
+};
+
+CasinoGameClass* NewCashier(BDKClient* client, int unused) {
+    return StandInScreen::New(client, unused, kCashierScreenId, "Cashier");
+}
+
+CasinoGameClass* NewLobby(BDKClient* client, int unused) {
+    return StandInScreen::New(client, unused, kLobbyScreenId, "Lobby");
+}
+
+} // namespace
+
+CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
+    ScreenConstructor constructor = nullptr;
+    if (screenId >= 0 && screenId < 77)
+        constructor = kMachineConstructors[screenId];
+    else if (screenId == kCashierScreenId)
+        constructor = NewCashier;
+    else if (screenId == kLobbyScreenId)
+        constructor = NewLobby;
+    else if (screenId == kAdventureScreenId)
+        constructor = Construct<AdventureGameManager>;
+    return constructor ? constructor(client, 0) : nullptr;
+}
+
+ChallengeTracker* CreateChallengeTracker() {
+    return new AdventureChallengeTracker();
+}
+
+GameBuilders MakeGameBuilders() {
+    return GameBuilders{CreateScreen, CreateChallengeTracker};
+}

@@ -1,0 +1,13 @@
+#pragma once
+#include "casino/GameManager.h"
+
+class BDKClient;
+class CasinoGameClass;
+class ChallengeTracker;
+
+// The one place that knows every screen class. Null when no class answers to the id (id 56, ids
+// outside the table, machines not built yet) or when the object cannot be made.
+CasinoGameClass* CreateScreen(int screenId, BDKClient* client);
+ChallengeTracker* CreateChallengeTracker();
+// What the game manager is given at start-up.
+GameBuilders MakeGameBuilders();

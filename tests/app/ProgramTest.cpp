@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/GameProgram.h"
+#include "app/ScreenFactory.h"
+#include "casino/BDKClient.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/GameManager.h"
+#include "casino/LocalPreferences.h"
+#include "casino/MachineTable.h"
+#include "casino/PlayerProfile.h"
+#include "casino/ScreenIds.h"
+#include "platform/Display.h"
+#include "tests/casino/FileFixtures.h"
+#include "tests/support/TestPlatform.h"
+
+namespace {
+
+// The program deletes the shared client and profile at shutdown; the next test gets fresh ones.
+class Program : public ::testing::Test {
+  protected:
+    ~Program() override {
+        if (!TheBDKClient) TheBDKClient = new BDKClient();
+        if (!CurrentProfile) CurrentProfile = new PlayerProfile();
+        Preferences.SetDefaults();
+        QuitRequested = 0;
+    }
+
+    // Runs the program on the queued input and notes the title of the screen after every pass.
+    int Run(uint32_t frameLimit = 5000) {
+        GameRunOptions options;
+        options.headless = true;
+        options.frameLimit = frameLimit;
+        options.afterPass = [this](GameManager& manager) {
+            ++passes;
+            CasinoGameClass* screen = manager.CurrentScreen();
+            titles.push_back(screen ? screen->GetTitle() : "");
+            windowed = Display::IsWindowed();
+            if (onPass) onPass(manager);
+        };
+        return RunGame(options);
+    }
+    static void QueueMoves(int count) {
+        for (int i = 0; i < count; ++i)
+            ScriptedInput::Move(i % 800, i % 600);
+    }
+    std::vector<std::string> LoadFailures() const {
+        std::vector<std::string> files;
+        for (const auto& [title, text] : platform.messageBoxes)
+            if (title == "Uh-oh!") files.push_back(text);
+        return files;
+    }
+
+    TempGameRoot root;
+    HeadlessPlatform platform;
+    int passes = 0;
+    bool windowed = false;
+    std::vector<std::string> titles;
+    std::function<void(GameManager&)> onPass;
+};
+
+TEST_F(Program, RunsOnAnEmptyRootUntilTheWindowIsClosed) {
+    QueueMoves(300);
+    ScriptedInput::Close();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes, 301); // the close is the 301st message; the pump after it ends the loop
+    ASSERT_FALSE(titles.empty());
+    EXPECT_EQ(titles.front(), "Cashier"); // nobody played here before
+    EXPECT_FALSE(windowed);
+    // Every missing picture was reported, and the program went on.
+    EXPECT_FALSE(LoadFailures().empty());
+    std::vector<uint8_t> preferences = root.ReadFile("VantaroLocalPref.bin");
+    ASSERT_EQ(preferences.size(), 112u);
+    EXPECT_EQ(preferences[0x67], 0); // the jukebox stays hidden
+    EXPECT_EQ(preferences[0x6e], 160);
+    // Nobody to save: no profile, no last player.
+    EXPECT_TRUE(FilesUnder(root.Root() + "/SavedData").empty());
+    EXPECT_FALSE(root.Exists("VantaroLastPlayerInfo.cfg"));
+    EXPECT_EQ(TheGameManager, nullptr);
+    EXPECT_EQ(CurrentProfile, nullptr);
+}
+
+TEST_F(Program, StartUpLoadsItsPicturesAndFontsInOrder) {
+    ScriptedInput::Close();
+    Run();
+    std::vector<std::string> expected;
+    for (const char* path : {"..\\Gfx\\Vantaro\\LoadingScreen\\Menuva2006LoaderNEW.psd",
+                             "..\\Gfx\\Vantaro\\LoadingScreen\\LoadingScreenBarNEW.psd",
+                             "..\\Gfx\\Vantaro\\LoadingScreen\\LoadingScreenBar2NEW.psd",
+                             "..\\Gfx\\Cursor.psd", "..\\Gfx\\Stats2006\\StatsBackAlpha.psd",
+                             "..\\Gfx\\Stats2006\\LeftArrowMO.psd", "..\\Gfx\\Stats2006\\RightArrowMO.psd",
+                             "..\\Gfx\\Stats2006\\CloseMO.psd", "..\\Gfx\\Stats2006\\ResetStatsMO.psd",
+                             "..\\Gfx\\Stats2006\\ShowDWMO.psd", "..\\Gfx\\Stats2006\\ShowRWMO.psd",
+                             "..\\Gfx\\Fonts\\SmallFont12x12.psd", "..\\Gfx\\Fonts\\ArialFont16x16.psd"})
+        expected.push_back(std::string("Load of file: '") + path + "' failed!");
+    std::vector<std::string> failures = LoadFailures();
+    ASSERT_GE(failures.size(), expected.size());
+    failures.resize(expected.size());
+    EXPECT_EQ(failures, expected);
+}
+
+TEST_F(Program, ANamedPlayerStartsInTheLobbyAndIsSavedAtTheEnd) {
+    PlayerProfile ada;
+    ada.playerId = 1234;
+    SetProfileText(ada.fileStem, "Ada1234");
+    SetProfileText(ada.firstName, "Ada");
+    ada.unlockBytes[1] = 1;
+    auto bytes = ada.ToBytes();
+    root.WriteFile("SavedData/Vantaro/Ada1234.sav", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    root.WriteFile("VantaroLastPlayerInfo.cfg", "Ada1234.sav");
+    root.WriteFile("PlayThisGameInWindowedMode.txt", "");
+    QueueMoves(10);
+    onPass = [](GameManager&) {
+        CurrentProfile->realWorldBalance = 777;
+        if (GameUnlocked[20] == 0 && GameUnlocked[42] == 1) QuitRequested = 1;
+    };
+
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes, 1); // the lobby's quit ends the loop
+    EXPECT_EQ(titles.front(), "Lobby");
+    EXPECT_TRUE(windowed);
+    PlayerProfile saved;
+    saved.Load("Ada1234.sav");
+    EXPECT_EQ(saved.realWorldBalance, 777);
+}
+
+TEST_F(Program, AFrameLimitEndsTheRunLikeAClose) {
+    QueueMoves(50);
+    EXPECT_EQ(Run(20), 0);
+    EXPECT_EQ(passes, 20);
+    EXPECT_EQ(root.ReadFile("VantaroLocalPref.bin").size(), 112u);
+}
+
+TEST_F(Program, WithoutADisplayModeItStopsAndSavesNothing) {
+    Display::SetHeadlessDepths(false, false);
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes, 0);
+    ASSERT_FALSE(platform.messageBoxes.empty());
+    EXPECT_EQ(
+        platform.messageBoxes.back(),
+        std::make_pair(std::string("Fatal Error!"), std::string("Couldn't find a compatible display mode")));
+    EXPECT_FALSE(root.Exists("VantaroLocalPref.bin"));
+    EXPECT_EQ(TheGameManager, nullptr);
+}
+
+TEST(ScreenFactory, BuildsTheScreensItKnowsAndNothingElse) {
+    HeadlessPlatform platform;
+    struct Case {
+        int id;
+        const char* title;
+    };
+    for (Case c : {Case{kCashierScreenId, "Cashier"}, Case{kLobbyScreenId, "Lobby"},
+                   Case{kAdventureScreenId, "Adventure"}}) {
+        CasinoGameClass* screen = CreateScreen(c.id, TheBDKClient);
+        ASSERT_NE(screen, nullptr) << c.id;
+        EXPECT_STREQ(screen->GetTitle(), c.title);
+        EXPECT_FALSE(screen->ShowsInfoPanel());
+        EXPECT_EQ(screen->client, TheBDKClient);
+        delete screen;
+    }
+    for (int id : {56, 77, 12345, -1})
+        EXPECT_EQ(CreateScreen(id, TheBDKClient), nullptr) << id;
+    ChallengeTracker* tracker = CreateChallengeTracker();
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_FALSE(tracker->IsActive());
+    delete tracker;
+}
+
+} // namespace
