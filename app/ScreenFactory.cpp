@@ -5,6 +5,7 @@
 #include "adventure/AdventureChallengeTracker.h"
 #include "adventure/AdventureGameManager.h"
 #include "app/StandInScreen.h"
+#include "casino/CashierManager.h"
 #include "casino/ScreenIds.h"
 
 namespace {
@@ -101,10 +102,6 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 76 ShadyAcresRemasteredSlotGameClass
 };
 
-CasinoGameClass* NewCashier(BDKClient* client, int unused) {
-    return StandInScreen::New(client, unused, kCashierScreenId, "Cashier");
-}
-
 CasinoGameClass* NewLobby(BDKClient* client, int unused) {
     return StandInScreen::New(client, unused, kLobbyScreenId, "Lobby");
 }
@@ -116,7 +113,7 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     if (screenId >= 0 && screenId < 77)
         constructor = kMachineConstructors[screenId];
     else if (screenId == kCashierScreenId)
-        constructor = NewCashier;
+        constructor = Construct<CashierManager>;
     else if (screenId == kLobbyScreenId)
         constructor = NewLobby;
     else if (screenId == kAdventureScreenId)

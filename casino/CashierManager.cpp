@@ -4,8 +4,11 @@
 #include <cstring>
 #include <utility>
 
+#include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
+#include "casino/PopupManager.h"
+#include "casino/ScreenIds.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -72,7 +75,8 @@ bool CashierManager::Area::Contains(int px, int py) const {
     return PointInRect(px, py, x, y, width, height);
 }
 
-CashierManager::CashierManager(BDKClient* /*client*/, int /*unused*/) {
+CashierManager::CashierManager(BDKClient* client, int unused) : CasinoGameClass(client, unused) {
+    gameId = kCashierScreenId;
     cardOpen = false;
     ClearRegistrationCard();
     cursorBlinkTime = timeGetTime();
@@ -167,6 +171,7 @@ void CashierManager::SelectPlayer(int row) {
     chosen.Load(stem + ".sav");
     *CurrentProfile = chosen;
     WriteLastPlayerFile();
+    if (TheGameManager) TheGameManager->ApplyProfileUnlocks();
 }
 
 void CashierManager::CreatePlayer() {
@@ -193,6 +198,7 @@ void CashierManager::CreatePlayer() {
 
     PlaySound(SoundIntro2);
     CloseCard();
+    if (TheGameManager) TheGameManager->ApplyProfileUnlocks();
     ScanSavedPlayers();
 }
 
@@ -218,7 +224,7 @@ void CashierManager::AddFunds() {
     if (player.realWorldBalance < kLowBalance) player.realWorldBalance += kFundsRefill;
 }
 
-bool CashierManager::IsAcceptedFirstNameCharacter(int character) {
+bool CashierManager::IsAcceptedFirstNameCharacter(uint8_t character) {
     if (character < 32 || character == 127) return false;
     return std::strchr("\\/:*?\"<>|", character) == nullptr;
 }
@@ -230,10 +236,9 @@ float CashierManager::BalanceTextScale(int textWidth) {
     return static_cast<float>(1.0 / s);
 }
 
-bool CashierManager::HandleChar(int typed, int /*x*/, int /*y*/, uint8_t* /*out1*/, uint8_t* /*out2*/) {
+bool CashierManager::HandleChar(uint8_t character, int /*x*/, int /*y*/, uint8_t* /*outA*/,
+                                uint8_t* /*outB*/) {
     if (!cardOpen) return false;
-    // The byte typed, whether it came as a signed or an unsigned char.
-    int character = typed & 0xFF;
     if (character == 13) {
         if (CanCreatePlayer()) {
             PlaySound(SoundCardClick);
@@ -280,7 +285,7 @@ void CashierManager::Animate() {
     }
 }
 
-bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*out1*/, uint8_t* /*out2*/) {
+bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*outA*/, uint8_t* /*outB*/) {
     int listed = CountListedPlayers();
     if (cardOpen) {
         if (ExitArea.Contains(x, y)) {
@@ -324,7 +329,7 @@ bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*out1*/, uint8_t* /
         SelectPlayer((y - PlayerListArea.y) / kPlayerRowHeight);
         PlaySound(SoundClick);
     } else if (DeleteArea.Contains(x, y)) {
-        // TODO delete popup
+        if (ThePopupManager) ThePopupManager->SetMode(9);
         PlaySound(SoundClick);
     } else if (PlayerStatsArea.Contains(x, y)) {
         // TODO statistics screen
@@ -334,7 +339,8 @@ bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*out1*/, uint8_t* /
         AddFunds();
     } else if (PlayArea.Contains(x, y)) {
         PlaySound(SoundClick);
-        // TODO lobby
+        // This screen is gone once the switch returns.
+        if (TheGameManager) TheGameManager->SwitchScreen(kLobbyScreenId);
         return true;
     } else {
         return false;
@@ -344,6 +350,7 @@ bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*out1*/, uint8_t* /
 
 void CashierManager::LoadGraphics() {
     if (loadProgress == 0) {
+        CasinoGameClass::LoadGraphics();
         // The card's pictures load in their own order; the table keeps them by id.
         for (int id : {PictureBackground, PictureNewPlayerHover, PictureFundsHover, PicturePlayerStatsHover,
                        PicturePlayHover, PictureDeleteHover, PictureCard, PictureDoneReady, PictureExitHover,
@@ -368,6 +375,7 @@ void CashierManager::UnloadGraphics() {
         picture.reset();
     menuFont.reset();
     balanceFont.reset();
+    CasinoGameClass::UnloadGraphics();
 }
 
 void CashierManager::DrawPicture(PictureId id, int x, int y) {
@@ -375,8 +383,9 @@ void CashierManager::DrawPicture(PictureId id, int x, int y) {
 }
 
 bool CashierManager::NothingInFront() const {
-    // TODO popups and statistics screen
-    return true;
+    bool popupOpen = ThePopupManager && ThePopupManager->GetMode() != -1;
+    bool statisticsOpen = TheGameManager && TheGameManager->statisticsOpen;
+    return !popupOpen && !statisticsOpen;
 }
 
 void CashierManager::Draw(int /*unused*/) {

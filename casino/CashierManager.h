@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 
-class BDKClient;
+#include "casino/CasinoGameClass.h"
+
 class FontClass;
 class ZandorSample;
 class ZandorSurface;
 
 // The cashier (screen 9999): players are listed from their save files, created on the registration
 // card, chosen, funded and deleted here, and the lobby is entered from here.
-class CashierManager {
+class CashierManager : public CasinoGameClass {
   public:
     static constexpr int kMaxListedPlayers = 10;
     // Characters a name field holds at most.
@@ -26,7 +27,7 @@ class CashierManager {
     enum Gender { GenderNone = 0, GenderMale = 1, GenderFemale = 2 };
 
     CashierManager(BDKClient* client, int unused);
-    ~CashierManager();
+    ~CashierManager() override;
     CashierManager(const CashierManager&) = delete;
     CashierManager& operator=(const CashierManager&) = delete;
 
@@ -59,17 +60,23 @@ class CashierManager {
     static constexpr Box RealWorldBox{325, 249, 531, 300};
     static constexpr Box VipBox{321, 376, 527, 427};
 
-    void Animate();
-    void Draw(int unused);
-    void LoadGraphics();
-    void UnloadGraphics();
-    bool HandleMouseDown(int x, int y, uint8_t* out1, uint8_t* out2);
-    void LoadSounds();
-    void UnloadSounds();
-    bool HandleChar(int character, int x, int y, uint8_t* out1, uint8_t* out2);
-    bool HandleKeyDown(int virtualKey, int x, int y);
-    bool CanLeave() const { return playerCount > 0; }
-    void DeleteCurrentPlayer();
+    uint8_t GetAmbienceKind() override { return 1; }
+    void Animate() override;
+    void FillStatisticsPanel(ListBoxClass*, const MachineStatisticsRecord*) override {}
+    void Draw(int unused) override;
+    void LoadGraphics() override;
+    void LoadSounds() override;
+    void UnloadSounds() override;
+    void UnloadGraphics() override;
+    bool HandleMouseDown(int x, int y, uint8_t* outA, uint8_t* outB) override;
+    bool HandleRightMouseDown(int, int, uint8_t*, uint8_t*) override { return false; }
+    bool HandleChar(uint8_t character, int x, int y, uint8_t* outA, uint8_t* outB) override;
+    bool HandleKeyDown(int virtualKey, int x, int y) override;
+    void ResetSessionStatistics() override {}
+    bool ShowsInfoPanel() override { return false; }
+    bool CanLeave() override { return playerCount > 0; }
+    void DeleteCurrentPlayer() override;
+    const char* GetTitle() override { return "Cashier"; }
 
     void ClearRegistrationCard();
     // A first name and a gender; the last name may stay empty.
@@ -82,7 +89,7 @@ class CashierManager {
     void AddFunds();
 
     // Whether a character may be typed into the first name, which becomes part of file names.
-    static bool IsAcceptedFirstNameCharacter(int character);
+    static bool IsAcceptedFirstNameCharacter(uint8_t character);
     // The scale that fits a balance text of this width into its 206-pixel box; 0 when it fits as it is.
     static float BalanceTextScale(int textWidth);
 
@@ -130,7 +137,6 @@ class CashierManager {
     void OpenCard(bool focusFirstName);
     void CloseCard() { cardOpen = false; }
 
-    int loadProgress = 0;
     std::array<std::unique_ptr<ZandorSurface>, PictureCount> pictures;
     bool cardOpen = false;
     char firstName[32] = {};

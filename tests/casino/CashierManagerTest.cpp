@@ -5,12 +5,17 @@
 #include <gtest/gtest.h>
 
 #include "casino/CashierManager.h"
+#include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
+#include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
+#include "casino/PopupManager.h"
+#include "casino/ScreenIds.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSurface.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "tests/casino/FakeScreens.h"
 #include "tests/casino/FileFixtures.h"
 #include "tests/media/PsdFixture.h"
 #include "tests/media/SoundTestFixture.h"
@@ -152,14 +157,11 @@ TEST_F(CashierTest, NameFieldsTakeElevenCharactersAndTheFirstNameOnlyFileSafeOne
     EXPECT_STREQ(cashier.FirstName(), "");
     Type(cashier, "O'Ne-l \xe9.");
     EXPECT_STREQ(cashier.FirstName(), "O'Ne-l \xe9.");
-    // A signed char arrives as a negative number; it is the same byte.
-    cashier.HandleChar(static_cast<signed char>('\xe8'), 0, 0, nullptr, nullptr);
-    EXPECT_STREQ(cashier.FirstName(), "O'Ne-l \xe9.\xe8");
 
     Press(cashier, CashierManager::LastNameArea);
     Type(cashier, "Smith/Jones\t\rX");
     EXPECT_STREQ(cashier.LastName(), "Smith/Jones");
-    EXPECT_STREQ(cashier.FirstName(), "O'Ne-l \xe9.\xe8");
+    EXPECT_STREQ(cashier.FirstName(), "O'Ne-l \xe9.");
 }
 
 TEST_F(CashierTest, TabMovesTheFocusAndKeysBelongToTheCardOnlyWhileItIsOpen) {
@@ -444,6 +446,9 @@ class CashierDrawTest : public CashierTest {
         WritePicture("Cashier2006/MaleCheck.psd", PsdFixture::Solid(10, 10, 25, 26, 27));
         WritePicture("Cashier2006/FemaleCheck.psd", PsdFixture::Solid(10, 10, 28, 29, 30));
         WritePicture("Cashier2006/Cursor7x17.psd", PsdFixture::Solid(2, 10, 31, 32, 33, 255));
+        for (const char* font :
+             {"Fonts/SmallFont12x12.psd", "Fonts/ArialFont16x16.psd", "Fonts/ArialFont8x16.psd"})
+            WritePicture(font, PsdFixture::Solid(16, 16, 255, 255, 255, 255));
     }
 
     void WritePicture(const std::string& name, const PsdFixture& psd) {
@@ -503,9 +508,15 @@ class CashierDrawTest : public CashierTest {
             }
         return {first, last};
     }
-    static void Loaded(CashierManager& cashier) {
-        cashier.LoadGraphics();
-        cashier.LoadGraphics();
+    // A cashier with its graphics loaded; they are unloaded before it goes, as the game manager does.
+    CashierManager& Open() {
+        opened = std::make_unique<CashierManager>(nullptr, 0);
+        while (!opened->IsLoaded())
+            opened->LoadGraphics();
+        return *opened;
+    }
+    ~CashierDrawTest() override {
+        if (opened) opened->UnloadGraphics();
     }
     static void DrawFrame(CashierManager& cashier, int mouseX = 0, int mouseY = 0) {
         FillScreenRect(0, 0, 800, 600, 0, 0, 0);
@@ -513,12 +524,13 @@ class CashierDrawTest : public CashierTest {
         GetInputRecord().mouseY = mouseY;
         cashier.Draw(0);
     }
+
+    std::unique_ptr<CashierManager> opened;
 };
 
 TEST_F(CashierDrawTest, ThePlayersCardShowsAnEightDigitIdTheDateAndTheNameInCapitals) {
     *CurrentProfile = SavePlayer("Ann", 42, "Lee");
-    CashierManager cashier(nullptr, 0);
-    Loaded(cashier);
+    CashierManager& cashier = Open();
     EXPECT_TRUE(platform.messageBoxes.empty());
     DrawFrame(cashier);
     EXPECT_EQ(ReadText(471, 174, true), "00000042");
@@ -536,8 +548,7 @@ TEST_F(CashierDrawTest, ThePlayersCardShowsAnEightDigitIdTheDateAndTheNameInCapi
 
 TEST_F(CashierDrawTest, ALongBalanceIsDrawnToFillItsBox) {
     *CurrentProfile = SavePlayer("Ann", 1);
-    CashierManager cashier(nullptr, 0);
-    Loaded(cashier);
+    CashierManager& cashier = Open();
     // 6 and 16 characters of 40 pixels: s = 1.17 and s = 3.1 of the 206-pixel box.
     for (int64_t cents : {int64_t{250000}, int64_t{10000000000000}}) {
         CurrentProfile->dreamWorldBalance = cents;
@@ -550,9 +561,8 @@ TEST_F(CashierDrawTest, ALongBalanceIsDrawnToFillItsBox) {
 }
 
 TEST_F(CashierDrawTest, TheCardShowsDoneReadyOnlyWhenComplete) {
-    CashierManager cashier(nullptr, 0);
+    CashierManager& cashier = Open();
     cashier.LoadSounds();
-    Loaded(cashier);
     const uint32_t card = Rgb(16, 17, 18);
     const int doneX = CashierManager::DoneArea.x + 1, doneY = CashierManager::DoneArea.y + 1;
     DrawFrame(cashier);
@@ -593,8 +603,7 @@ TEST_F(CashierDrawTest, TheCardShowsDoneReadyOnlyWhenComplete) {
 
 TEST_F(CashierDrawTest, TheButtonUnderThePointerIsLitWhileTheCardIsClosed) {
     *CurrentProfile = SavePlayer("Ann", 1);
-    CashierManager cashier(nullptr, 0);
-    Loaded(cashier);
+    CashierManager& cashier = Open();
     struct Case {
         const CashierManager::Area& area;
         uint32_t colour;
@@ -608,6 +617,91 @@ TEST_F(CashierDrawTest, TheButtonUnderThePointerIsLitWhileTheCardIsClosed) {
         for (const Case& other : cases)
             EXPECT_EQ(platform.PixelAt(other.area.x + 1, other.area.y + 1) == other.colour, &other == &c);
     }
+
+    // Nothing is lit under a popup.
+    PopupManager popups(nullptr);
+    ThePopupManager = &popups;
+    popups.SetMode(9);
+    DrawFrame(cashier, CashierManager::FundsArea.x + 1, CashierManager::FundsArea.y + 1);
+    ThePopupManager = nullptr;
+    EXPECT_NE(platform.PixelAt(CashierManager::FundsArea.x + 1, CashierManager::FundsArea.y + 1),
+              Rgb(4, 5, 6));
+}
+
+// The cashier as the game manager runs it, with a recording lobby to leave for.
+class CashierInGameTest : public CashierTest {
+  protected:
+    CashierInGameTest() {
+        fake.knownIds = {kLobbyScreenId};
+        GameBuilders builders = fake.Make();
+        builders.createScreen = [others = builders.createScreen](int id,
+                                                                 BDKClient* client) -> CasinoGameClass* {
+            if (id == kCashierScreenId) return new CashierManager(client, 0);
+            return others(id, client);
+        };
+        manager = std::make_unique<GameManager>(builders);
+        SeedRandom(777);
+        ThePopupManager = &popups;
+    }
+    ~CashierInGameTest() override {
+        ThePopupManager = nullptr;
+        manager.reset();
+    }
+
+    CashierManager& OpenCashier() {
+        manager->SwitchScreen(kCashierScreenId);
+        CasinoGameClass* screen = manager->CurrentScreen();
+        while (!screen->IsLoaded())
+            screen->LoadGraphics();
+        return *static_cast<CashierManager*>(screen);
+    }
+    void Click(const CashierManager::Area& area) {
+        manager->OnLeftButtonDown(area.x + area.width / 2, area.y + area.height / 2);
+    }
+
+    FakeBuilders fake;
+    std::unique_ptr<GameManager> manager;
+    PopupManager popups{nullptr};
+};
+
+TEST_F(CashierInGameTest, PlayOpensTheLobbyAndTheLastPlayerFileNamesThePlayer) {
+    *CurrentProfile = SavePlayer("Ann", 1);
+    CashierManager& cashier = OpenCashier();
+    EXPECT_EQ(cashier.gameId, kCashierScreenId);
+    EXPECT_EQ(manager->ambienceKind, 1);
+    EXPECT_FALSE(root.Exists("VantaroLastPlayerInfo.cfg"));
+    Click(CashierManager::PlayArea);
+    EXPECT_STREQ(manager->CurrentScreen()->GetTitle(), "screen99999");
+    std::vector<uint8_t> named = root.ReadFile("VantaroLastPlayerInfo.cfg");
+    EXPECT_EQ(std::string(named.begin(), named.end()), "Ann1.sav");
+}
+
+TEST_F(CashierInGameTest, DeleteAsksFirstThenTheGameManagerDeletes) {
+    PlayerProfile bob = SavePlayer("Bob", 2);
+    *CurrentProfile = SavePlayer("Ann", 1);
+    CashierManager& cashier = OpenCashier();
+    Click(CashierManager::DeleteArea);
+    EXPECT_EQ(popups.GetMode(), 9);
+    EXPECT_TRUE(root.Exists("SavedData/Vantaro/Ann1.sav"));
+    popups.SetMode(-1);
+    manager->DeleteCurrentPlayer();
+    EXPECT_FALSE(root.Exists("SavedData/Vantaro/Ann1.sav"));
+    EXPECT_EQ(cashier.GetPlayerCount(), 1);
+    EXPECT_EQ(ToVector(CurrentProfile->ToBytes()), ToVector(bob.ToBytes()));
+}
+
+TEST_F(CashierInGameTest, ChoosingOrCreatingAPlayerAppliesItsUnlocks) {
+    SavePlayer("Ann", 1); // unlock byte 1 set: game id 42
+    CashierManager& cashier = OpenCashier();
+    Click(CashierManager::NewPlayerArea);
+    Register(cashier, "Zed", "");
+    for (int id : {20, 42, 0, 67, 15})
+        EXPECT_EQ(GameUnlocked[id], 0) << id;
+    EXPECT_EQ(GameUnlocked[1], 1);
+    cashier.SelectPlayer(0);
+    ASSERT_STREQ(CurrentProfile->firstName, "Ann");
+    EXPECT_EQ(GameUnlocked[42], 1);
+    EXPECT_EQ(GameUnlocked[20], 0);
 }
 
 } // namespace
