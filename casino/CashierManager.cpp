@@ -329,10 +329,10 @@ bool CashierManager::HandleMouseDown(int x, int y, uint8_t* /*outA*/, uint8_t* /
         SelectPlayer((y - PlayerListArea.y) / kPlayerRowHeight);
         PlaySound(SoundClick);
     } else if (DeleteArea.Contains(x, y)) {
-        if (ThePopupManager) ThePopupManager->SetMode(9);
+        if (ThePopupManager) ThePopupManager->SetMode(PopupDeletePlayer);
         PlaySound(SoundClick);
     } else if (PlayerStatsArea.Contains(x, y)) {
-        // TODO statistics screen
+        if (TheGameManager) TheGameManager->OpenStatisticsScreen();
         PlaySound(SoundClick);
     } else if (FundsArea.Contains(x, y)) {
         PlaySound(SoundClick);
@@ -383,7 +383,7 @@ void CashierManager::DrawPicture(PictureId id, int x, int y) {
 }
 
 bool CashierManager::NothingInFront() const {
-    bool popupOpen = ThePopupManager && ThePopupManager->GetMode() != -1;
+    bool popupOpen = ThePopupManager && ThePopupManager->GetMode() != PopupNone;
     bool statisticsOpen = TheGameManager && TheGameManager->statisticsOpen;
     return !popupOpen && !statisticsOpen;
 }

@@ -681,13 +681,20 @@ TEST_F(CashierInGameTest, DeleteAsksFirstThenTheGameManagerDeletes) {
     *CurrentProfile = SavePlayer("Ann", 1);
     CashierManager& cashier = OpenCashier();
     Click(CashierManager::DeleteArea);
-    EXPECT_EQ(popups.GetMode(), 9);
+    EXPECT_EQ(popups.GetMode(), PopupDeletePlayer);
     EXPECT_TRUE(root.Exists("SavedData/Vantaro/Ann1.sav"));
-    popups.SetMode(-1);
-    manager->DeleteCurrentPlayer();
+    popups.ConfirmDelete();
     EXPECT_FALSE(root.Exists("SavedData/Vantaro/Ann1.sav"));
     EXPECT_EQ(cashier.GetPlayerCount(), 1);
     EXPECT_EQ(ToVector(CurrentProfile->ToBytes()), ToVector(bob.ToBytes()));
+}
+
+TEST_F(CashierInGameTest, PlayerStatsOpensTheStatisticsScreenOverTheCashier) {
+    SavePlayer("Ann", 1);
+    CashierManager& cashier = OpenCashier();
+    Click(CashierManager::PlayerStatsArea);
+    EXPECT_TRUE(manager->statisticsOpen);
+    EXPECT_EQ(manager->CurrentScreen(), &cashier);
 }
 
 TEST_F(CashierInGameTest, ChoosingOrCreatingAPlayerAppliesItsUnlocks) {
