@@ -4,7 +4,7 @@
 
 #include "adventure/AdventureChallengeTracker.h"
 #include "adventure/AdventureGameManager.h"
-#include "app/StandInScreen.h"
+#include "casino/CashierManager.h"
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 
@@ -102,10 +102,6 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 76 ShadyAcresRemasteredSlotGameClass
 };
 
-CasinoGameClass* NewCashier(BDKClient* client, int unused) {
-    return StandInScreen::New(client, unused, kCashierScreenId, "Cashier");
-}
-
 } // namespace
 
 CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
@@ -113,7 +109,7 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     if (screenId >= 0 && screenId < 77)
         constructor = kMachineConstructors[screenId];
     else if (screenId == kCashierScreenId)
-        constructor = NewCashier;
+        constructor = Construct<CashierManager>;
     else if (screenId == kLobbyScreenId)
         constructor = Construct<LobbyManager>;
     else if (screenId == kAdventureScreenId)
