@@ -1,7 +1,9 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "machines/VivudIzi.h"
 #include "media/ZandorSample.h"
@@ -16,11 +18,14 @@ class TestVivudIzi : public VivudIziSlotGameClass {
 
     using VivudIziSlotGameClass::anticipationCounterB;
     using VivudIziSlotGameClass::anticipationSamples;
+    using VivudIziSlotGameClass::awardDustFrame;
+    using VivudIziSlotGameClass::awardScreenFrame;
     using VivudIziSlotGameClass::balanceMode;
     using VivudIziSlotGameClass::betPerLine;
     using VivudIziSlotGameClass::bonusLineIndex;
     using VivudIziSlotGameClass::bonusSymbol;
     using VivudIziSlotGameClass::bonusTriggered;
+    using VivudIziSlotGameClass::ClampedMultiplier;
     using VivudIziSlotGameClass::countUpLoopSample;
     using VivudIziSlotGameClass::countUpStingerSample;
     using VivudIziSlotGameClass::creditMeter;
@@ -47,12 +52,15 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::linesPlayed;
     using VivudIziSlotGameClass::lineSymbol;
     using VivudIziSlotGameClass::lineWins;
+    using VivudIziSlotGameClass::moneyEntryOpen;
     using VivudIziSlotGameClass::multiplierFlights;
+    using VivudIziSlotGameClass::paylines;
     using VivudIziSlotGameClass::payTable;
     using VivudIziSlotGameClass::payTablePageCount;
     using VivudIziSlotGameClass::reelPositions;
     using VivudIziSlotGameClass::reelStrips;
     using VivudIziSlotGameClass::reelWindow;
+    using VivudIziSlotGameClass::savedReelPositions;
     using VivudIziSlotGameClass::savedReelWindow;
     using VivudIziSlotGameClass::scatterLineIndex;
     using VivudIziSlotGameClass::scatterPaid;
@@ -66,8 +74,28 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::wildInWin;
     using VivudIziSlotGameClass::wildSymbol;
     using VivudIziSlotGameClass::winCells;
+    using VivudIziSlotGameClass::winCycleDone;
+    using VivudIziSlotGameClass::winCycleDoneTime;
     using VivudIziSlotGameClass::winSample;
     using VivudIziSlotGameClass::winSoundChosen;
+
+    // Stops the next spins take, front first; random stops once they are used up.
+    std::vector<std::array<int32_t, ReelCount>> scriptedStops;
+    // The multiplier of every free spin, as its wins were evaluated.
+    std::vector<int32_t> freeSpinMultipliers;
+
+    void ChooseReelStops() override {
+        if (scriptedStops.empty()) {
+            VivudIziSlotGameClass::ChooseReelStops();
+            return;
+        }
+        std::copy(scriptedStops.front().begin(), scriptedStops.front().end(), stopTargets);
+        scriptedStops.erase(scriptedStops.begin());
+    }
+    void EvaluateWins() override {
+        if (freeSpinsRunning) freeSpinMultipliers.push_back(freeSpinMultiplier);
+        VivudIziSlotGameClass::EvaluateWins();
+    }
 
     void SetBet(int32_t lines, int32_t bet) {
         linesPlayed = lines;
@@ -95,6 +123,12 @@ class TestVivudIzi : public VivudIziSlotGameClass {
 
 // The engine's test platform with the null sound output, so samples play and end on the clock.
 class VivudIziTest : public EngineTest {
+  public:
+    // A sound file of the machine's folder, long enough to play through a test.
+    void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
+        root.WriteFile("Sounds/SlotGames/VivudIzi/" + name, SoundFixtures::SteadyWav(seconds));
+    }
+
   protected:
     VivudIziTest() {
         AudioDevice::Open(AudioDeviceKind::Null);
@@ -102,10 +136,6 @@ class VivudIziTest : public EngineTest {
     }
     ~VivudIziTest() override { ShutdownSoundSystem(); }
 
-    // A sound file of the machine's folder, long enough to play through a test.
-    void WriteMachineSound(const std::string& name, double seconds = 4.0) {
-        root.WriteFile("Sounds/SlotGames/VivudIzi/" + name, SoundFixtures::SteadyWav(seconds));
-    }
     void Frame(uint32_t ms) {
         platform.Advance(ms);
         UpdateSampleFades();

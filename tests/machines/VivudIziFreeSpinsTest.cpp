@@ -1,0 +1,244 @@
+// The free spins of "Divev Ozi": the door, the multiplier and its labels, the award screen and the
+// payment of the round.
+#include <string>
+#include <vector>
+
+#include "platform/Clock.h"
+#include "tests/machines/VivudIziFixture.h"
+
+namespace {
+
+using FreeSpins = VivudIziTest;
+
+constexpr int32_t FreeSpinsSymbol = VivudIziSlotGameClass::FreeSpins;
+
+TEST_F(FreeSpins, DoorClosesIntoTheFreeSpinForm) {
+    TestVivudIzi machine(nullptr, 0);
+    machine.SetWindow({{10, 1, 2}, {3, 4, 5}, {10, 1, 2}, {3, 4, 5}, {10, 2, 3}});
+    machine.SetBet(20, 1);
+    machine.EvaluateWins();
+    ASSERT_EQ(machine.inGameBonusTriggered, 1);
+    machine.spinState = 11; // as the engine hands the in-game bonus over
+    machine.StartInGameBonus();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::DoorClosing);
+    EXPECT_TRUE(machine.IsInBonusState());
+
+    // Clicks while the door moves do nothing.
+    EXPECT_FALSE(machine.HandleBonusGameClick(400, 300));
+    Frame(2520);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::DoorClosing);
+    Frame(1);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::DoorOpening);
+    EXPECT_EQ(machine.freeSpinsTriggered, 1);
+    EXPECT_EQ(machine.freeSpinsLeft, 10);
+    EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 0);
+    EXPECT_EQ(machine.freeSpinMultiplier, 0);
+    EXPECT_EQ(machine.ClampedMultiplier(), 1); // the box shows 1 while the door opens
+    for (const auto& reel : machine.winCells)
+        for (int32_t cell : reel)
+            EXPECT_EQ(cell, 0);
+    // Behind the door the strips are still the base ones until the free spins start.
+    machine.InitReelStrips();
+    EXPECT_EQ(machine.reelStrips[0][13], 11); // a free-spin set
+
+    EXPECT_FALSE(machine.HandleBonusGameClick(400, 300));
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::DoorOpening);
+    Frame(1260);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.inGameBonusTriggered, 1);
+    Frame(1);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.inGameBonusTriggered, 0);
+}
+
+TEST_F(FreeSpins, MultiplierRisesBeforeEverySpinUpToTwenty) {
+    TestVivudIzi machine(nullptr, 0);
+    machine.RestartAnimations();
+    EXPECT_EQ(machine.freeSpinMultiplier, 1); // not in free spins: unchanged
+    machine.freeSpinsRunning = 1;
+    machine.freeSpinMultiplier = 0;
+    for (int32_t spin = 1; spin <= 25; ++spin) {
+        machine.RestartAnimations();
+        EXPECT_EQ(machine.freeSpinMultiplier, std::min(spin, 20)) << spin;
+    }
+}
+
+// The free spins after the last one, about to end: the award screen is due.
+void PrepareRoundEnd(TestVivudIzi& machine) {
+    machine.SetBet(20, 1);
+    machine.balanceMode = 0;
+    // The triggering spin's window: FreeSpins on reels 1, 3 and 5 and four Masks on line 18, its own
+    // win of 10 never paid.
+    const int32_t triggerWindow[ReelCount][RowCount] = {
+        {10, 5, 3}, {8, 5, 4}, {5, 10, 8}, {1, 5, 6}, {10, 4, 5}};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            machine.savedReelWindow[reel][row] = triggerWindow[reel][row];
+            machine.savedReelPositions[reel][row] = 10 - row;
+        }
+    machine.EnterFreeSpins(20);
+    machine.SetWindow({{1, 2, 3}, {4, 5, 6}, {7, 8, 1}, {2, 3, 4}, {5, 6, 7}});
+    machine.lineWins[machine.freeSpinLineIndex] = 110;
+    machine.lineWins[3] = 40;
+    machine.lineSymbol[3] = 2;
+    machine.lineWins[machine.bonusLineIndex] = 10;
+    machine.freeSpinsLeft = 0;
+    machine.freeSpinWin = 0;
+}
+
+TEST_F(FreeSpins, LastSpinCountedLeadsToTheAwardScreen) {
+    TestVivudIzi machine(nullptr, 0);
+    PrepareRoundEnd(machine);
+    machine.winCycleDone = 1;
+    machine.winCycleDoneTime = timeGetTime();
+    machine.spinState = SpinState::ShowWins;
+    Frame(2000);
+    machine.CountUpFreeSpinWin();
+    EXPECT_EQ(machine.inGameBonusTriggered, 0);
+    Frame(1);
+    machine.CountUpFreeSpinWin();
+    EXPECT_EQ(machine.inGameBonusTriggered, 1);
+    EXPECT_EQ(machine.freeRoundOver, 1);
+    machine.SetFeatureStartDelay();
+    EXPECT_EQ(machine.featureStartDelay, 0);
+}
+
+TEST_F(FreeSpins, AwardScreenThenTheRoundIsPaidWithTheTriggeringSpin) {
+    TestVivudIzi machine(nullptr, 0);
+    PrepareRoundEnd(machine);
+    machine.inGameBonusTriggered = 1;
+    machine.freeRoundOver = 1;
+    machine.spinState = 11;
+    machine.StartInGameBonus();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardScreen);
+    EXPECT_EQ(machine.awardScreenFrame, 0);
+
+    // The award screen's frames cycle every 67 ms while it shows.
+    Frame(67);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.awardScreenFrame, 0);
+    Frame(1);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.awardScreenFrame, 1);
+    EXPECT_EQ(machine.awardDustFrame, 1);
+
+    // A click while it still slides down leaves at once.
+    EXPECT_FALSE(machine.HandleBonusGameClick(400, 300));
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardLeaving);
+    EXPECT_EQ(machine.freeSpinsRunning, 0);
+    EXPECT_EQ(machine.reelWindow[0][0], 10);
+    EXPECT_EQ(machine.reelWindow[4][2], 5);
+    EXPECT_EQ(machine.reelPositions[0][0], 10);
+    EXPECT_EQ(machine.reelPositions[0][2], 8);
+    EXPECT_EQ(machine.reelPositions[0][3], 7);
+    EXPECT_FALSE(machine.HandleBonusGameClick(400, 300)); // clicks while it leaves do nothing
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardLeaving);
+
+    Frame(1260);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardLeaving);
+    Frame(1);
+    machine.UpdateBonusGame();
+    // Line 18's four Masks (10) and the round's 110 make one win.
+    EXPECT_EQ(machine.lineWins[17], 10);
+    EXPECT_EQ(machine.lineWins[3], 0);
+    EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], 0);
+    EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 110);
+    EXPECT_EQ(machine.lastWin, 120);
+    EXPECT_EQ(machine.inGameBonusTriggered, 0);
+    EXPECT_EQ(machine.freeRoundOver, 0);
+    EXPECT_EQ(machine.freeSpinsTriggered, 0);
+    EXPECT_EQ(machine.reelStrips[0][13], 9); // the base strips again
+    EXPECT_EQ(machine.shownLine, -1);
+}
+
+TEST_F(FreeSpins, AwardScreenLeavesByItselfAfter8400Ms) {
+    TestVivudIzi machine(nullptr, 0);
+    PrepareRoundEnd(machine);
+    machine.freeRoundOver = 1;
+    machine.inGameBonusTriggered = 1;
+    machine.StartInGameBonus();
+    Frame(8400);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardScreen);
+    Frame(1);
+    machine.UpdateBonusGame();
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardLeaving);
+}
+
+TEST_F(FreeSpins, MultiplierLabelsRiseOutOfTheWinOnShow) {
+    TestVivudIzi machine(nullptr, 0);
+    machine.EnterFreeSpins(3);
+    machine.ResetMultiplierFlights();
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        const MultiplierFlight& flight = machine.multiplierFlights[reel];
+        EXPECT_EQ(flight.state, 0);
+        EXPECT_EQ(flight.x, 85 + 129 * reel + 58);
+        EXPECT_EQ(flight.y, 14 + 208 + 52);
+        EXPECT_EQ(flight.duration, 2000u);
+    }
+
+    // Line 4 (rows 0, 1, 2, 1, 0) with a run of three: labels out of its first three cells.
+    machine.lineSymbol[3] = 3;
+    machine.lineRunLength[3] = 3;
+    machine.shownLine = 3;
+    machine.StartMultiplierFlights();
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        const MultiplierFlight& flight = machine.multiplierFlights[reel];
+        EXPECT_EQ(flight.state, reel < 3 ? 1 : 0) << reel;
+        if (reel < 3) {
+            EXPECT_EQ(flight.startY, 14 + 104 * machine.paylines[3][reel] + 52);
+            EXPECT_EQ(flight.duration, 0u);
+        }
+    }
+
+    // The bonus pseudo-line (spins added) sends up nothing; the scatter line its marked Scatters.
+    machine.ResetMultiplierFlights();
+    machine.shownLine = machine.bonusLineIndex;
+    machine.StartMultiplierFlights();
+    for (const MultiplierFlight& flight : machine.multiplierFlights)
+        EXPECT_EQ(flight.state, 0);
+    machine.SetWindow({{9, 1, 2}, {3, 4, 5}, {1, 2, 9}, {3, 4, 5}, {1, 9, 2}});
+    machine.winCells[0][0] = machine.winCells[2][2] = 1; // the Scatter on reel 5 is not marked
+    machine.shownLine = machine.scatterLineIndex;
+    machine.StartMultiplierFlights();
+    EXPECT_EQ(machine.multiplierFlights[0].state, 1);
+    EXPECT_EQ(machine.multiplierFlights[2].state, 1);
+    EXPECT_EQ(machine.multiplierFlights[4].state, 0);
+    EXPECT_EQ(machine.multiplierFlights[2].startY, 14 + 208 + 52);
+
+    // Rising: from the cell's centre to -104 in 1250 ms, fading in and, from half-way, out.
+    MultiplierFlight& label = machine.multiplierFlights[0];
+    Frame(1);
+    machine.UpdateMultiplierFlights();
+    EXPECT_EQ(label.state, 2);
+    EXPECT_EQ(label.y, label.startY);
+    EXPECT_EQ(label.duration, 1250u);
+    Frame(625);
+    machine.UpdateMultiplierFlights();
+    machine.DrawMultiplierFlights();
+    EXPECT_NEAR(label.y, (66.0f + -104.0f) / 2, 0.5f);
+    EXPECT_EQ(label.fadingIn, 1);
+    Frame(1);
+    machine.DrawMultiplierFlights();
+    EXPECT_EQ(label.fadingIn, 0);
+    Frame(700);
+    machine.UpdateMultiplierFlights();
+    EXPECT_EQ(label.y, -104.0f);
+    machine.UpdateMultiplierFlights();
+    EXPECT_EQ(label.state, 0);
+    EXPECT_EQ(label.finished, 1);
+}
+
+TEST_F(FreeSpins, FreeReelPlateAndPicturesShowWhileTheRoundRuns) {
+    TestVivudIzi machine(nullptr, 0);
+    EXPECT_EQ(machine.freeSpinsTriggered, 0);
+    machine.freeSpinsTriggered = 1;
+    machine.inGameBonusTriggered = 1;
+    machine.InitReelStrips();
+    EXPECT_EQ(machine.reelStrips[0][13], 11); // the free set as soon as the round is triggered
+}
+
+} // namespace
