@@ -7,6 +7,7 @@
 
 #include "machines/VivudIzi.h"
 #include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
 #include "platform/AudioDevice.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
@@ -34,6 +35,7 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::extraSample;
     using VivudIziSlotGameClass::featureStartDelay;
     using VivudIziSlotGameClass::forceFeature;
+    using VivudIziSlotGameClass::freeReelPlate;
     using VivudIziSlotGameClass::freeRoundOver;
     using VivudIziSlotGameClass::freeSpinLineIndex;
     using VivudIziSlotGameClass::freeSpinMultiplier;
@@ -47,12 +49,14 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::jingleSample;
     using VivudIziSlotGameClass::lastJingleKind;
     using VivudIziSlotGameClass::lastWin;
+    using VivudIziSlotGameClass::leverStepTime;
     using VivudIziSlotGameClass::lineCount;
     using VivudIziSlotGameClass::lineRunLength;
     using VivudIziSlotGameClass::linesPlayed;
     using VivudIziSlotGameClass::lineSymbol;
     using VivudIziSlotGameClass::lineWins;
     using VivudIziSlotGameClass::moneyEntryOpen;
+    using VivudIziSlotGameClass::multiplierBox;
     using VivudIziSlotGameClass::multiplierFlights;
     using VivudIziSlotGameClass::paylines;
     using VivudIziSlotGameClass::payTable;
@@ -71,6 +75,7 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::spinWin;
     using VivudIziSlotGameClass::stopTargets;
     using VivudIziSlotGameClass::totalBet;
+    using VivudIziSlotGameClass::transitionDoor;
     using VivudIziSlotGameClass::wildInWin;
     using VivudIziSlotGameClass::wildSymbol;
     using VivudIziSlotGameClass::winCells;
@@ -120,6 +125,16 @@ class TestVivudIzi : public VivudIziSlotGameClass {
         InitReelStrips();
     }
 };
+
+// An opaque picture of one colour, drawn like a loaded one (clipped to the screen).
+inline ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i)
+        pixels.insert(pixels.end(), {b, g, r});
+    auto* surface = new ZandorSurface();
+    surface->CreateFromPixels(width, height, false, 3, pixels.data());
+    return surface;
+}
 
 // The engine's test platform with the null sound output, so samples play and end on the clock.
 class VivudIziTest : public EngineTest {
