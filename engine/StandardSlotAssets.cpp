@@ -58,10 +58,8 @@ void FiveReelSlotGameClass::LoadStandardSlotGraphics() {
     rankPressedPicture = NewPicture("..\\Gfx\\SlotGames\\RankOC.psd", false);
     insertMoneyPicture = NewPicture("..\\Gfx\\SlotGames\\InsertMoney.psd", true);
     checkMarkPicture = NewPicture("..\\Gfx\\SlotGames\\CheckMark.psd", true);
-    if (balanceMode)
-        checkMarkPicture->Fill(0, 120, 232);
-    else
-        checkMarkPicture->Fill(220, 0, 0);
+    const RgbColour colour = BalanceModeColour(balanceMode);
+    checkMarkPicture->Fill(colour.r, colour.g, colour.b);
 }
 
 void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {
