@@ -397,18 +397,15 @@ TEST_F(StatisticsPanelTest, FeatureRowsOfTheSharedPanelBodies) {
 
 // A machine that names the shared bodies for its panel and save slots reaches the engine's base
 // operations from them, not itself again.
-TEST_F(SessionStatisticsTest, SharedBodiesInTheMachinesSlotsReachTheBase) {
+TEST_F(StatisticsPanelTest, SharedBodiesInTheMachinesSlotsReachTheBase) {
     SharedBodiesMachine machine({.client = &client});
     machine.balanceMode = 1;
     machine.sessionStats[DreamWorldBlock].words[0] = 3;
     machine.sessionStats[DreamWorldBlock].words[18] = 2;
-    ListBoxClass list(nullptr, nullptr, nullptr, nullptr);
-    list.AddColumn(175, 0, true, false, nullptr);
-    list.AddColumn(102, 0, true, false, nullptr);
     FiveReelSlotGameClass& engine = machine;
     engine.FillStatisticsPanel(&list, nullptr);
     EXPECT_EQ(list.RowCount(), 27);
-    EXPECT_EQ(list.Cell(23, 1).text, std::string("2"));
+    EXPECT_EQ(Value(23), "2");
     engine.SaveMachineStatistics();
     EXPECT_EQ(machine.statistics.blocks[DreamWorldBlock].words[0], 3u);
     EXPECT_EQ(machine.statistics.blocks[DreamWorldBlock].words[18], 2u);
