@@ -213,8 +213,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Adds a feature group (its round count, largest and total round win) of both session blocks into
     // the stored record.
     void AddFeatureGroupToRecord(int32_t firstWord);
-    // A finished free-spin round into the feature group starting at firstWord of the current block.
-    void RecordFreeSpinRoundInGroup(int32_t firstWord);
+    // A finished feature round into the feature group starting at firstWord (StatisticsWord) of the
+    // current block: one more round, its win in cents kept when it is the largest and added to the total.
+    void RecordFeatureRound(int32_t firstWord, int64_t roundWinCents);
     // The rows of one feature group of the panel: an empty row at firstRow, then its round count,
     // average, largest and total round win under the four labels.
     void FillFeatureRows(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t firstRow,

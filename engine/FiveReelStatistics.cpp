@@ -7,34 +7,12 @@
 #include "casino/BDKClient.h"
 #include "casino/ListBoxClass.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/FiveReelStatistics.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
 
 namespace {
-// Words of a statistics block the engine reads and writes; money takes two words, low word first.
-namespace Word {
-enum : int32_t {
-    PaidSpins = 0,
-    WinningSpins = 1,
-    LosingSpins = 2,
-    LongestWinStreak = 3,
-    LongestLossStreak = 4,
-    LargestWin = 6,
-    JackpotWins = 8,
-    HighWins = 9,
-    LowWins = 10,
-    MoneyBet = 12,
-    NetWinnings = 14,
-    SecondsPlayed = 16,
-    FeatureGroupA = 18,
-    FeatureGroupB = 24,
-    FiveWildLines = 58,
-};
-}
-// Words of a feature group, from its first word: round count, largest round win, total of round wins.
-constexpr int32_t GroupRounds = 0;
-constexpr int32_t GroupLargest = 2;
-constexpr int32_t GroupTotal = 4;
+namespace Word = StatisticsWord;
 
 constexpr int32_t JackpotWinCredits = 3500;
 constexpr int32_t HighWinCredits = 250;
@@ -167,18 +145,17 @@ void FiveReelSlotGameClass::RecordSpinStatistics() {
 void FiveReelSlotGameClass::RecordFreeSpinStatistics() {}
 void FiveReelSlotGameClass::RecordBonusStatistics() {}
 
-void FiveReelSlotGameClass::RecordFreeSpinRoundInGroup(int32_t firstWord) {
+void FiveReelSlotGameClass::RecordFeatureRound(int32_t firstWord, int64_t roundWinCents) {
     SlotStatisticsBlock& block = CurrentSessionBlock();
-    const int64_t roundWin = int64_t{lineWins[freeSpinLineIndex]} * denomination;
-    ++block.words[firstWord + GroupRounds];
-    KeepLargerMoneyWord(block, firstWord + GroupLargest, roundWin);
-    AddMoneyWord(block, firstWord + GroupTotal, roundWin);
+    ++block.words[firstWord + FeatureGroupWord::Rounds];
+    KeepLargerMoneyWord(block, firstWord + FeatureGroupWord::Largest, roundWinCents);
+    AddMoneyWord(block, firstWord + FeatureGroupWord::Total, roundWinCents);
 }
 void FiveReelSlotGameClass::RecordFreeSpinRound() {
-    RecordFreeSpinRoundInGroup(Word::FeatureGroupA);
+    RecordFeatureRound(Word::FeatureGroupA, int64_t{lineWins[freeSpinLineIndex]} * denomination);
 }
 void FiveReelSlotGameClass::RecordFreeSpinRoundB() {
-    RecordFreeSpinRoundInGroup(Word::FeatureGroupB);
+    RecordFeatureRound(Word::FeatureGroupB, int64_t{lineWins[freeSpinLineIndex]} * denomination);
 }
 
 void FiveReelSlotGameClass::SaveMachineStatistics() {
@@ -201,9 +178,12 @@ void FiveReelSlotGameClass::AddFeatureGroupToRecord(int32_t firstWord) {
     for (int32_t index = 0; index < 2; ++index) {
         SlotStatisticsBlock& stored = statistics.blocks[index];
         const SlotStatisticsBlock& session = sessionStats[index];
-        stored.words[firstWord + GroupRounds] += session.words[firstWord + GroupRounds];
-        KeepLargerMoneyWord(stored, firstWord + GroupLargest, session.Get64(firstWord + GroupLargest));
-        AddMoneyWord(stored, firstWord + GroupTotal, session.Get64(firstWord + GroupTotal));
+        stored.words[firstWord + FeatureGroupWord::Rounds] +=
+            session.words[firstWord + FeatureGroupWord::Rounds];
+        KeepLargerMoneyWord(stored, firstWord + FeatureGroupWord::Largest,
+                            session.Get64(firstWord + FeatureGroupWord::Largest));
+        AddMoneyWord(stored, firstWord + FeatureGroupWord::Total,
+                     session.Get64(firstWord + FeatureGroupWord::Total));
     }
 }
 
@@ -262,12 +242,12 @@ void FiveReelSlotGameClass::FillFeatureRows(ListBoxClass* list, const MachineSta
     if (!list) return;
     const SlotStatisticsBlock& block =
         record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
-    const uint32_t rounds = block.words[firstWord + GroupRounds];
-    const int64_t total = block.Get64(firstWord + GroupTotal);
+    const uint32_t rounds = block.words[firstWord + FeatureGroupWord::Rounds];
+    const int64_t total = block.Get64(firstWord + FeatureGroupWord::Total);
     WritePanelRow(list, firstRow, "", "");
     WriteCountRow(list, firstRow + 1, labels[0], rounds);
     WriteMoneyRow(list, firstRow + 2, labels[1], rounds ? total / rounds : 0);
-    WriteMoneyRow(list, firstRow + 3, labels[2], block.Get64(firstWord + GroupLargest));
+    WriteMoneyRow(list, firstRow + 3, labels[2], block.Get64(firstWord + FeatureGroupWord::Largest));
     WriteMoneyRow(list, firstRow + 4, labels[3], total);
 }
 
