@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/FiveReelStatistics.h"
 #include "media/FontClass.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -248,7 +249,7 @@ int32_t VivudIziSlotGameClass::InitReelStrips() {
 void VivudIziSlotGameClass::ResetSessionStatistics() {
     FiveReelSlotGameClass::ResetSessionStatistics();
     for (SlotStatisticsBlock& block : sessionStats)
-        block.words[17] = MachineGameId;
+        block.words[StatisticsWord::GameId] = MachineGameId;
 }
 
 // ----- Shared bodies this machine names -----
@@ -350,7 +351,8 @@ int32_t VivudIziSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t l
     int32_t sunPay = sunRun > 0 ? PayFor(Sun, sunRun) * betPerLine : 0;
     symbolPay *= multiplier;
     sunPay *= multiplier;
-    if (symbol == Sun && run == ReelCount && totalBet == lineCount * 5) ++CurrentSessionBlock().words[58];
+    if (symbol == Sun && run == ReelCount && totalBet == lineCount * 5)
+        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
 
     if (sunPay > symbolPay) {
         PayLine(line, Sun, sunPay);

@@ -88,4 +88,36 @@ TEST_F(Drawing, FreeReelPlateAndMultiplierBoxWhileTheRoundShows) {
     }
 }
 
+TEST_F(Drawing, ReelsShowTheFreePicturesWhileTheRoundIsEnteredOrRuns) {
+    TestVivudIzi machine(nullptr, 0);
+    for (int32_t symbol = 0; symbol < VivudIziSlotGameClass::SymbolCount; ++symbol) {
+        machine.symbolPictures[symbol] = SolidPicture(116, 104, 0, 0, 255);
+        machine.freeSymbolPictures[symbol] = SolidPicture(116, 104, 255, 0, 0);
+    }
+    ZandorSurface* const baseFirst = machine.symbolPictures[0];
+    machine.SetWindow({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 1}, {2, 3, 4}});
+    struct Case {
+        uint8_t triggered;
+        uint8_t running;
+        uint8_t crossFade;
+        bool free;
+    };
+    for (const Case& c :
+         {Case{0, 0, 0, false}, Case{1, 0, 0, true}, Case{0, 1, 0, true}, Case{1, 1, 1, false}}) {
+        machine.freeSpinsTriggered = c.triggered;
+        machine.freeSpinsRunning = c.running;
+        machine.crossFadeRunning = c.crossFade;
+        machine.crossFadeStartTime = timeGetTime() - 1000; // a cross-fade long over: it ends on this draw
+        ClearScreen();
+        machine.DrawReel(2);
+        // Red for the free pictures, blue for the base ones (the cross-fade blends to within one step).
+        const uint32_t pixel = platform.PixelAt(85 + 2 * 129 + 50, 14 + 104 + 50);
+        const bool redShown = (pixel >> 16 & 0xFF) >= 254 && (pixel & 0xFF) == 0;
+        const bool blueShown = (pixel & 0xFF) >= 254 && (pixel >> 16 & 0xFF) == 0;
+        EXPECT_TRUE(c.free ? redShown : blueShown) << int(c.triggered) << int(c.running) << int(c.crossFade);
+        // The engine's slots hold the base pictures again after the draw.
+        EXPECT_EQ(machine.symbolPictures[0], baseFirst);
+    }
+}
+
 } // namespace

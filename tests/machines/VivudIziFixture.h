@@ -30,6 +30,8 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::countUpLoopSample;
     using VivudIziSlotGameClass::countUpStingerSample;
     using VivudIziSlotGameClass::creditMeter;
+    using VivudIziSlotGameClass::crossFadeRunning;
+    using VivudIziSlotGameClass::crossFadeStartTime;
     using VivudIziSlotGameClass::CurrentSessionBlock;
     using VivudIziSlotGameClass::denomination;
     using VivudIziSlotGameClass::extraSample;
@@ -44,6 +46,7 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::freeSpinsTriggered;
     using VivudIziSlotGameClass::freeSpinSymbol;
     using VivudIziSlotGameClass::freeSpinWin;
+    using VivudIziSlotGameClass::freeSymbolPictures;
     using VivudIziSlotGameClass::inGameBonusLineIndex;
     using VivudIziSlotGameClass::inGameBonusTriggered;
     using VivudIziSlotGameClass::jingleSample;
@@ -74,6 +77,7 @@ class TestVivudIzi : public VivudIziSlotGameClass {
     using VivudIziSlotGameClass::spinState;
     using VivudIziSlotGameClass::spinWin;
     using VivudIziSlotGameClass::stopTargets;
+    using VivudIziSlotGameClass::symbolPictures;
     using VivudIziSlotGameClass::totalBet;
     using VivudIziSlotGameClass::transitionDoor;
     using VivudIziSlotGameClass::wildInWin;

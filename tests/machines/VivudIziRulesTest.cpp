@@ -4,6 +4,7 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/FiveReelStatistics.h"
 #include "tests/machines/VivudIziFixture.h"
 
 namespace {
@@ -31,8 +32,8 @@ TEST_F(Rules, IdentityAndSettings) {
     EXPECT_EQ(machine.freeSpinMultiplier, 1);
     EXPECT_EQ(machine.freeRoundOver, 0);
     EXPECT_TRUE(machine.UsesLongPaylineArt());
-    EXPECT_EQ(machine.sessionStats[0].words[17], 48u);
-    EXPECT_EQ(machine.sessionStats[1].words[17], 48u);
+    EXPECT_EQ(machine.sessionStats[0].words[StatisticsWord::GameId], 48u);
+    EXPECT_EQ(machine.sessionStats[1].words[StatisticsWord::GameId], 48u);
 
     char text[64];
     const char* expected[] = {"DIVEV OZI!", "MAY COCHIMETL GRANT YOU SUCCESS!!", "TENOCHTITLAN!",
@@ -428,7 +429,8 @@ TEST_F(Rules, FiveSunsCountedOnlyAtMaximumBet) {
         machine.SetBet(c.lines, c.bet);
         machine.EvaluatePayline({Sun, Sun, Sun, Sun, Sun}, 0);
         EXPECT_EQ(machine.lineWins[0], 2000 * c.bet);
-        EXPECT_EQ(machine.CurrentSessionBlock().words[58], c.counted) << c.lines << " x " << c.bet;
+        EXPECT_EQ(machine.CurrentSessionBlock().words[StatisticsWord::FiveWildLines], c.counted)
+            << c.lines << " x " << c.bet;
     }
 }
 

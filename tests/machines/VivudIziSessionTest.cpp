@@ -5,6 +5,7 @@
 
 #include "casino/BDKClient.h"
 #include "casino/PlayerProfile.h"
+#include "engine/FiveReelStatistics.h"
 #include "platform/Files.h"
 #include "tests/machines/VivudIziFixture.h"
 
@@ -109,14 +110,17 @@ TEST_F(Session, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     MachineStatisticsRecord record;
     std::memcpy(&record, file.data() + 48 * MachineStatisticsRecord::FileSize, sizeof record);
     const SlotStatisticsBlock& realWorld = record.Block(0);
-    EXPECT_EQ(realWorld.words[0], static_cast<uint32_t>(spins));
-    EXPECT_EQ(realWorld.words[1] + realWorld.words[2], static_cast<uint32_t>(spins));
-    EXPECT_EQ(realWorld.Get64(12), bets * denomination);
-    EXPECT_EQ(realWorld.Get64(14), (wins - bets) * denomination);
-    EXPECT_EQ(realWorld.words[18], static_cast<uint32_t>(rounds));
-    EXPECT_EQ(realWorld.Get64(22), roundTotals * denomination);
+    EXPECT_EQ(realWorld.words[StatisticsWord::PaidSpins], static_cast<uint32_t>(spins));
+    EXPECT_EQ(realWorld.words[StatisticsWord::WinningSpins] + realWorld.words[StatisticsWord::LosingSpins],
+              static_cast<uint32_t>(spins));
+    EXPECT_EQ(realWorld.Get64(StatisticsWord::MoneyBet), bets * denomination);
+    EXPECT_EQ(realWorld.Get64(StatisticsWord::NetWinnings), (wins - bets) * denomination);
+    EXPECT_EQ(realWorld.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds],
+              static_cast<uint32_t>(rounds));
+    EXPECT_EQ(realWorld.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total),
+              roundTotals * denomination);
     const SlotStatisticsBlock& dreamWorld = record.Block(1);
-    EXPECT_EQ(dreamWorld.words[0], 0u);
+    EXPECT_EQ(dreamWorld.words[StatisticsWord::PaidSpins], 0u);
 }
 
 } // namespace
