@@ -4,6 +4,7 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/FontClass.h"
+#include "media/Utilities.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 
@@ -27,10 +28,6 @@ ZandorSample* NewStream(const char* path) {
     return sample;
 }
 
-template <typename T> void DeleteAndClear(T*& pointer) {
-    delete pointer;
-    pointer = nullptr;
-}
 } // namespace
 
 void FiveReelSlotGameClass::LoadStandardSlotGraphics() {
