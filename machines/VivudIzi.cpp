@@ -8,6 +8,7 @@
 
 #include "engine/FiveReelStatistics.h"
 #include "media/FontClass.h"
+#include "media/Utilities.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
@@ -152,16 +153,6 @@ std::string SoundPath(const char* name) {
 void OpenOwnStream(ZandorSample*& sample, const char* name) {
     if (!sample) sample = new ZandorSample;
     sample->OpenStream(SoundPath(name));
-}
-
-void FreeSample(ZandorSample*& sample) {
-    delete sample;
-    sample = nullptr;
-}
-
-void FreeSurface(ZandorSurface*& surface) {
-    delete surface;
-    surface = nullptr;
 }
 
 ZandorSurface* LoadSurface(const char* name, bool hasAlpha) {
@@ -437,15 +428,15 @@ void VivudIziSlotGameClass::LoadSounds() {
 void VivudIziSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
     for (int i = 0; i < 3; ++i)
-        FreeSample(anticipationSamples[i]);
-    FreeSample(acceleratingMusic);
-    FreeSample(fullSpeedMusic);
-    FreeSample(countUpLoopSample);
-    FreeSample(countUpStingerSample);
-    FreeSample(doorTransitionSample);
-    FreeSample(doorOpenSample);
-    FreeSample(doorCloseSample);
-    FreeSample(awardLoopSample);
+        DeleteAndClear(anticipationSamples[i]);
+    DeleteAndClear(acceleratingMusic);
+    DeleteAndClear(fullSpeedMusic);
+    DeleteAndClear(countUpLoopSample);
+    DeleteAndClear(countUpStingerSample);
+    DeleteAndClear(doorTransitionSample);
+    DeleteAndClear(doorOpenSample);
+    DeleteAndClear(doorCloseSample);
+    DeleteAndClear(awardLoopSample);
 }
 
 void VivudIziSlotGameClass::UpdateSounds() {
@@ -555,30 +546,30 @@ void VivudIziSlotGameClass::UnloadGraphics() {
     ShowSymbolSet(false);
     UnloadStandardSlotGraphics();
     UnloadFreeModeGraphics();
-    FreeSurface(reelPlatePicture);
-    FreeSurface(lineBetOverlayLeft);
-    FreeSurface(lineBetOverlayRight);
-    FreeSurface(cursorPicture);
+    DeleteAndClear(reelPlatePicture);
+    DeleteAndClear(lineBetOverlayLeft);
+    DeleteAndClear(lineBetOverlayRight);
+    DeleteAndClear(cursorPicture);
     for (ZandorSurface*& page : payTablePages)
-        FreeSurface(page);
+        DeleteAndClear(page);
     for (ZandorSurface*& symbol : symbolPictures)
-        FreeSurface(symbol);
+        DeleteAndClear(symbol);
     for (ZandorSurface*& frame : winBoxFrames)
-        FreeSurface(frame);
-    FreeSurface(shownPaylinePicture);
-    FreeSurface(litLinesPicture);
+        DeleteAndClear(frame);
+    DeleteAndClear(shownPaylinePicture);
+    DeleteAndClear(litLinesPicture);
     for (ZandorSurface*& payline : paylinePictures)
-        FreeSurface(payline);
+        DeleteAndClear(payline);
     for (ZandorSurface*& overlay : baseWildOverlay)
-        FreeSurface(overlay);
+        DeleteAndClear(overlay);
     logoAnimation.Free();
     for (FrameAnimation& animation : baseAnimations)
         animation.Free();
-    FreeSurface(topReelShadow);
-    FreeSurface(bottomReelShadow);
-    FreeSurface(topLeaves);
-    FreeSurface(rightLeaves);
-    FreeSurface(leftLeaves);
+    DeleteAndClear(topReelShadow);
+    DeleteAndClear(bottomReelShadow);
+    DeleteAndClear(topLeaves);
+    DeleteAndClear(rightLeaves);
+    DeleteAndClear(leftLeaves);
 }
 
 bool VivudIziSlotGameClass::ShowSymbolSet(bool free) {

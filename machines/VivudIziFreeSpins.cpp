@@ -63,11 +63,6 @@ constexpr float LabelTargetY = -104.0f;
 constexpr uint32_t LabelRiseMs = 1250;
 constexpr uint32_t LabelWaitAfterResetMs = 2000;
 
-void FreeSurface(ZandorSurface*& surface) {
-    delete surface;
-    surface = nullptr;
-}
-
 ZandorSurface* MakeSurface(ZandorSurface*& surface) {
     if (!surface) surface = new ZandorSurface;
     return surface;
@@ -173,22 +168,20 @@ void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
 
 void VivudIziSlotGameClass::UnloadFreeModeGraphics() {
     ShowSymbolSet(false);
-    delete numberFont;
-    numberFont = nullptr;
-    delete awardFont;
-    awardFont = nullptr;
-    FreeSurface(transitionDoor);
-    FreeSurface(freeReelPlate);
-    FreeSurface(multiplierBox);
+    DeleteAndClear(numberFont);
+    DeleteAndClear(awardFont);
+    DeleteAndClear(transitionDoor);
+    DeleteAndClear(freeReelPlate);
+    DeleteAndClear(multiplierBox);
     for (ZandorSurface*& picture : freeSymbolPictures)
-        FreeSurface(picture);
+        DeleteAndClear(picture);
     for (ZandorSurface*& overlay : freeWildOverlay)
-        FreeSurface(overlay);
+        DeleteAndClear(overlay);
     for (ZandorSurface*& frame : awardScreenFrames)
-        FreeSurface(frame);
-    FreeSurface(clickToContinue);
+        DeleteAndClear(frame);
+    DeleteAndClear(clickToContinue);
     for (ZandorSurface*& frame : awardDustFrames)
-        FreeSurface(frame);
+        DeleteAndClear(frame);
     for (FrameAnimation& animation : freeAnimations)
         animation.Free();
 }
@@ -527,7 +520,7 @@ void VivudIziSlotGameClass::ReloadBonusBoxes() {
     SetGraphicsFolder(PaylinesLongFolder);
     char name[48];
     for (int i = 0; i < 5; ++i) {
-        FreeSurface(winBoxFrames[i]);
+        DeleteAndClear(winBoxFrames[i]);
         winBoxFrames[i] = new ZandorSurface;
         std::snprintf(name, sizeof name, "BonusBoxAnim\\BonusBox%d.psd", i);
         winBoxFrames[i]->LoadFromFolder(name, true);
