@@ -143,6 +143,10 @@ inline ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, 
 // The engine's test platform with the null sound output, so samples play and end on the clock.
 class VivudIziTest : public EngineTest {
   public:
+    void Advance(uint32_t ms) {
+        platform.Advance(ms);
+        UpdateSampleFades();
+    }
     // A sound file of the machine's folder, long enough to play through a test.
     void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/VivudIzi/" + name, SoundFixtures::SteadyWav(seconds));

@@ -1,8 +1,10 @@
 // The free spins of "Divev Ozi": the door, the multiplier and its labels, the award screen and the
 // payment of the round.
+#include <array>
 #include <string>
 #include <vector>
 
+#include "engine/FiveReelStatistics.h"
 #include "platform/Clock.h"
 #include "tests/machines/VivudIziFixture.h"
 
@@ -239,6 +241,132 @@ TEST_F(FreeSpins, FreeReelPlateAndPicturesShowWhileTheRoundRuns) {
     machine.inGameBonusTriggered = 1;
     machine.InitReelStrips();
     EXPECT_EQ(machine.reelStrips[0][13], 11); // the free set as soon as the round is triggered
+}
+
+// ----- A whole round through the engine's spin road -----
+
+// Runs frames of 10 ms, drawing as the game does, until the condition holds (false after limitMs).
+template <typename Condition>
+bool RunUntil(VivudIziTest& test, TestVivudIzi& machine, Condition condition, uint32_t limitMs = 600000) {
+    for (uint32_t elapsed = 0; elapsed <= limitMs; elapsed += 10) {
+        if (condition()) return true;
+        test.Advance(10);
+        machine.Draw(0);
+    }
+    return condition();
+}
+
+// Stops in the DreamWorld sets, worked out by hand from the strips (20 lines at 1 credit):
+// the trigger: FreeSpins on reels 1, 3 and 5 and four Masks on line 18 (rows 1, 1, 0, 1, 1), 10;
+constexpr std::array<int32_t, ReelCount> TriggerStops = {8, 7, 32, 24, 8};
+// three Potteries on line 8 (rows 1, 0, 1, 2, 1), 5 a credit;
+constexpr std::array<int32_t, ReelCount> ThreePotteries = {41, 19, 50, 6, 9};
+// two Scatters, once the total bet: 20;
+constexpr std::array<int32_t, ReelCount> TwoScatters = {40, 43, 44, 63, 58};
+// FreeSpins on reels 1, 3 and 5 again, nothing else;
+constexpr std::array<int32_t, ReelCount> Retrigger = {52, 36, 39, 53, 6};
+// nothing at all.
+constexpr std::array<int32_t, ReelCount> Nothing = {12, 46, 7, 27, 4};
+
+TEST_F(FreeSpins, RoundWithRetriggerPaidInOneCountUp) {
+    Preferences.startInDreamWorld = 1;
+    TestVivudIzi machine(nullptr, 0);
+    machine.moneyEntryOpen = 0;
+    machine.creditMeter = 1000;
+    machine.SetBet(20, 1);
+    // Spin 1 triggers; free spins 1 to 10 pay 5 x 1, nothing, 20 x 3, 5 x 4, 5 x 5, nothing four times
+    // and a retrigger on the tenth; spins 11 to 20 pay nothing.
+    machine.scriptedStops = {TriggerStops,   ThreePotteries, Nothing,  TwoScatters,
+                             ThreePotteries, ThreePotteries, Nothing,  Nothing,
+                             Nothing,        Nothing,        Retrigger};
+    for (int spin = 0; spin < 10; ++spin)
+        machine.scriptedStops.push_back(Nothing);
+
+    machine.Spin();
+    ASSERT_TRUE(RunUntil(*this, machine, [&] { return machine.spinState == SpinState::FeaturePending; }));
+    EXPECT_EQ(machine.creditMeter, 980); // the trigger spin's own win waits for the round
+    EXPECT_EQ(machine.inGameBonusTriggered, 1);
+    EXPECT_EQ(machine.lineWins[17], 10);
+
+    // 3000 ms later the door closes; a click on it does nothing.
+    ASSERT_TRUE(
+        RunUntil(*this, machine, [&] { return machine.spinState == VivudIziSlotGameClass::DoorClosing; }));
+    uint8_t unused = 0;
+    machine.HandleMouseDown(400, 200, &unused, &unused);
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::DoorClosing);
+    ASSERT_TRUE(
+        RunUntil(*this, machine, [&] { return machine.spinState == VivudIziSlotGameClass::DoorOpening; }));
+    machine.HandleMouseDown(400, 200, &unused, &unused);
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::DoorOpening);
+    EXPECT_EQ(machine.ClampedMultiplier(), 1);
+
+    // The free spins start on the free strips; the triggering window is kept.
+    ASSERT_TRUE(RunUntil(*this, machine, [&] { return machine.freeSpinsRunning == 1; }));
+    EXPECT_EQ(machine.reelStrips[0][6], 3); // the DreamWorld free set
+    EXPECT_EQ(machine.savedReelWindow[0][0], 10);
+
+    ASSERT_TRUE(
+        RunUntil(*this, machine, [&] { return machine.spinState == VivudIziSlotGameClass::AwardScreen; }));
+    std::vector<int32_t> expectedMultipliers;
+    for (int32_t spin = 1; spin <= 20; ++spin)
+        expectedMultipliers.push_back(spin);
+    EXPECT_EQ(machine.freeSpinMultipliers, expectedMultipliers);
+    EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 5 + 60 + 20 + 25);
+    EXPECT_EQ(machine.creditMeter, 980); // nothing reached the meter during the round
+
+    // A click while the award screen slides down leaves it; the round is paid as one win.
+    Advance(100);
+    machine.HandleMouseDown(400, 200, &unused, &unused);
+    EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardLeaving);
+    ASSERT_TRUE(RunUntil(*this, machine, [&] { return machine.spinState == SpinState::ShowWins; }));
+    EXPECT_EQ(machine.lastWin, 10 + 110);
+    EXPECT_EQ(machine.lineWins[17], 10);
+    EXPECT_EQ(machine.reelWindow[0][0], 10);
+    EXPECT_EQ(machine.reelStrips[0][18], 11); // the DreamWorld base set
+    EXPECT_EQ(machine.freeRoundOver, 0);
+    ASSERT_TRUE(RunUntil(*this, machine, [&] { return machine.spinWin == 0; }));
+    EXPECT_EQ(machine.creditMeter, 980 + 120);
+
+    const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
+    EXPECT_EQ(block.words[StatisticsWord::PaidSpins], 1u);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total), 110 * 5);
+    EXPECT_EQ(block.Get64(StatisticsWord::NetWinnings), (120 - 20) * 5);
+}
+
+TEST_F(FreeSpins, RoundThatWonNothingStillCounts) {
+    Preferences.startInDreamWorld = 1;
+    TestVivudIzi machine(nullptr, 0);
+    machine.moneyEntryOpen = 0;
+    machine.creditMeter = 1000;
+    machine.SetBet(20, 1);
+    machine.scriptedStops = {TriggerStops};
+    for (int spin = 0; spin < 10; ++spin)
+        machine.scriptedStops.push_back(Nothing);
+    machine.Spin();
+    ASSERT_TRUE(
+        RunUntil(*this, machine, [&] { return machine.spinState == VivudIziSlotGameClass::AwardScreen; }));
+    EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 0);
+    // Left alone, the award screen goes after 8400 ms.
+    ASSERT_TRUE(RunUntil(
+        *this, machine, [&] { return machine.spinState == SpinState::ShowWins; }, 11000));
+    EXPECT_EQ(machine.lastWin, 10);
+    const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total), 0);
+}
+
+TEST_F(FreeSpins, CountUpNearTheLimitStepsByWhatTheMeterAllows) {
+    TestVivudIzi machine(nullptr, 0);
+    machine.EnterFreeSpins(1);
+    machine.creditMeter = 49990;
+    machine.freeSpinWin = 600;
+    machine.freeSpinsLeft = 3;
+    machine.CountUpFreeSpinWin();
+    // The meter does not move during free spins, so every 50-credit step is cut to 10.
+    EXPECT_EQ(machine.freeSpinWin, 590);
+    EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 10);
+    EXPECT_EQ(machine.creditMeter, 49990);
 }
 
 } // namespace
