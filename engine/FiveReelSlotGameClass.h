@@ -191,9 +191,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // is held back until then. True while the base window fades back in.
     bool UpdateFreeSpinPause();
     // Where the "Total Spin Time" line of each spin goes: standard error until replaced, nowhere when
-    // null.
+    // null. Returns the output it replaces.
     using SpinTimeOutput = void (*)(const char* text);
-    static void SetSpinTimeOutput(SpinTimeOutput output);
+    static SpinTimeOutput SetSpinTimeOutput(SpinTimeOutput output);
 
     // ----- Reels, standard assets and statistics (FiveReelReels.cpp) -----
     void LoadStandardSlotGraphics();

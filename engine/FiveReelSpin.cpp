@@ -61,8 +61,10 @@ int32_t FiveReelSlotGameClass::CountUpStep(int32_t pending, int32_t meter) {
     return step;
 }
 
-void FiveReelSlotGameClass::SetSpinTimeOutput(SpinTimeOutput output) {
+FiveReelSlotGameClass::SpinTimeOutput FiveReelSlotGameClass::SetSpinTimeOutput(SpinTimeOutput output) {
+    const SpinTimeOutput previous = spinTimeOutput;
     spinTimeOutput = output;
+    return previous;
 }
 
 bool FiveReelSlotGameClass::IsInBonusState() {
