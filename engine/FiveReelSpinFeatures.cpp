@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "casino/GameManager.h"
+#include "casino/MP3PlayerClass.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/ZandorSample.h"
 #include "platform/Clock.h"
@@ -41,15 +42,22 @@ void FiveReelSlotGameClass::UpdateFeaturePending() {
     }
 }
 
-// The jukebox is never shown nor started in this game, so only the ambience makes way for the bonus.
+// The ambience and the jukebox make way for the bonus game's own sounds.
 void FiveReelSlotGameClass::BeginBonusGame() {
+    if (!TheJukebox) return;
+    jukeboxPlayingAtBonus = TheJukebox->IsPlaying() ? 1 : 0;
     if (TheGameManager) TheGameManager->PauseAmbience();
+    TheJukebox->Suspend();
+    TheJukebox->SetVisible(false);
 }
 
 void FiveReelSlotGameClass::EndBonusGame() {
-    if (!TheGameManager) return;
-    TheGameManager->ReportChallengeEvent(ChallengeEventKind::BonusRoundEnded, 1);
-    TheGameManager->ResumeAmbience();
+    if (TheGameManager) TheGameManager->ReportChallengeEvent(ChallengeEventKind::BonusRoundEnded, 1);
+    if (!TheJukebox) return;
+    TheJukebox->EndSuspend();
+    if (jukeboxPlayingAtBonus) TheJukebox->Play();
+    if (TheGameManager) TheGameManager->ResumeAmbience();
+    TheJukebox->SetVisible(true);
 }
 
 void FiveReelSlotGameClass::ReevaluateSpin() {
