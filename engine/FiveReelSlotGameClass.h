@@ -293,8 +293,11 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool IsWinOnShow(int32_t index) const;
     // lineWins of the lines and pseudo-lines, keeping the free-spin round's total while it runs.
     void ClearSpinLineWins();
-    // Moves every reel from the first still scrolling one down by one symbol.
-    void StepScrollingReels();
+    // The end of a scroll tick: once a whole symbol has passed, every reel from the first one still
+    // scrolling moves down by one symbol.
+    void FinishScrollTick();
+    // Everything a spin won and showed, for the first `lines` lines, the pseudo-lines and the meters.
+    void ClearWinResults(int32_t lines);
     void CloseFreeSpinRound();
     void ReportSpinToChallenge();
     // The credits one count-up step moves from a pending win onto the meter (or the round's total).

@@ -260,7 +260,10 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
     }
 }
 
-void FiveReelSlotGameClass::StepScrollingReels() {
+void FiveReelSlotGameClass::FinishScrollTick() {
+    reelScrollTime = timeGetTime();
+    if (scrollOffset < SymbolHeight) return;
+    scrollOffset = 0;
     ++reelStepsScrolled;
     // The bouncing reel has stopped scrolling; those after it go on.
     const int32_t first = std::max(0, nextReelToStop + (reelBouncing && !bounceFinished ? 1 : 0));
@@ -277,11 +280,7 @@ void FiveReelSlotGameClass::ScrollReels() {
     const uint32_t now = timeGetTime();
     if (!MoreThan(now, reelScrollTime, ScrollTickMs)) return;
     scrollOffset += ScrollStep;
-    reelScrollTime = now;
-    if (scrollOffset >= SymbolHeight) {
-        StepScrollingReels();
-        scrollOffset = 0;
-    }
+    FinishScrollTick();
 }
 
 void FiveReelSlotGameClass::ScrollReelsTimed() {
@@ -294,11 +293,7 @@ void FiveReelSlotGameClass::ScrollReelsTimed() {
         scrollOffset -= static_cast<int32_t>(40.0 * x - ScrollStep);
     else
         scrollOffset += ScrollStep;
-    reelScrollTime = now;
-    if (scrollOffset >= SymbolHeight) {
-        StepScrollingReels();
-        scrollOffset = 0;
-    }
+    FinishScrollTick();
 }
 
 void FiveReelSlotGameClass::BounceStoppingReel() {
@@ -467,7 +462,7 @@ void FiveReelSlotGameClass::ClearSpinLineWins() {
         clear(index);
 }
 
-void FiveReelSlotGameClass::ClearSpinResults() {
+void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
     paidMeter = 0;
     spinWin = 0;
     scatterPaid = 0;
@@ -480,13 +475,17 @@ void FiveReelSlotGameClass::ClearSpinResults() {
     winCycleDone = 0;
     winCycleDoneTime = timeGetTime();
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
-    std::fill(std::begin(stopNotArmed), std::end(stopNotArmed), 1);
-    const int32_t lines = std::clamp(lineCount, 0, MaxPaylines);
+    lines = std::clamp(lines, 0, MaxPaylines);
     std::fill(lineSymbol, lineSymbol + lines, 0);
     std::fill(lineRunLength, lineRunLength + lines, 0);
-    leverFrame = 0;
     ClearSpinLineWins();
     lastWin = 0;
+}
+
+void FiveReelSlotGameClass::ClearSpinResults() {
+    ClearWinResults(lineCount);
+    std::fill(std::begin(stopNotArmed), std::end(stopNotArmed), 1);
+    leverFrame = 0;
     marqueeFlag = static_cast<int32_t>(RandomUInt32() & 1);
     marqueeIndex = ChooseMarqueeText();
     featureTriggerCount = 0;

@@ -61,22 +61,7 @@ void FiveReelSlotGameClass::EndBonusGame() {
 }
 
 void FiveReelSlotGameClass::ReevaluateSpin() {
-    paidMeter = 0;
-    spinWin = 0;
-    scatterPaid = 0;
-    bonusTriggered = 0;
-    inGameBonusTriggered = 0;
-    freeSpinsTriggered = 0;
-    winAnimStep = 0;
-    shownLine = -1;
-    shownLineChanged = 0;
-    winCycleDone = 0;
-    winCycleDoneTime = timeGetTime();
-    std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
-    std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
-    std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
-    ClearSpinLineWins();
-    lastWin = 0;
+    ClearWinResults(MaxPaylines);
     EvaluateWins();
     lastWin = freeSpinsRunning ? freeSpinWin : spinWin;
     // The bonus that changed the window is over; a bonus game it uncovered still follows.

@@ -1,6 +1,20 @@
 #pragma once
+#include <utility>
+#include <vector>
+
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/SpinTestMachine.h"
+
+// A challenge tracker that records what the machines report.
+class RecordingTracker : public StepsOnlyTracker {
+  public:
+    void ReportEvent(ChallengeEventKind kind, int64_t amount) override {
+        reports.emplace_back(static_cast<int32_t>(kind), amount);
+    }
+    void CheckProgress() override { reports.emplace_back(-1, 0); }
+
+    std::vector<std::pair<int32_t, int64_t>> reports; // (kind, amount); (-1, 0) for a progress check
+};
 
 // The engine's fixture with a challenge tracker that records the machines' reports, and the spin time
 // line kept off the test output.

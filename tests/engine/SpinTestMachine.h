@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "casino/ChallengeTracker.h"
 #include "platform/Clock.h"
 #include "tests/engine/TestMachine.h"
 
@@ -115,21 +114,4 @@ class SpinMachine : public TestMachine {
         Note("Stopped " + std::to_string(reel) + ":" + std::to_string(symbols[0]) + "," +
              std::to_string(symbols[1]) + "," + std::to_string(symbols[2]));
     }
-};
-
-// A challenge tracker that records what the machines report.
-class RecordingTracker : public ChallengeTracker {
-  public:
-    void Draw() override {}
-    bool HandleMouseDown(int, int, uint8_t*, uint8_t*) override { return false; }
-    bool HandleRightMouseDown(int, int, uint8_t*, uint8_t*) override { return false; }
-    bool HandleMouseEvent(int, int) override { return false; }
-    bool HandleChar(uint8_t, int, int, uint8_t*, uint8_t*) override { return false; }
-    bool HandleKeyEvent(int, int, int) override { return false; }
-    void ReportEvent(ChallengeEventKind kind, int64_t amount) override {
-        reports.emplace_back(static_cast<int32_t>(kind), amount);
-    }
-    void CheckProgress() override { reports.emplace_back(-1, 0); }
-
-    std::vector<std::pair<int32_t, int64_t>> reports; // (kind, amount); (-1, 0) for a progress check
 };
