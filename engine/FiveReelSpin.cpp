@@ -220,9 +220,8 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
         bounceFinished = 0;
         reelBouncing = 0;
         bounceOffset = 0;
-        reelWindow[reel][0] = reelStrips[reel][positions[2] & (StripLength - 1)];
-        reelWindow[reel][1] = reelStrips[reel][positions[1] & (StripLength - 1)];
-        reelWindow[reel][2] = reelStrips[reel][positions[0] & (StripLength - 1)];
+        for (int32_t row = 0; row < RowCount; ++row)
+            reelWindow[reel][row] = StripSymbol(reel, RowCount - 1 - row); // top, middle, bottom
         PlayAnticipationSound(reel, reelWindow[reel]);
         ++nextReelToStop;
         if (nextReelToStop >= ReelCount) {
@@ -315,9 +314,8 @@ void FiveReelSlotGameClass::RandomizeReels() {
         reelPositions[reel][1] = k + 2;
         reelPositions[reel][2] = k + 1;
         reelPositions[reel][3] = k;
-        reelWindow[reel][0] = reelStrips[reel][k + 1];
-        reelWindow[reel][1] = reelStrips[reel][k + 2];
-        reelWindow[reel][2] = reelStrips[reel][k + 3];
+        for (int32_t row = 0; row < RowCount; ++row)
+            reelWindow[reel][row] = StripSymbol(reel, RowCount - 1 - row);
     }
 }
 
