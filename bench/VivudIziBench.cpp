@@ -67,6 +67,7 @@ class BenchMachine : public VivudIziSlotGameClass {
 void SpinsEndToEnd(benchmark::State& state) {
     UseManualClock(100000);
     Preferences.SetDefaults();
+    FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
     SeedRandom(5489);
     BenchMachine machine;
     machine.Prepare(0);
@@ -85,6 +86,7 @@ void ReturnToPlayer(benchmark::State& state) {
     for (auto _ : state) {
         UseManualClock(100000);
         Preferences.SetDefaults();
+        FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
         SeedRandom(20240601u + dreamWorld);
         BenchMachine machine;
         machine.Prepare(dreamWorld);

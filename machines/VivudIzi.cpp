@@ -702,8 +702,7 @@ void VivudIziSlotGameClass::UpdateSpin() {
 }
 
 bool VivudIziSlotGameClass::AnyWinOnShow() const {
-    for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line)
-        if (lineSymbol[line] > 0) return true;
-    return lineWins[scatterLineIndex] > 0 || lineWins[bonusLineIndex] > 0 ||
-           lineWins[inGameBonusLineIndex] > 0 || (lineWins[freeSpinLineIndex] > 0 && !freeSpinsRunning);
+    for (int32_t index = 0; index < LineWinSlots; ++index)
+        if (IsWinOnShow(index)) return true;
+    return false;
 }

@@ -156,8 +156,15 @@ class VivudIziTest : public EngineTest {
     VivudIziTest() {
         AudioDevice::Open(AudioDeviceKind::Null);
         ZandorSample::InitSoundSystem();
+        // Hundreds of spins: their time lines would only fill the test's output.
+        previousSpinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
     }
-    ~VivudIziTest() override { ShutdownSoundSystem(); }
+    ~VivudIziTest() override {
+        FiveReelSlotGameClass::SetSpinTimeOutput(previousSpinTimeOutput);
+        ShutdownSoundSystem();
+    }
+
+    FiveReelSlotGameClass::SpinTimeOutput previousSpinTimeOutput = nullptr;
 
     void Frame(uint32_t ms) {
         platform.Advance(ms);
