@@ -10,6 +10,7 @@
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
 #include "media/ZandorSample.h"
+#include "platform/AudioDevice.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
 
@@ -48,7 +49,10 @@ void RunMainLoopPass(GameManager& manager, MainLoopState& state) {
     if (AppActive && GetInputRecord().windowActive) DispatchPassInput(manager, state);
     manager.UpdateFrame();
     if (AppActive || Display::IsWindowed()) Display::Present();
-    if (AppActive) UpdateSampleFades();
+    if (AppActive)
+        UpdateSampleFades();
+    else
+        AudioDevice::Update(); // streams keep playing in the background; only the fades wait
 }
 
 namespace {

@@ -99,10 +99,15 @@ class GameManager {
     void StartChallengeGame();
 
     // The statistics screen and the info panel.
+    void OpenStatisticsScreen();
     void BuildStatisticsGameList();
-    void DrawInfoPanel();
-    void DrawStatisticsScreen();
+    // Fills the statistics list and the heading from a machine built for the purpose.
+    void ShowMachineStatistics(int gameId);
+    // Every left press while the statistics screen is open.
     bool HandleStatisticsClick(int x, int y);
+    void ResetMachineStatistics(int gameId);
+    void DrawStatisticsScreen();
+    void DrawInfoPanel();
 
     int32_t infoPanelMode = 2; // 2: statistics
     LoopingMusicClass* ambience = nullptr;
@@ -155,6 +160,8 @@ class GameManager {
     };
 
     void OfferKey(int virtualKey, bool down);
+    // The statistics of entry statisticsIndex, on a cleared list.
+    void ShowSelectedMachineStatistics();
 
     std::vector<std::unique_ptr<CasinoGameClass>> retiredScreens;
     int screenCallDepth = 0;

@@ -86,14 +86,27 @@ TEST_F(Program, StartUpLoadsItsPicturesAndFontsInOrder) {
     ScriptedInput::Close();
     Run();
     std::vector<std::string> expected;
-    for (const char* path : {"..\\Gfx\\Vantaro\\LoadingScreen\\Menuva2006LoaderNEW.psd",
-                             "..\\Gfx\\Vantaro\\LoadingScreen\\LoadingScreenBarNEW.psd",
-                             "..\\Gfx\\Vantaro\\LoadingScreen\\LoadingScreenBar2NEW.psd",
-                             "..\\Gfx\\Cursor.psd", "..\\Gfx\\Stats2006\\StatsBackAlpha.psd",
-                             "..\\Gfx\\Stats2006\\LeftArrowMO.psd", "..\\Gfx\\Stats2006\\RightArrowMO.psd",
-                             "..\\Gfx\\Stats2006\\CloseMO.psd", "..\\Gfx\\Stats2006\\ResetStatsMO.psd",
-                             "..\\Gfx\\Stats2006\\ShowDWMO.psd", "..\\Gfx\\Stats2006\\ShowRWMO.psd",
-                             "..\\Gfx\\Fonts\\SmallFont12x12.psd", "..\\Gfx\\Fonts\\ArialFont16x16.psd"})
+    // The popups load theirs first, as soon as the display is there.
+    for (const char* path :
+         {"..\\Gfx\\Vantaro\\Exit\\base.psd", "..\\Gfx\\Vantaro\\Exit\\delete_base.psd",
+          "..\\Gfx\\Vantaro\\Exit\\yes.psd", "..\\Gfx\\Vantaro\\Exit\\yes_MO.psd",
+          "..\\Gfx\\Vantaro\\Exit\\yes_MD.psd", "..\\Gfx\\Vantaro\\Exit\\no.psd",
+          "..\\Gfx\\Vantaro\\Exit\\no_MO.psd", "..\\Gfx\\Vantaro\\Exit\\no_MD.psd",
+          "..\\Gfx\\Vantaro\\Options\\base.psd", "..\\Gfx\\Vantaro\\Options\\close_MO.psd",
+          "..\\Gfx\\Vantaro\\Options\\slider.psd", "..\\Gfx\\Vantaro\\Lobby\\HelpPopup.psd",
+          "..\\Gfx\\Vantaro\\Lobby\\close_MO.psd", "..\\Gfx\\Vantaro\\LoadingScreen\\Menuva2006LoaderNEW.psd",
+          "..\\Gfx\\Vantaro\\LoadingScreen\\LoadingScreenBarNEW.psd",
+          "..\\Gfx\\Vantaro\\LoadingScreen\\LoadingScreenBar2NEW.psd", "..\\Gfx\\Cursor.psd",
+          "..\\Gfx\\Stats2006\\StatsBackAlpha.psd", "..\\Gfx\\Stats2006\\LeftArrowMO.psd",
+          "..\\Gfx\\Stats2006\\RightArrowMO.psd", "..\\Gfx\\Stats2006\\CloseMO.psd",
+          "..\\Gfx\\Stats2006\\ResetStatsMO.psd", "..\\Gfx\\Stats2006\\ShowDWMO.psd",
+          "..\\Gfx\\Stats2006\\ShowRWMO.psd", "..\\Gfx\\Fonts\\SmallFont12x12.psd",
+          "..\\Gfx\\Fonts\\ArialFont16x16.psd",
+          // then the lists' scroll bars
+          "..\\Gfx\\Helpers\\scrollUp2.psd", "..\\Gfx\\Helpers\\scrollDown2.psd",
+          "..\\Gfx\\Helpers\\scrollBar2.psd", "..\\Gfx\\Stats2006\\UpArrow.psd",
+          "..\\Gfx\\Stats2006\\DownArrow.psd", "..\\Gfx\\Stats2006\\Dragger.psd",
+          "..\\Gfx\\Stats2006\\ScrollBar.psd"})
         expected.push_back(std::string("Load of file: '") + path + "' failed!");
     std::vector<std::string> failures = LoadFailures();
     ASSERT_GE(failures.size(), expected.size());
