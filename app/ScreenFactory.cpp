@@ -4,7 +4,8 @@
 
 #include "adventure/AdventureChallengeTracker.h"
 #include "adventure/AdventureGameManager.h"
-#include "app/StandInScreen.h"
+#include "casino/CashierManager.h"
+#include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 
 namespace {
@@ -101,14 +102,6 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 76 ShadyAcresRemasteredSlotGameClass
 };
 
-CasinoGameClass* NewCashier(BDKClient* client, int unused) {
-    return StandInScreen::New(client, unused, kCashierScreenId, "Cashier");
-}
-
-CasinoGameClass* NewLobby(BDKClient* client, int unused) {
-    return StandInScreen::New(client, unused, kLobbyScreenId, "Lobby");
-}
-
 } // namespace
 
 CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
@@ -116,9 +109,9 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     if (screenId >= 0 && screenId < 77)
         constructor = kMachineConstructors[screenId];
     else if (screenId == kCashierScreenId)
-        constructor = NewCashier;
+        constructor = Construct<CashierManager>;
     else if (screenId == kLobbyScreenId)
-        constructor = NewLobby;
+        constructor = Construct<LobbyManager>;
     else if (screenId == kAdventureScreenId)
         constructor = Construct<AdventureGameManager>;
     return constructor ? constructor(client, 0) : nullptr;

@@ -5,6 +5,7 @@
 #include "casino/CasinoGameClass.h"
 #include "casino/ListBoxClass.h"
 #include "casino/LocalPreferences.h"
+#include "casino/MP3PlayerClass.h"
 #include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
 #include "casino/PopupManager.h"
@@ -52,7 +53,7 @@ GameManager::~GameManager() {
     }
     retiredScreens.clear();
     DeleteAndClear(challengeTracker);
-    DeleteAndClear(ambience);
+    StopAudio();
     FreeLists();
     FreeFonts();
     FreeSurfaces();
@@ -123,7 +124,10 @@ void GameManager::CreateJukebox() {
     ambienceKind = -1;
     ambiencePaused = 0;
     ambience = nullptr;
+    TheJukebox = new MP3PlayerClass(smallFont);
+    TheJukebox->LoadGraphics();
     Preferences.jukeboxShown = 0;
+    TheJukebox->SetVisible(false);
 }
 
 void GameManager::FreeSurfaces() {
@@ -136,6 +140,11 @@ void GameManager::FreeSurfaces() {
 
 void GameManager::StopAudio() {
     DeleteAndClear(ambience);
+    if (TheJukebox) {
+        TheJukebox->UnloadGraphics();
+        TheJukebox->Shutdown();
+        DeleteAndClear(TheJukebox);
+    }
 }
 
 void GameManager::CloseProfileAndPopups() {

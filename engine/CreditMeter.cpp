@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "casino/PlayerProfile.h"
@@ -14,13 +15,7 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 
-struct Colour {
-    uint8_t r, g, b;
-};
-constexpr Colour DreamWorldColour{0, 120, 232};
-constexpr Colour RealWorldColour{220, 0, 0};
-
-bool InArea(int32_t x, int32_t y, const HitArea& area) {
+bool InArea(int32_t x, int32_t y, const HitRect& area) {
     return PointInRect(x, y, area.x, area.y, area.width, area.height);
 }
 
@@ -120,7 +115,7 @@ bool FiveReelSlotGameClass::SwitchBalanceMode(uint8_t newMode) {
     CashOut();
     balanceMode = newMode;
     ClearSpinResults();
-    const Colour colour = balanceMode ? DreamWorldColour : RealWorldColour;
+    const RgbColour colour = BalanceModeColour(balanceMode);
     if (checkMarkPicture) checkMarkPicture->Fill(nullptr, colour.r, colour.g, colour.b);
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         for (int32_t row = 0; row < RowCount; ++row) {
@@ -140,7 +135,7 @@ void FiveReelSlotGameClass::DrawMoneyEntryBox() {
     if (insertMoneyPicture) insertMoneyPicture->Draw(254, 43);
     if (checkMarkPicture) checkMarkPicture->Draw(balanceMode ? 280 : 506, 261);
     if (!insertMoneyFont) return;
-    const Colour colour = balanceMode ? DreamWorldColour : RealWorldColour;
+    const RgbColour colour = BalanceModeColour(balanceMode);
     insertMoneyFont->SetColor(colour.r, colour.g, colour.b);
     insertMoneyFont->DrawText(297, 139, "$", 0);
     char typed[MoneyTextDigits + 2];

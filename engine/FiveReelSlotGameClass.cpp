@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "casino/LocalPreferences.h"
+#include "casino/MP3PlayerClass.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
@@ -10,6 +11,11 @@ FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused) : Sl
     balanceMode = Preferences.startInDreamWorld ? 1 : 0;
     jukeboxWasPlaying = 0;
     jukeboxPlayingAtBonus = 0;
+    if (TheJukebox) {
+        jukeboxWasPlaying = TheJukebox->IsPlaying();
+        if (jukeboxWasPlaying) TheJukebox->Pause();
+        jukeboxPlayingAtBonus = TheJukebox->IsPlaying();
+    }
     forceFeature = 0;
     forcedOutcome = 0;
     InitDashboardLayout();
@@ -23,7 +29,9 @@ FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused) : Sl
     sessionStartTime = timeGetTime();
 }
 
-FiveReelSlotGameClass::~FiveReelSlotGameClass() {}
+FiveReelSlotGameClass::~FiveReelSlotGameClass() {
+    if (TheJukebox && jukeboxWasPlaying && !TheJukebox->IsPlaying()) TheJukebox->Play();
+}
 
 void FiveReelSlotGameClass::InitMachine(int32_t machineGameId) {
     gameId = machineGameId;

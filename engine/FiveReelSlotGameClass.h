@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "casino/GameManager.h"
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
@@ -13,14 +14,6 @@ class ListBoxClass;
 class ZandorSample;
 class ZandorSurface;
 struct MachineStatisticsRecord;
-
-// A dashboard hot spot: (x, y, width, height), all four edges inside.
-struct HitArea {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
-};
 
 // The generic five-reel, three-row machine with up to 25 paylines: the base of every machine class.
 // A machine supplies its symbols, tables, pictures, sounds and features through the virtual
@@ -349,14 +342,15 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint32_t freeSpinFadeStart = 0;
     int32_t featureStartDelay = 3000;
 
-    // Dashboard layout, set once by InitDashboardLayout.
-    HitArea lobbyButtonArea, payTableButtonArea, linesButtonArea, betOneButtonArea, maxBetButtonArea,
+    // Dashboard layout, set once by InitDashboardLayout: hot spots as x, y, width, height with all four
+    // edges inside, text boxes as left, top, right, bottom.
+    HitRect lobbyButtonArea, payTableButtonArea, linesButtonArea, betOneButtonArea, maxBetButtonArea,
         spinButtonArea, insertMoneyButtonArea, cashierButtonArea, soundButtonArea;
-    HitArea moneyAreas[2];
-    HitArea infoTabAreas[4]; // modes 0, 2, 4, 5
-    HitArea denominationArea, dreamWorldButtonArea, realWorldButtonArea;
-    HitArea payTableNextArea, payTablePreviousArea, payTableBackArea;
-    HitArea namePlateArea, logoArea;
+    HitRect moneyAreas[2];
+    HitRect infoTabAreas[4]; // modes 0, 2, 4, 5
+    HitRect denominationArea, dreamWorldButtonArea, realWorldButtonArea;
+    HitRect payTableNextArea, payTablePreviousArea, payTableBackArea;
+    HitRect namePlateArea, logoArea;
     Rect creditsMeterBox, paidMeterBox, linesMeterBox, betPerLineMeterBox, totalBetMeterBox;
     Rect messageBox, freeSpinTotalBox;
     Rect spareMessageBoxes[3]; // copies of the message box the engine never reads; machines may

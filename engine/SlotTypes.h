@@ -46,3 +46,15 @@ constexpr int32_t MaxInsertedCredits = 10000;
 constexpr int32_t HandPayLimit = 50000;
 // A typed amount is whole dollars of at most this many digits.
 constexpr int32_t MoneyTextDigits = 9;
+
+// The colour of the balance mode on the dashboard: DreamWorld blue, RealWorld red.
+struct RgbColour {
+    uint8_t r = 0;
+    uint8_t g = 0;
+    uint8_t b = 0;
+};
+constexpr RgbColour DreamWorldColour{0, 120, 232};
+constexpr RgbColour RealWorldColour{220, 0, 0};
+constexpr RgbColour BalanceModeColour(uint8_t balanceMode) {
+    return balanceMode ? DreamWorldColour : RealWorldColour;
+}

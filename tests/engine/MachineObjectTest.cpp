@@ -2,8 +2,12 @@
 #include <vector>
 
 #include "casino/BDKClient.h"
+#include "casino/MP3PlayerClass.h"
+#include "media/ZandorSample.h"
+#include "platform/AudioDevice.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 using MachineObject = EngineTest;
@@ -84,5 +88,30 @@ TEST_F(MachineObject, FreeSpinsTriggerDrawsAsTheBonusTrigger) {
     machine.calls.clear();
     machine.DrawFreeSpinsTrigger();
     EXPECT_EQ(machine.calls, std::vector<std::string>{"DrawBonusTrigger"});
+}
+TEST_F(MachineObject, AMachinePausesThePlayingJukeboxUntilItGoes) {
+    AudioDevice::Open(AudioDeviceKind::Null);
+    ZandorSample::InitSoundSystem();
+    root.WriteFile("Rollbook2006MP3s/Song.mp3", SoundFixtures::SteadyWav(30.0));
+    {
+        MP3PlayerClass jukebox(nullptr);
+        jukebox.LoadGraphics();
+        TheJukebox = &jukebox;
+        jukebox.Play();
+        ASSERT_TRUE(jukebox.IsPlaying());
+        {
+            TestMachine machine;
+            EXPECT_FALSE(jukebox.IsPlaying());
+        }
+        EXPECT_TRUE(jukebox.IsPlaying());
+
+        // A jukebox that was silent stays silent.
+        jukebox.Pause();
+        { TestMachine machine; }
+        EXPECT_FALSE(jukebox.IsPlaying());
+        TheJukebox = nullptr;
+        jukebox.Shutdown();
+    }
+    ShutdownSoundSystem();
 }
 } // namespace
