@@ -197,7 +197,7 @@ void FiveReelSlotGameClass::Draw(int) {
 }
 
 void FiveReelSlotGameClass::DrawMeters() {
-    Tint(meterFont, balanceMode ? DreamWorldColour : RealWorldColour);
+    Tint(meterFont, BalanceModeColour(balanceMode));
     DrawNumberInBox(meterFont, creditsMeterBox, creditMeter);
     DrawNumberInBox(meterFont, paidMeterBox, paidMeter);
     DrawNumberInBox(meterFont, linesMeterBox, linesPlayed);
@@ -207,7 +207,7 @@ void FiveReelSlotGameClass::DrawMeters() {
 
 void FiveReelSlotGameClass::DrawDashboardMessage() {
     if (freeSpinsRunning && spinState != SpinState::FeaturePending) {
-        Tint(infoFontB, Colour{255, 255, 0});
+        Tint(infoFontB, RgbColour{255, 255, 0});
         char text[64];
         if (freeSpinsLeft >= 0) {
             std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
@@ -220,7 +220,7 @@ void FiveReelSlotGameClass::DrawDashboardMessage() {
     if (spinState == SpinState::FeaturePending) return;
 
     const bool challenge = IsChallengeActive();
-    const Colour modeColour = balanceMode ? DreamWorldColour : RealWorldMessageColour;
+    const RgbColour modeColour = balanceMode ? DreamWorldColour : RealWorldMessageColour;
     if (creditMeter <= 0 && !challenge) {
         Tint(infoFontB, modeColour);
         DrawInBox(infoFontB, messageBox, "INSERT COINS", CentreBoth);
@@ -287,13 +287,13 @@ void FiveReelSlotGameClass::DrawLineBetOverlays() {
 void FiveReelSlotGameClass::DrawNamePlate() {
     char name[64];
     std::snprintf(name, sizeof name, "%s", GetPlayerName());
-    Tint(namePlateFont, Colour{0, 0, 0});
+    Tint(namePlateFont, RgbColour{0, 0, 0});
     DrawInBox(namePlateFont, nameBox, name, CentreBoth);
 
     if (!cashierFont) return;
     char balance[kFormatBufferSize];
     FormatMoney(balance, CurrentBalance(), false);
-    Tint(cashierFont, balanceMode ? DreamWorldColour : Colour{0, 215, 0});
+    Tint(cashierFont, balanceMode ? DreamWorldColour : RgbColour{0, 215, 0});
     const double f = cashierFont->GetTextWidth(balance) / NamePlateWidth;
     if (f < 1.0) {
         DrawInBox(cashierFont, balanceBox, balance, CentreBoth);
@@ -306,7 +306,7 @@ void FiveReelSlotGameClass::DrawNamePlate() {
 }
 
 void FiveReelSlotGameClass::DrawButtonHover() {
-    const HitArea* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
+    const HitRect* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
                                 &betOneButtonArea,      &maxBetButtonArea,   &spinButtonArea,
                                 &insertMoneyButtonArea, &cashierButtonArea,  &soundButtonArea};
     for (size_t i = 0; i < std::size(buttons); ++i) {
@@ -318,7 +318,7 @@ void FiveReelSlotGameClass::DrawButtonHover() {
 }
 
 void FiveReelSlotGameClass::DrawButtonPressed() {
-    const HitArea* underKind[] = {&insertMoneyButtonArea, &cashierButtonArea, &soundButtonArea};
+    const HitRect* underKind[] = {&insertMoneyButtonArea, &cashierButtonArea, &soundButtonArea};
     for (size_t kind = 0; kind < std::size(underKind); ++kind)
         if (pressedButtons[kind]) DrawPartUnder(pressedPicture, *underKind[kind]);
 }
@@ -379,14 +379,14 @@ void FiveReelSlotGameClass::CycleBetPerLine() {
 }
 
 void FiveReelSlotGameClass::DrawPayTableMeters() {
-    Tint(meterFont, balanceMode ? DreamWorldColour : RealWorldColour);
+    Tint(meterFont, BalanceModeColour(balanceMode));
     const int32_t values[4] = {paidMeter, totalBet, paidMeter, creditMeter};
     for (int i = 0; i < 4; ++i)
         DrawNumberInBox(meterFont, payTableMeterBoxes[i], values[i]);
 }
 
 void FiveReelSlotGameClass::DrawPayTableMetersWithLineBet() {
-    Tint(meterFont, balanceMode ? DreamWorldColour : RealWorldColour);
+    Tint(meterFont, BalanceModeColour(balanceMode));
     const int32_t values[4] = {creditMeter, betPerLine, totalBet, paidMeter};
     for (int i = 0; i < 4; ++i)
         DrawNumberInBox(meterFont, payTableMeterBoxes[i], values[i]);

@@ -10,26 +10,20 @@
 
 namespace dashboard {
 
-struct Colour {
-    uint8_t r, g, b;
-};
-
-// The balance-mode colours: DreamWorld blue, RealWorld red; the message line uses a brighter red.
-constexpr Colour DreamWorldColour{0, 120, 232};
-constexpr Colour RealWorldColour{220, 0, 0};
-constexpr Colour RealWorldMessageColour{247, 0, 0};
-constexpr Colour Green{0, 255, 0};
+// The message line shows RealWorld in a brighter red than the other drawers.
+constexpr RgbColour RealWorldMessageColour{247, 0, 0};
+constexpr RgbColour Green{0, 255, 0};
 
 // Text flags of the box draws.
 constexpr int CentreVertically = kFontCenterVertical;
 constexpr int CentreBoth = kFontCenter | kFontCenterVertical;
 constexpr int RightCentredVertically = kFontRight | kFontCenterVertical;
 
-inline bool InArea(int32_t x, int32_t y, const HitArea& area) {
+inline bool InArea(int32_t x, int32_t y, const HitRect& area) {
     return PointInRect(x, y, area.x, area.y, area.width, area.height);
 }
 
-inline void Tint(FontClass* font, Colour colour) {
+inline void Tint(FontClass* font, RgbColour colour) {
     if (font) font->SetColor(colour.r, colour.g, colour.b);
 }
 
@@ -39,7 +33,7 @@ inline void DrawInBox(FontClass* font, const Rect& box, const char* text, int fl
 
 // The part of a whole-dashboard picture (hover or pressed buttons) that lies under a button, drawn in
 // place.
-inline void DrawPartUnder(ZandorSurface* picture, const HitArea& area) {
+inline void DrawPartUnder(ZandorSurface* picture, const HitRect& area) {
     if (!picture) return;
     Rect source;
     MakeRectXYWH(&source, area.x, area.y, area.width, area.height);

@@ -175,7 +175,7 @@ bool FiveReelSlotGameClass::HandleMouseMove(int x, int y) {
     std::fill(std::begin(hoverFlags), std::end(hoverFlags), 0);
     if (HandleGameMouseMove(x, y)) return true;
     if (moneyEntryOpen || inGameBonusRunning) return false;
-    const HitArea* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
+    const HitRect* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
                                 &betOneButtonArea,      &maxBetButtonArea,   &spinButtonArea,
                                 &insertMoneyButtonArea, &cashierButtonArea};
     for (size_t i = 0; i < std::size(buttons); ++i) {

@@ -13,7 +13,7 @@ using namespace dashboard;
 
 namespace {
 // The colour of each payline's win text, line 1 first.
-constexpr Colour PaylineColours[MaxPaylines] = {
+constexpr RgbColour PaylineColours[MaxPaylines] = {
     {255, 0, 0},     {255, 255, 0},  {255, 44, 255},  {38, 132, 26},   {50, 18, 254},
     {150, 0, 178},   {0, 255, 255},  {255, 174, 0},   {0, 255, 0},     {212, 158, 24},
     {119, 183, 255}, {255, 136, 83}, {201, 201, 201}, {232, 154, 255}, {191, 175, 0},
@@ -95,7 +95,7 @@ void FiveReelSlotGameClass::DrawScatterWin() {
         SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
                                                : "..\\Gfx\\SlotGames\\Paylines\\");
         LoadWinBoxFrames(winBoxFrames, "ScatterBoxAnim\\ScatterBox%d.psd", 0);
-        Tint(infoFontA, Colour{255, 45, 148});
+        Tint(infoFontA, RgbColour{255, 45, 148});
         shownLineChanged = 0;
     }
     DrawWinBoxesOnSymbol(scatterSymbol);
@@ -164,7 +164,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
             SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
                                                    : "..\\Gfx\\SlotGames\\Paylines\\");
             LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd", 0);
-            Tint(infoFontA, Colour{255, 255, 255});
+            Tint(infoFontA, RgbColour{255, 255, 255});
             shownLineChanged = 0;
         }
         DrawWinBoxesOnSymbol(symbol);
