@@ -26,18 +26,36 @@ constexpr int WinBoxFrames = 5;
 constexpr int WinBoxShiftX = 3;
 constexpr int WinBoxShiftY = 11;
 
-void Renew(ZandorSurface*& picture) {
-    delete picture;
-    picture = new ZandorSurface();
+// The win pictures are made anew whenever the shown win changes: the five box frames, and the
+// payline picture when one is given. The payline art's folder becomes the graphics folder.
+void RenewWinPictures(ZandorSurface* (&frames)[WinBoxFrames], ZandorSurface** payline, bool longArt) {
+    for (ZandorSurface*& frame : frames) {
+        delete frame;
+        frame = new ZandorSurface();
+    }
+    if (payline) {
+        delete *payline;
+        *payline = new ZandorSurface();
+    }
+    SetGraphicsFolder(longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\");
 }
 
-void LoadWinBoxFrames(ZandorSurface* (&frames)[WinBoxFrames], const char* pattern, int line) {
+// The frames of a box animation: a pattern of the frame number alone.
+void LoadWinBoxFrames(ZandorSurface* (&frames)[WinBoxFrames], const char* pattern) {
     for (int frame = 0; frame < WinBoxFrames; ++frame) {
         char name[128];
-        if (line > 0)
-            std::snprintf(name, sizeof name, pattern, line, frame);
-        else
-            std::snprintf(name, sizeof name, pattern, frame);
+        std::snprintf(name, sizeof name, pattern, frame);
+        frames[frame]->LoadFromFolder(name, true);
+    }
+}
+
+// The picture of payline `line` (1 to 25) for a run of `run` reels, and its five box frames.
+void LoadPaylinePictures(ZandorSurface* (&frames)[WinBoxFrames], ZandorSurface* payline, int line, int run) {
+    char name[128];
+    std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line, run);
+    payline->LoadFromFolder(name, true);
+    for (int frame = 0; frame < WinBoxFrames; ++frame) {
+        std::snprintf(name, sizeof name, "Payline%d\\PayBoxAnim\\PayBox%d.psd", line, frame);
         frames[frame]->LoadFromFolder(name, true);
     }
 }
@@ -51,18 +69,9 @@ std::string WithCommas(int64_t value) {
 void FiveReelSlotGameClass::DrawLineWin() {
     const bool onPayline = shownLine >= 0 && shownLine < lineCount && shownLine < MaxPaylines;
     if (shownLineChanged) {
-        for (ZandorSurface*& frame : winBoxFrames)
-            Renew(frame);
-        Renew(shownPaylinePicture);
-        SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
-                                               : "..\\Gfx\\SlotGames\\Paylines\\");
+        RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
         if (onPayline) {
-            const int line = shownLine + 1;
-            char name[128];
-            std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line,
-                          lineRunLength[shownLine]);
-            shownPaylinePicture->LoadFromFolder(name, true);
-            LoadWinBoxFrames(winBoxFrames, "Payline%d\\PayBoxAnim\\PayBox%d.psd", line);
+            LoadPaylinePictures(winBoxFrames, shownPaylinePicture, shownLine + 1, lineRunLength[shownLine]);
             Tint(infoFontA, PaylineColours[shownLine]);
         }
         shownLineChanged = 0;
@@ -90,11 +99,8 @@ void FiveReelSlotGameClass::DrawLineWin() {
 
 void FiveReelSlotGameClass::DrawScatterWin() {
     if (shownLineChanged) {
-        for (ZandorSurface*& frame : winBoxFrames)
-            Renew(frame);
-        SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
-                                               : "..\\Gfx\\SlotGames\\Paylines\\");
-        LoadWinBoxFrames(winBoxFrames, "ScatterBoxAnim\\ScatterBox%d.psd", 0);
+        RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+        LoadWinBoxFrames(winBoxFrames, "ScatterBoxAnim\\ScatterBox%d.psd");
         Tint(infoFontA, RgbColour{255, 45, 148});
         shownLineChanged = 0;
     }
@@ -131,21 +137,13 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
 
     if (fromPayline) {
         if (shownLineChanged) {
-            for (ZandorSurface*& frame : winBoxFrames)
-                Renew(frame);
-            Renew(shownPaylinePicture);
-            SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
-                                                   : "..\\Gfx\\SlotGames\\Paylines\\");
+            RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
             // With several such lines the last one's pictures and colour are kept.
             int32_t last = -1;
             for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line)
                 if (paysWithSymbol(line)) last = line;
             if (last >= 0) {
-                const int n = last + 1;
-                char name[128];
-                std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", n, n, lineRunLength[last]);
-                shownPaylinePicture->LoadFromFolder(name, true);
-                LoadWinBoxFrames(winBoxFrames, "Payline%d\\PayBoxAnim\\PayBox%d.psd", n);
+                LoadPaylinePictures(winBoxFrames, shownPaylinePicture, last + 1, lineRunLength[last]);
                 Tint(infoFontA, PaylineColours[last]);
             }
             shownLineChanged = 0;
@@ -159,11 +157,8 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
         }
     } else {
         if (shownLineChanged) {
-            for (ZandorSurface*& frame : winBoxFrames)
-                Renew(frame);
-            SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
-                                                   : "..\\Gfx\\SlotGames\\Paylines\\");
-            LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd", 0);
+            RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+            LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd");
             Tint(infoFontA, RgbColour{255, 255, 255});
             shownLineChanged = 0;
         }
