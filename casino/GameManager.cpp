@@ -13,6 +13,7 @@
 #include "media/FontClass.h"
 #include "media/LoopingMusicClass.h"
 #include "media/RandomGenerator.h"
+#include "media/Utilities.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 int VolumePercent(uint8_t preference) {
     return preference * 100 / 255;
-}
-
-template <typename T> void DeleteAndClear(T*& pointer) {
-    delete pointer;
-    pointer = nullptr;
 }
 
 } // namespace

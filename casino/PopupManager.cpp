@@ -49,11 +49,6 @@ void DrawPicture(ZandorSurface* picture, int x, int y) {
     if (picture) picture->Draw(x, y);
 }
 
-template <typename T> void DeleteAndClear(T*& object) {
-    delete object;
-    object = nullptr;
-}
-
 } // namespace
 
 PopupManager::PopupManager(BDKClient* /*client*/) {

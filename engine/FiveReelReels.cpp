@@ -1,60 +1,162 @@
-// Reel drawing, the standard pictures, fonts and sounds of every machine, and the session statistics.
-//
-// Placeholder bodies until reels, assets and statistics are built: each does nothing or gives the base
-// answer.
+// Reel drawing: the reels at rest (with the balance-mode cross-fade), pulled back by the lever, spinning
+// and bouncing, and faded back in at the end of a free-spin round.
+#include <algorithm>
+
 #include "engine/FiveReelSlotGameClass.h"
-#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
 
-void FiveReelSlotGameClass::DrawReels() {}
-void FiveReelSlotGameClass::DrawSpinningReels() {}
-void FiveReelSlotGameClass::DrawReel(int32_t) {}
-void FiveReelSlotGameClass::DrawReelFaded(int32_t, int32_t) {}
+namespace {
+// The vertical offset in pixels of each reel for each lever frame: the reels are pulled up one after
+// the other and drop back.
+constexpr int32_t LeverPullTable[10][ReelCount] = {
+    {-10, 0, 0, 0, 0},         {-20, -10, 0, 0, 0},       {-30, -20, -10, 0, 0},
+    {-40, -30, -20, -10, 0},   {-50, -40, -30, -20, -10}, {-60, -50, -40, -30, -20},
+    {-45, -60, -50, -40, -30}, {-30, -45, -60, -50, -40}, {-15, -30, -45, -60, -50},
+    {0, -15, -30, -45, -60},
+};
 
-void FiveReelSlotGameClass::LoadStandardSlotGraphics() {}
-void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {}
-void FiveReelSlotGameClass::LoadStandardSlotSounds() {}
-void FiveReelSlotGameClass::UnloadStandardSlotSounds() {}
+constexpr int32_t SymbolWidth = 116;
+constexpr int32_t SymbolHeight = 104;
+// Rows of the screen the three reel rows cover; moving symbols are cut here.
+constexpr int32_t WindowTop = 14;
+constexpr int32_t WindowBottom = WindowTop + RowCount * SymbolHeight;
 
-void FiveReelSlotGameClass::PlayClickSound() {
-    if (clickSample) PlayOnceIfAudible(clickSample, EffectsVolumePercent());
+// Slots of reelPositions.
+constexpr int32_t BottomSlot = 0;
+constexpr int32_t MiddleSlot = 1;
+constexpr int32_t TopSlot = 2;
+constexpr int32_t AboveSlot = 3;
+
+// Draws the source part of a symbol picture with its top-left corner at (x, y), cut to the picture and
+// to the rows of the reel window. Moving reels ask for parts above the picture or of negative height
+// (a reel bouncing down); what lies outside is simply not drawn.
+void DrawSymbolInWindow(ZandorSurface* picture, int32_t x, int32_t y, Rect source) {
+    if (!picture) return;
+    if (source.left < 0) {
+        x -= source.left;
+        source.left = 0;
+    }
+    if (source.top < 0) {
+        y -= source.top;
+        source.top = 0;
+    }
+    source.right = std::min(source.right, picture->Width());
+    source.bottom = std::min(source.bottom, picture->Height());
+    if (y < WindowTop) {
+        source.top += WindowTop - y;
+        y = WindowTop;
+    }
+    source.bottom = std::min(source.bottom, source.top + (WindowBottom - y));
+    if (source.right <= source.left || source.bottom <= source.top) return;
+    picture->DrawPart(x, y, &source);
 }
-void FiveReelSlotGameClass::PlayButtonSound() {
-    if (buttonSample) PlayOnceIfAudible(buttonSample, EffectsVolumePercent());
-}
-void FiveReelSlotGameClass::PlayCountUpTick() {
-    if (countUpTickSample) PlayOnceIfAudible(countUpTickSample, EffectsVolumePercent());
-}
-void FiveReelSlotGameClass::PlayCoinInSound() {
-    if (coinInSample) PlayOnceIfAudible(coinInSample, EffectsVolumePercent());
-}
-void FiveReelSlotGameClass::PlayReelStopSound() {
-    if (reelStopSample) PlayOnceIfAudible(reelStopSample, EffectsVolumePercent());
-}
-void FiveReelSlotGameClass::PlayLeverSound() {
-    SelectLeverSound();
-    if (leverSample) PlayOnceIfAudible(leverSample, EffectsVolumePercent());
+} // namespace
+
+ZandorSurface* FiveReelSlotGameClass::SymbolPicture(int32_t symbol) const {
+    if (symbol < 1 || symbol > MaxSymbols) return nullptr;
+    return symbolPictures[symbol - 1];
 }
 
-void FiveReelSlotGameClass::ResetSessionStatistics() {
-    sessionStats[0] = SlotStatisticsBlock{};
-    sessionStats[1] = SlotStatisticsBlock{};
+int32_t FiveReelSlotGameClass::StripSymbol(int32_t reel, int32_t slot) const {
+    const int32_t position = reelPositions[reel][slot];
+    if (position < 0 || position >= StripLength) return 0;
+    return reelStrips[reel][position];
 }
-void FiveReelSlotGameClass::SaveMachineStatistics() {}
-void FiveReelSlotGameClass::RecordSpinStatistics() {}
-void FiveReelSlotGameClass::FillStatisticsPanel(ListBoxClass*, const MachineStatisticsRecord*) {}
-void FiveReelSlotGameClass::RecordFreeSpinStatistics() {}
-void FiveReelSlotGameClass::RecordBonusStatistics() {}
 
-void FiveReelSlotGameClass::FillBonusStatisticsPanel(ListBoxClass*, const MachineStatisticsRecord*) {}
-void FiveReelSlotGameClass::FillFreeSpinStatisticsPanel(ListBoxClass*, const MachineStatisticsRecord*) {}
-void FiveReelSlotGameClass::FillBonusAndInGameBonusStatisticsPanel(ListBoxClass*,
-                                                                   const MachineStatisticsRecord*) {}
-void FiveReelSlotGameClass::CommitGameStatistics() {}
-void FiveReelSlotGameClass::CommitGameStatisticsTwoFeatures() {}
-void FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB() {}
-void FiveReelSlotGameClass::RecordFreeSpinRound() {}
-void FiveReelSlotGameClass::RecordFreeSpinRoundB() {}
-void FiveReelSlotGameClass::DrawReelWithoutWinningSymbols(int32_t) {}
+void FiveReelSlotGameClass::DrawReel(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    if (crossFadeRunning) {
+        const int32_t alpha =
+            static_cast<int32_t>(std::min<uint32_t>((timeGetTime() - crossFadeStartTime) / 3, 255));
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row]))
+                picture->DrawBlended(cell.x, cell.y, alpha);
+            if (ZandorSurface* picture = SymbolPicture(savedReelWindow[reel][row]))
+                picture->DrawBlended(cell.x, cell.y, 255 - alpha);
+        }
+        if (alpha >= 255) crossFadeRunning = 0;
+        return;
+    }
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const Point cell = cellPositions[reel * RowCount + row];
+        if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row])) picture->Draw(cell.x, cell.y);
+    }
+}
+
+void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
+    const Point top = cellPositions[reel * RowCount];
+    const Point middle = cellPositions[reel * RowCount + 1];
+    const Point bottom = cellPositions[reel * RowCount + 2];
+    const Rect whole{0, 0, SymbolWidth, SymbolHeight};
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y,
+                       Rect{0, -offset, SymbolWidth, SymbolHeight});
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + offset, whole);
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + offset, whole);
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), bottom.x,
+                       bottom.y + offset + SymbolHeight, Rect{0, 0, SymbolWidth, -offset});
+}
+
+void FiveReelSlotGameClass::DrawReels() {
+    const int32_t frame = std::clamp(leverFrame, 0, 9);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        DrawReelShifted(reel, LeverPullTable[frame][reel]);
+}
+
+void FiveReelSlotGameClass::DrawSpinningReels() {
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        if (reel < nextReelToStop) {
+            DrawReel(reel);
+            continue;
+        }
+        if (reel == nextReelToStop && reelBouncing) {
+            DrawReelShifted(reel, bounceOffset);
+            continue;
+        }
+        const int32_t s = scrollOffset;
+        const Point top = cellPositions[reel * RowCount];
+        const Point middle = cellPositions[reel * RowCount + 1];
+        const Point bottom = cellPositions[reel * RowCount + 2];
+        const Rect whole{0, 0, SymbolWidth, SymbolHeight};
+        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), top.x, top.y,
+                           Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
+        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y + s, whole);
+        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
+        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
+                           Rect{0, 0, SymbolWidth, SymbolHeight - s});
+    }
+}
+
+void FiveReelSlotGameClass::DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan) {
+    if (reel < 0 || reel >= ReelCount) return;
+    const int32_t alpha = std::clamp(msSinceFadeBegan / 10, 0, 255);
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const Point cell = cellPositions[reel * RowCount + row];
+        if (ZandorSurface* picture = SymbolPicture(savedReelWindow[reel][row]))
+            picture->DrawBlended(cell.x, cell.y, alpha);
+    }
+}
+
+void FiveReelSlotGameClass::DrawReelWithoutWinningSymbols(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    // Named explicitly: this body fills the machine's own slot, so the virtual call would come back here.
+    if (crossFadeRunning) {
+        FiveReelSlotGameClass::DrawReel(reel);
+        return;
+    }
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const int32_t symbol = reelWindow[reel][row];
+        if (winCells[reel][row]) {
+            const bool showingWins = spinState == SpinState::ShowWins || spinState == SpinState::WinCollected;
+            const bool showingTrigger = spinState == SpinState::FeaturePending && symbol == bonusSymbol;
+            if ((showingWins || showingTrigger) && CanAnimateAnySymbol(symbol)) continue;
+        }
+        const Point cell = cellPositions[reel * RowCount + row];
+        if (ZandorSurface* picture = SymbolPicture(symbol)) picture->Draw(cell.x, cell.y);
+    }
+}
+
 bool FiveReelSlotGameClass::CanAnimateAnySymbol(int32_t) {
     return true;
 }

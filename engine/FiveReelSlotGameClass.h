@@ -202,6 +202,27 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawReelWithoutWinningSymbols(int32_t reel);
     bool CanAnimateAnySymbol(int32_t symbol);
 
+  protected:
+    // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.
+    ZandorSurface* SymbolPicture(int32_t symbol) const;
+    // The strip symbol at one of a reel's four positions (bottom, middle, top, above the window).
+    int32_t StripSymbol(int32_t reel, int32_t slot) const;
+    // A reel moved down by offset (up when negative), cut at the window's edges; the symbol above the
+    // window fills the gap a reel pulled up leaves under its bottom row.
+    void DrawReelShifted(int32_t reel, int32_t offset);
+    // Adds a feature group (its round count, largest and total round win) of both session blocks into
+    // the stored record.
+    void AddFeatureGroupToRecord(int32_t firstWord);
+    // A finished feature round into the feature group starting at firstWord (StatisticsWord) of the
+    // current block: one more round, its win in cents kept when it is the largest and added to the total.
+    void RecordFeatureRound(int32_t firstWord, int64_t roundWinCents);
+    // The rows of one feature group of the panel: an empty row at firstRow, then its round count,
+    // average, largest and total round win under the four labels.
+    void FillFeatureRows(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t firstRow,
+                         int32_t firstWord, const char* const (&labels)[4]);
+
+  public:
+
     // ----- Dashboard, win presentation and hand pay (FiveReelDashboard.cpp) -----
     void InitDashboardLayout();
     void DrawMeters();

@@ -54,3 +54,9 @@ struct SystemTime {
 // A file time (100-nanosecond steps since 1 January 1601, UTC) given as its low and high 32-bit halves,
 // as calendar parts. False, with out untouched, for a time past the representable range.
 bool FileTimeToSystemTimeParts(SystemTime* out, uint32_t low, uint32_t high);
+
+// Frees an owned object and forgets it, so an unload can run twice safely.
+template <typename T> void DeleteAndClear(T*& object) {
+    delete object;
+    object = nullptr;
+}

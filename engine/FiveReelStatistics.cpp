@@ -1,0 +1,270 @@
+// Session statistics: what each paid spin and each feature round adds to the current balance mode's
+// block, how the session is added into the stored record when the machine goes, and the rows of the
+// statistics panel.
+#include <algorithm>
+#include <cstdio>
+
+#include "casino/BDKClient.h"
+#include "casino/ListBoxClass.h"
+#include "engine/FiveReelSlotGameClass.h"
+#include "engine/FiveReelStatistics.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+namespace {
+namespace Word = StatisticsWord;
+
+constexpr int32_t JackpotWinCredits = 3500;
+constexpr int32_t HighWinCredits = 250;
+
+constexpr uint32_t NegativeMoneyColour = 0xFF7F7F;
+constexpr uint32_t PositiveMoneyColour = 0x7FFF7F;
+
+// Money sums wrap like the file's words do instead of overflowing.
+int64_t AddMoney(int64_t a, int64_t b) {
+    return static_cast<int64_t>(static_cast<uint64_t>(a) + static_cast<uint64_t>(b));
+}
+void AddMoneyWord(SlotStatisticsBlock& block, int32_t word, int64_t amount) {
+    block.Set64(word, AddMoney(block.Get64(word), amount));
+}
+void KeepLargerMoneyWord(SlotStatisticsBlock& block, int32_t word, int64_t amount) {
+    block.Set64(word, std::max(block.Get64(word), amount));
+}
+
+// One label and value pair of the panel; every other column stays empty in the list's colour.
+void WritePanelRow(ListBoxClass* list, int32_t row, const char* label, const char* value,
+                   uint32_t valueColour) {
+    ListBoxCell cells[ListBoxClass::kMaxColumns] = {};
+    for (ListBoxCell& cell : cells)
+        cell.colour = list->GetTextColour();
+    std::snprintf(cells[0].text, sizeof cells[0].text, "%s", label);
+    std::snprintf(cells[1].text, sizeof cells[1].text, "%s", value);
+    cells[1].colour = valueColour;
+    if (row == 0 && list->IsEmpty())
+        list->AddRow(cells);
+    else
+        list->SetRow(row, cells);
+}
+void WritePanelRow(ListBoxClass* list, int32_t row, const char* label, const char* value) {
+    WritePanelRow(list, row, label, value, list->GetTextColour());
+}
+void WriteCountRow(ListBoxClass* list, int32_t row, const char* label, uint32_t count) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", static_cast<int32_t>(count));
+    WritePanelRow(list, row, label, text);
+}
+void WriteMoneyRow(ListBoxClass* list, int32_t row, const char* label, int64_t cents) {
+    char text[kFormatBufferSize];
+    WritePanelRow(list, row, label, FormatMoney(text, cents, true));
+}
+// Winnings that may be negative: a loss in parentheses in its own colour.
+void WriteNetMoneyRow(ListBoxClass* list, int32_t row, const char* label, int64_t cents) {
+    char money[kFormatBufferSize];
+    char text[kFormatBufferSize + 2];
+    FormatMoney(money, cents, true);
+    if (cents < 0) {
+        std::snprintf(text, sizeof text, "(%s)", money);
+        WritePanelRow(list, row, label, text, NegativeMoneyColour);
+    } else {
+        WritePanelRow(list, row, label, money, PositiveMoneyColour);
+    }
+}
+// part / whole as a percentage with two decimals, truncated; 0 when there is no whole.
+void WritePercentageRow(ListBoxClass* list, int32_t row, const char* label, int64_t part, int64_t whole) {
+    long long hundredths = 0;
+    if (whole != 0) hundredths = static_cast<long long>(static_cast<__int128>(part) * 10000 / whole);
+    char text[48];
+    std::snprintf(text, sizeof text, "%2lld.%02lld%%", hundredths / 100, hundredths % 100);
+    WritePanelRow(list, row, label, text);
+}
+void WriteTimeRow(ListBoxClass* list, int32_t row, const char* label, uint32_t seconds) {
+    const int hours = static_cast<int>(seconds % 86400 / 3600);
+    const int minutes = static_cast<int>(seconds % 3600 / 60);
+    const int secs = static_cast<int>(seconds % 60);
+    char text[48];
+    if (seconds < 60)
+        std::snprintf(text, sizeof text, "%2d seconds", secs);
+    else if (seconds < 3600)
+        std::snprintf(text, sizeof text, "%d:%02d", minutes, secs);
+    else if (seconds < 86400)
+        std::snprintf(text, sizeof text, "%d:%02d:%02d", hours, minutes, secs);
+    else {
+        const int days = static_cast<int>(seconds / 86400);
+        std::snprintf(text, sizeof text, days == 1 ? "%d day, %d:%02d:%02d" : "%d days, %d:%02d:%02d", days,
+                      hours, minutes, secs);
+    }
+    WritePanelRow(list, row, label, text);
+}
+
+constexpr const char* BonusLabels[4] = {
+    "Number of Bonus Rounds:", "Average Bonus Win:", "Largest Bonus Win:", "Total Bonus Winnings:"};
+constexpr const char* FreeSpinLabels[4] = {"Number of Free Spin Rounds:", "Average Free Spin Win:",
+                                           "Largest Free Spin Win:", "Total Free Spin Winnings:"};
+constexpr const char* InGameBonusLabels[4] = {"Number of In Game Bonus Rounds:", "Average In Game Bonus Win:",
+                                              "Largest In Game Bonus Win:", "Total In Game Bonus Winnings:"};
+// The record's bytes the engine fills: the two blocks (the writer stores the whole record anyway).
+constexpr int SessionBlocksBytes = 2 * static_cast<int>(sizeof(SlotStatisticsBlock));
+} // namespace
+
+void FiveReelSlotGameClass::ResetSessionStatistics() {
+    sessionStats[0] = SlotStatisticsBlock{};
+    sessionStats[1] = SlotStatisticsBlock{};
+}
+
+void FiveReelSlotGameClass::RecordSpinStatistics() {
+    const int64_t won = int64_t{lastWin} * denomination;
+    const int64_t bet = int64_t{totalBet} * denomination;
+    SlotStatisticsBlock& block = CurrentSessionBlock();
+    AddVipPoints(bet);
+    ++block.words[Word::PaidSpins];
+    if (lastWin > 0) {
+        ++winStreak;
+        lossStreak = 0;
+        ++block.words[Word::WinningSpins];
+        block.words[Word::LongestWinStreak] =
+            std::max(block.words[Word::LongestWinStreak], static_cast<uint32_t>(winStreak));
+    } else {
+        ++lossStreak;
+        winStreak = 0;
+        ++block.words[Word::LosingSpins];
+        block.words[Word::LongestLossStreak] =
+            std::max(block.words[Word::LongestLossStreak], static_cast<uint32_t>(lossStreak));
+    }
+    AddMoneyWord(block, Word::MoneyBet, bet);
+    AddMoneyWord(block, Word::NetWinnings, won - bet);
+    KeepLargerMoneyWord(block, Word::LargestWin, won);
+    if (lastWin >= JackpotWinCredits)
+        ++block.words[Word::JackpotWins];
+    else if (lastWin >= HighWinCredits)
+        ++block.words[Word::HighWins];
+    else if (lastWin > 0)
+        ++block.words[Word::LowWins];
+    block.words[Word::SecondsPlayed] = (timeGetTime() - sessionStartTime) / 1000;
+}
+
+void FiveReelSlotGameClass::RecordFreeSpinStatistics() {}
+void FiveReelSlotGameClass::RecordBonusStatistics() {}
+
+void FiveReelSlotGameClass::RecordFeatureRound(int32_t firstWord, int64_t roundWinCents) {
+    SlotStatisticsBlock& block = CurrentSessionBlock();
+    ++block.words[firstWord + FeatureGroupWord::Rounds];
+    KeepLargerMoneyWord(block, firstWord + FeatureGroupWord::Largest, roundWinCents);
+    AddMoneyWord(block, firstWord + FeatureGroupWord::Total, roundWinCents);
+}
+void FiveReelSlotGameClass::RecordFreeSpinRound() {
+    RecordFeatureRound(Word::FeatureGroupA, int64_t{lineWins[freeSpinLineIndex]} * denomination);
+}
+void FiveReelSlotGameClass::RecordFreeSpinRoundB() {
+    RecordFeatureRound(Word::FeatureGroupB, int64_t{lineWins[freeSpinLineIndex]} * denomination);
+}
+
+void FiveReelSlotGameClass::SaveMachineStatistics() {
+    for (int32_t index = 0; index < 2; ++index) {
+        SlotStatisticsBlock& stored = statistics.blocks[index];
+        const SlotStatisticsBlock& session = sessionStats[index];
+        for (int32_t word : {Word::PaidSpins, Word::WinningSpins, Word::LosingSpins, Word::JackpotWins,
+                             Word::HighWins, Word::LowWins, Word::SecondsPlayed, Word::FiveWildLines})
+            stored.words[word] += session.words[word];
+        for (int32_t word : {Word::LongestWinStreak, Word::LongestLossStreak})
+            stored.words[word] = std::max(stored.words[word], session.words[word]);
+        KeepLargerMoneyWord(stored, Word::LargestWin, session.Get64(Word::LargestWin));
+        AddMoneyWord(stored, Word::MoneyBet, session.Get64(Word::MoneyBet));
+        AddMoneyWord(stored, Word::NetWinnings, session.Get64(Word::NetWinnings));
+    }
+    if (client) client->WriteMachineStatistics(static_cast<uint16_t>(gameId), statistics, SessionBlocksBytes);
+}
+
+void FiveReelSlotGameClass::AddFeatureGroupToRecord(int32_t firstWord) {
+    for (int32_t index = 0; index < 2; ++index) {
+        SlotStatisticsBlock& stored = statistics.blocks[index];
+        const SlotStatisticsBlock& session = sessionStats[index];
+        stored.words[firstWord + FeatureGroupWord::Rounds] +=
+            session.words[firstWord + FeatureGroupWord::Rounds];
+        KeepLargerMoneyWord(stored, firstWord + FeatureGroupWord::Largest,
+                            session.Get64(firstWord + FeatureGroupWord::Largest));
+        AddMoneyWord(stored, firstWord + FeatureGroupWord::Total,
+                     session.Get64(firstWord + FeatureGroupWord::Total));
+    }
+}
+
+// The commit bodies fill the machine's own save slot, so they name the base save explicitly.
+void FiveReelSlotGameClass::CommitGameStatistics() {
+    if (!client || !statisticsAvailable) return;
+    AddFeatureGroupToRecord(Word::FeatureGroupA);
+    FiveReelSlotGameClass::SaveMachineStatistics();
+}
+void FiveReelSlotGameClass::CommitGameStatisticsTwoFeatures() {
+    if (!client || !statisticsAvailable) return;
+    AddFeatureGroupToRecord(Word::FeatureGroupA);
+    AddFeatureGroupToRecord(Word::FeatureGroupB);
+    FiveReelSlotGameClass::SaveMachineStatistics();
+}
+void FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB() {
+    CommitGameStatisticsTwoFeatures();
+}
+
+void FiveReelSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    if (!list) return;
+    const SlotStatisticsBlock& block =
+        record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
+    const uint32_t spins = block.words[Word::PaidSpins];
+    const int64_t bet = block.Get64(Word::MoneyBet);
+    const int64_t net = block.Get64(Word::NetWinnings);
+    const uint32_t seconds = block.words[Word::SecondsPlayed];
+
+    WritePanelRow(list, 0, "                               Session Statistics", "");
+    WritePanelRow(list, 1, "", "");
+    WriteCountRow(list, 2, "Number of Bets:", spins);
+    WriteMoneyRow(list, 3, "Largest Single Spin Win:", block.Get64(Word::LargestWin));
+    WriteMoneyRow(list, 4, "Total Money Bet:", bet);
+    WriteMoneyRow(list, 5, "Average Bet Amount:", spins ? bet / spins : 0);
+    WriteNetMoneyRow(list, 6, "Net Winnings:", net);
+    WritePercentageRow(list, 7, "Machine Payback Percentage:", AddMoney(bet, net), bet);
+    WriteCountRow(list, 8, "Total Spins:", spins);
+    WriteCountRow(list, 9, "Winning Spins:", block.words[Word::WinningSpins]);
+    WriteCountRow(list, 10, "Losing Spins:", block.words[Word::LosingSpins]);
+    WritePercentageRow(list, 11, "Winning Spins Percentage:", block.words[Word::WinningSpins], spins);
+    WritePercentageRow(list, 12, "Losing Spins Percentage:", block.words[Word::LosingSpins], spins);
+    WriteCountRow(list, 13, "Longest Winning Streak:", block.words[Word::LongestWinStreak]);
+    WriteCountRow(list, 14, "Longest Losing Streak:", block.words[Word::LongestLossStreak]);
+    WriteCountRow(list, 15, "Low Wins (Less than 250 Credits):", block.words[Word::LowWins]);
+    WriteCountRow(list, 16, "High Wins (250-3499 Credits):", block.words[Word::HighWins]);
+    WriteCountRow(list, 17, "Jackpot Wins (3500 or More Credits):", block.words[Word::JackpotWins]);
+    WritePanelRow(list, 18, "", "");
+    WriteTimeRow(list, 19, "Time Played:", seconds);
+    WriteNetMoneyRow(list, 20, "Average Winnings Per Hour:",
+                     seconds ? static_cast<int64_t>(static_cast<double>(net) / (seconds / 3600.0)) : 0);
+}
+
+void FiveReelSlotGameClass::FillFeatureRows(ListBoxClass* list, const MachineStatisticsRecord* record,
+                                            int32_t firstRow, int32_t firstWord,
+                                            const char* const (&labels)[4]) {
+    if (!list) return;
+    const SlotStatisticsBlock& block =
+        record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
+    const uint32_t rounds = block.words[firstWord + FeatureGroupWord::Rounds];
+    const int64_t total = block.Get64(firstWord + FeatureGroupWord::Total);
+    WritePanelRow(list, firstRow, "", "");
+    WriteCountRow(list, firstRow + 1, labels[0], rounds);
+    WriteMoneyRow(list, firstRow + 2, labels[1], rounds ? total / rounds : 0);
+    WriteMoneyRow(list, firstRow + 3, labels[2], block.Get64(firstWord + FeatureGroupWord::Largest));
+    WriteMoneyRow(list, firstRow + 4, labels[3], total);
+}
+
+// The panel bodies fill the machine's own panel slot, so they name the base panel explicitly.
+void FiveReelSlotGameClass::FillBonusStatisticsPanel(ListBoxClass* list,
+                                                     const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, Word::FeatureGroupA, BonusLabels);
+}
+void FiveReelSlotGameClass::FillFreeSpinStatisticsPanel(ListBoxClass* list,
+                                                        const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, Word::FeatureGroupA, FreeSpinLabels);
+}
+void FiveReelSlotGameClass::FillBonusAndInGameBonusStatisticsPanel(ListBoxClass* list,
+                                                                   const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, Word::FeatureGroupA, BonusLabels);
+    FillFeatureRows(list, record, 27, Word::FeatureGroupB, InGameBonusLabels);
+}

@@ -1,0 +1,35 @@
+#pragma once
+#include <cstdint>
+
+// The words of a machine's statistics block (SlotStatisticsBlock) that the engine and the machines
+// share. Money takes two words, low word first; the words not named here are the machines' own.
+namespace StatisticsWord {
+enum : int32_t {
+    PaidSpins = 0,
+    WinningSpins = 1,
+    LosingSpins = 2,
+    LongestWinStreak = 3,
+    LongestLossStreak = 4,
+    LargestWin = 6, // cents, two words
+    JackpotWins = 8,
+    HighWins = 9,
+    LowWins = 10,
+    MoneyBet = 12,    // cents, two words
+    NetWinnings = 14, // cents, two words, signed
+    SecondsPlayed = 16,
+    GameId = 17,
+    FeatureGroupA = 18, // bonus rounds, or free-spin rounds
+    FeatureGroupB = 24, // a second feature
+    FiveWildLines = 58,
+};
+}
+
+// Words of a feature group, from its first word: the number of rounds, the largest round win and the
+// total of round wins (both cents over two words).
+namespace FeatureGroupWord {
+enum : int32_t {
+    Rounds = 0,
+    Largest = 2,
+    Total = 4,
+};
+}

@@ -1,0 +1,119 @@
+// The fonts, pictures and sounds every machine's dashboard shares, and the small operations that play
+// the standard sounds.
+#include <algorithm>
+
+#include "engine/FiveReelSlotGameClass.h"
+#include "media/FontClass.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+namespace {
+FontClass* NewTintedFont(const char* path, uint8_t r, uint8_t g, uint8_t b) {
+    auto* font = new FontClass;
+    font->LoadFnt(path);
+    font->SetColor(r, g, b);
+    return font;
+}
+
+ZandorSurface* NewPicture(const char* path, bool hasAlpha) {
+    auto* picture = new ZandorSurface;
+    picture->Load(path, hasAlpha);
+    return picture;
+}
+
+ZandorSample* NewStream(const char* path) {
+    auto* sample = new ZandorSample;
+    sample->OpenStream(path);
+    return sample;
+}
+
+} // namespace
+
+void FiveReelSlotGameClass::LoadStandardSlotGraphics() {
+    SlotGameClass::LoadGraphics();
+    // The machine loads its own symbols and pay-table pages after this.
+    std::fill(std::begin(symbolPictures), std::end(symbolPictures), nullptr);
+    std::fill(std::begin(payTablePages), std::end(payTablePages), nullptr);
+
+    infoFontB = NewTintedFont("..\\Gfx\\Fonts\\DashInfoFont25x25.fnt", 220, 0, 0);
+    infoFontA = NewTintedFont("..\\Gfx\\Fonts\\DashInfoFont25x25.fnt", 220, 0, 0);
+    meterFont = NewTintedFont("..\\Gfx\\Fonts\\DashboardCreditsFont13x21.fnt", 220, 0, 0);
+    insertMoneyFont = NewTintedFont("..\\Gfx\\Fonts\\InsertMoneyFont18x25.fnt", 220, 0, 0);
+    lineBetFont = NewTintedFont("..\\Gfx\\Fonts\\DashboardCreditsFont13x21.fnt", 220, 0, 0);
+    cashierFont = NewTintedFont("..\\Gfx\\Fonts\\CashierFont35x35.fnt", 0, 215, 0);
+    namePlateFont = NewTintedFont("..\\Gfx\\Fonts\\NamePlateFont32x32.fnt", 0, 0, 0);
+    handPayDateFont = NewTintedFont("..\\Gfx\\Fonts\\HandPayDate15x15.fnt", 0, 0, 0);
+    handPayNameFont = NewTintedFont("..\\Gfx\\Fonts\\HandPayName80x52.fnt", 0, 0, 0);
+    handPayAmountFont = NewTintedFont("..\\Gfx\\Fonts\\HandPayAmount25x25.fnt", 0, 0, 0);
+
+    handPayChequePicture = NewPicture("..\\Gfx\\SlotGames\\HandPayCheck.psd", true);
+    hoverPicture = NewPicture("..\\Gfx\\SlotGames\\ButtonMO.psd", true);
+    pressedPicture = NewPicture("..\\Gfx\\SlotGames\\ButtonOC.psd", true);
+    rankPicture = NewPicture("..\\Gfx\\SlotGames\\Rank.psd", false);
+    rankHoverPicture = NewPicture("..\\Gfx\\SlotGames\\RankMO.psd", false);
+    rankPressedPicture = NewPicture("..\\Gfx\\SlotGames\\RankOC.psd", false);
+    insertMoneyPicture = NewPicture("..\\Gfx\\SlotGames\\InsertMoney.psd", true);
+    checkMarkPicture = NewPicture("..\\Gfx\\SlotGames\\CheckMark.psd", true);
+    const RgbColour colour = BalanceModeColour(balanceMode);
+    checkMarkPicture->Fill(colour.r, colour.g, colour.b);
+}
+
+void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {
+    SlotGameClass::UnloadGraphics();
+    DeleteAndClear(rankPicture);
+    DeleteAndClear(rankHoverPicture);
+    DeleteAndClear(rankPressedPicture);
+    for (FontClass** font : {&infoFontB, &infoFontA, &meterFont, &insertMoneyFont, &lineBetFont, &cashierFont,
+                             &namePlateFont, &handPayDateFont, &handPayNameFont, &handPayAmountFont})
+        DeleteAndClear(*font);
+    DeleteAndClear(handPayChequePicture);
+    DeleteAndClear(hoverPicture);
+    DeleteAndClear(pressedPicture);
+    DeleteAndClear(insertMoneyPicture);
+    DeleteAndClear(checkMarkPicture);
+}
+
+void FiveReelSlotGameClass::LoadStandardSlotSounds() {
+    // Created empty: the machine opens its own files into these.
+    jingleSample = new ZandorSample;
+    spinMusicSample = new ZandorSample;
+    winSample = new ZandorSample;
+    extraSample = new ZandorSample;
+    featureTriggerSample = new ZandorSample;
+
+    buttonSample = NewStream("..\\sounds\\buttonPress2.wav");
+    coinInSample = NewStream("..\\sounds\\Slots\\coinin1.wav");
+    countUpTickSample = NewStream("..\\sounds\\Slots\\digicnt.wav");
+    clickSample = NewStream("..\\sounds\\mouseclick1.wav");
+    secondClickSample = NewStream("..\\sounds\\mouseclick2.wav");
+    leverSample = NewStream("..\\sounds\\Slots\\onepull.wav");
+    reelStopSample = NewStream("..\\sounds\\Slots\\slothit1.wav");
+}
+
+void FiveReelSlotGameClass::UnloadStandardSlotSounds() {
+    for (ZandorSample** sample :
+         {&jingleSample, &spinMusicSample, &winSample, &extraSample, &featureTriggerSample, &buttonSample,
+          &coinInSample, &countUpTickSample, &clickSample, &secondClickSample, &leverSample, &reelStopSample})
+        DeleteAndClear(*sample);
+}
+
+void FiveReelSlotGameClass::PlayClickSound() {
+    PlayOnceIfAudible(clickSample, EffectsVolumePercent());
+}
+void FiveReelSlotGameClass::PlayButtonSound() {
+    PlayOnceIfAudible(buttonSample, EffectsVolumePercent());
+}
+void FiveReelSlotGameClass::PlayCountUpTick() {
+    PlayOnceIfAudible(countUpTickSample, EffectsVolumePercent());
+}
+void FiveReelSlotGameClass::PlayCoinInSound() {
+    PlayOnceIfAudible(coinInSample, EffectsVolumePercent());
+}
+void FiveReelSlotGameClass::PlayReelStopSound() {
+    PlayOnceIfAudible(reelStopSample, EffectsVolumePercent());
+}
+void FiveReelSlotGameClass::PlayLeverSound() {
+    SelectLeverSound();
+    PlayOnceIfAudible(leverSample, EffectsVolumePercent());
+}

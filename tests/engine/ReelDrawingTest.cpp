@@ -1,0 +1,242 @@
+#include "platform/Clock.h"
+#include "tests/engine/EngineFixture.h"
+#include "tests/engine/ReelTestMachine.h"
+
+namespace {
+using SymbolPictureProbe::Seen;
+
+// Strip positions used below: bottom 10, middle 11, top 12 and 13 above the window, showing symbols 1,
+// 2, 3 and 4; the window at rest holds other symbols (5, 6, 7 top to bottom), so the probes tell a
+// reel drawn from its strip from one drawn from its window.
+constexpr int Bottom = 1, Middle = 2, Top = 3, Above = 4;
+constexpr int WindowTopRow = 14;
+constexpr int WindowBottomRow = 14 + 312; // first row under the window
+
+template <typename Machine> class ReelDrawingTestOf : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        pictures = SymbolPictureProbe::Install(machine.symbolPictures, 12);
+        for (int reel = 0; reel < ReelCount; ++reel) {
+            for (int slot = 0; slot < 4; ++slot) {
+                machine.reelPositions[reel][slot] = 10 + slot;
+                machine.reelStrips[reel][10 + slot] = Bottom + slot;
+            }
+            machine.reelWindow[reel][0] = 5;
+            machine.reelWindow[reel][1] = 6;
+            machine.reelWindow[reel][2] = 7;
+        }
+        Clear();
+    }
+
+    static void Clear() { FillScreenRect(0, 0, 800, 600, 0, 0, 0); }
+    Seen At(int reel, int y) const {
+        return SymbolPictureProbe::Decode(platform.PixelAt(X(reel), y) & 0xFFFFFF);
+    }
+    static int X(int reel) { return 85 + 129 * reel + 10; }
+
+    // The pixel of a constant-alpha draw of a channel value over another.
+    static int Blend(int dst, int src, int alpha) { return dst + ((src - dst) * alpha >> 8); }
+
+    Machine machine;
+    std::vector<std::unique_ptr<ZandorSurface>> pictures;
+};
+using ReelDrawingTest = ReelDrawingTestOf<ReelTestMachine>;
+
+TEST_F(ReelDrawingTest, AtRestEveryCellShowsItsWindowSymbolAtItsPosition) {
+    machine.reelWindow[2][1] = 9;
+    for (int reel = 0; reel < ReelCount; ++reel)
+        machine.DrawReel(reel);
+    for (int reel = 0; reel < ReelCount; ++reel)
+        for (int row = 0; row < RowCount; ++row) {
+            const int y = 14 + 104 * row;
+            const int symbol = machine.reelWindow[reel][row];
+            EXPECT_EQ(At(reel, y), (Seen{symbol, 0})) << reel << "," << row;
+            EXPECT_EQ(At(reel, y + 103), (Seen{symbol, 103})) << reel << "," << row;
+            // The cell's left and right edges.
+            EXPECT_EQ(SymbolPictureProbe::Decode(platform.PixelAt(85 + 129 * reel, y + 5) & 0xFFFFFF).symbol,
+                      symbol);
+            EXPECT_EQ(
+                SymbolPictureProbe::Decode(platform.PixelAt(85 + 129 * reel + 115, y + 5) & 0xFFFFFF).symbol,
+                symbol);
+        }
+    EXPECT_EQ(At(0, WindowTopRow - 1), Seen{});
+    EXPECT_EQ(At(0, WindowBottomRow), Seen{});
+}
+
+TEST_F(ReelDrawingTest, SymbolsWithoutAPictureDrawNothing) {
+    machine.reelWindow[0][0] = 0;
+    machine.reelWindow[0][1] = 41;
+    machine.reelWindow[0][2] = 20;    // a valid id the machine has no picture for
+    machine.reelPositions[1][2] = 64; // a position off the strip
+    machine.DrawReel(0);
+    EXPECT_EQ(At(0, 20), Seen{});
+    EXPECT_EQ(At(0, 130), Seen{});
+    EXPECT_EQ(At(0, 240), Seen{});
+    machine.leverFrame = 9;
+    machine.DrawReels();
+    EXPECT_EQ(At(1, 20), Seen{});
+}
+
+// Each reel is pulled up by its lever-table offset d: the top symbol loses its top -d rows, middle and
+// bottom move up, and the top -d rows of the symbol above the window fill the gap under the bottom row.
+TEST_F(ReelDrawingTest, LeverPullMovesEachReelByItsTableOffset) {
+    struct Case {
+        int frame, reel, offset;
+    };
+    for (const Case c : {Case{5, 0, -60}, Case{5, 4, -20}, Case{9, 0, 0}, Case{9, 4, -60}, Case{0, 0, -10},
+                         Case{0, 1, 0}, Case{6, 1, -60}, Case{8, 3, -60}}) {
+        SCOPED_TRACE(testing::Message() << "frame " << c.frame << " reel " << c.reel);
+        Clear();
+        machine.leverFrame = c.frame;
+        machine.DrawReels();
+        const int d = c.offset;
+        EXPECT_EQ(At(c.reel, WindowTopRow), (Seen{Top, -d}));
+        EXPECT_EQ(At(c.reel, 118 + d), (Seen{Middle, 0}));
+        EXPECT_EQ(At(c.reel, 222 + d), (Seen{Bottom, 0}));
+        if (d < 0) {
+            EXPECT_EQ(At(c.reel, 326 + d), (Seen{Above, 0}));
+            EXPECT_EQ(At(c.reel, WindowBottomRow - 1), (Seen{Above, -d - 1}));
+        } else {
+            EXPECT_EQ(At(c.reel, WindowBottomRow - 1), (Seen{Bottom, 103}));
+        }
+        EXPECT_EQ(At(c.reel, WindowTopRow - 1), Seen{});
+        EXPECT_EQ(At(c.reel, WindowBottomRow), Seen{});
+    }
+}
+
+// A bounce up (negative offset) cuts the top symbol and shows the symbol above the window under the
+// bottom row; a bounce down moves the reel down, cut at both edges of the window, and draws nothing
+// outside it.
+TEST_F(ReelDrawingTest, BouncingReelMovesByTheBounceOffsetInsideTheWindow) {
+    machine.spinState = SpinState::ReelsSpinning;
+    machine.nextReelToStop = 2;
+    machine.reelBouncing = 1;
+    for (int s : {-13, -4, 13, 4}) {
+        SCOPED_TRACE(testing::Message() << "offset " << s);
+        Clear();
+        machine.bounceOffset = s;
+        machine.DrawSpinningReels();
+        EXPECT_EQ(At(2, 118 + s), (Seen{Middle, 0}));
+        EXPECT_EQ(At(2, 222 + s), (Seen{Bottom, 0}));
+        if (s < 0) {
+            EXPECT_EQ(At(2, WindowTopRow), (Seen{Top, -s}));
+            EXPECT_EQ(At(2, 326 + s), (Seen{Above, 0}));
+            EXPECT_EQ(At(2, WindowBottomRow - 1), (Seen{Above, -s - 1}));
+        } else {
+            EXPECT_EQ(At(2, WindowTopRow), Seen{});
+            EXPECT_EQ(At(2, WindowTopRow + s - 1), Seen{});
+            EXPECT_EQ(At(2, WindowTopRow + s), (Seen{Top, 0}));
+            EXPECT_EQ(At(2, WindowBottomRow - 1), (Seen{Bottom, 103 - s}));
+        }
+        for (int y = WindowBottomRow; y < WindowBottomRow + 20; ++y)
+            ASSERT_EQ(At(2, y), Seen{}) << y;
+        EXPECT_EQ(At(2, WindowTopRow - 1), Seen{});
+    }
+}
+
+TEST_F(ReelDrawingTest, SpinningReelsScrollDownAndStoppedReelsShowTheirWindow) {
+    machine.spinState = SpinState::ReelsSpinning;
+    machine.nextReelToStop = 2;
+    machine.scrollOffset = 52;
+    machine.DrawSpinningReels();
+    for (int reel : {0, 1}) {
+        EXPECT_EQ(At(reel, WindowTopRow), (Seen{5, 0}));
+        EXPECT_EQ(At(reel, WindowBottomRow - 1), (Seen{7, 103}));
+    }
+    for (int reel : {2, 3, 4}) {
+        SCOPED_TRACE(reel);
+        // Exactly the lower half of the symbol above the window shows at the top of the reel.
+        EXPECT_EQ(At(reel, WindowTopRow), (Seen{Above, 52}));
+        EXPECT_EQ(At(reel, WindowTopRow + 51), (Seen{Above, 103}));
+        EXPECT_EQ(At(reel, WindowTopRow + 52), (Seen{Top, 0}));
+        EXPECT_EQ(At(reel, 118 + 52), (Seen{Middle, 0}));
+        EXPECT_EQ(At(reel, WindowBottomRow - 1), (Seen{Bottom, 51}));
+        EXPECT_EQ(At(reel, WindowBottomRow), Seen{});
+    }
+
+    Clear();
+    machine.scrollOffset = 0;
+    machine.DrawSpinningReels();
+    EXPECT_EQ(At(3, WindowTopRow), (Seen{Top, 0}));
+    EXPECT_EQ(At(3, WindowBottomRow - 1), (Seen{Bottom, 103}));
+}
+
+TEST_F(ReelDrawingTest, BalanceModeCrossFadeBlendsOverSevenHundredSixtyFiveMilliseconds) {
+    const int current = 5, saved = 8;
+    machine.savedReelWindow[0][0] = saved;
+    machine.crossFadeRunning = 1;
+    machine.crossFadeStartTime = timeGetTime();
+    for (const auto& [ms, alpha] : {std::pair{0, 0}, std::pair{384, 128}, std::pair{600, 200}}) {
+        SCOPED_TRACE(ms);
+        Clear();
+        machine.crossFadeStartTime = timeGetTime() - static_cast<uint32_t>(ms);
+        machine.DrawReel(0);
+        const uint32_t pixel = platform.PixelAt(X(0), WindowTopRow + 50);
+        const int red = Blend(Blend(0, current * 5, alpha), saved * 5, 255 - alpha);
+        const int blue = Blend(Blend(0, 77, alpha), 77, 255 - alpha);
+        EXPECT_EQ(static_cast<int>((pixel >> 16) & 0xFF), red);
+        EXPECT_EQ(static_cast<int>(pixel & 0xFF), blue);
+        EXPECT_EQ(machine.crossFadeRunning, 1);
+    }
+
+    // First drawn well after the change: the fade ends at once and the reels stand as they are.
+    platform.Advance(900);
+    machine.crossFadeStartTime = timeGetTime() - 900;
+    Clear();
+    machine.DrawReel(0);
+    EXPECT_EQ(machine.crossFadeRunning, 0);
+    machine.DrawReel(1);
+    EXPECT_EQ(At(1, WindowTopRow), (Seen{current, 0}));
+}
+
+TEST_F(ReelDrawingTest, FadedReelBringsTheSavedWindowInOverTwoAndAHalfSeconds) {
+    machine.savedReelWindow[3][1] = 9;
+    for (const auto& [ms, alpha] : {std::pair{0, 0}, std::pair{1280, 128}, std::pair{2550, 255},
+                                    std::pair{9000, 255}, std::pair{-50, 0}}) {
+        SCOPED_TRACE(ms);
+        Clear();
+        machine.DrawReelFaded(3, ms);
+        const uint32_t pixel = platform.PixelAt(X(3), 118 + 40);
+        EXPECT_EQ(static_cast<int>((pixel >> 16) & 0xFF), Blend(0, 9 * 5, alpha));
+        EXPECT_EQ(static_cast<int>((pixel >> 8) & 0xFF), Blend(0, 40, alpha));
+    }
+}
+
+// Machines that animate their winning symbols leave those cells to the animation.
+using SharedReelBodyTest = ReelDrawingTestOf<SharedBodiesMachine>;
+
+TEST_F(SharedReelBodyTest, WinningCellsAreLeftToTheMachinesAnimation) {
+    machine.reelWindow[1][0] = 5;
+    machine.reelWindow[1][1] = 10; // the bonus symbol
+    machine.reelWindow[1][2] = 6;
+    machine.winCells[1][1] = 1;
+    machine.winCells[1][2] = 1;
+    struct Case {
+        int state;
+        bool top, middle, bottom; // drawn
+    };
+    for (const Case c :
+         {Case{SpinState::ShowWins, true, false, false}, Case{SpinState::WinCollected, true, false, false},
+          Case{SpinState::FeaturePending, true, false, true}, Case{SpinState::Idle, true, true, true},
+          Case{SpinState::HandPay, true, true, true}}) {
+        SCOPED_TRACE(c.state);
+        Clear();
+        machine.spinState = c.state;
+        machine.DrawReel(1);
+        EXPECT_EQ(At(1, 20).symbol, c.top ? 5 : 0);
+        EXPECT_EQ(At(1, 130).symbol, c.middle ? 10 : 0);
+        EXPECT_EQ(At(1, 240).symbol, c.bottom ? 6 : 0);
+    }
+
+    // During the cross-fade the whole reel fades, and the body does not come back to itself.
+    machine.spinState = SpinState::ShowWins;
+    machine.crossFadeRunning = 1;
+    machine.crossFadeStartTime = timeGetTime() - 2000;
+    Clear();
+    machine.DrawReel(1);
+    EXPECT_EQ(machine.crossFadeRunning, 0);
+    EXPECT_NE(platform.PixelAt(X(1), 130) & 0xFFFFFF, 0u);
+}
+
+} // namespace
