@@ -475,7 +475,18 @@ TEST_F(DashboardTest, ButtonPicturesAreDrawnUnderTheirButtons) {
     EXPECT_EQ(platform.PixelAt(360, 480) & 0xFFFFFF, Display::Format().Pack(0, 0, 200));
     EXPECT_EQ(platform.PixelAt(310, 480) & 0xFFFFFF, Display::Format().Pack(0, 0, 200)); // sound off
     EXPECT_FALSE(AnythingDrawn(50, 420, 100, 450));                                      // LOBBY
-    machine->UsePictures(nullptr, nullptr);
+
+    // The info panel's tabs: the hover picture under the tab of the mode, and the rank picture.
+    root.WriteFile("Gfx/Rank.psd", PsdFixture::Solid(4, 4, 0, 200, 0, 255).Build());
+    ZandorSurface rank;
+    ASSERT_TRUE(rank.Load("..\\Gfx\\Rank.psd", true));
+    machine->UsePictures(&hover, &pressed, &rank);
+    ClearScreenForReading();
+    machine->DrawInfoPanelTab(4);
+    EXPECT_EQ(platform.PixelAt(356, 522) & 0xFFFFFF, Display::Format().Pack(200, 0, 0));
+    EXPECT_FALSE(AnythingDrawn(300, 560, 350, 600));
+    machine->DrawInfoPanelTab(9);
+    EXPECT_EQ(platform.PixelAt(354, 476) & 0xFFFFFF, Display::Format().Pack(0, 200, 0));
 }
 
 TEST_F(DashboardTest, UpdateKeepsTheSecondsPlayed) {

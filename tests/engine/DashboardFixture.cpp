@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "media/Utilities.h"
 #include "media/ZandorSurface.h"
 #include "platform/Display.h"
 #include "platform/PixelFormat.h"
@@ -16,21 +17,15 @@ DashboardMachine::~DashboardMachine() {
     for (FontClass** font : {&infoFontB, &infoFontA, &meterFont, &insertMoneyFont, &lineBetFont, &cashierFont,
                              &namePlateFont, &handPayDateFont, &handPayNameFont, &handPayAmountFont})
         *font = nullptr;
-    hoverPicture = nullptr;
-    pressedPicture = nullptr;
+    UsePictures(nullptr, nullptr);
+    spinMusicSample = nullptr;
     // The win pictures and the lit lines are the machine's own, freed when it unloads.
-    for (ZandorSurface*& frame : winBoxFrames) {
-        delete frame;
-        frame = nullptr;
-    }
-    delete shownPaylinePicture;
-    shownPaylinePicture = nullptr;
-    delete litLinesPicture;
-    litLinesPicture = nullptr;
-    for (ZandorSurface*& picture : paylinePictures) {
-        delete picture;
-        picture = nullptr;
-    }
+    for (ZandorSurface*& frame : winBoxFrames)
+        DeleteAndClear(frame);
+    DeleteAndClear(shownPaylinePicture);
+    DeleteAndClear(litLinesPicture);
+    for (ZandorSurface*& picture : paylinePictures)
+        DeleteAndClear(picture);
 }
 
 void DashboardMachine::UseFonts(const std::vector<FontClass*>& fonts) {

@@ -55,10 +55,12 @@ class DashboardMachine : public TestMachine {
     // name plate, hand-pay date, name and amount; owned by the caller.
     void UseFonts(const std::vector<FontClass*>& fonts);
     void SetCashierFont(FontClass* font) { cashierFont = font; }
-    // The hover and pressed-buttons pictures, owned by the caller.
-    void UsePictures(ZandorSurface* hover, ZandorSurface* pressed) {
+    void UseSpinMusic(ZandorSample* music) { spinMusicSample = music; }
+    // The hover, pressed-buttons and pressed-rank pictures, owned by the caller.
+    void UsePictures(ZandorSurface* hover, ZandorSurface* pressed, ZandorSurface* rankPressed = nullptr) {
         hoverPicture = hover;
         pressedPicture = pressed;
+        rankPressedPicture = rankPressed;
     }
 
     std::vector<std::string> events;

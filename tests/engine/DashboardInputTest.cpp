@@ -5,11 +5,14 @@
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
+#include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
+#include "platform/AudioDevice.h"
 #include "platform/Clock.h"
 #include "tests/casino/FakeScreens.h"
 #include "tests/engine/DashboardFixture.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 using Events = std::vector<std::string>;
@@ -570,6 +573,39 @@ TEST_F(DashboardTest, PayTableKeysPageWithinBounds) {
     machine->spinState = SpinState::Idle;
     key('.');
     EXPECT_EQ(machine->payTablePage, -1);
+}
+
+// The sound switch brings the spin music in while the reels turn and fades it out when switched off.
+TEST_F(DashboardTest, SoundButtonSwitchesTheSpinMusic) {
+    AudioDevice::Open(AudioDeviceKind::Null);
+    ZandorSample::InitSoundSystem();
+    root.WriteFile("Sounds/spin.wav", SoundFixtures::SteadyWav(2.0));
+    {
+        ZandorSample music;
+        ASSERT_TRUE(music.LoadSample("..\\Sounds\\spin.wav"));
+        auto machine = MakeMachine();
+        machine->UseSpinMusic(&music);
+        machine->moneyEntryOpen = 0;
+        machine->soundOn = 0;
+        machine->spinState = SpinState::Idle;
+        machine->HandleMouseDown(Sound.x, Sound.y, nullptr, nullptr);
+        EXPECT_EQ(machine->soundOn, 1);
+        EXPECT_FALSE(music.IsPlaying()); // the reels are not turning
+
+        machine->soundOn = 0;
+        machine->spinState = SpinState::ReelsSpinning;
+        machine->HandleMouseDown(Sound.x, Sound.y, nullptr, nullptr);
+        EXPECT_TRUE(music.IsPlaying());
+        machine->HandleMouseDown(Sound.x, Sound.y, nullptr, nullptr);
+        EXPECT_EQ(machine->soundOn, 0);
+        EXPECT_TRUE(music.IsFadingOut());
+
+        machine->freeSpinsRunning = 1;
+        machine->HandleMouseDown(Sound.x, Sound.y, nullptr, nullptr);
+        EXPECT_EQ(machine->soundOn, 0);
+        machine->UseSpinMusic(nullptr);
+    }
+    ShutdownSoundSystem();
 }
 
 TEST_F(DashboardTest, InfoPanelTabsAndWhenThePanelShows) {
