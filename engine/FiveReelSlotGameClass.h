@@ -179,6 +179,14 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool CollectWin(bool byKey);
     // Shared body of slot 64 for reels that slow down visibly.
     void ScrollReelsTimed();
+    // The free-spin pause Draw runs in state 6, and in state 1 while a free spin waits: the next free
+    // spin is let go once the wins have been on show for 2000 ms; after the last one the round-end fade
+    // is held back until then. True while the base window fades back in.
+    bool UpdateFreeSpinPause();
+    // Where the "Total Spin Time" line of each spin goes: standard error until replaced, nowhere when
+    // null. Returns the output it replaces.
+    using SpinTimeOutput = void (*)(const char* text);
+    static SpinTimeOutput SetSpinTimeOutput(SpinTimeOutput output);
 
     // ----- Reels, standard assets and statistics (FiveReelReels.cpp) -----
     void LoadStandardSlotGraphics();
@@ -303,6 +311,26 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The effects and music volumes of the preferences, in per cent, as sounds are started with them.
     static int32_t EffectsVolumePercent();
     static int32_t MusicVolumePercent();
+
+    // Steps of the spin road (FiveReelSpin.cpp, FiveReelSpinFeatures.cpp).
+    void UpdateStartReels();
+    void UpdateReelsSpinning();
+    void UpdateShowWins();
+    void UpdateFeaturePending();
+    void AdvanceShownLine();
+    // Lines and pseudo-lines whose win the line cycle shows.
+    bool IsWinOnShow(int32_t index) const;
+    // lineWins of the lines and pseudo-lines, keeping the free-spin round's total while it runs.
+    void ClearSpinLineWins();
+    // The end of a scroll tick: once a whole symbol has passed, every reel from the first one still
+    // scrolling moves down by one symbol.
+    void FinishScrollTick();
+    // Everything a spin won and showed, for the first `lines` lines, the pseudo-lines and the meters.
+    void ClearWinResults(int32_t lines);
+    void CloseFreeSpinRound();
+    void ReportSpinToChallenge();
+    // The credits one count-up step moves from a pending win onto the meter (or the round's total).
+    static int32_t CountUpStep(int32_t pending, int32_t meter);
 
     // ----- Fields of the engine part, in the machine object's order -----
     int32_t moneyEntryOpen = 0;

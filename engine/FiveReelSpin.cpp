@@ -1,25 +1,194 @@
 // The spin road: starting a spin, the lever, the reels from their start to the last stop, the end of a
-// spin, collecting, features and free-spin rounds.
-//
-// Placeholder bodies until the spin state machine is built: each does nothing or gives the base answer.
+// spin, the count-up of its win and collecting it. Features and free-spin rounds are in
+// FiveReelSpinFeatures.cpp.
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+
+#include "casino/GameManager.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "platform/Clock.h"
+
+namespace {
+// Lever frames before the reels start.
+constexpr int32_t LeverFrames = 9;
+// One symbol is 104 pixels high; the plain scroll moves half a symbol a tick.
+constexpr int32_t SymbolHeight = 104;
+constexpr int32_t ScrollStep = 52;
+// The first reel may stop only after this many whole symbols have passed.
+constexpr int32_t MinimumStepsBeforeStop = 3;
+// The bounce of a stopping reel, one change a phase.
+constexpr int32_t BounceSteps[4] = {-13, 13, -4, 4};
+constexpr uint32_t BounceTickMs = 68;
+constexpr uint32_t LeverStepMs = 20;
+constexpr uint32_t ScrollTickMs = 20;
+constexpr uint32_t WinAnimStepMs = 50;
+constexpr uint32_t CountUpStepMs = 100;
+constexpr uint32_t CountUpTickMs = 175;
+constexpr uint32_t LineCycleMs = 1550;
+constexpr uint32_t SpinMusicFadeMs = 1500;
+constexpr uint32_t FreeSpinWaitMs = 2000;
+
+void WriteToStandardError(const char* text) {
+    std::fputs(text, stderr);
+}
+FiveReelSlotGameClass::SpinTimeOutput spinTimeOutput = WriteToStandardError;
+
+bool MoreThan(uint32_t now, uint32_t since, uint32_t ms) {
+    return now - since > ms;
+}
+
+void ReportChallengeEvent(ChallengeEventKind kind, int64_t amount) {
+    if (TheGameManager) TheGameManager->ReportChallengeEvent(kind, amount);
+}
+
+// One past the last index the line cycle visits: the lines and the four pseudo-lines, wherever the
+// machine put them.
+int32_t LineCycleLength(int32_t lineCount, std::initializer_list<int32_t> pseudoLines) {
+    int32_t length = std::clamp(lineCount, 0, MaxPaylines) + 4;
+    for (int32_t index : pseudoLines)
+        if (index >= 0 && index < LineWinSlots) length = std::max(length, index + 1);
+    return std::min(length, LineWinSlots);
+}
+} // namespace
+
+// Larger steps for larger wins, and never past the hand-pay limit while the meter is still below it.
+int32_t FiveReelSlotGameClass::CountUpStep(int32_t pending, int32_t meter) {
+    int32_t step = pending < 20 ? 1 : pending < 50 ? 5 : pending < 500 ? 10 : 50;
+    if (meter < HandPayLimit && int64_t{meter} + step > HandPayLimit) step = HandPayLimit - meter;
+    return step;
+}
+
+FiveReelSlotGameClass::SpinTimeOutput FiveReelSlotGameClass::SetSpinTimeOutput(SpinTimeOutput output) {
+    const SpinTimeOutput previous = spinTimeOutput;
+    spinTimeOutput = output;
+    return previous;
+}
 
 bool FiveReelSlotGameClass::IsInBonusState() {
     return spinState > SpinState::FeaturePending;
 }
-void FiveReelSlotGameClass::AnimateLeverPull() {}
-void FiveReelSlotGameClass::ScrollReels() {}
-void FiveReelSlotGameClass::BounceStoppingReel() {}
-void FiveReelSlotGameClass::StartFreeSpins() {}
-void FiveReelSlotGameClass::UpdateSpin() {}
-void FiveReelSlotGameClass::ClearSpinResults() {}
-void FiveReelSlotGameClass::CountUpFreeSpinWin() {}
-void FiveReelSlotGameClass::SpinMaxBet() {}
-void FiveReelSlotGameClass::Spin() {}
-void FiveReelSlotGameClass::EndSpin() {}
-int32_t FiveReelSlotGameClass::ContinueFreeSpins() {
-    return 0;
+
+void FiveReelSlotGameClass::Spin() {
+    if (!freeSpinsRunning && IsChallengeActive()) {
+        SpinMaxBet();
+        return;
+    }
+    if (spinState != SpinState::Idle) return;
+    if (freeSpinsRunning) {
+        PlayLeverSound();
+        totalBet = linesPlayed * betPerLine;
+        --freeSpinsLeft;
+        ++freeSpinsPlayed;
+    } else {
+        if (totalBet <= 0 || creditMeter < totalBet) return;
+        if (jingleSample) jingleSample->Stop();
+        PlayLeverSound();
+        totalBet = linesPlayed * betPerLine;
+        creditMeter -= totalBet;
+    }
+    linesOverlayShown = 0;
+    leverFrame = 0;
+    spinState = SpinState::LeverPull;
+    leverStepTime = spinStartTime = timeGetTime();
+    spinTimeMs = 0.0f;
+}
+
+void FiveReelSlotGameClass::SpinMaxBet() {
+    if (spinState != SpinState::Idle) return;
+    if (TheGameManager) TheGameManager->StartChallengeTimer();
+    const bool challenge = IsChallengeActive();
+    if (!challenge && int64_t{creditMeter} < int64_t{lineCount} * 5) return;
+    linesOverlayShown = 0;
+    linesPlayed = lineCount;
+    betPerLine = 5;
+    totalBet = lineCount * 5;
+    // A challenge spin is free.
+    if (!challenge) creditMeter -= totalBet;
+    paidMeter = 0;
+    leverFrame = 0;
+    spinState = SpinState::LeverPull;
+    spinTimeMs = 0.0f;
+    leverStepTime = spinStartTime = timeGetTime();
+    if (jingleSample) jingleSample->Stop();
+    PlayLeverSound();
+}
+
+void FiveReelSlotGameClass::UpdateSpin() {
+    if (IsInBonusState()) {
+        UpdateBonusGame();
+        return;
+    }
+    if (!introJinglePlayed && !moneyEntryOpen) {
+        PlayJingle(1, 0);
+        introJinglePlayed = 1;
+    }
+    if (IsPayTableShown()) UpdatePayTable();
+
+    const uint32_t now = timeGetTime();
+    switch (spinState) {
+    case SpinState::Idle:
+        if (!freeSpinsRunning) break;
+        if (MoreThan(now, winAnimStepTime, WinAnimStepMs)) {
+            winAnimStep = std::min(winAnimStep + 1, 4);
+            winAnimStepTime = now;
+        }
+        // The next free spin starts by itself once the last one's wins have been on show.
+        if (winCycleDone && MoreThan(now, winCycleDoneTime, FreeSpinWaitMs) && freeSpinsLeft > 0) {
+            ClearSpinResults();
+            Spin();
+        }
+        break;
+    case SpinState::LeverPull:
+        AnimateLeverPull();
+        if (leverFrame == LeverFrames) spinState = SpinState::StartReels;
+        break;
+    case SpinState::StartReels:
+        UpdateStartReels();
+        break;
+    case SpinState::ReelsSpinning:
+        UpdateReelsSpinning();
+        break;
+    case SpinState::ShowWins:
+        UpdateShowWins();
+        break;
+    case SpinState::WinCollected:
+        spinState = SpinState::ShowWins;
+        break;
+    case SpinState::FeaturePending:
+        UpdateFeaturePending();
+        break;
+    default: // the hand pay waits for its click
+        break;
+    }
+}
+
+void FiveReelSlotGameClass::AnimateLeverPull() {
+    const uint32_t now = timeGetTime();
+    if (!MoreThan(now, leverStepTime, LeverStepMs)) return;
+    ++leverFrame;
+    leverStepTime = now;
+}
+
+void FiveReelSlotGameClass::UpdateStartReels() {
+    spinState = SpinState::ReelsSpinning;
+    nextReelToStop = 0;
+    reelStepsScrolled = 0;
+    ChooseReelStops();
+    std::fill(std::begin(stopNotArmed), std::end(stopNotArmed), 1);
+    ClearSpinLineWins();
+    lastWin = 0;
+    bounceFinished = 0;
+    reelBouncing = 0;
+    bounceOffset = 0;
+    scrollOffset = ScrollStep;
+    if (soundOn && !freeSpinsRunning) PlayLoopedIfAudible(spinMusicSample, MusicVolumePercent());
+    const uint32_t now = timeGetTime();
+    reelStartTime = reelArmDelayStart = reelScrollTime = now;
+    reelArmDelay = static_cast<int32_t>(RandomUInt32() % 700 + 200);
+    OnSpinStart();
 }
 
 void FiveReelSlotGameClass::ChooseReelStops() {
@@ -27,14 +196,327 @@ void FiveReelSlotGameClass::ChooseReelStops() {
         target = static_cast<int32_t>(RandomUInt32() & 63);
 }
 
-void FiveReelSlotGameClass::RandomizeReels() {}
-void FiveReelSlotGameClass::SetFeatureStartDelay() {
-    featureStartDelay = 3000;
+void FiveReelSlotGameClass::UpdateReelsSpinning() {
+    if (reelBouncing && !bounceFinished) {
+        ScrollReels();
+        BounceStoppingReel();
+        return;
+    }
+    const int32_t reel = nextReelToStop;
+    if (reel < 0 || reel >= ReelCount) return;
+    const uint32_t now = timeGetTime();
+    int32_t* positions = reelPositions[reel];
+    const int32_t target = stopTargets[reel];
+
+    // The target is fed in above the window and scrolls down into place; a target already on view
+    // waits until it has scrolled out, so the reel turns once more.
+    if (int64_t{now - reelArmDelayStart} >= reelArmDelay && !bounceFinished && stopNotArmed[reel] == 1 &&
+        scrollOffset == 0 && target != positions[0] && target != positions[1] && target != positions[2]) {
+        positions[3] = target;
+        stopNotArmed[reel] = 0;
+    }
+
+    if (positions[0] == target && bounceFinished) {
+        bounceFinished = 0;
+        reelBouncing = 0;
+        bounceOffset = 0;
+        for (int32_t row = 0; row < RowCount; ++row)
+            reelWindow[reel][row] = StripSymbol(reel, RowCount - 1 - row); // top, middle, bottom
+        PlayAnticipationSound(reel, reelWindow[reel]);
+        ++nextReelToStop;
+        if (nextReelToStop >= ReelCount) {
+            spinTimeMs = static_cast<float>(now - spinStartTime);
+            if (spinTimeOutput) {
+                char line[64];
+                std::snprintf(line, sizeof line, "Total Spin Time: %f\n", spinTimeMs / 1000.0);
+                spinTimeOutput(line);
+            }
+            EvaluateWins();
+            shownLineChanged = 0;
+            lastWin = freeSpinsRunning ? freeSpinWin : spinWin;
+            EndSpin();
+            return;
+        }
+        reelArmDelay = static_cast<int32_t>(RandomUInt32() % 150);
+        reelArmDelayStart = now;
+    }
+
+    ScrollReels();
+
+    const int32_t stopping = nextReelToStop;
+    if (reelPositions[stopping][0] == stopTargets[stopping] && !bounceFinished &&
+        reelStepsScrolled >= MinimumStepsBeforeStop) {
+        SelectReelStopSound();
+        PlayReelStopSound();
+        if (stopping == ReelCount - 1) {
+            if (spinMusicSample)
+                spinMusicSample->FadeOut(SpinMusicFadeMs, MusicVolumePercent(), kFadeOutPause);
+            if (jingleSample) jingleSample->Stop();
+        }
+        reelBouncing = 1;
+        bouncePhase = 0;
+        bounceTickTime = timeGetTime();
+    }
 }
-void FiveReelSlotGameClass::BeginBonusGame() {}
-void FiveReelSlotGameClass::EndBonusGame() {}
-void FiveReelSlotGameClass::ReevaluateSpin() {}
-bool FiveReelSlotGameClass::CollectWin(bool) {
+
+void FiveReelSlotGameClass::FinishScrollTick() {
+    reelScrollTime = timeGetTime();
+    if (scrollOffset < SymbolHeight) return;
+    scrollOffset = 0;
+    ++reelStepsScrolled;
+    // The bouncing reel has stopped scrolling; those after it go on.
+    const int32_t first = std::max(0, nextReelToStop + (reelBouncing && !bounceFinished ? 1 : 0));
+    for (int32_t reel = first; reel < ReelCount; ++reel) {
+        int32_t* positions = reelPositions[reel];
+        positions[0] = positions[1];
+        positions[1] = positions[2];
+        positions[2] = positions[3];
+        positions[3] = (positions[3] - 1) & (StripLength - 1);
+    }
+}
+
+void FiveReelSlotGameClass::ScrollReels() {
+    const uint32_t now = timeGetTime();
+    if (!MoreThan(now, reelScrollTime, ScrollTickMs)) return;
+    scrollOffset += ScrollStep;
+    FinishScrollTick();
+}
+
+void FiveReelSlotGameClass::ScrollReelsTimed() {
+    const uint32_t now = timeGetTime();
+    const double x = std::clamp(static_cast<int32_t>(now - scrollEaseStartTime) / 1000.0, 0.0, 1.0);
+    const double easing = scrollEasing ? 1.0 : 0.0;
+    // The ticks come faster and the steps get smaller over the first second.
+    if (static_cast<double>(now - reelScrollTime) <= ScrollTickMs - 10.0 * easing * x) return;
+    if (scrollEasing)
+        scrollOffset -= static_cast<int32_t>(40.0 * x - ScrollStep);
+    else
+        scrollOffset += ScrollStep;
+    FinishScrollTick();
+}
+
+void FiveReelSlotGameClass::BounceStoppingReel() {
+    const uint32_t now = timeGetTime();
+    if (!MoreThan(now, bounceTickTime, BounceTickMs)) return;
+    bounceTickTime = now;
+    if (bouncePhase >= 0 && bouncePhase < 4) {
+        bounceOffset += BounceSteps[bouncePhase];
+        ++bouncePhase;
+    } else {
+        bounceFinished = 1;
+    }
+}
+
+void FiveReelSlotGameClass::RandomizeReels() {
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        const int32_t k = static_cast<int32_t>(RandomUInt32() % 61);
+        reelPositions[reel][0] = k + 3;
+        reelPositions[reel][1] = k + 2;
+        reelPositions[reel][2] = k + 1;
+        reelPositions[reel][3] = k;
+        for (int32_t row = 0; row < RowCount; ++row)
+            reelWindow[reel][row] = StripSymbol(reel, RowCount - 1 - row);
+    }
+}
+
+void FiveReelSlotGameClass::EndSpin() {
+    if (bonusTriggered || inGameBonusTriggered || freeSpinsTriggered) {
+        // The spin's own wins wait until the feature has ended.
+        bonusGameRunning = 0;
+        inGameBonusRunning = 0;
+        shownLineChanged = 1;
+        winAnimStep = 4;
+        featureStartTime = timeGetTime();
+        spinState = SpinState::FeaturePending;
+        SetFeatureStartDelay();
+        PlayFeatureTriggerSound();
+        PlayOnceIfAudible(featureTriggerSample, EffectsVolumePercent());
+        return;
+    }
+    bonusGameRunning = 0;
+    inGameBonusRunning = 0;
+    if (!freeSpinsRunning) RecordSpinStatistics();
+    PlayWinSound();
+    if (winSoundChosen && totalBet > 0 && spinWin > 0) {
+        const int32_t multiple = spinWin / totalBet;
+        if (multiple >= 100)
+            PlayJingle(6, 0);
+        else if (multiple >= 25)
+            PlayJingle(5, 0);
+        else if (UsesCountUpLoopSound())
+            StartCountUpLoopSound();
+    }
+    spinState = SpinState::ShowWins;
+    winAnimStep = 0;
+    const uint32_t now = timeGetTime();
+    countUpStepTime = lastCountUpStepTime = countUpTickTime = winAnimStepTime = now;
+    displayTimers[0] = displayTimers[1] = now;
+    // The first win is shown at once.
+    lineCycleTime = 0;
+    if (!freeSpinsRunning) ReportSpinToChallenge();
+}
+
+void FiveReelSlotGameClass::ReportSpinToChallenge() {
+    ReportChallengeEvent(ChallengeEventKind::SpinPlayed, 1);
+    if (spinWin > 0) {
+        ReportChallengeEvent(ChallengeEventKind::WinningSpin, 1);
+        ReportChallengeEvent(ChallengeEventKind::CreditsWon, spinWin);
+    } else {
+        ReportChallengeEvent(ChallengeEventKind::LosingSpin, 1);
+    }
+    if (TheGameManager) TheGameManager->CheckChallengeProgress();
+}
+
+void FiveReelSlotGameClass::UpdateShowWins() {
+    const uint32_t now = timeGetTime();
+    // Outside a challenge the count-up stops at the limit and the rest is paid by hand.
+    if (!IsChallengeActive() && creditMeter >= HandPayLimit) {
+        paidMeter += spinWin;
+        creditMeter += spinWin;
+        spinWin = 0;
+        spinState = SpinState::HandPay;
+        return;
+    }
+    if (MoreThan(now, winAnimStepTime, WinAnimStepMs)) {
+        winAnimStep = std::min(winAnimStep + 1, 4);
+        winAnimStepTime = now;
+    }
+    if (MoreThan(now, lineCycleTime, LineCycleMs)) {
+        lineCycleTime = now;
+        AdvanceShownLine();
+        winAnimStep = 0;
+    }
+    const int32_t pending = freeSpinsRunning ? freeSpinWin : spinWin;
+    if (MoreThan(now, countUpTickTime, CountUpTickMs)) {
+        countUpTickTime = now;
+        const bool loopSound = UsesCountUpLoopSound();
+        if (loopSound && pending <= 0) StopCountUpLoopSound();
+        if (!loopSound && pending > 0) PlayCountUpTick();
+    }
+    if (MoreThan(now, lastCountUpStepTime, CountUpStepMs)) {
+        lastCountUpStepTime = countUpStepTime = now;
+        if (freeSpinsRunning) {
+            CountUpFreeSpinWin();
+        } else if (spinWin <= 0) {
+            OnNothingToCountUp();
+        } else {
+            const int32_t step = CountUpStep(spinWin, creditMeter);
+            spinWin -= step;
+            creditMeter += step;
+            paidMeter += step;
+        }
+    }
+}
+
+bool FiveReelSlotGameClass::IsWinOnShow(int32_t index) const {
+    if (index < 0 || index >= LineWinSlots) return false;
+    if (index < lineCount && index < MaxPaylines) return lineSymbol[index] > 0;
+    if (index == scatterLineIndex || index == bonusLineIndex || index == inGameBonusLineIndex)
+        return lineWins[index] > 0;
+    // The round's running total has its own box while the round runs.
+    if (index == freeSpinLineIndex) return lineWins[index] > 0 && !freeSpinsRunning;
     return false;
 }
-void FiveReelSlotGameClass::ScrollReelsTimed() {}
+
+void FiveReelSlotGameClass::AdvanceShownLine() {
+    const uint32_t now = timeGetTime();
+    const int32_t length = LineCycleLength(
+        lineCount, {scatterLineIndex, bonusLineIndex, inGameBonusLineIndex, freeSpinLineIndex});
+    int32_t onShow = 0;
+    for (int32_t index = 0; index < length; ++index)
+        onShow += IsWinOnShow(index);
+    if (onShow == 0) {
+        if (!winCycleDone) {
+            winCycleDone = 1;
+            winCycleDoneTime = now;
+        }
+        return;
+    }
+    int32_t next = shownLine;
+    do {
+        ++next;
+        if (next >= length) {
+            next = 0;
+            if (!winCycleDone) {
+                winCycleDone = 1;
+                winCycleDoneTime = now;
+            }
+        }
+    } while (!IsWinOnShow(next));
+    if (next != shownLine) shownLineChanged = 1;
+    shownLine = next;
+}
+
+void FiveReelSlotGameClass::ClearSpinLineWins() {
+    const int32_t end = std::min(std::max(lineCount, 0) + 4, LineWinSlots);
+    auto clear = [this](int32_t index) {
+        if (index < 0 || index >= LineWinSlots) return;
+        if (freeSpinsRunning && index == freeSpinLineIndex) return;
+        lineWins[index] = 0;
+    };
+    for (int32_t index = 0; index < end; ++index)
+        clear(index);
+    for (int32_t index : {scatterLineIndex, bonusLineIndex, inGameBonusLineIndex, freeSpinLineIndex})
+        clear(index);
+}
+
+void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
+    paidMeter = 0;
+    spinWin = 0;
+    scatterPaid = 0;
+    bonusTriggered = 0;
+    inGameBonusTriggered = 0;
+    freeSpinsTriggered = 0;
+    winAnimStep = 0;
+    shownLine = -1;
+    shownLineChanged = 0;
+    winCycleDone = 0;
+    winCycleDoneTime = timeGetTime();
+    std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
+    lines = std::clamp(lines, 0, MaxPaylines);
+    std::fill(lineSymbol, lineSymbol + lines, 0);
+    std::fill(lineRunLength, lineRunLength + lines, 0);
+    ClearSpinLineWins();
+    lastWin = 0;
+}
+
+void FiveReelSlotGameClass::ClearSpinResults() {
+    ClearWinResults(lineCount);
+    std::fill(std::begin(stopNotArmed), std::end(stopNotArmed), 1);
+    leverFrame = 0;
+    marqueeFlag = static_cast<int32_t>(RandomUInt32() & 1);
+    marqueeIndex = ChooseMarqueeText();
+    featureTriggerCount = 0;
+    RestartAnimations();
+    ResetAnticipation();
+    for (ZandorSample* sample : {jingleSample, winSample, extraSample})
+        if (sample) sample->Stop();
+    wildInWin = 0;
+    if (UsesCountUpLoopSound()) StopCountUpLoopSound();
+}
+
+bool FiveReelSlotGameClass::CollectWin(bool byKey) {
+    if (freeSpinsRunning) return false;
+    if (spinState == SpinState::ShowWins && spinWin > 0) {
+        paidMeter += spinWin;
+        if (!IsChallengeActive() && int64_t{creditMeter} + spinWin > HandPayLimit) {
+            creditMeter += spinWin;
+            // A click leaves the win on show until the cheque is cashed.
+            if (byKey) spinWin = 0;
+            spinState = SpinState::HandPay;
+        } else {
+            creditMeter += spinWin;
+            spinWin = 0;
+            winCollectedTime = timeGetTime();
+            spinState = SpinState::WinCollected;
+        }
+        return true;
+    }
+    if ((spinState == SpinState::ShowWins && spinWin <= 0) ||
+        (spinState == SpinState::WinCollected && !bonusTriggered)) {
+        ClearSpinResults();
+        spinState = SpinState::Idle;
+        return true;
+    }
+    return false;
+}
