@@ -118,23 +118,9 @@ void FiveReelSlotGameClass::Draw(int) {
     // one, the base game's symbols fading back in.
     if (spinState == SpinState::ShowWins ||
         (freeSpinsRunning && spinState == SpinState::Idle && !winsShownLongEnough())) {
-        bool fading = false;
-        if (freeSpinsRunning && freeSpinWin == 0) {
-            const bool shownLongEnough = winCycleDone && now - winCycleDoneTime > FreeSpinWinShowMs;
-            if (freeSpinsLeft > 0) {
-                if (shownLongEnough && spinState != SpinState::Idle) {
-                    spinState = SpinState::Idle;
-                    reelScrollTime = now;
-                }
-            } else if (!shownLongEnough) {
-                freeSpinFadeStart = now;
-            } else {
-                fading = true;
-                for (int32_t reel = 0; reel < ReelCount; ++reel)
-                    DrawReelFaded(reel, static_cast<int32_t>(now - freeSpinFadeStart));
-            }
-        }
-        if (fading) {
+        if (UpdateFreeSpinPause()) {
+            for (int32_t reel = 0; reel < ReelCount; ++reel)
+                DrawReelFaded(reel, static_cast<int32_t>(now - freeSpinFadeStart));
             DrawReelFrame();
         } else {
             DrawWinningSymbols();

@@ -40,6 +40,11 @@ void DashboardMachine::UpdateSpin() {
     events.push_back("UpdateSpin");
     if (runSpinRoad) TestMachine::UpdateSpin();
 }
+void DashboardMachine::ChooseReelStops() {
+    TestMachine::ChooseReelStops();
+    if (forcedStops.size() == static_cast<size_t>(ReelCount))
+        std::copy(forcedStops.begin(), forcedStops.end(), stopTargets);
+}
 void DashboardMachine::Spin() {
     events.push_back("Spin");
     if (runSpinRoad) TestMachine::Spin();

@@ -64,11 +64,14 @@ class DashboardMachine : public TestMachine {
     }
 
     std::vector<std::string> events;
+    // Stop targets of the five reels that replace the random ones (none while empty).
+    std::vector<int32_t> forcedStops;
     bool runSpinRoad = false;
     bool gameTakesClicks = false;
     bool ownLineSelectSound = false;
 
     void UpdateSpin() override;
+    void ChooseReelStops() override;
     void Spin() override;
     void SpinMaxBet() override;
     int32_t ContinueFreeSpins() override;

@@ -268,6 +268,9 @@ TEST_F(DashboardTest, FinishedWinGoesOnToTheButton) {
     machine->spinState = SpinState::ShowWins;
     machine->HandleMouseDown(MaxBet.x, MaxBet.y, nullptr, nullptr);
     EXPECT_EQ(machine->events.back(), "SpinMaxBet");
+    machine->spinState = SpinState::ShowWins;
+    machine->HandleChar('l', 0, 0, nullptr, nullptr);
+    EXPECT_EQ(machine->linesPlayed, 1);
 }
 
 TEST_F(DashboardTest, RightClickOnTheDenominationStepsBack) {
@@ -702,6 +705,13 @@ TEST_F(Leaving, CashierCashesOutFirst) {
 
 TEST_F(Leaving, EscapeCashesOutFirst) {
     manager->OnChar(27);
+    EXPECT_EQ(switchedTo, kLobbyScreenId);
+    EXPECT_EQ(balanceAtSwitch, 110000);
+}
+
+TEST_F(Leaving, LobbyAfterAFinishedWinClearsAndLeaves) {
+    machine->spinState = SpinState::ShowWins;
+    manager->OnLeftButtonDown(Lobby.x, Lobby.y);
     EXPECT_EQ(switchedTo, kLobbyScreenId);
     EXPECT_EQ(balanceAtSwitch, 110000);
 }

@@ -283,6 +283,46 @@ TEST_F(WinPresentation, StruckOutLinesAreNoFeatureLines) {
         EXPECT_NE(file.find("BonusBoxAnim"), std::string::npos) << file;
 }
 
+// A click on SPIN while a win is counted collects it; the next click clears the result and spins.
+TEST_F(WinPresentation, ClickCollectsThenSpins) {
+    machine->creditMeter = 1000;
+    machine->paidMeter = 40;
+    machine->spinWin = 300;
+    machine->HandleMouseDown(700, 430, nullptr, nullptr);
+    EXPECT_EQ(machine->creditMeter, 1300);
+    EXPECT_EQ(machine->paidMeter, 340);
+    EXPECT_EQ(machine->spinWin, 0);
+    EXPECT_EQ(machine->spinState, SpinState::WinCollected);
+    machine->events.clear();
+    machine->HandleMouseDown(700, 430, nullptr, nullptr);
+    EXPECT_EQ(machine->events, (std::vector<std::string>{"HandleGameMouseDown", "ClearSpinResults", "Spin"}));
+}
+
+// Past the hand-pay limit the collected win shows the cheque, made out for the whole meter.
+TEST_F(WinPresentation, CollectingPastTheLimitShowsTheCheque) {
+    SetProfileText(CurrentProfile->firstName, "ANN");
+    machine->creditMeter = 49900;
+    machine->spinWin = 300;
+    machine->HandleMouseDown(700, 430, nullptr, nullptr);
+    EXPECT_EQ(machine->spinState, SpinState::HandPay);
+    EXPECT_EQ(machine->creditMeter, 50200);
+    DrawFrame(*machine);
+    EXPECT_EQ(ReadLine(544, 194, 679, 232), "2,510");
+    EXPECT_EQ(ReadLine(147, 230, 555, 257), "------ 2,510 ------");
+    EXPECT_EQ(ReadLine(191, 180, 540, 236), "ANN");
+}
+
+TEST_F(WinPresentation, NoChequeDuringAChallenge) {
+    SetChallengeActive(true);
+    machine->creditMeter = 49900;
+    machine->spinWin = 300;
+    machine->HandleMouseDown(700, 430, nullptr, nullptr);
+    EXPECT_EQ(machine->spinState, SpinState::WinCollected);
+    EXPECT_EQ(machine->creditMeter, 50200);
+    DrawFrame(*machine);
+    EXPECT_EQ(ReadLine(147, 230, 555, 257), "");
+}
+
 TEST_F(WinPresentation, HandPayClickCashesTheWholeMeterOut) {
     CurrentProfile->realWorldBalance = 1000;
     machine->balanceMode = 0;
