@@ -1,57 +1,429 @@
-// The dashboard: its layout, the frame's drawing, every click and key, the win presentation and the
-// hand-pay cheque.
-//
-// Placeholder bodies until the dashboard is built: each does nothing or gives the base answer; the
-// layout already holds its fixed rectangles.
+// The dashboard: its layout, the frame's drawing order, the meters, messages, name plate, logo,
+// line-bet boxes, lit lines, hover and pressed buttons, and the info-panel tabs.
+#include <algorithm>
+#include <cinttypes>
+#include <cstdio>
+
+#include "casino/GameManager.h"
+#include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "media/FontClass.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace dashboard;
+
+namespace {
+// The caret of the insert-money box blinks, and the right-hand message alternates, at these periods.
+constexpr uint32_t CaretBlinkMs = 750;
+constexpr uint32_t MessageAlternationMs = 2500;
+// Pressed-button pictures show this long.
+constexpr uint32_t PressedShowMs = 500;
+// During free spins the wins of a spin stay on show this long before the next spin.
+constexpr uint32_t FreeSpinWinShowMs = 2000;
+// The name plate's balance box is this wide; a wider balance is drawn smaller to fit.
+constexpr double NamePlateWidth = 201.0;
+
+void DrawNumberInBox(FontClass* font, const Rect& box, int64_t value) {
+    char text[kFormatBufferSize];
+    FormatWithCommas(text, value);
+    DrawInBox(font, box, text, CentreBoth);
+}
+} // namespace
 
 void FiveReelSlotGameClass::Update(int unused) {
     CasinoGameClass::Update(unused);
+    CurrentSessionBlock().words[16] = (timeGetTime() - sessionStartTime) / 1000;
 }
-void FiveReelSlotGameClass::Draw(int) {}
-bool FiveReelSlotGameClass::HandleMouseDown(int, int, uint8_t*, uint8_t*) {
-    return false;
-}
-bool FiveReelSlotGameClass::HandleRightMouseDown(int x, int y, uint8_t* outA, uint8_t* outB) {
-    return CasinoGameClass::HandleRightMouseDown(x, y, outA, outB);
-}
-bool FiveReelSlotGameClass::HandleMouseMove(int, int) {
-    return false;
-}
-void FiveReelSlotGameClass::HandleMouseHeld(int, int) {}
-bool FiveReelSlotGameClass::HandleMouseUp(int, int) {
-    return false;
-}
-bool FiveReelSlotGameClass::HandleChar(uint8_t, int, int, uint8_t*, uint8_t*) {
-    return false;
-}
-bool FiveReelSlotGameClass::HandleKeyDown(int, int, int) {
-    return false;
-}
-bool FiveReelSlotGameClass::HandleInfoPanelClick(int, int, int*) {
-    return false;
-}
-void FiveReelSlotGameClass::DrawInfoPanelTab(int) {}
-bool FiveReelSlotGameClass::ShowsInfoPanel() {
-    return true;
-}
-bool FiveReelSlotGameClass::CanLeave() {
-    return true;
-}
+
 bool FiveReelSlotGameClass::IsPayTableShown() {
     return payTablePage >= 0 && payTablePage < payTablePageCount;
 }
 
-void FiveReelSlotGameClass::DrawPayTableMeters() {}
-void FiveReelSlotGameClass::DrawDashboardMessage() {}
-void FiveReelSlotGameClass::DrawLogo() {}
-void FiveReelSlotGameClass::DrawLineBetOverlays() {}
-void FiveReelSlotGameClass::DrawLineWin() {}
-void FiveReelSlotGameClass::DrawScatterWin() {}
-void FiveReelSlotGameClass::DrawBonusGameWin() {}
-void FiveReelSlotGameClass::DrawInGameBonusWin() {}
-void FiveReelSlotGameClass::DrawFreeSpinsWin() {}
-void FiveReelSlotGameClass::OnLogoClicked() {}
+bool FiveReelSlotGameClass::ShowsInfoPanel() {
+    return !bonusGameRunning && !IsPayTableShown();
+}
+
+bool FiveReelSlotGameClass::CanLeave() {
+    return !bonusGameRunning;
+}
+
+void FiveReelSlotGameClass::Draw(int) {
+    const uint32_t now = timeGetTime();
+    if (now - caretTime > CaretBlinkMs) {
+        caretShown = !caretShown;
+        caretTime = now;
+    }
+
+    UpdateSpin();
+
+    if (IsInBonusState()) {
+        DrawBonusGame();
+        return;
+    }
+
+    if (IsPayTableShown()) {
+        if (payTablePage < static_cast<int32_t>(std::size(payTablePages)) && payTablePages[payTablePage])
+            payTablePages[payTablePage]->Draw(0, 0);
+        DrawPayTableOverlay();
+        DrawPayTableMeters();
+        return;
+    }
+
+    if (reelPlatePicture) reelPlatePicture->Draw(0, 0);
+    DrawReelPlateOverlay();
+    DrawMeters();
+    DrawDashboardMessage();
+    DrawLogo();
+
+    switch (spinState) {
+    case SpinState::LeverPull:
+    case SpinState::StartReels:
+        DrawReels();
+        break;
+    case SpinState::ReelsSpinning:
+        DrawSpinningReels();
+        break;
+    case SpinState::Idle:
+    case 5:
+    case SpinState::ShowWins:
+    case SpinState::HandPay:
+    case SpinState::WinCollected:
+    case SpinState::FeaturePending:
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            DrawReel(reel);
+        break;
+    default:
+        break;
+    }
+
+    // Nothing of a spin's wins or features is on show: the frame and the overlays are drawn plainly.
+    // During free spins the wins of the last spin stay on show for a while in state 1.
+    const auto winsShownLongEnough = [&] {
+        return winCycleDone && now - winCycleDoneTime >= FreeSpinWinShowMs;
+    };
+    const auto quiet = [&] {
+        return spinState != SpinState::ShowWins && spinState != SpinState::FeaturePending &&
+               (!freeSpinsRunning || spinState != SpinState::Idle || winsShownLongEnough());
+    };
+    const auto litLinesDue = [&] { return spinState == SpinState::Idle && linesOverlayShown; };
+    if (quiet() && !litLinesDue()) {
+        DrawReelFrame();
+        DrawLineBetOverlays();
+    }
+
+    // The wins of a spin; during free spins also the pause before the next spin and, after the last
+    // one, the base game's symbols fading back in.
+    if (spinState == SpinState::ShowWins ||
+        (freeSpinsRunning && spinState == SpinState::Idle && !winsShownLongEnough())) {
+        if (UpdateFreeSpinPause()) {
+            for (int32_t reel = 0; reel < ReelCount; ++reel)
+                DrawReelFaded(reel, static_cast<int32_t>(now - freeSpinFadeStart));
+            DrawReelFrame();
+        } else {
+            DrawWinningSymbols();
+            DrawSymbolOverlays();
+            DrawReelFrame();
+            if (shownLine == freeSpinLineIndex) DrawFreeSpinsWin();
+            if (shownLine == inGameBonusLineIndex)
+                DrawInGameBonusWin();
+            else if (shownLine == bonusLineIndex)
+                DrawBonusGameWin();
+            else if (shownLine == scatterLineIndex)
+                DrawScatterWin();
+            else if (shownLine >= 0 && shownLine < lineCount)
+                DrawLineWin();
+        }
+        DrawTopOverlay();
+        DrawLineBetOverlays();
+    }
+
+    if (quiet()) {
+        DrawSymbolOverlays();
+        DrawTopOverlay();
+    }
+
+    if (spinState == SpinState::FeaturePending) {
+        if (freeSpinsTriggered)
+            DrawFreeSpinsTrigger();
+        else if (inGameBonusTriggered)
+            DrawInGameBonusTrigger();
+        else
+            DrawBonusTrigger();
+        DrawSymbolOverlays();
+        DrawReelFrame();
+        if (freeSpinsTriggered)
+            DrawFreeSpinsWin();
+        else if (inGameBonusTriggered)
+            DrawInGameBonusWin();
+        else
+            DrawBonusGameWin();
+        DrawTopOverlay();
+        DrawLineBetOverlays();
+    }
+
+    if (litLinesDue()) {
+        DrawReelFrame();
+        if (litLinesPicture) litLinesPicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+        DrawLineBetOverlays();
+    }
+
+    DrawNamePlate();
+    if (moneyEntryOpen) DrawMoneyEntryBox();
+    if (!soundOn) DrawPartUnder(pressedPicture, soundButtonArea);
+    DrawButtonHover();
+    if (buttonPressed) {
+        DrawButtonPressed();
+        if (now - buttonPressTime > PressedShowMs) ClearPressedButtons();
+    }
+    UpdateSounds();
+    if (spinState == SpinState::HandPay) DrawHandPay();
+}
+
+void FiveReelSlotGameClass::DrawMeters() {
+    Tint(meterFont, BalanceModeColour(balanceMode));
+    DrawNumberInBox(meterFont, creditsMeterBox, creditMeter);
+    DrawNumberInBox(meterFont, paidMeterBox, paidMeter);
+    DrawNumberInBox(meterFont, linesMeterBox, linesPlayed);
+    DrawNumberInBox(meterFont, betPerLineMeterBox, betPerLine);
+    DrawNumberInBox(meterFont, totalBetMeterBox, totalBet);
+}
+
+void FiveReelSlotGameClass::DrawDashboardMessage() {
+    if (freeSpinsRunning && spinState != SpinState::FeaturePending) {
+        Tint(infoFontB, RgbColour{255, 255, 0});
+        char text[64];
+        if (freeSpinsLeft >= 0) {
+            std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
+            DrawInBox(infoFontB, messageBox, text, CentreBoth);
+        }
+        std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
+        DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+        return;
+    }
+    if (spinState == SpinState::FeaturePending) return;
+
+    const bool challenge = IsChallengeActive();
+    const RgbColour modeColour = balanceMode ? DreamWorldColour : RealWorldMessageColour;
+    if (creditMeter <= 0 && !challenge) {
+        Tint(infoFontB, modeColour);
+        DrawInBox(infoFontB, messageBox, "INSERT COINS", CentreBoth);
+    }
+    if (creditMeter > 0) {
+        if (spinState >= SpinState::LeverPull && spinState <= SpinState::ReelsSpinning) {
+            char marquee[128] = "GOOD LUCK!";
+            if (marqueeFlag != 0) {
+                marquee[0] = '\0';
+                GetMarqueeText(marquee, sizeof marquee, marqueeIndex);
+                marquee[sizeof marquee - 1] = '\0';
+            }
+            Tint(infoFontB, Green);
+            DrawInBox(infoFontB, messageBox, marquee, CentreBoth);
+        } else if (spinState == SpinState::ShowWins && lastWin == 0) {
+            Tint(infoFontB, Green);
+            DrawInBox(infoFontB, messageBox, "GAME OVER", CentreBoth);
+        }
+    }
+    if (!challenge) {
+        if (messageAlternation && !moneyEntryOpen &&
+            (spinState == SpinState::Idle || spinState == SpinState::ShowWins)) {
+            Tint(infoFontB, Green);
+            DrawInBox(infoFontB, messageBox, "CLICK TO CHANGE", RightCentredVertically);
+        } else {
+            char money[kFormatBufferSize];
+            FormatMoney(money, denomination, false);
+            char text[kFormatBufferSize + 16];
+            std::snprintf(text, sizeof text, "1 CREDIT = %s", money);
+            Tint(infoFontB, modeColour);
+            DrawInBox(infoFontB, messageBox, text, RightCentredVertically);
+        }
+    }
+    const uint32_t now = timeGetTime();
+    if (now - messageAlternationTime > MessageAlternationMs) {
+        messageAlternation = !messageAlternation;
+        messageAlternationTime = now;
+    }
+}
+
+void FiveReelSlotGameClass::DrawLogo() {
+    logoAnimation.Update();
+    logoAnimation.DrawCurrentFrame(logoPosition.x, logoPosition.y);
+}
+
+void FiveReelSlotGameClass::OnLogoClicked() {
+    logoAnimation.Step();
+}
+
+void FiveReelSlotGameClass::DrawLineBetOverlays() {
+    if (lineBetOverlayLeft) lineBetOverlayLeft->Draw(lineBetOverlayLeftPos.x, lineBetOverlayLeftPos.y);
+    if (lineBetOverlayRight) lineBetOverlayRight->Draw(lineBetOverlayRightPos.x, lineBetOverlayRightPos.y);
+    if (lineCount != 9) return;
+    SetLineBetFontColour();
+    char played[16];
+    std::snprintf(played, sizeof played, "%d", betPerLine);
+    for (int32_t line = 0; line < 9; ++line) {
+        const char* text = line < linesPlayed ? played : "0";
+        DrawInBox(lineBetFont, lineBetBoxesLeft[line], text, CentreBoth);
+        DrawInBox(lineBetFont, lineBetBoxesRight[line], text, CentreBoth);
+    }
+}
+
+void FiveReelSlotGameClass::DrawNamePlate() {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", GetPlayerName());
+    Tint(namePlateFont, RgbColour{0, 0, 0});
+    DrawInBox(namePlateFont, nameBox, name, CentreBoth);
+
+    if (!cashierFont) return;
+    char balance[kFormatBufferSize];
+    FormatMoney(balance, CurrentBalance(), false);
+    Tint(cashierFont, balanceMode ? DreamWorldColour : RgbColour{0, 215, 0});
+    const double f = cashierFont->GetTextWidth(balance) / NamePlateWidth;
+    if (f < 1.0) {
+        DrawInBox(cashierFont, balanceBox, balance, CentreBoth);
+    } else {
+        // Shrunk to the plate's width. (A linear shrink of 2 - f reaches nothing at twice the width,
+        // and a large balance would vanish.)
+        cashierFont->DrawTextScaled(balanceBox.left + 100, balanceBox.top + 18, balance, CentreBoth,
+                                    static_cast<float>(1.0 / f));
+    }
+}
+
+void FiveReelSlotGameClass::DrawButtonHover() {
+    const HitRect* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
+                                &betOneButtonArea,      &maxBetButtonArea,   &spinButtonArea,
+                                &insertMoneyButtonArea, &cashierButtonArea,  &soundButtonArea};
+    for (size_t i = 0; i < std::size(buttons); ++i) {
+        if (hoverFlags[i]) {
+            DrawPartUnder(hoverPicture, *buttons[i]);
+            return;
+        }
+    }
+}
+
+void FiveReelSlotGameClass::DrawButtonPressed() {
+    const HitRect* underKind[] = {&insertMoneyButtonArea, &cashierButtonArea, &soundButtonArea};
+    for (size_t kind = 0; kind < std::size(underKind); ++kind)
+        if (pressedButtons[kind]) DrawPartUnder(pressedPicture, *underKind[kind]);
+}
+
+void FiveReelSlotGameClass::SetPressedButton(int32_t kind) {
+    if (kind < 0 || kind >= static_cast<int32_t>(std::size(pressedButtons))) return;
+    pressedButtons[kind] = 1;
+    buttonPressed = 1;
+    buttonPressTime = timeGetTime();
+}
+
+void FiveReelSlotGameClass::ClearPressedButtons() {
+    std::fill(std::begin(pressedButtons), std::end(pressedButtons), 0);
+    buttonPressed = 0;
+}
+
+void FiveReelSlotGameClass::BuildLinesOverlay() {
+    if (!litLinesPicture) return;
+    ZandorSurface& lit = *litLinesPicture;
+    lit.Fill(0, 0, 0);
+    if (!lit.AlphaMask() && !lit.MakeAlphaMask()) return;
+    lit.SetAlphaRect(0, 0, lit.Width(), lit.Height(), 0);
+    const int32_t lines = std::min(linesPlayed, MaxPaylines);
+    for (int32_t line = 0; line < lines; ++line) {
+        ZandorSurface* payline = paylinePictures[line];
+        if (!payline) continue;
+        if (const uint8_t* mask = payline->AlphaMask()) {
+            const int width = std::min(lit.Width(), payline->Width());
+            const int height = std::min(lit.Height(), payline->Height());
+            uint8_t* litMask = lit.AlphaMask();
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < width; ++x) {
+                    uint8_t& alpha = litMask[y * lit.Width() + x];
+                    alpha = std::max(alpha, mask[y * payline->Width() + x]);
+                }
+        }
+        payline->DrawOnto(&lit, 0, 0);
+    }
+}
+
+void FiveReelSlotGameClass::CycleLines() {
+    if (spinState != SpinState::Idle) return;
+    linesPlayed = linesPlayed >= lineCount ? 1 : linesPlayed + 1;
+    if (HasOwnLineSelectSound())
+        PlayLineSelectSound();
+    else
+        PlayButtonSound();
+    BuildLinesOverlay();
+    linesOverlayShown = 1;
+    totalBet = betPerLine * linesPlayed;
+}
+
+void FiveReelSlotGameClass::CycleBetPerLine() {
+    if (spinState != SpinState::Idle || linesPlayed == 0) return;
+    PlayButtonSound();
+    betPerLine = betPerLine >= 5 ? 1 : betPerLine + 1;
+    totalBet = linesPlayed * betPerLine;
+}
+
+void FiveReelSlotGameClass::DrawPayTableMeters() {
+    Tint(meterFont, BalanceModeColour(balanceMode));
+    const int32_t values[4] = {paidMeter, totalBet, paidMeter, creditMeter};
+    for (int i = 0; i < 4; ++i)
+        DrawNumberInBox(meterFont, payTableMeterBoxes[i], values[i]);
+}
+
+void FiveReelSlotGameClass::DrawPayTableMetersWithLineBet() {
+    Tint(meterFont, BalanceModeColour(balanceMode));
+    const int32_t values[4] = {creditMeter, betPerLine, totalBet, paidMeter};
+    for (int i = 0; i < 4; ++i)
+        DrawNumberInBox(meterFont, payTableMeterBoxes[i], values[i]);
+}
+
+bool FiveReelSlotGameClass::HandleInfoPanelClick(int x, int y, int* mode) {
+    static constexpr int TabModes[4] = {0, 2, 4, 5};
+    for (int tab = 0; tab < 4; ++tab) {
+        if (InArea(x, y, infoTabAreas[tab])) {
+            if (mode) *mode = TabModes[tab];
+            return true;
+        }
+    }
+    return false;
+}
+
+void FiveReelSlotGameClass::DrawInfoPanelTab(int mode) {
+    switch (mode) {
+    case 0:
+        DrawPartUnder(hoverPicture, infoTabAreas[0]);
+        break;
+    case 2:
+        DrawPartUnder(hoverPicture, infoTabAreas[1]);
+        break;
+    case 4:
+        DrawPartUnder(hoverPicture, infoTabAreas[2]);
+        break;
+    case 5:
+        DrawPartUnder(hoverPicture, infoTabAreas[3]);
+        break;
+    case 9:
+        if (rankPressedPicture) rankPressedPicture->Draw(354, 476);
+        break;
+    default:
+        break;
+    }
+}
+
+void FiveReelSlotGameClass::StopCountUpLoop() {
+    if (!countUpLoopRunning) return;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 1;
+    // A machine that never set its loop's period has run no whole period of it.
+    countUpLoopPeriods = countUpLoopPeriodMs > 0.0
+                             ? static_cast<int32_t>((timeGetTime() - countUpLoopStart) / countUpLoopPeriodMs)
+                             : 0;
+}
+
+void FiveReelSlotGameClass::SetMovieRenderer(void* renderer) {
+    movieRenderer = renderer;
+}
 
 void FiveReelSlotGameClass::InitDashboardLayout() {
     lobbyButtonArea = {43, 417, 65, 37};
@@ -102,18 +474,3 @@ void FiveReelSlotGameClass::InitDashboardLayout() {
     lineBetOverlayRightPos = {721, 0};
     logoPosition = {402, 520};
 }
-
-void FiveReelSlotGameClass::DrawMeters() {}
-void FiveReelSlotGameClass::DrawNamePlate() {}
-void FiveReelSlotGameClass::DrawButtonHover() {}
-void FiveReelSlotGameClass::DrawButtonPressed() {}
-void FiveReelSlotGameClass::SetPressedButton(int32_t) {}
-void FiveReelSlotGameClass::ClearPressedButtons() {}
-void FiveReelSlotGameClass::BuildLinesOverlay() {}
-void FiveReelSlotGameClass::CycleLines() {}
-void FiveReelSlotGameClass::CycleBetPerLine() {}
-void FiveReelSlotGameClass::CashOutHandPay() {}
-void FiveReelSlotGameClass::DrawHandPay() {}
-void FiveReelSlotGameClass::DrawPayTableMetersWithLineBet() {}
-void FiveReelSlotGameClass::StopCountUpLoop() {}
-void FiveReelSlotGameClass::SetMovieRenderer(void*) {}

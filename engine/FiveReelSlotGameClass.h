@@ -249,6 +249,14 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // A click on the hand-pay cheque: cashes the whole meter out.
     void CashOutHandPay();
     void DrawHandPay();
+    // The win presentation's shared steps: the announcement of a feature by its symbol and pseudo-line
+    // (paidText null: no paid text), the "TOTAL PAID" line, and the win boxes over a line's run or over
+    // the marked cells of a symbol.
+    void DrawFeatureWin(int32_t symbol, int32_t pseudoLine, const char* activatedText, const char* paidText,
+                        bool showTotalPaid);
+    void DrawTotalPaid();
+    void DrawWinBoxesOnLine(int32_t line);
+    void DrawWinBoxesOnSymbol(int32_t symbol);
     void DrawPayTableMetersWithLineBet();
     void StopCountUpLoop();
     void SetMovieRenderer(void* renderer);

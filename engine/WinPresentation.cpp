@@ -1,0 +1,232 @@
+// The wins of a spin shown one at a time (payline picture, animated boxes round the winning cells and
+// the paid text), the feature announcements, and the hand-pay cheque.
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <string>
+
+#include "casino/PlayerProfile.h"
+#include "engine/FiveReelDashboardHelpers.h"
+#include "engine/FiveReelSlotGameClass.h"
+
+using namespace dashboard;
+
+namespace {
+// The colour of each payline's win text, line 1 first.
+constexpr RgbColour PaylineColours[MaxPaylines] = {
+    {255, 0, 0},     {255, 255, 0},  {255, 44, 255},  {38, 132, 26},   {50, 18, 254},
+    {150, 0, 178},   {0, 255, 255},  {255, 174, 0},   {0, 255, 0},     {212, 158, 24},
+    {119, 183, 255}, {255, 136, 83}, {201, 201, 201}, {232, 154, 255}, {191, 175, 0},
+    {147, 0, 0},     {0, 11, 222},   {161, 166, 249}, {0, 254, 244},   {226, 193, 125},
+    {0, 255, 127},   {0, 250, 127},  {229, 223, 135}, {232, 128, 75},  {254, 53, 252},
+};
+
+constexpr int WinBoxFrames = 5;
+// A win box sits this far up and left of its cell.
+constexpr int WinBoxShiftX = 3;
+constexpr int WinBoxShiftY = 11;
+
+// The win pictures are made anew whenever the shown win changes: the five box frames, and the
+// payline picture when one is given. The payline art's folder becomes the graphics folder.
+void RenewWinPictures(ZandorSurface* (&frames)[WinBoxFrames], ZandorSurface** payline, bool longArt) {
+    for (ZandorSurface*& frame : frames) {
+        delete frame;
+        frame = new ZandorSurface();
+    }
+    if (payline) {
+        delete *payline;
+        *payline = new ZandorSurface();
+    }
+    SetGraphicsFolder(longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\");
+}
+
+// The frames of a box animation: a pattern of the frame number alone.
+void LoadWinBoxFrames(ZandorSurface* (&frames)[WinBoxFrames], const char* pattern) {
+    for (int frame = 0; frame < WinBoxFrames; ++frame) {
+        char name[128];
+        std::snprintf(name, sizeof name, pattern, frame);
+        frames[frame]->LoadFromFolder(name, true);
+    }
+}
+
+// The picture of payline `line` (1 to 25) for a run of `run` reels, and its five box frames.
+void LoadPaylinePictures(ZandorSurface* (&frames)[WinBoxFrames], ZandorSurface* payline, int line, int run) {
+    char name[128];
+    std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line, run);
+    payline->LoadFromFolder(name, true);
+    for (int frame = 0; frame < WinBoxFrames; ++frame) {
+        std::snprintf(name, sizeof name, "Payline%d\\PayBoxAnim\\PayBox%d.psd", line, frame);
+        frames[frame]->LoadFromFolder(name, true);
+    }
+}
+
+std::string WithCommas(int64_t value) {
+    char text[kFormatBufferSize];
+    return FormatWithCommas(text, value);
+}
+} // namespace
+
+void FiveReelSlotGameClass::DrawLineWin() {
+    const bool onPayline = shownLine >= 0 && shownLine < lineCount && shownLine < MaxPaylines;
+    if (shownLineChanged) {
+        RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
+        if (onPayline) {
+            LoadPaylinePictures(winBoxFrames, shownPaylinePicture, shownLine + 1, lineRunLength[shownLine]);
+            Tint(infoFontA, PaylineColours[shownLine]);
+        }
+        shownLineChanged = 0;
+    }
+
+    if (onPayline && lineRunLength[shownLine] > 0 && shownPaylinePicture) {
+        if (winAnimStep == 4) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+        const int32_t symbol = lineSymbol[shownLine];
+        std::string text;
+        if (symbol == freeSpinSymbol)
+            text = "FREE SPINS PAID: ";
+        else if (symbol == bonusSymbol)
+            text = "BONUS PAID: ";
+        else if (symbol == inGameBonusSymbol)
+            text = "IN GAME BONUS PAID: ";
+        else
+            text = "LINE " + std::to_string(shownLine + 1) + " PAID: ";
+        text += WithCommas(lineWins[shownLine]);
+        DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+        DrawWinBoxesOnLine(shownLine);
+    }
+
+    if (creditMeter >= 1 && !freeSpinsRunning && lastWin >= 1) DrawTotalPaid();
+}
+
+void FiveReelSlotGameClass::DrawScatterWin() {
+    if (shownLineChanged) {
+        RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+        LoadWinBoxFrames(winBoxFrames, "ScatterBoxAnim\\ScatterBox%d.psd");
+        Tint(infoFontA, RgbColour{255, 45, 148});
+        shownLineChanged = 0;
+    }
+    DrawWinBoxesOnSymbol(scatterSymbol);
+    const std::string text = "SCATTER PAID: " + WithCommas(lineWins[scatterLineIndex]);
+    DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+    if (!freeSpinsRunning) DrawTotalPaid();
+}
+
+void FiveReelSlotGameClass::DrawBonusGameWin() {
+    DrawFeatureWin(bonusSymbol, bonusLineIndex, "BONUS GAME ACTIVATED", "BONUS PAID: ", !freeSpinsRunning);
+}
+
+void FiveReelSlotGameClass::DrawInGameBonusWin() {
+    DrawFeatureWin(inGameBonusSymbol, inGameBonusLineIndex, "IN GAME BONUS ACTIVATED",
+                   "IN GAME BONUS PAID: ", lastWin > 0);
+}
+
+void FiveReelSlotGameClass::DrawFreeSpinsWin() {
+    DrawFeatureWin(freeSpinSymbol, freeSpinLineIndex, "FREE SPINS ACTIVATED",
+                   freeSpinsRunning ? nullptr : "FREE SPINS PAID: ", true);
+}
+
+void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, const char* activatedText,
+                                           const char* paidText, bool showTotalPaid) {
+    // The feature came from a payline when a played line pays with its symbol; else it was scattered.
+    const auto paysWithSymbol = [&](int32_t line) {
+        return lineSymbol[line] > 0 && lineSymbol[line] == symbol;
+    };
+    const int32_t played = std::min(linesPlayed, MaxPaylines);
+    bool fromPayline = false;
+    for (int32_t line = 0; line < played && !fromPayline; ++line)
+        fromPayline = paysWithSymbol(line);
+
+    if (fromPayline) {
+        if (shownLineChanged) {
+            RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
+            // With several such lines the last one's pictures and colour are kept.
+            int32_t last = -1;
+            for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line)
+                if (paysWithSymbol(line)) last = line;
+            if (last >= 0) {
+                LoadPaylinePictures(winBoxFrames, shownPaylinePicture, last + 1, lineRunLength[last]);
+                Tint(infoFontA, PaylineColours[last]);
+            }
+            shownLineChanged = 0;
+        }
+        for (int32_t line = 0; line < played; ++line) {
+            if (lineRunLength[line] > 0 && paysWithSymbol(line)) {
+                if (shownPaylinePicture) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+                DrawWinBoxesOnLine(line);
+                break;
+            }
+        }
+    } else {
+        if (shownLineChanged) {
+            RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+            LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd");
+            Tint(infoFontA, RgbColour{255, 255, 255});
+            shownLineChanged = 0;
+        }
+        DrawWinBoxesOnSymbol(symbol);
+    }
+
+    if (spinState == SpinState::FeaturePending) {
+        DrawInBox(infoFontA, messageBox, activatedText, CentreBoth);
+    } else if (spinState == SpinState::ShowWins) {
+        if (paidText) {
+            const std::string text = paidText + WithCommas(lineWins[pseudoLine]);
+            DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+        }
+        if (showTotalPaid) DrawTotalPaid();
+    }
+}
+
+void FiveReelSlotGameClass::DrawTotalPaid() {
+    Tint(infoFontB, Green);
+    const std::string text = "TOTAL PAID: " + WithCommas(lastWin);
+    DrawInBox(infoFontB, messageBox, text.c_str(), CentreBoth);
+}
+
+void FiveReelSlotGameClass::DrawWinBoxesOnLine(int32_t line) {
+    if (winAnimStep < 0 || winAnimStep >= WinBoxFrames || !winBoxFrames[winAnimStep]) return;
+    const int32_t run = std::min(lineRunLength[line], ReelCount);
+    for (int32_t reel = 0; reel < run; ++reel) {
+        const Point& cell = cellPositions[reel * RowCount + paylines[line][reel]];
+        winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - WinBoxShiftY);
+    }
+}
+
+void FiveReelSlotGameClass::DrawWinBoxesOnSymbol(int32_t symbol) {
+    if (winAnimStep < 0 || winAnimStep >= WinBoxFrames || !winBoxFrames[winAnimStep]) return;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == symbol) {
+                const Point& cell = cellPositions[reel * RowCount + row];
+                winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - WinBoxShiftY);
+            }
+}
+
+void FiveReelSlotGameClass::DrawHandPay() {
+    if (handPayChequePicture) handPayChequePicture->Draw(108, 120);
+
+    const std::string date = TodaysCreationDate();
+    if (handPayDateFont) handPayDateFont->DrawTextInBox(504, 157, 694, 173, date.c_str(), CentreVertically);
+
+    char name[64];
+    std::snprintf(name, sizeof name, "%s", GetPlayerName());
+    if (handPayNameFont) handPayNameFont->DrawTextInBox(191, 180, 539, 235, name, CentreVertically);
+
+    const std::string dollars = WithCommas(int64_t{creditMeter} * denomination / 100);
+    if (handPayAmountFont) {
+        handPayAmountFont->DrawTextInBox(544, 194, 678, 231, dollars.c_str(), CentreBoth);
+        std::string line = "------ " + dollars + " ------";
+        for (char& c : line)
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        handPayAmountFont->DrawTextInBox(147, 230, 554, 256, line.c_str(), CentreBoth);
+    }
+}
+
+void FiveReelSlotGameClass::CashOutHandPay() {
+    CashOut();
+    spinWin = 0;
+    paidMeter = 0;
+    moneyText[0] = '\0';
+    OpenMoneyEntry();
+    ClearSpinResults();
+    spinState = SpinState::Idle;
+}
