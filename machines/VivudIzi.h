@@ -147,8 +147,6 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     void PayFreeSpinRound();
     void DrawDoorOrAwardScreen();
     void DrawSpinsRemainingAndTotal();
-    void ReloadBonusBoxes();
-    void DrawBonusBoxes();
     void UpdateFreeSpinMusic();
     int32_t FreeSpinTotal() const { return lineWins[freeSpinLineIndex]; }
 

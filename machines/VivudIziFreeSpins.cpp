@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/VivudIzi.h"
 #include "media/FontClass.h"
 #include "media/MoveableItem.h"
@@ -19,7 +20,6 @@ constexpr const char* FreeModeFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\
 constexpr const char* FreeSymbolsFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\FreeSymbols\\";
 constexpr const char* AwardFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardScreenDoorAnim\\";
 constexpr const char* DustFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardDustAnim\\";
-constexpr const char* PaylinesLongFolder = "..\\Gfx\\SlotGames\\PaylinesLong\\";
 
 // Free symbol pictures by symbol id - 1; the FreeSpins symbol keeps its base picture.
 constexpr const char* FreeSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
@@ -447,15 +447,12 @@ void VivudIziSlotGameClass::DrawReelPlateOverlay() {
 }
 
 void VivudIziSlotGameClass::DrawSpinsRemainingAndTotal() {
-    if (!infoFontB) return;
     char text[48];
-    infoFontB->SetColor(255, 255, 0);
+    dashboard::Tint(infoFontB, RgbColour{255, 255, 0});
     std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
-    infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
-                             kFontCenter | kFontCenterVertical);
+    dashboard::DrawInBox(infoFontB, messageBox, text, dashboard::CentreBoth);
     std::snprintf(text, sizeof text, "TOTAL: %d", FreeSpinTotal());
-    infoFontB->DrawTextInBox(freeSpinTotalBox.left, freeSpinTotalBox.top, freeSpinTotalBox.right,
-                             freeSpinTotalBox.bottom, text, kFontCenterVertical);
+    dashboard::DrawInBox(infoFontB, freeSpinTotalBox, text, dashboard::CentreVertically);
 }
 
 void VivudIziSlotGameClass::DrawBonusGame() {
@@ -466,12 +463,8 @@ void VivudIziSlotGameClass::DrawBonusGame() {
     DrawMeters();
     DrawLogo();
     DrawNamePlate();
-    if (!soundOn && pressedPicture) {
-        // The sound button looks pressed while the sound is off.
-        const Rect button{soundButtonArea.x, soundButtonArea.y, soundButtonArea.x + soundButtonArea.width,
-                          soundButtonArea.y + soundButtonArea.height};
-        pressedPicture->DrawPart(button.left, button.top, &button);
-    }
+    // The sound button looks pressed while the sound is off.
+    if (!soundOn) dashboard::DrawPartUnder(pressedPicture, soundButtonArea);
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         DrawReel(reel);
     DrawReelFrame();
@@ -514,73 +507,27 @@ void VivudIziSlotGameClass::DrawDoorOrAwardScreen() {
 }
 
 // ----- Messages of the win presentation -----
-
-void VivudIziSlotGameClass::ReloadBonusBoxes() {
-    if (!shownLineChanged) return;
-    SetGraphicsFolder(PaylinesLongFolder);
-    char name[48];
-    for (int i = 0; i < 5; ++i) {
-        DeleteAndClear(winBoxFrames[i]);
-        winBoxFrames[i] = new ZandorSurface;
-        std::snprintf(name, sizeof name, "BonusBoxAnim\\BonusBox%d.psd", i);
-        winBoxFrames[i]->LoadFromFolder(name, true);
-    }
-    if (infoFontA) infoFontA->SetColor(255, 255, 255);
-    shownLineChanged = 0;
-}
-
-void VivudIziSlotGameClass::DrawBonusBoxes() {
-    ZandorSurface* frame = winBoxFrames[std::clamp(winAnimStep, 0, 4)];
-    if (!frame) return;
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (winCells[reel][row] && reelWindow[reel][row] == FreeSpins) {
-                const Point cell = cellPositions[reel * RowCount + row];
-                frame->Draw(cell.x - 3, cell.y - 11);
-            }
-}
-
-namespace {
-// "<label><amount with commas>" into the message line.
-void DrawAmountText(FontClass* font, const Rect& box, const char* label, int64_t amount, int flags) {
-    if (!font) return;
-    char number[kFormatBufferSize];
-    const std::string text = std::string(label) + FormatWithCommas(number, amount);
-    font->DrawTextInBox(box.left, box.top, box.right, box.bottom, text.c_str(), flags);
-}
-} // namespace
+// FreeSpins never pays on a line, so the engine's feature announcement shows the BonusBox frames over
+// the marked FreeSpins cells.
 
 void VivudIziSlotGameClass::DrawInGameBonusWin() {
-    ReloadBonusBoxes();
     if (spinState == SpinState::FeaturePending && freeRoundOver) {
         DrawSpinsRemainingAndTotal();
         return;
     }
-    DrawBonusBoxes();
-    if (spinState == SpinState::FeaturePending && infoFontA)
-        infoFontA->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom,
-                                 "FREE SPINS ACTIVATED", kFontCenter | kFontCenterVertical);
+    DrawFeatureWin(FreeSpins, inGameBonusLineIndex, "FREE SPINS ACTIVATED", nullptr, false);
 }
 
 void VivudIziSlotGameClass::DrawFreeSpinsWin() {
-    ReloadBonusBoxes();
     if (spinState == SpinState::FeaturePending) {
         DrawSpinsRemainingAndTotal();
         return;
     }
-    DrawBonusBoxes();
-    if (spinState != SpinState::ShowWins) return;
-    DrawAmountText(infoFontA, messageBox, "FREE SPINS PAID: ", FreeSpinTotal(), kFontCenterVertical);
-    if (lastWin > 0 && infoFontB) {
-        infoFontB->SetColor(0, 255, 0);
-        DrawAmountText(infoFontB, messageBox, "TOTAL PAID: ", lastWin, kFontCenter | kFontCenterVertical);
-    }
+    DrawFeatureWin(FreeSpins, freeSpinLineIndex, nullptr, "FREE SPINS PAID: ", lastWin > 0);
 }
 
 void VivudIziSlotGameClass::DrawBonusGameWin() {
-    ReloadBonusBoxes();
-    if (spinState != SpinState::ShowWins) return;
-    DrawBonusBoxes();
-    DrawAmountText(infoFontA, messageBox, "FREE SPINS ADDED: ", lineWins[bonusLineIndex],
-                   kFontCenterVertical);
+    // The bonus pseudo-line holds the spins a retrigger added.
+    if (spinState == SpinState::ShowWins)
+        DrawFeatureWin(FreeSpins, bonusLineIndex, nullptr, "FREE SPINS ADDED: ", false);
 }
