@@ -24,13 +24,13 @@ class BenchMachine : public VivudIziSlotGameClass {
         linesPlayed = lineCount;
         betPerLine = 1;
         totalBet = linesPlayed * betPerLine;
-        creditMeter = 40000;
+        creditMeter = 20000;
     }
     // Plays one paid spin to its end (free spins and their award screen included) and answers what
     // it paid, in credits; the meter is topped up so the run never stops.
     int64_t PlaySpin() {
         uint8_t unused = 0;
-        if (creditMeter < 20000) creditMeter += 20000;
+        if (creditMeter < 10000) creditMeter += 10000;
         int64_t won = 0;
         bool started = false;
         int32_t previous = spinState;
@@ -47,7 +47,9 @@ class BenchMachine : public VivudIziSlotGameClass {
                 spinState == SpinState::Idle || (spinState == SpinState::ShowWins && spinWin <= 0);
             if (started && !freeSpinsRunning && settled) break;
             if (spinState == SpinState::HandPay) {
+                // The cheque is cashed and the player plays on with a fresh meter.
                 CashOutHandPay();
+                moneyEntryOpen = 0;
                 creditMeter = 20000;
                 continue;
             }
