@@ -234,7 +234,6 @@ class FiveReelSlotGameClass : public SlotGameClass {
                          int32_t firstWord, const char* const (&labels)[4]);
 
   public:
-
     // ----- Dashboard, win presentation and hand pay (FiveReelDashboard.cpp) -----
     void InitDashboardLayout();
     void DrawMeters();
