@@ -161,16 +161,16 @@ ZandorSurface* LoadSurface(const char* name, bool hasAlpha) {
     return surface;
 }
 
-void LoadOverlayFrames(ZandorSurface* (&frames)[29]) {
+} // namespace
+
+void VivudIziSlotGameClass::LoadWildOverlayFrames(ZandorSurface* (&frames)[WildOverlayFrames]) {
     char name[64];
-    for (int i = 0; i < 29; ++i) {
+    for (int i = 0; i < WildOverlayFrames; ++i) {
         std::snprintf(name, sizeof name, "2XWildOverlayAnim\\2XWildOverlay.%02d.psd", i + 11);
         if (!frames[i]) frames[i] = new ZandorSurface;
         frames[i]->LoadFromFolder(name, true);
     }
 }
-
-} // namespace
 
 VivudIziSlotGameClass::VivudIziSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
@@ -530,7 +530,7 @@ void VivudIziSlotGameClass::LoadGraphics() {
     }
     case 45:
         SetGraphicsFolder(BaseSymbolsFolder);
-        LoadOverlayFrames(baseWildOverlay);
+        LoadWildOverlayFrames(baseWildOverlay);
         logoAnimation.LoadFrames("..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\Logo%d.psd", 1, false, 12000, 0,
                                  nullptr, false);
         loadProgress = 50;
@@ -651,7 +651,7 @@ void VivudIziSlotGameClass::DrawWinningSymbols() {
             if (symbol != Sun || !wildOverlayRunning) continue;
             const uint32_t now = timeGetTime();
             if (now - wildOverlayClock > AnimationFrameMs) {
-                wildOverlayFrame = (wildOverlayFrame + 1) % 29;
+                wildOverlayFrame = (wildOverlayFrame + 1) % WildOverlayFrames;
                 wildOverlayClock = now;
             }
             if (overlay[wildOverlayFrame]) overlay[wildOverlayFrame]->Draw(cell.x - 9, cell.y - 8);

@@ -57,6 +57,7 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     };
 
     static constexpr int32_t FreeSpinsAwarded = 10;
+    static constexpr int WildOverlayFrames = 29; // the 2X overlay over a Sun that doubled a line
     static constexpr int32_t MaxMultiplier = 20;
 
     VivudIziSlotGameClass(BDKClient* client, int unused);
@@ -146,6 +147,8 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     // After the award screen has gone: the triggering spin's wins and the round total in one win.
     void PayFreeSpinRound();
     void DrawDoorOrAwardScreen();
+    // The 2X overlay's frames from the graphics folder, made first where needed.
+    static void LoadWildOverlayFrames(ZandorSurface* (&frames)[WildOverlayFrames]);
     void DrawSpinsRemainingAndTotal();
     void UpdateFreeSpinMusic();
     int32_t FreeSpinTotal() const { return lineWins[freeSpinLineIndex]; }
@@ -153,7 +156,7 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     // Base game.
     FrameAnimation
         baseAnimations[9]; // Scatter, FreeSpins, Sun, Fire pot, Jewels, Lion, Logo, Pendant, Statue
-    ZandorSurface* baseWildOverlay[29] = {};
+    ZandorSurface* baseWildOverlay[WildOverlayFrames] = {};
     uint8_t wildOverlayRunning = 0;
     int32_t wildOverlayFrame = 0;
     uint32_t wildOverlayClock = 0;
@@ -171,7 +174,7 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     ZandorSurface* freeReelPlate = nullptr;
     ZandorSurface* multiplierBox = nullptr;
     ZandorSurface* freeSymbolPictures[SymbolCount] = {}; // by symbol id - 1
-    ZandorSurface* freeWildOverlay[29] = {};
+    ZandorSurface* freeWildOverlay[WildOverlayFrames] = {};
     ZandorSurface* awardScreenFrames[3] = {};
     ZandorSurface* clickToContinue = nullptr;
     ZandorSurface* awardDustFrames[30] = {};

@@ -122,16 +122,11 @@ void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
         }
         loadProgress = 65;
         break;
-    case 65: {
+    case 65:
         SetGraphicsFolder(FreeSymbolsFolder);
-        char name[64];
-        for (int i = 0; i < 29; ++i) {
-            std::snprintf(name, sizeof name, "2XWildOverlayAnim\\2XWildOverlay.%02d.psd", i + 11);
-            freeWildOverlay[i]->LoadFromFolder(name, true);
-        }
+        LoadWildOverlayFrames(freeWildOverlay);
         loadProgress = 70;
         break;
-    }
     case 70:
     case 75:
     case 80: {
