@@ -1,9 +1,9 @@
 // The tracker's layer over the machine: progress button, text overlay, popups, and their input.
 #include <algorithm>
-#include <cinttypes>
 #include <cstdio>
 
 #include "adventure/AdventureChallengeTracker.h"
+#include "casino/GameManager.h"
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
 #include "media/FontClass.h"

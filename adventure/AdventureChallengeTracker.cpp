@@ -1,9 +1,9 @@
 #include "adventure/AdventureChallengeTracker.h"
 
+#include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
 #include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
-#include "casino/ScreenIds.h"
 #include "media/FontClass.h"
 #include "media/Utilities.h"
 #include "media/ZandorSample.h"

@@ -3,7 +3,7 @@
 
 #include "adventure/AdventureChallengeTables.h"
 #include "casino/ChallengeTracker.h"
-#include "casino/GameManager.h"
+#include "media/Rect.h"
 
 class FontClass;
 class ZandorSample;
