@@ -3,7 +3,6 @@
 // its two features, as the machine was made with them.
 #include <cstdint>
 
-#include "casino/GameManager.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
