@@ -14,7 +14,7 @@
 namespace {
 
 using M = DezeZeravSlotGameClass;
-using Publicity = DezeZeravTest;
+using DezeZeravPublicity = DezeZeravTest;
 
 // The in-game bonus as the engine hands it over: state 11, then the machine's start.
 void StartPublicity(TestDezeZerav& machine) {
@@ -23,7 +23,7 @@ void StartPublicity(TestDezeZerav& machine) {
     machine.StartInGameBonus();
 }
 
-TEST_F(Publicity, TargetsOfOneAndTwelvePayThatManyTotalBets) {
+TEST_F(DezeZeravPublicity, TargetsOfOneAndTwelvePayThatManyTotalBets) {
     for (int32_t target : {1, 12}) {
         SCOPED_TRACE(target);
         TestDezeZerav machine(nullptr, 0);
@@ -69,7 +69,7 @@ TEST_F(Publicity, TargetsOfOneAndTwelvePayThatManyTotalBets) {
     }
 }
 
-TEST_F(Publicity, ABurstShowsTheSixteenPicturesAtOnePer34Ms) {
+TEST_F(DezeZeravPublicity, ABurstShowsTheSixteenPicturesAtOnePer34Ms) {
     TestDezeZerav machine(nullptr, 0);
     machine.SetBet(20, 1);
     StartPublicity(machine);
@@ -96,7 +96,7 @@ TEST_F(Publicity, ABurstShowsTheSixteenPicturesAtOnePer34Ms) {
     EXPECT_EQ(machine.flashOn, 0);
 }
 
-TEST_F(Publicity, TheShootIsDrawnOverTheReelsWhileItRuns) {
+TEST_F(DezeZeravPublicity, TheShootIsDrawnOverTheReelsWhileItRuns) {
     TestDezeZerav machine(nullptr, 0);
     machine.SetBet(20, 1);
     const int32_t window[ReelCount][RowCount] = {
@@ -116,7 +116,7 @@ TEST_F(Publicity, TheShootIsDrawnOverTheReelsWhileItRuns) {
     EXPECT_EQ(platform.PixelAt(cell.x - 8, cell.y - 26), 0u);
 }
 
-TEST_F(Publicity, BothFeaturesOnOneSpinRunPublicityThenTheTour) {
+TEST_F(DezeZeravPublicity, BothFeaturesOnOneSpinRunPublicityThenTheTour) {
     TestDezeZerav machine(nullptr, 0);
     machine.creditMeter = 1000;
     machine.SetBet(20, 1);
@@ -141,7 +141,7 @@ TEST_F(Publicity, BothFeaturesOnOneSpinRunPublicityThenTheTour) {
     EXPECT_EQ(machine.featureStartDelay, 3000);
 }
 
-TEST_F(Publicity, StatisticsRowsOfBothFeatures) {
+TEST_F(DezeZeravPublicity, StatisticsRowsOfBothFeatures) {
     TestDezeZerav machine(nullptr, 0);
     ListBoxClass list{nullptr, nullptr, nullptr, nullptr};
     list.AddColumn(175, 0, true, false, nullptr);

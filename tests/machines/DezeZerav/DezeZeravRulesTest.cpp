@@ -10,14 +10,14 @@
 
 namespace {
 
-using Rules = DezeZeravTest;
+using DezeZeravRules = DezeZeravTest;
 using M = DezeZeravSlotGameClass;
 
 constexpr int32_t W = M::Wild;
 constexpr int32_t B = M::Bonus;
 constexpr int32_t S = M::Scatter;
 
-TEST_F(Rules, LineRule) {
+TEST_F(DezeZeravRules, LineRule) {
     struct Case {
         const char* name;
         PaylineSymbols symbols;
@@ -80,7 +80,7 @@ TEST_F(Rules, LineRule) {
     }
 }
 
-TEST_F(Rules, FiveWildsCountOnlyAtTwentyLinesOfFive) {
+TEST_F(DezeZeravRules, FiveWildsCountOnlyAtTwentyLinesOfFive) {
     const PaylineSymbols wilds = {W, W, W, W, W};
     struct Case {
         int32_t lines;
@@ -110,7 +110,7 @@ struct Golden {
     int32_t publicity;
 };
 
-TEST_F(Rules, GoldenSpins) {
+TEST_F(DezeZeravRules, GoldenSpins) {
     const Golden spins[] = {
         // Middle row 11 11 11 13 13: the tour with three stops; top 2 2 2 8 8 (Cop x 3), bottom
         // 5 5 5 2 2 (Fireman x 3).
@@ -181,7 +181,7 @@ TEST_F(Rules, GoldenSpins) {
     }
 }
 
-TEST_F(Rules, TheLongestBonusLineIsKeptForTheTour) {
+TEST_F(DezeZeravRules, TheLongestBonusLineIsKeptForTheTour) {
     TestDezeZerav machine(nullptr, 0);
     machine.SetBet(20, 1);
     // Five Bonus symbols along the top (line 2) and three on the zigzag of line 10 (0 0 1 0 0):
@@ -196,7 +196,7 @@ TEST_F(Rules, TheLongestBonusLineIsKeptForTheTour) {
     EXPECT_EQ(machine.winCells[2][1], 0);
 }
 
-TEST_F(Rules, PublicityOnAnyRowOfReelFive) {
+TEST_F(DezeZeravRules, PublicityOnAnyRowOfReelFive) {
     for (int32_t row = 0; row < RowCount; ++row) {
         TestDezeZerav machine(nullptr, 0);
         machine.SetBet(20, 1);
@@ -216,7 +216,7 @@ TEST_F(Rules, PublicityOnAnyRowOfReelFive) {
     }
 }
 
-TEST_F(Rules, ForcedOutcomesAlternateTourAndPublicity) {
+TEST_F(DezeZeravRules, ForcedOutcomesAlternateTourAndPublicity) {
     TestDezeZerav machine(nullptr, 0);
     auto forced = [&](int32_t outcome) {
         machine.forceFeature = 1;
@@ -264,7 +264,7 @@ TEST_F(Rules, ForcedOutcomesAlternateTourAndPublicity) {
     }
 }
 
-TEST_F(Rules, PublicityIsAnnouncedSilentlyAndWithoutAWait) {
+TEST_F(DezeZeravRules, PublicityIsAnnouncedSilentlyAndWithoutAWait) {
     TestDezeZerav machine(nullptr, 0);
     machine.LoadSounds();
     machine.inGameBonusTriggered = 1;

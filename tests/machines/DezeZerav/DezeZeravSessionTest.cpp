@@ -12,7 +12,7 @@
 
 namespace {
 
-using Session = DezeZeravTest;
+using DezeZeravSession = DezeZeravTest;
 using M = DezeZeravSlotGameClass;
 
 constexpr int32_t TargetSpins = 200;
@@ -33,7 +33,7 @@ Point TourClick(const TestDezeZerav& machine) {
     return {400, 300};
 }
 
-TEST_F(Session, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
+TEST_F(DezeZeravSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     SetProfileText(CurrentProfile->firstName, "Ana");
     CurrentProfile->playerId = 7;
     CurrentProfile->realWorldBalance = 250000;
@@ -54,7 +54,7 @@ TEST_F(Session, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
 
     for (char c : std::string("500\r"))
         manager->OnChar(static_cast<uint8_t>(c));
-    ASSERT_EQ(machine->creditMeter, 100000 / denomination);
+    ASSERT_EQ(machine->creditMeter, MaxInsertedCredits);
     for (int press = 0; press < 20; ++press)
         manager->OnChar('l');
     manager->OnChar('n');
@@ -78,6 +78,9 @@ TEST_F(Session, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
             if (state == SpinState::LeverPull) {
                 ++spins;
                 bets += machine->totalBet;
+                // Every third spin is forced (the reels take their stops after the lever): tours and
+                // Publicity bonuses by turns.
+                if (spins % 3 == 0) machine->forceFeature = 1;
             }
             if (state == SpinState::ShowWins && previousState != SpinState::WinCollected)
                 wins += machine->lastWin;
@@ -97,8 +100,6 @@ TEST_F(Session, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
             ASSERT_EQ(balanceAndMeter(), startBalance - (bets - wins) * denomination)
                 << "after spin " << spins;
             if (spins >= TargetSpins) break;
-            // Every third spin is forced: tours and Publicity bonuses by turns.
-            if (state == SpinState::Idle && spins % 3 == 0) machine->forceFeature = 1;
         }
         if (machine->IsInBonusState()) {
             const Point click = TourClick(*machine);

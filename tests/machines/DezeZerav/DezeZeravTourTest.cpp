@@ -19,7 +19,7 @@ namespace {
 using M = DezeZeravSlotGameClass;
 using Credit = M::CrowdCredit;
 
-class Tour : public DezeZeravTest {
+class DezeZeravTour : public DezeZeravTest {
   protected:
     // The tour as the engine hands it over after a line of `stops` Bonus symbols on line 1.
     void Start(TestDezeZerav& machine, int32_t stops) {
@@ -63,7 +63,7 @@ class Tour : public DezeZeravTest {
     }
 };
 
-TEST_F(Tour, StartDrawsInItsOrder) {
+TEST_F(DezeZeravTour, StartDrawsInItsOrder) {
     TestDezeZerav machine(nullptr, 0);
     SeedRandom(2024);
     RandomGenerator replay;
@@ -92,7 +92,7 @@ TEST_F(Tour, StartDrawsInItsOrder) {
     EXPECT_EQ(machine.jet.currentY, static_cast<float>(machine.cityRects[1].y - 36));
 }
 
-TEST_F(Tour, HiringThreePerformersAndPickingACity) {
+TEST_F(DezeZeravTour, HiringThreePerformersAndPickingACity) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
     // The flip plays fifteen frames, then the first newspaper waits; clicks before do nothing.
@@ -164,7 +164,7 @@ TEST_F(Tour, HiringThreePerformersAndPickingACity) {
     EXPECT_EQ(machine.jet.fromCity, 0);
 }
 
-TEST_F(Tour, HopsOfTwoHundredAndFiftyPixelsGoByJet) {
+TEST_F(DezeZeravTour, HopsOfTwoHundredAndFiftyPixelsGoByJet) {
     for (int32_t distance : {249, 250}) {
         TestDezeZerav machine(nullptr, 0);
         Start(machine, 3);
@@ -178,12 +178,13 @@ TEST_F(Tour, HopsOfTwoHundredAndFiftyPixelsGoByJet) {
         EXPECT_EQ(machine.jet.phaseLength, machine.jet.tripTime / 3);
         RunUntilStateChanges(machine);
         EXPECT_EQ(machine.spinState, M::Show);
-        EXPECT_EQ(static_cast<int>(machine.jet.altitude), 29);
-        EXPECT_GE(machine.jet.altitudePhase, 2);
+        // It lands while still coming down: each phase starts on the frame after the last one ended.
+        EXPECT_GT(machine.jet.altitude, 14.0f);
+        EXPECT_EQ(machine.jet.altitudePhase, 2);
     }
 }
 
-TEST_F(Tour, TravelTimes) {
+TEST_F(DezeZeravTour, TravelTimes) {
     struct Case {
         float x0, y0, x1, y1;
         bool fast;
@@ -195,7 +196,7 @@ TEST_F(Tour, TravelTimes) {
         EXPECT_EQ(M::TravelTimeMs(c.x0, c.y0, c.x1, c.y1, c.fast), c.ms) << c.x1 << "," << c.y1;
 }
 
-TEST_F(Tour, ABigCrowdExpectsThirtyCreditsAndPaysThemAll) {
+TEST_F(DezeZeravTour, ABigCrowdExpectsThirtyCreditsAndPaysThemAll) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
     SeedRandom(99);
@@ -232,7 +233,7 @@ TEST_F(Tour, ABigCrowdExpectsThirtyCreditsAndPaysThemAll) {
     EXPECT_TRUE(machine.spinState == M::NewspaperFlip || machine.spinState == M::TourComplete);
 }
 
-TEST_F(Tour, AnEmptyCastEndsTheShowAfterASecondWithNothing) {
+TEST_F(DezeZeravTour, AnEmptyCastEndsTheShowAfterASecondWithNothing) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
     machine.stopsLeft = 0;
@@ -247,7 +248,7 @@ TEST_F(Tour, AnEmptyCastEndsTheShowAfterASecondWithNothing) {
     EXPECT_EQ(machine.tourWin, 0);
 }
 
-TEST_F(Tour, OneSpeedUpAShow) {
+TEST_F(DezeZeravTour, OneSpeedUpAShow) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
     StageShow(machine, 0, {1, 2, 3});
@@ -266,7 +267,7 @@ TEST_F(Tour, OneSpeedUpAShow) {
     EXPECT_EQ(machine.speedUpUsed, 0);
 }
 
-TEST_F(Tour, DatesNeverPushStopsAboveTheOpenCities) {
+TEST_F(DezeZeravTour, DatesNeverPushStopsAboveTheOpenCities) {
     int32_t added = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         TestDezeZerav machine(nullptr, 0);
@@ -296,7 +297,7 @@ TEST_F(Tour, DatesNeverPushStopsAboveTheOpenCities) {
     }
 }
 
-TEST_F(Tour, NewsComesOnceOfEachKindAndPolarity) {
+TEST_F(DezeZeravTour, NewsComesOnceOfEachKindAndPolarity) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
     auto allUsed = [&] {
@@ -333,7 +334,7 @@ TEST_F(Tour, NewsComesOnceOfEachKindAndPolarity) {
     }
 }
 
-TEST_F(Tour, ApplyNewsForEveryPolarityAndKind) {
+TEST_F(DezeZeravTour, ApplyNewsForEveryPolarityAndKind) {
     // Values are star power x bet per line (2): slot 0 holds 10, slot 1 4 (the lowest), slot 2 18 (the
     // highest).
     for (int32_t polarity : {0, 1})
@@ -373,7 +374,7 @@ TEST_F(Tour, ApplyNewsForEveryPolarityAndKind) {
         }
 }
 
-TEST_F(Tour, BadNewsNeverTakesStarPowerBelowZero) {
+TEST_F(DezeZeravTour, BadNewsNeverTakesStarPowerBelowZero) {
     for (uint32_t seed = 1; seed <= 20; ++seed) {
         TestDezeZerav machine(nullptr, 0);
         SeedRandom(seed);
@@ -383,9 +384,13 @@ TEST_F(Tour, BadNewsNeverTakesStarPowerBelowZero) {
         machine.starPower[3] = 2;
         machine.starPower[5] = 2;
         machine.ApplyNews(0, 3);
-        machine.ApplyNews(0, 3);
-        EXPECT_GE(machine.starPower[3], 0);
         EXPECT_EQ(machine.starPower[5], 2); // the first of equal values is the one changed
+        for (int item = 0; item < 4; ++item) {
+            machine.ApplyNews(0, 3);
+            EXPECT_GE(machine.starPower[3], 0);
+            EXPECT_GE(machine.starPower[5], 0);
+        }
+        machine.starPower[5] = 2;
         // A performer at 0 is the lowest: the next removal of the lowest takes it.
         machine.starPower[3] = 0;
         machine.ApplyNews(0, 1);
@@ -406,7 +411,7 @@ TEST_F(Tour, BadNewsNeverTakesStarPowerBelowZero) {
     EXPECT_EQ(machine.CountCast(), 0);
 }
 
-TEST_F(Tour, TheAwardGoesIntoTheChosenBonusLine) {
+TEST_F(DezeZeravTour, TheAwardGoesIntoTheChosenBonusLine) {
     for (uint8_t dreamWorld : {0, 1}) {
         TestDezeZerav machine(nullptr, 0);
         machine.balanceMode = dreamWorld;
@@ -437,7 +442,7 @@ TEST_F(Tour, TheAwardGoesIntoTheChosenBonusLine) {
 
 // Stops left can pass the ten number pictures after a few date additions: the number is then written
 // where the pictures stand, and nothing reads past them.
-TEST_F(Tour, StopsBeyondNineAreWrittenNotPictured) {
+TEST_F(DezeZeravTour, StopsBeyondNineAreWrittenNotPictured) {
     root.WriteFile("Gfx/StarPower.psd", PsdFixture::Solid(450, 53, 255, 0, 0, 255).Build());
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
