@@ -312,7 +312,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // reel 1 has stopped showing freeSpinSymbol, [1] when reels 1 and 3 show it, [2] for 1, 3 and 5.
     void PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols);
 
-    // ===== Shared bodies and line rules of the later machines (FiveReelLineRules.cpp) =====
+    // ===== Shared bodies and line rules of the later machines =====
     // The five symbols of a played line as the line reading sees them (through LineCellSymbol).
     PaylineSymbols LineSymbols(int32_t line);
     // The pay step of a run read by ReadPaylineRun: no pay for a run of unpaidRuns; the symbol pay
@@ -338,10 +338,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols, int32_t symbol,
                                        std::array<int32_t, 3> reels = {0, 2, 4});
     // The base window and reel positions StartFreeSpins saved come back, with the position above the
-    // window following the top row (FiveReelSpinFeatures.cpp).
+    // window following the top row.
     void RestoreSavedReels();
     // The reel stop rule on any reel positions (bottom, middle, top, above the window) and strip, for
-    // reels a machine spins on its own (FiveReelSpin.cpp). FeedReelStop: when mayFeed, notArmed is 1 and
+    // reels a machine spins on its own. FeedReelStop: when mayFeed, notArmed is 1 and
     // the reel sits between two symbols (offset 0), a target not on view is fed in above the window and
     // notArmed cleared; true when it was. The reel has stopped once its bottom position is the target.
     static bool FeedReelStop(int32_t (&positions)[4], int32_t target, int32_t& notArmed, bool mayFeed,

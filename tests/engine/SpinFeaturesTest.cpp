@@ -185,6 +185,13 @@ TEST_F(SpinFeatures, BonusGameMakesWayForItsSounds) {
             EXPECT_EQ(manager->ambiencePaused, 0);
             EXPECT_EQ(tracker->reports, (Reports{{2, 1}}));
             jukebox.Pause();
+            // A second end, unpaired, resumes nothing: an ambience paused elsewhere stays paused.
+            manager->PauseAmbience();
+            machine.EndBonusGame();
+            EXPECT_EQ(manager->ambiencePaused, 1);
+            EXPECT_FALSE(jukebox.IsPlaying());
+            EXPECT_EQ(tracker->reports, (Reports{{2, 1}, {2, 1}}));
+            manager->ResumeAmbience();
         }
         TheJukebox = nullptr;
         jukebox.Shutdown();
