@@ -89,6 +89,9 @@ void FiveReelSlotGameClass::PayScattersOfSymbol(int32_t symbol, int32_t multipli
             if (reelWindow[reel][row] == symbol) winCells[reel][row] = 1;
 }
 
+void FiveReelSlotGameClass::PayScattersSymbol8() {
+    PayScattersOfSymbol(8);
+}
 void FiveReelSlotGameClass::PayScattersSymbol9() {
     PayScattersOfSymbol(9);
 }
