@@ -95,11 +95,12 @@ PaylineRule WithFactors(LinePayFactor first, LinePayFactor second = {}) {
     return rule;
 }
 
-constexpr LinePayFactor HelpedBefore{2, true, true, false};
-constexpr LinePayFactor HelpedAfter{2, true, true, true};
-constexpr LinePayFactor TripleBefore{3, false, false, false};
-constexpr LinePayFactor TripleAfter{3, false, false, true};
-constexpr LinePayFactor TripleSymbolOnly{3, false, true, false};
+constexpr LinePayFactor HelpedBefore{.factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true};
+constexpr LinePayFactor HelpedAfter{
+    .factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true, .afterComparison = true};
+constexpr LinePayFactor TripleBefore{.factor = 3};
+constexpr LinePayFactor TripleAfter{.factor = 3, .afterComparison = true};
+constexpr LinePayFactor TripleSymbolOnly{.factor = 3, .symbolPayOnly = true};
 
 TEST_F(LineRules, PayStepAppliesItsFactorsWhereTheRuleSays) {
     PaylineRule wildsAsSymbol = Standard;
