@@ -8,7 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
-#include "machines/VivudIzi.h"
+#include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
 
