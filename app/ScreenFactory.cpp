@@ -8,6 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/DezeZerav/DezeZerav.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
@@ -81,7 +82,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 51 TokyoLightsSlotGameClass
     nullptr, // 52 VazodAvedoSlotGameClass
     nullptr, // 53 VezudoVavavSlotGameClass
-    nullptr, // 54 DezeZeravSlotGameClass
+    // 54 DezeZeravSlotGameClass
+    Construct<DezeZeravSlotGameClass>,
     nullptr, // 55 DinosaursSlotGameClass
     nullptr, // 56 no machine
     nullptr, // 57 RidivIvuvurozidSlotGameClass
