@@ -9,6 +9,7 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
@@ -41,7 +42,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 12 WoodsyWinningsSlotGameClass
     nullptr, // 13 VezovizoRudovSlotGameClass
     nullptr, // 14 RezedaVaruzaSlotGameClass
-    nullptr, // 15 VirEvariSlotGameClass
+    // 15 VirEvariSlotGameClass
+    Construct<VirEvariSlotGameClass>,
     nullptr, // 16 RezuvEzuZediSlotGameClass
     nullptr, // 17 VuzuViviSlotGameClass
     nullptr, // 18 RozudevSlotGameClass
