@@ -7,7 +7,7 @@
 #include "casino/CashierManager.h"
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
-#include "machines/VivudIzi.h"
+#include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "casino/ChallengeTracker.h"
+#include "media/Rect.h"
 
 class BDKClient;
 class CasinoGameClass;
@@ -20,14 +21,6 @@ struct GameBuilders {
     // The screen of an id, given the shared client and 0; null when no class answers to the id.
     std::function<CasinoGameClass*(int screenId, BDKClient* client)> createScreen;
     std::function<ChallengeTracker*()> createChallengeTracker;
-};
-
-// A rectangle as x, y, width and height, all four edges inside.
-struct HitRect {
-    int32_t x = 0;
-    int32_t y = 0;
-    int32_t width = 0;
-    int32_t height = 0;
 };
 
 // The one top-level object: owns the current screen and everything drawn around it, switches screens,

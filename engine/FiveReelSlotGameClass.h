@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <span>
 
-#include "casino/GameManager.h"
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
@@ -23,11 +22,6 @@ inline constexpr const char* ElectricBuzzJingle = "..\\sounds\\Slots\\elecbuzz.w
 // A machine supplies its symbols, tables, pictures, sounds and features through the virtual
 // operations below, declared in the order of the machines' table; the engine's shared bodies are the
 // non-virtual operations a machine names in its overrides.
-//
-// The bodies live in several sources: the machine object, money and evaluation here
-// (FiveReelSlotGameClass.cpp, CreditMeter.cpp, WinEvaluation.cpp, SharedBehaviours.cpp), the spin in
-// FiveReelSpin.cpp, reels, standard assets and statistics in FiveReelReels.cpp, and the dashboard, win
-// presentation and hand pay in FiveReelDashboard.cpp.
 class FiveReelSlotGameClass : public SlotGameClass {
   public:
     FiveReelSlotGameClass(BDKClient* client, int unused);
@@ -174,7 +168,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool SwitchBalanceMode(uint8_t newMode);
     void DrawMoneyEntryBox();
 
-    // ----- Spin road (FiveReelSpin.cpp) -----
+    // ----- Spin road -----
     void BeginBonusGame();
     void EndBonusGame();
     void ReevaluateSpin();
@@ -192,7 +186,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     using SpinTimeOutput = void (*)(const char* text);
     static SpinTimeOutput SetSpinTimeOutput(SpinTimeOutput output);
 
-    // ----- Reels, standard assets and statistics (FiveReelReels.cpp) -----
+    // ----- Reels, standard assets and statistics -----
     void LoadStandardSlotGraphics();
     void UnloadStandardSlotGraphics();
     void LoadStandardSlotSounds();
@@ -234,7 +228,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
                          int32_t firstWord, const char* const (&labels)[4]);
 
   public:
-    // ----- Dashboard, win presentation and hand pay (FiveReelDashboard.cpp) -----
+    // ----- Dashboard, win presentation and hand pay -----
     void InitDashboardLayout();
     void DrawMeters();
     void DrawNamePlate();
@@ -260,7 +254,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void StopCountUpLoop();
     void SetMovieRenderer(void* renderer);
 
-    // ----- Win evaluation and its shared bodies (WinEvaluation.cpp) -----
+    // ----- Win evaluation and its shared bodies -----
     // True when some played line shows bonusSymbol on every reel stopped so far.
     bool CanBonusStillComplete();
     // Standard line evaluators with wild 11: scatter 9 and bonus 10, or scatter 10 and bonus 9.
@@ -274,7 +268,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void KeepBestBonusLine();
     void PlayBonusAnticipationSound(int32_t reel, const int32_t* symbols);
 
-    // ----- Small shared bodies (SharedBehaviours.cpp) -----
+    // ----- Small shared bodies -----
     void SetLineBetFontBlack();
     void SetLineBetFontWhite();
     int32_t RandomBit();
@@ -292,7 +286,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool ReturnFalse();
     void ChooseReelStopsForcingReels135();
 
-    // ----- Sounds most machines share (MachineSounds.cpp) -----
+    // ----- Sounds most machines share -----
     // The count-up loop: StartCountUpLoop plays countUpLoopSample looped; StopCountUpLoop asks it to
     // end; UpdateCountUpLoop, every frame, plays countUpStingerSample once the loop has reached the end
     // of the period it was in, then fades the loop out over countUpLoopFadeMs.
@@ -337,7 +331,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     static int32_t EffectsVolumePercent();
     static int32_t MusicVolumePercent();
 
-    // Steps of the spin road (FiveReelSpin.cpp, FiveReelSpinFeatures.cpp).
+    // Steps of the spin road.
     void UpdateStartReels();
     void UpdateReelsSpinning();
     void UpdateShowWins();

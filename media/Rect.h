@@ -6,6 +6,14 @@ struct Point {
     int32_t y = 0;
 };
 
+// A rectangle as x, y, width and height, all four edges inside.
+struct HitRect {
+    int32_t x = 0;
+    int32_t y = 0;
+    int32_t width = 0;
+    int32_t height = 0;
+};
+
 // Right and bottom are exclusive when drawing: width = right - left.
 struct Rect {
     int32_t left = 0;

@@ -7,7 +7,7 @@
 #include <cstdio>
 
 #include "casino/LocalPreferences.h"
-#include "machines/VivudIzi.h"
+#include "machines/VivudIzi/VivudIzi.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 

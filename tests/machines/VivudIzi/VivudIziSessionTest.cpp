@@ -7,7 +7,7 @@
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelStatistics.h"
 #include "platform/Files.h"
-#include "tests/machines/VivudIziFixture.h"
+#include "tests/machines/VivudIzi/VivudIziFixture.h"
 
 namespace {
 

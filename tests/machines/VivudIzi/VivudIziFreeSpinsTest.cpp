@@ -6,7 +6,7 @@
 
 #include "engine/FiveReelStatistics.h"
 #include "platform/Clock.h"
-#include "tests/machines/VivudIziFixture.h"
+#include "tests/machines/VivudIzi/VivudIziFixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/machines/VivudIziFixture.h"
+#include "tests/machines/VivudIzi/VivudIziFixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "machines/VivudIzi.h"
+#include "machines/VivudIzi/VivudIzi.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/PixelFormat.h"
-#include "tests/machines/VivudIziFixture.h"
+#include "tests/machines/VivudIzi/VivudIziFixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "machines/VivudIzi.h"
+#include "machines/VivudIzi/VivudIzi.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/AudioDevice.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
-#include "machines/VivudIzi.h"
+#include "machines/VivudIzi/VivudIzi.h"
 #include "media/FontClass.h"
 #include "media/MoveableItem.h"
 #include "media/Utilities.h"

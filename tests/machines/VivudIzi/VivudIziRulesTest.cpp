@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
-#include "tests/machines/VivudIziFixture.h"
+#include "tests/machines/VivudIzi/VivudIziFixture.h"
 
 namespace {
 

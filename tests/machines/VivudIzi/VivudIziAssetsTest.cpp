@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "tests/machines/VivudIziFixture.h"
+#include "tests/machines/VivudIzi/VivudIziFixture.h"
 
 namespace {
 
