@@ -18,7 +18,13 @@
 #include "casino/PopupManager.h"
 #include "casino/ScreenIds.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "media/Bitmap24PixelInfo.h"
+#include "media/FontClass.h"
+#include "media/ZandorSurface.h"
+#include "platform/AudioDecoder.h"
 #include "platform/Files.h"
+#include "platform/MovieDecoder.h"
+#include "platform/PcmSource.h"
 #include "tests/casino/FileFixtures.h"
 #include "tests/support/TestPlatform.h"
 
@@ -45,6 +51,14 @@ constexpr int32_t FiveReelSlotGameClass::*SpinStateField = &EngineFields::spinSt
 constexpr int32_t FiveReelSlotGameClass::*CreditMeterField = &EngineFields::creditMeter;
 constexpr auto BalanceModeField = &EngineFields::balanceMode;
 
+// Makes the generated data folders of a stand-in root stand in for those of a test's own root.
+void LinkDataFolders(const TempGameRoot& root, const fs::path& generated) {
+    for (const char* folder : {"Gfx", "Sounds", "SlotsPage"}) {
+        fs::remove_all(fs::path(root.Root()) / folder);
+        fs::create_directory_symlink(generated / folder, fs::path(root.Root()) / folder);
+    }
+}
+
 // Virtual-key codes of the keys the road uses.
 constexpr int KeyReturn = 0x0D;
 constexpr int KeySpace = 0x20;
@@ -57,12 +71,7 @@ class StandInRoad {
     using Step = std::function<bool(GameManager&)>;
 
     StandInRoad() {
-        // The generated folders stand in for the data folders of the test's own root.
-        for (const char* folder : {"Gfx", "Sounds", "SlotsPage"}) {
-            fs::remove_all(fs::path(root.Root()) / folder);
-            fs::create_directory_symlink(fs::path(VANTARO_STANDIN_ROOT) / folder,
-                                         fs::path(root.Root()) / folder);
-        }
+        LinkDataFolders(root, VANTARO_STANDIN_ROOT);
         SetMissingFileRecorder([this](const std::string& path) { missing.push_back(path); });
     }
     ~StandInRoad() {
@@ -240,6 +249,86 @@ std::vector<int> BuiltMachineIds() {
         }
     }
     return ids;
+}
+
+// One file of each kind the generator writes, read back by the game's own readers.
+TEST(StandInRoot, TheReadersTakeWhatTheGeneratorWrites) {
+    TempGameRoot root;
+    HeadlessPlatform platform;
+    LinkDataFolders(root, VANTARO_STANDIN_SAMPLE);
+
+    ZandorSurface raw, packed, cursor, back;
+    ASSERT_TRUE(raw.Load("..\\Gfx\\Sample\\Raw.psd", false));
+    EXPECT_EQ(raw.Width(), 16);
+    ASSERT_TRUE(packed.Load("..\\Gfx\\Sample\\Packed.psd", true));
+    EXPECT_EQ(packed.Width(), 120);
+    EXPECT_EQ(packed.Height(), 80);
+    ASSERT_TRUE(packed.HasAlpha());
+    EXPECT_EQ(packed.GetAlphaAt(0), 255);           // the frame
+    EXPECT_EQ(packed.GetAlphaAt(40 * 120 + 60), 0); // see-through inside
+    ASSERT_TRUE(cursor.Load("..\\Gfx\\Sample\\Cursor.psd", true));
+    EXPECT_EQ(cursor.GetAlphaAt(0), 0);
+    EXPECT_EQ(cursor.GetAlphaAt(8 * 32 + 3), 255); // inside the arrow
+    ASSERT_TRUE(back.LoadJpeg("..\\Gfx\\Sample\\Back.jpg"));
+    EXPECT_EQ(back.Width(), 64);
+    EXPECT_EQ(back.Height(), 48);
+
+    FontClass font;
+    font.LoadFnt("..\\Gfx\\Sample\\Font20x24.fnt");
+    EXPECT_EQ(font.GetCellWidth(), 20);
+    EXPECT_EQ(font.GetHeight(), 24);
+    EXPECT_GT(font.GetCharWidth('W'), font.GetCharWidth('i'));
+    EXPECT_LE(font.GetCharWidth('W'), 20);
+    EXPECT_EQ(font.GetCharWidth(31), 0); // below the first character
+    FontClass glyphs;
+    glyphs.Init(12, 12, "..\\gfx\\sample\\glyphs.psd", 21, nullptr, 256, 0);
+    // A drawn text puts glyph pixels on the cleared screen.
+    FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+    font.DrawText(0, 0, "W", 0);
+    bool drawn = false;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 20; ++x)
+            drawn = drawn || (platform.PixelAt(x, y) & 0xFFFFFF) != 0;
+    EXPECT_TRUE(drawn);
+
+    Bitmap24PixelInfo map(40, 30);
+    map.Load("..\\Gfx\\Sample\\Map.bmp");
+    EXPECT_TRUE(map.HasImage());
+
+    for (const char* sound : {"..\\Sounds\\Sample\\Tone.wav", "..\\Sounds\\Sample\\Tone.mp3"}) {
+        SCOPED_TRACE(sound);
+        std::string error;
+        std::unique_ptr<PcmSource> source = OpenSoundFile(sound, &error);
+        ASSERT_NE(source, nullptr) << error;
+        EXPECT_EQ(source->SampleRate(), 44100);
+        std::vector<int16_t> buffer(4096 * 2);
+        size_t frames = 0;
+        int16_t loudest = 0;
+        while (!source->Ended()) {
+            size_t got = source->Read(buffer.data(), 4096);
+            if (got == 0) break;
+            frames += got;
+            for (size_t i = 0; i < got * source->Channels(); ++i)
+                loudest = std::max<int16_t>(loudest, buffer[i]);
+        }
+        // A quarter of a second (an MP3 may add a frame of padding), and not silent.
+        EXPECT_GE(frames, 11025u);
+        EXPECT_LT(frames, 11025u + 4096u);
+        EXPECT_GT(loudest, 1000);
+    }
+
+    // A clip under either movie name is read by its content.
+    for (const char* movie : {"..\\Gfx\\Sample\\Clip.avi", "..\\Gfx\\Sample\\Throw.bik"}) {
+        SCOPED_TRACE(movie);
+        std::unique_ptr<MovieDecoder> decoder = OpenMovieDecoder(movie, MovieOpenOptions{});
+        ASSERT_NE(decoder, nullptr);
+        EXPECT_EQ(decoder->Width(), 64);
+        EXPECT_EQ(decoder->Height(), 48);
+        EXPECT_GE(decoder->FrameCount(), 5u);
+        EXPECT_TRUE(decoder->DecodeFrame());
+    }
+    EXPECT_TRUE(fs::exists(fs::path(VANTARO_STANDIN_SAMPLE) / "SlotsPage" / "index.html"));
+    EXPECT_TRUE(platform.messageBoxes.empty());
 }
 
 TEST(StandInRoot, TheCasinoRunsWithoutABox) {
