@@ -7,6 +7,7 @@
 #include "casino/CashierManager.h"
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
+#include "machines/DezeZerav/DezeZerav.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
@@ -79,7 +80,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 51 TokyoLightsSlotGameClass
     nullptr, // 52 VazodAvedoSlotGameClass
     nullptr, // 53 VezudoVavavSlotGameClass
-    nullptr, // 54 DezeZeravSlotGameClass
+    // 54 DezeZeravSlotGameClass
+    Construct<DezeZeravSlotGameClass>,
     nullptr, // 55 DinosaursSlotGameClass
     nullptr, // 56 no machine
     nullptr, // 57 RidivIvuvurozidSlotGameClass
