@@ -21,6 +21,8 @@ class TestDezeZerav : public DezeZeravSlotGameClass {
     using DezeZeravSlotGameClass::bonusLineIndex;
     using DezeZeravSlotGameClass::bonusTriggered;
     using DezeZeravSlotGameClass::cellPositions;
+    using DezeZeravSlotGameClass::countUpLoopSample;
+    using DezeZeravSlotGameClass::countUpStingerSample;
     using DezeZeravSlotGameClass::creditMeter;
     using DezeZeravSlotGameClass::CurrentSessionBlock;
     using DezeZeravSlotGameClass::denomination;
@@ -31,6 +33,7 @@ class TestDezeZerav : public DezeZeravSlotGameClass {
     using DezeZeravSlotGameClass::forceFeature;
     using DezeZeravSlotGameClass::inGameBonusLineIndex;
     using DezeZeravSlotGameClass::inGameBonusTriggered;
+    using DezeZeravSlotGameClass::jingleSample;
     using DezeZeravSlotGameClass::lastWin;
     using DezeZeravSlotGameClass::leverStepTime;
     using DezeZeravSlotGameClass::lineCount;
@@ -50,6 +53,7 @@ class TestDezeZerav : public DezeZeravSlotGameClass {
     using DezeZeravSlotGameClass::wildInWin;
     using DezeZeravSlotGameClass::winCells;
     using DezeZeravSlotGameClass::winSample;
+    using DezeZeravSlotGameClass::winSoundChosen;
 
     // Stops the next spins take, front first; the machine's own choice once they are used up.
     std::vector<std::array<int32_t, ReelCount>> scriptedStops;
@@ -95,6 +99,10 @@ class DezeZeravTest : public EngineTest {
         ShutdownSoundSystem();
     }
 
+    // A sound file of the machine's folder, long enough to play through a test.
+    void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
+        root.WriteFile("Sounds/SlotGames/Dezezerav/" + name, SoundFixtures::SteadyWav(seconds));
+    }
     void Frame(uint32_t ms) {
         platform.Advance(ms);
         UpdateSampleFades();
