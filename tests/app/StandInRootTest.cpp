@@ -14,6 +14,7 @@
 #include "casino/CasinoGameClass.h"
 #include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
+#include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
 #include "casino/PopupManager.h"
 #include "casino/ScreenIds.h"
@@ -238,6 +239,13 @@ class StandInRoad {
     std::set<int> modesSpun; // balance modes the machine spun in
 };
 
+// The machine's folder name in the machine table.
+std::string MachineFolder(int gameId) {
+    for (int row = 0; row < kMachineTableRows; ++row)
+        if (GameIds[row] == gameId) return GameFolderNames[row];
+    return {};
+}
+
 // Machines the factory builds today.
 std::vector<int> BuiltMachineIds() {
     HeadlessPlatform platform;
@@ -341,7 +349,13 @@ TEST(StandInRoot, EveryBuiltMachinePlaysInBothBalanceModesWithoutABox) {
     std::vector<int> ids = BuiltMachineIds();
     ASSERT_FALSE(ids.empty());
     for (int gameId : ids) {
-        SCOPED_TRACE("game id " + std::to_string(gameId));
+        const std::string folder = MachineFolder(gameId);
+        SCOPED_TRACE(folder + ", game id " + std::to_string(gameId));
+        // Each machine brings the manifest of its files; without it the run would only list boxes.
+        if (!fs::exists(fs::path(VANTARO_STANDIN_MANIFESTS) / "machines" / (folder + ".txt"))) {
+            ADD_FAILURE() << "no stand-in manifest standin/machines/" << folder << ".txt";
+            continue;
+        }
         StandInRoad road;
         road.Machine(gameId);
         road.Run();
