@@ -216,7 +216,7 @@ class StandInRoad {
         GameRunOptions options;
         options.headless = true;
         options.afterPass = [this](GameManager& manager) {
-            platform.Advance(40);
+            platform.Advance(100);
             if (next < steps.size() && steps[next](manager)) ++next;
             if (next >= steps.size() || gaveUp) QuitRequested = 1;
         };
@@ -433,7 +433,6 @@ void StandInRoad::Machine(int gameId) {
             return machine && EngineFields::Read(machine, CreditMeterField) > 0;
         });
         Spin('m');
-        Spin(' ');
         Spin(' ');
         Settle();
     }
