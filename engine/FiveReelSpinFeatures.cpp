@@ -132,7 +132,7 @@ void FiveReelSlotGameClass::CountUpFreeSpinWin() {
 
 void FiveReelSlotGameClass::CloseFreeSpinRound() {
     StopFreeSpinMusic();
-    for (ZandorSample* sample : {winSample, extraSample})
+    for (ZandorSample* sample : {winSample.get(), extraSample.get()})
         if (sample) sample->Stop();
     freeSpinsRunning = 0;
     shownLineChanged = 0;

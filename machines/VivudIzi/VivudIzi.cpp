@@ -150,25 +150,23 @@ std::string SoundPath(const char* name) {
 }
 
 // Opens a machine sample on a file of the sound folder, making it first when needed.
-void OpenOwnStream(ZandorSample*& sample, const char* name) {
-    if (!sample) sample = new ZandorSample;
-    sample->OpenStream(SoundPath(name));
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
 }
 
-ZandorSurface* LoadSurface(const char* name, bool hasAlpha) {
-    auto* surface = new ZandorSurface;
+Owned<ZandorSurface> LoadSurface(const char* name, bool hasAlpha) {
+    Owned<ZandorSurface> surface(new ZandorSurface);
     surface->LoadFromFolder(name, hasAlpha);
     return surface;
 }
 
 } // namespace
 
-void VivudIziSlotGameClass::LoadWildOverlayFrames(ZandorSurface* (&frames)[WildOverlayFrames]) {
+void VivudIziSlotGameClass::LoadWildOverlayFrames(Owned<ZandorSurface> (&frames)[WildOverlayFrames]) {
     char name[64];
     for (int i = 0; i < WildOverlayFrames; ++i) {
         std::snprintf(name, sizeof name, "2XWildOverlayAnim\\2XWildOverlay.%02d.psd", i + 11);
-        if (!frames[i]) frames[i] = new ZandorSurface;
-        frames[i]->LoadFromFolder(name, true);
+        MakeIfEmpty(frames[i])->LoadFromFolder(name, true);
     }
 }
 
@@ -427,16 +425,9 @@ void VivudIziSlotGameClass::LoadSounds() {
 
 void VivudIziSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    for (int i = 0; i < 3; ++i)
-        DeleteAndClear(anticipationSamples[i]);
-    DeleteAndClear(acceleratingMusic);
-    DeleteAndClear(fullSpeedMusic);
-    DeleteAndClear(countUpLoopSample);
-    DeleteAndClear(countUpStingerSample);
-    DeleteAndClear(doorTransitionSample);
-    DeleteAndClear(doorOpenSample);
-    DeleteAndClear(doorCloseSample);
-    DeleteAndClear(awardLoopSample);
+    for (Owned<ZandorSample>* sample : {&acceleratingMusic, &fullSpeedMusic, &doorTransitionSample,
+                                        &doorOpenSample, &doorCloseSample, &awardLoopSample})
+        sample->reset();
 }
 
 void VivudIziSlotGameClass::UpdateSounds() {
@@ -462,20 +453,17 @@ void VivudIziSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5: {
-        auto make = [](ZandorSurface*& surface) {
-            if (!surface) surface = new ZandorSurface;
-        };
-        make(reelPlatePicture);
-        make(lineBetOverlayLeft);
-        make(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            make(page);
-        make(cursorPicture);
+        MakeIfEmpty(reelPlatePicture);
+        MakeIfEmpty(lineBetOverlayLeft);
+        MakeIfEmpty(lineBetOverlayRight);
+        for (Owned<ZandorSurface>& page : payTablePages)
+            MakeIfEmpty(page);
+        MakeIfEmpty(cursorPicture);
         for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            make(symbolPictures[symbol]);
-        make(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            make(payline);
+            MakeIfEmpty(symbolPictures[symbol]);
+        MakeIfEmpty(litLinesPicture);
+        for (Owned<ZandorSurface>& payline : paylinePictures)
+            MakeIfEmpty(payline);
         logoAnimation.AllocateFrames(4);
         for (int i = 0; i < 9; ++i)
             baseAnimations[i].AllocateFrames(BaseAnimationFiles[i].frames);
@@ -546,30 +534,14 @@ void VivudIziSlotGameClass::UnloadGraphics() {
     ShowSymbolSet(false);
     UnloadStandardSlotGraphics();
     UnloadFreeModeGraphics();
-    DeleteAndClear(reelPlatePicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    DeleteAndClear(cursorPicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
-    for (ZandorSurface*& overlay : baseWildOverlay)
-        DeleteAndClear(overlay);
+    for (Owned<ZandorSurface>& overlay : baseWildOverlay)
+        overlay.reset();
     logoAnimation.Free();
     for (FrameAnimation& animation : baseAnimations)
         animation.Free();
-    DeleteAndClear(topReelShadow);
-    DeleteAndClear(bottomReelShadow);
-    DeleteAndClear(topLeaves);
-    DeleteAndClear(rightLeaves);
-    DeleteAndClear(leftLeaves);
+    for (Owned<ZandorSurface>* picture :
+         {&topReelShadow, &bottomReelShadow, &topLeaves, &rightLeaves, &leftLeaves})
+        picture->reset();
 }
 
 bool VivudIziSlotGameClass::ShowSymbolSet(bool free) {
@@ -639,7 +611,7 @@ void VivudIziSlotGameClass::DrawWinningSymbols() {
         wildOverlayFrame = 0;
         wildOverlayClock = timeGetTime();
     }
-    ZandorSurface* const* overlay = free ? freeWildOverlay : baseWildOverlay;
+    const Owned<ZandorSurface>* overlay = free ? freeWildOverlay : baseWildOverlay;
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         for (int32_t row = 0; row < RowCount; ++row) {
             if (!winCells[reel][row]) continue;

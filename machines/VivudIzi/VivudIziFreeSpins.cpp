@@ -63,16 +63,11 @@ constexpr float LabelTargetY = -104.0f;
 constexpr uint32_t LabelRiseMs = 1250;
 constexpr uint32_t LabelWaitAfterResetMs = 2000;
 
-ZandorSurface* MakeSurface(ZandorSurface*& surface) {
-    if (!surface) surface = new ZandorSurface;
-    return surface;
-}
-
-void LoadNumbered(ZandorSurface** frames, int count, const char* pattern) {
+void LoadNumbered(Owned<ZandorSurface>* frames, int count, const char* pattern) {
     char name[64];
     for (int i = 0; i < count; ++i) {
         std::snprintf(name, sizeof name, pattern, i);
-        MakeSurface(frames[i])->LoadFromFolder(name, true);
+        MakeIfEmpty(frames[i])->LoadFromFolder(name, true);
     }
 }
 
@@ -89,17 +84,17 @@ FrameAnimation* VivudIziSlotGameClass::FreeAnimationOf(int32_t symbol) {
 void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
     switch (loadProgress) {
     case 50:
-        if (!numberFont) numberFont = new FontClass;
-        if (!awardFont) awardFont = new FontClass;
+        MakeIfEmpty(numberFont);
+        MakeIfEmpty(awardFont);
         numberFont->Init(50, 68, std::string(FreeModeFolder) + "50X68NumberFont.psd", 11, NumberFontWidths,
                          11, '0');
-        MakeSurface(transitionDoor);
-        MakeSurface(freeReelPlate);
-        MakeSurface(multiplierBox);
-        for (ZandorSurface*& picture : freeSymbolPictures)
-            MakeSurface(picture);
-        for (ZandorSurface*& overlay : freeWildOverlay)
-            MakeSurface(overlay);
+        MakeIfEmpty(transitionDoor);
+        MakeIfEmpty(freeReelPlate);
+        MakeIfEmpty(multiplierBox);
+        for (Owned<ZandorSurface>& picture : freeSymbolPictures)
+            MakeIfEmpty(picture);
+        for (Owned<ZandorSurface>& overlay : freeWildOverlay)
+            MakeIfEmpty(overlay);
         for (FrameAnimation& animation : freeAnimations)
             animation.AllocateFrames(FreeAnimationFrames);
         loadProgress = 55;
@@ -145,7 +140,7 @@ void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
         break;
     case 90:
         SetGraphicsFolder(AwardFolder);
-        MakeSurface(clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
+        MakeIfEmpty(clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
         awardFont->Init(45, 90, std::string(AwardFolder) + "45X90AwardFont.psd", 10, AwardFontWidths, 10,
                         '0');
         loadProgress = 95;
@@ -163,20 +158,18 @@ void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
 
 void VivudIziSlotGameClass::UnloadFreeModeGraphics() {
     ShowSymbolSet(false);
-    DeleteAndClear(numberFont);
-    DeleteAndClear(awardFont);
-    DeleteAndClear(transitionDoor);
-    DeleteAndClear(freeReelPlate);
-    DeleteAndClear(multiplierBox);
-    for (ZandorSurface*& picture : freeSymbolPictures)
-        DeleteAndClear(picture);
-    for (ZandorSurface*& overlay : freeWildOverlay)
-        DeleteAndClear(overlay);
-    for (ZandorSurface*& frame : awardScreenFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(clickToContinue);
-    for (ZandorSurface*& frame : awardDustFrames)
-        DeleteAndClear(frame);
+    numberFont.reset();
+    awardFont.reset();
+    for (Owned<ZandorSurface>* picture : {&transitionDoor, &freeReelPlate, &multiplierBox, &clickToContinue})
+        picture->reset();
+    for (Owned<ZandorSurface>& picture : freeSymbolPictures)
+        picture.reset();
+    for (Owned<ZandorSurface>& overlay : freeWildOverlay)
+        overlay.reset();
+    for (Owned<ZandorSurface>& frame : awardScreenFrames)
+        frame.reset();
+    for (Owned<ZandorSurface>& frame : awardDustFrames)
+        frame.reset();
     for (FrameAnimation& animation : freeAnimations)
         animation.Free();
 }

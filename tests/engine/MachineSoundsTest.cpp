@@ -8,17 +8,8 @@
 
 namespace {
 
-class LoopMachine : public TestMachine {
-  public:
-    using TestMachine::countUpLoopFadeMs;
-    using TestMachine::countUpLoopPeriodMs;
-    using TestMachine::countUpLoopSample;
-    using TestMachine::countUpStingerSample;
-    ~LoopMachine() override {
-        delete countUpLoopSample;
-        delete countUpStingerSample;
-    }
-};
+// The engine frees the loop and stinger samples the machine opened.
+using LoopMachine = TestMachine;
 
 class MachineSounds : public EngineTest {
   protected:
@@ -37,9 +28,9 @@ TEST_F(MachineSounds, StingerFallsOnTheNextWholePeriodOfTheMachinesLoop) {
     root.WriteFile("Sounds/loop.wav", SoundFixtures::SteadyWav(5.0));
     root.WriteFile("Sounds/stinger.wav", SoundFixtures::SteadyWav(1.0));
     LoopMachine machine;
-    machine.countUpLoopSample = new ZandorSample;
+    machine.countUpLoopSample.reset(new ZandorSample);
     machine.countUpLoopSample->OpenStream("..\\Sounds\\loop.wav");
-    machine.countUpStingerSample = new ZandorSample;
+    machine.countUpStingerSample.reset(new ZandorSample);
     machine.countUpStingerSample->OpenStream("..\\Sounds\\stinger.wav");
     machine.countUpLoopPeriodMs = 337.0;
     machine.countUpLoopFadeMs = 100.0;

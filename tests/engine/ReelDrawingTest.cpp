@@ -16,7 +16,7 @@ template <typename Machine> class ReelDrawingTestOf : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        pictures = SymbolPictureProbe::Install(machine.symbolPictures, 12);
+        SymbolPictureProbe::Install(machine.symbolPictures, 12);
         for (int reel = 0; reel < ReelCount; ++reel) {
             for (int slot = 0; slot < 4; ++slot) {
                 machine.reelPositions[reel][slot] = 10 + slot;
@@ -39,7 +39,6 @@ template <typename Machine> class ReelDrawingTestOf : public EngineTest {
     static int Blend(int dst, int src, int alpha) { return dst + ((src - dst) * alpha >> 8); }
 
     Machine machine;
-    std::vector<std::unique_ptr<ZandorSurface>> pictures;
 };
 using ReelDrawingTest = ReelDrawingTestOf<ReelTestMachine>;
 
