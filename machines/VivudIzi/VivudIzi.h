@@ -6,22 +6,6 @@
 #include "media/FrameAnimation.h"
 #include "media/Owned.h"
 
-// One multiplier label rising straight up out of a winning cell during the free spins.
-struct MultiplierFlight {
-    int32_t state = 0; // 0 idle, 1 waiting, 2 rising
-    float x = 0.0f;
-    float startX = 0.0f;
-    float targetX = 0.0f;
-    float y = 0.0f;
-    float startY = 0.0f;
-    float targetY = -104.0f; // above the top of the screen
-    uint32_t clock = 0;      // start of the current wait or rise
-    uint32_t duration = 0;   // the wait before rising, then the rise itself
-    uint32_t fadeClock = 0;
-    uint8_t fadingIn = 0;
-    uint8_t finished = 0;
-};
-
 // "Divev Ozi": twenty lines, eight line symbols, a Scatter, a FreeSpins symbol and a Sun wild that
 // doubles every line it completes for another symbol. Three FreeSpins symbols start ten free spins
 // behind a stone door, with a multiplier that grows by one each free spin up to 20; the round ends on
@@ -56,6 +40,22 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     static constexpr int32_t FreeSpinsAwarded = 10;
     static constexpr int WildOverlayFrames = 29; // the 2X overlay over a Sun that doubled a line
     static constexpr int32_t MaxMultiplier = 20;
+
+    // One multiplier label rising straight up out of a winning cell during the free spins.
+    struct MultiplierFlight {
+        int32_t state = 0; // 0 idle, 1 waiting, 2 rising
+        float x = 0.0f;
+        float startX = 0.0f;
+        float targetX = 0.0f;
+        float y = 0.0f;
+        float startY = 0.0f;
+        float targetY = -104.0f; // above the top of the screen
+        uint32_t clock = 0;      // start of the current wait or rise
+        uint32_t duration = 0;   // the wait before rising, then the rise itself
+        uint32_t fadeClock = 0;
+        uint8_t fadingIn = 0;
+        uint8_t finished = 0;
+    };
 
     VivudIziSlotGameClass(BDKClient* client, int unused);
     ~VivudIziSlotGameClass() override;

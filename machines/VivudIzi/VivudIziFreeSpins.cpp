@@ -7,6 +7,7 @@
 
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/VivudIzi/VivudIziTables.h"
 #include "media/FontClass.h"
 #include "media/MoveableItem.h"
 #include "media/Utilities.h"
@@ -14,54 +15,9 @@
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
+using namespace VivudIzi;
+
 namespace {
-
-constexpr const char* FreeModeFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\";
-constexpr const char* FreeSymbolsFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\FreeSymbols\\";
-constexpr const char* AwardFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardScreenDoorAnim\\";
-constexpr const char* DustFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardDustAnim\\";
-
-// Free symbol pictures by symbol id - 1; the FreeSpins symbol keeps its base picture.
-constexpr const char* FreeSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
-    "FreeFirePot.psd", "FreeJewels.psd",
-    "FreeLion.psd",    "FreeLogo.psd",
-    "FreeMask.psd",    "FreePendant.psd",
-    "FreePottery.psd", "FreeStatue.psd",
-    "FreeScatter.psd", "..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\FreeSpins.psd",
-    "FreeSun.psd",
-};
-
-// The eight free animations, in the machine's order, with their symbols; 20 frames each.
-struct FreeAnimationFile {
-    int32_t symbol;
-    const char* pattern;
-};
-constexpr FreeAnimationFile FreeAnimationFiles[8] = {
-    {VivudIziSlotGameClass::Scatter, "ScatterAnim\\FreeScatter.%02d.psd"},
-    {VivudIziSlotGameClass::Sun, "SunAnim\\FreeSun.%02d.psd"},
-    {VivudIziSlotGameClass::FirePot, "FirePotAnim\\FreeFirepot.%02d.psd"},
-    {VivudIziSlotGameClass::Jewels, "JewelsAnim\\FreeJewels.%02d.psd"},
-    {VivudIziSlotGameClass::Lion, "LionAnim\\FreeLion.%02d.psd"},
-    {VivudIziSlotGameClass::Logo, "LogoAnim\\FreeLogo.%02d.psd"},
-    {VivudIziSlotGameClass::Pendant, "PendantAnim\\FreePendant.%02d.psd"},
-    {VivudIziSlotGameClass::Statue, "StatueAnim\\FreeStatue.%02d.psd"},
-};
-constexpr int FreeAnimationFrames = 20;
-constexpr uint32_t FrameStepMs = 67;
-
-constexpr int32_t NumberFontWidths[11] = {48, 34, 40, 38, 45, 38, 43, 40, 42, 42, 47};
-constexpr int32_t AwardFontWidths[10] = {45, 28, 38, 35, 45, 34, 42, 39, 41, 43};
-
-// Times of the feature's stages, in ms from the start of each.
-constexpr uint32_t DoorClosedAfterMs = 2520;
-constexpr uint32_t SlideMs = 1260;
-constexpr uint32_t AwardShownMs = 8400;
-// Where the accelerating free-spin music reaches full speed.
-constexpr int32_t FullSpeedAtMs = 64874;
-
-constexpr float LabelTargetY = -104.0f;
-constexpr uint32_t LabelRiseMs = 1250;
-constexpr uint32_t LabelWaitAfterResetMs = 2000;
 
 void LoadNumbered(Owned<ZandorSurface>* frames, int count, const char* pattern) {
     char name[64];

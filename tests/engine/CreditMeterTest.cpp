@@ -6,8 +6,8 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Clock.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/LentAsset.h"
 #include "tests/support/SoundFixtures.h"
 

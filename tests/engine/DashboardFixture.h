@@ -6,8 +6,8 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/FontClass.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/LentAsset.h"
 
 // The test machine with the dashboard's hooks recorded: every drawing hook and the spin operations

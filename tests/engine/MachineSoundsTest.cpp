@@ -2,8 +2,8 @@
 // the period it was in when the count-up stopped, the stinger sounds there and the loop fades out.
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/Clock.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/ReelTestMachine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 using SymbolPictureProbe::Seen;

@@ -5,9 +5,9 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Display.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/ReelTestMachine.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {

@@ -3,25 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "casino/ChallengeTracker.h"
 #include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
 #include "media/RandomGenerator.h"
+#include "tests/support/ChallengeTrackers.h"
 #include "tests/support/TestPlatform.h"
-
-// A challenge tracker that only holds its steps: the machines see a challenge while it has one.
-class StepsOnlyTracker : public ChallengeTracker {
-  public:
-    void Draw() override {}
-    bool HandleMouseDown(int, int, uint8_t*, uint8_t*) override { return false; }
-    bool HandleRightMouseDown(int, int, uint8_t*, uint8_t*) override { return false; }
-    bool HandleMouseEvent(int, int) override { return false; }
-    bool HandleChar(uint8_t, int, int, uint8_t*, uint8_t*) override { return false; }
-    bool HandleKeyEvent(int, int, int) override { return false; }
-    void ReportEvent(ChallengeEventKind, int64_t) override {}
-    void CheckProgress() override {}
-};
 
 // The headless platform, a game root of its own, a game manager, an empty player, default preferences
 // and a seeded generator: every engine test starts from the same place.
