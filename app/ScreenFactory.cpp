@@ -7,6 +7,8 @@
 #include "casino/CashierManager.h"
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
+#include "machines/DezeZerav/DezeZerav.h"
+#include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
@@ -39,7 +41,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 12 WoodsyWinningsSlotGameClass
     nullptr, // 13 VezovizoRudovSlotGameClass
     nullptr, // 14 RezedaVaruzaSlotGameClass
-    nullptr, // 15 VirEvariSlotGameClass
+    // 15 VirEvariSlotGameClass
+    Construct<VirEvariSlotGameClass>,
     nullptr, // 16 RezuvEzuZediSlotGameClass
     nullptr, // 17 VuzuViviSlotGameClass
     nullptr, // 18 RozudevSlotGameClass
@@ -79,7 +82,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 51 TokyoLightsSlotGameClass
     nullptr, // 52 VazodAvedoSlotGameClass
     nullptr, // 53 VezudoVavavSlotGameClass
-    nullptr, // 54 DezeZeravSlotGameClass
+    // 54 DezeZeravSlotGameClass
+    Construct<DezeZeravSlotGameClass>,
     nullptr, // 55 DinosaursSlotGameClass
     nullptr, // 56 no machine
     nullptr, // 57 RidivIvuvurozidSlotGameClass

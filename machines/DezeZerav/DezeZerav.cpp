@@ -1,0 +1,473 @@
+#include "machines/DezeZerav/DezeZerav.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/FontClass.h"
+#include "media/LoopingMusicClass.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace DezeZerav;
+
+namespace {
+
+constexpr const char* BonusLabels[4] = {
+    "Number of Bonus Rounds:", "Average Bonus Win:", "Largest Bonus Win:", "Total Bonus Winnings:"};
+constexpr const char* PublicityLabels[4] = {"Number of Publicity Rounds:", "Average Publicity Win:",
+                                            "Largest Publicity Win:", "Total Publicity Winnings:"};
+
+constexpr uint32_t LogoFrameMs = 12000;
+constexpr uint32_t BonusMusicRelayMs = 79483;
+// The count-up loop's pass and the fade after its stinger.
+constexpr double CountUpLoopPassMs = 444.0;
+constexpr double CountUpLoopFadeMs = 100.0;
+// Winning symbols are drawn this far up and left of their cells.
+constexpr int AnimationShiftX = 12;
+constexpr int AnimationShiftY = 18;
+
+std::string SoundPath(const std::string& name) {
+    return std::string(SoundFolder) + name;
+}
+
+std::unique_ptr<ZandorSample> OpenSample(const std::string& name) {
+    auto sample = std::make_unique<ZandorSample>();
+    sample->OpenStream(SoundPath(name));
+    return sample;
+}
+
+// Opens an engine sample slot on a file of the sound folder, making it first when needed.
+void OpenSlot(ZandorSample*& sample, const std::string& name) {
+    if (!sample) sample = new ZandorSample;
+    sample->OpenStream(SoundPath(name));
+}
+
+// A winning symbol's animation: one step on, except that from its last frame it goes back to frame 10.
+void AdvanceWinAnimation(FrameAnimation& animation) {
+    if (animation.GetPosition() + 1 == animation.GetFrameCount())
+        animation.SetPosition(AnimationRepeatPosition);
+    else
+        animation.UpdateHoldLast(0);
+}
+
+std::string Numbered(const char* pattern, int number) {
+    char name[128];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+} // namespace
+
+DezeZeravSlotGameClass::DezeZeravSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitTourLayout();
+    countUpLoopPeriodMs = CountUpLoopPassMs;
+    countUpLoopFadeMs = CountUpLoopFadeMs;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+}
+
+DezeZeravSlotGameClass::~DezeZeravSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    DezeZeravSlotGameClass::UnloadSounds();
+    DezeZeravSlotGameClass::UnloadGraphics();
+}
+
+const char* DezeZeravSlotGameClass::GetTitle() {
+    return "Vize Ruvod";
+}
+
+int32_t DezeZeravSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    inGameBonusLineIndex = 22;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = Publicity;
+    wildSymbol = Wild;
+    ResetAnticipationCounter();
+    return lineCount;
+}
+
+int32_t DezeZeravSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        std::copy(std::begin(PayTable[symbol]), std::end(PayTable[symbol]), payTable[symbol]);
+    return 0;
+}
+
+int32_t DezeZeravSlotGameClass::InitReelStrips() {
+    const auto& strips = balanceMode != 0 ? DreamWorldStrips : RealWorldStrips;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        std::copy(std::begin(strips[reel]), std::end(strips[reel]), reelStrips[reel]);
+    return 0;
+}
+
+void DezeZeravSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    for (SlotStatisticsBlock& block : sessionStats)
+        block.words[StatisticsWord::GameId] = MachineGameId;
+}
+
+// ----- Shared bodies this machine names -----
+
+void DezeZeravSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BonusLabels);
+    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, PublicityLabels);
+}
+void DezeZeravSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DezeZeravSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DezeZeravSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeatures();
+}
+void DezeZeravSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t DezeZeravSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DezeZeravSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void DezeZeravSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayBonusAnticipationSound(reel, symbols);
+}
+void DezeZeravSlotGameClass::CheckBonusTrigger() {
+    KeepBestBonusLine();
+}
+void DezeZeravSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+void DezeZeravSlotGameClass::SetFeatureStartDelay() {
+    SetFeatureStartDelaySkipInGame();
+}
+bool DezeZeravSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void DezeZeravSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void DezeZeravSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void DezeZeravSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DezeZeravSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+// The Publicity bonus starts without a wait, so there is nothing to show before it.
+void DezeZeravSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+
+void DezeZeravSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+void DezeZeravSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{tourWin} * denomination);
+}
+
+// ----- Wins and triggers -----
+
+int32_t DezeZeravSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    int32_t symbol = symbols[0];
+    int32_t run = 1;
+    int32_t wildRun = symbol == Wild ? 1 : 0;
+    bool wildTook = symbol == Wild;
+    for (int32_t reel = 1; reel < ReelCount; ++reel) {
+        const int32_t next = symbols[reel];
+        // Wilds never stand for the Scatter or the Bonus symbol.
+        const bool featureSymbol = next == Scatter || next == Bonus;
+        if (next == symbol) {
+            ++run;
+            if (symbol == Wild) ++wildRun;
+        } else if (next == Wild && symbol != Scatter && symbol != Bonus) {
+            ++run;
+            wildTook = true;
+        } else if (symbol == Wild && !featureSymbol) {
+            symbol = next;
+            ++run;
+            wildTook = true;
+        } else {
+            break;
+        }
+    }
+    if (symbol == Scatter) return 0;
+
+    const int32_t symbolPay = symbol == Wild ? 0 : PayFor(symbol, run) * betPerLine;
+    const int32_t wildPay = wildRun > 0 ? PayFor(Wild, wildRun) * betPerLine : 0;
+    if (symbol == Wild && run == ReelCount && totalBet == lineCount * 5)
+        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
+    if (wildPay > symbolPay) {
+        PayLine(line, Wild, wildPay);
+        return wildRun;
+    }
+    if (symbolPay > 0) {
+        if (wildTook) wildInWin = 1;
+        PayLine(line, symbol, symbolPay);
+        return run;
+    }
+    if (symbol == Bonus && run >= 3) {
+        bonusTriggered = 1;
+        if (line >= 0 && line < MaxPaylines) lineSymbol[line] = Bonus;
+        return run;
+    }
+    return 0;
+}
+
+void DezeZeravSlotGameClass::CheckInGameBonusTrigger() {
+    const int32_t* reel5 = reelWindow[ReelCount - 1];
+    for (int32_t row = 0; row < RowCount; ++row) {
+        if (reel5[row] != Publicity) continue;
+        inGameBonusTriggered = 1;
+        publicityRowFlags[row] = 1;
+        return;
+    }
+}
+
+void DezeZeravSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer keys: three Bonus symbols on the middle row, or the Publicity symbol there.
+    if (forcedOutcome == 0) {
+        stopTargets[0] = 7;
+        stopTargets[1] = 7;
+        stopTargets[2] = 7;
+    } else if (forcedOutcome == 1) {
+        stopTargets[4] = 10;
+    }
+    ++forcedOutcome;
+    if (forcedOutcome > 1) forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void DezeZeravSlotGameClass::PlayFeatureTriggerSound() {
+    if (!inGameBonusTriggered) {
+        if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("BBonus.mp3"));
+        return;
+    }
+    // The Publicity bonus is announced in silence.
+    if (featureTriggerSample) {
+        delete featureTriggerSample;
+        featureTriggerSample = new ZandorSample;
+    }
+}
+
+void DezeZeravSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    OpenSlot(reelStopSample, "BReelStop.mp3");
+    OpenSlot(leverSample, "BLeverPull.mp3");
+    OpenSlot(spinMusicSample, "BStoryboard.mp3");
+    OpenSlot(featureTriggerSample, "BBonus.mp3");
+    OpenSlot(extraSample, "BWild.mp3");
+    auto own = std::make_unique<Sounds>();
+    own->bonusMusic = std::make_unique<LoopingMusicClass>();
+    own->bonusMusic->Load(SoundPath("Bonus\\BBonusMusic.mp3"));
+    own->bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    for (int i = 0; i < ReelCount; ++i)
+        OpenSlot(anticipationSamples[i], Numbered("BBonusTrig%d.mp3", i));
+    OpenSlot(countUpLoopSample, "BCounterLoop.wav");
+    OpenSlot(countUpStingerSample, "BStinger.wav");
+    own->mouseOver = OpenSample("Bonus\\BMouseOver.mp3");
+    for (int i = 0; i < 4; ++i)
+        own->crowd[i] = OpenSample(Numbered("Bonus\\BCrowdReact%d.wav", i));
+    own->bus = OpenSample("Bonus\\BTravelBus.mp3");
+    own->jet = OpenSample("Bonus\\BTravelJet.mp3");
+    for (int i = 0; i < 5; ++i)
+        own->credits[i] = OpenSample(Numbered("Bonus\\BCredits%d.mp3", i));
+    for (int i = 0; i < 2; ++i)
+        own->cameraFlash[i] = OpenSample(Numbered("Bonus\\BCameraFlash%d.mp3", i));
+    own->publicityLoop = OpenSample("BPublicityLoop.wav");
+    sounds = std::move(own);
+}
+
+void DezeZeravSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (ZandorSample*& sample : anticipationSamples)
+        DeleteAndClear(sample);
+    DeleteAndClear(countUpLoopSample);
+    DeleteAndClear(countUpStingerSample);
+    sounds.reset();
+}
+
+void DezeZeravSlotGameClass::UpdateSounds() {
+    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
+    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
+    UpdateCountUpLoop();
+}
+
+// ----- Graphics -----
+
+void DezeZeravSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadTourGraphicsStep();
+        return;
+    }
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5: {
+        auto make = [](ZandorSurface*& surface) {
+            if (!surface) surface = new ZandorSurface;
+        };
+        make(reelPlatePicture);
+        make(lineBetOverlayLeft);
+        make(lineBetOverlayRight);
+        for (ZandorSurface*& page : payTablePages)
+            make(page);
+        make(cursorPicture);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            make(symbolPictures[symbol]);
+        make(litLinesPicture);
+        for (ZandorSurface*& payline : paylinePictures)
+            make(payline);
+        logoAnimation.AllocateFrames(1);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            if (AnimationPatterns[symbol]) symbolAnimations[symbol].AllocateFrames(AnimationFrames);
+        loadProgress = 10;
+        break;
+    }
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("Reelplate.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page)
+            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay_L.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay_R.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        SetGraphicsFolder(SlotGamesFolder);
+        // The lit-lines picture starts as a clear sheet of a payline picture's size.
+        litLinesPicture->LoadFromFolder("PaylinesLong\\Payline4\\Payline4.psd", true);
+        litLinesPicture->Fill(0, 0, 0);
+        litLinesPicture->SetAlphaRect(0, 0, litLinesPicture->Width(), litLinesPicture->Height(), 0);
+        cursorPicture->LoadFromFolder("Cursor.psd", true);
+        for (int32_t line = 1; line <= lineCount; ++line) {
+            char name[64];
+            std::snprintf(name, sizeof name, "PaylinesLong\\Payline%d\\Payline%d.psd", line, line);
+            paylinePictures[line - 1]->LoadFromFolder(name, true);
+        }
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        // Three line symbols a step: Ace to Cowboy, Farmhand to Jock, King to Skater.
+        const int32_t first = (loadProgress - 30) / 5 * 3;
+        for (int32_t symbol = first; symbol < first + 3; ++symbol) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol];
+            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 1, true, AnimationFrameMs, 0, nullptr,
+                                                false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        SetGraphicsFolder(AnimationsFolder);
+        for (int i = 0; i < PublicityPictures; ++i) {
+            publicityPictures[i] = std::make_unique<ZandorSurface>();
+            publicityPictures[i]->LoadFromFolder(Numbered("Publicity\\Publicity%02d.psd", i + 1), true);
+        }
+        for (int32_t symbol : {Bonus, Wild}) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
+            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 1, true, AnimationFrameMs, 0, nullptr,
+                                                    false);
+        }
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void DezeZeravSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadTourGraphics();
+    DeleteAndClear(reelPlatePicture);
+    DeleteAndClear(lineBetOverlayLeft);
+    DeleteAndClear(lineBetOverlayRight);
+    DeleteAndClear(cursorPicture);
+    for (ZandorSurface*& page : payTablePages)
+        DeleteAndClear(page);
+    for (ZandorSurface*& symbol : symbolPictures)
+        DeleteAndClear(symbol);
+    for (ZandorSurface*& frame : winBoxFrames)
+        DeleteAndClear(frame);
+    DeleteAndClear(shownPaylinePicture);
+    DeleteAndClear(litLinesPicture);
+    for (ZandorSurface*& payline : paylinePictures)
+        DeleteAndClear(payline);
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+    for (auto& picture : publicityPictures)
+        picture.reset();
+}
+
+// ----- Drawing on the reels -----
+
+void DezeZeravSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        if (animation.GetFrameCount() > 0) AdvanceWinAnimation(animation);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t symbol = reelWindow[reel][row];
+            if (symbol < 1 || symbol > SymbolCount) continue;
+            FrameAnimation& animation = symbolAnimations[symbol - 1];
+            if (animation.GetFrameCount() == 0) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            animation.DrawCurrentFrame(cell.x - AnimationShiftX, cell.y - AnimationShiftY);
+        }
+}
+
+void DezeZeravSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation& animation = symbolAnimations[Bonus - 1];
+    if (animation.GetFrameCount() == 0) return;
+    AdvanceWinAnimation(animation);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation.DrawCurrentFrame(cell.x - AnimationShiftX, cell.y - AnimationShiftY);
+            }
+}
+
+void DezeZeravSlotGameClass::RestartAnimations() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Restart();
+}
