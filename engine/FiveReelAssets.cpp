@@ -76,6 +76,18 @@ void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {
     UnloadMachineSlotGraphics();
 }
 
+void FiveReelSlotGameClass::CreateMachineSlotPictures(int32_t symbolCount) {
+    for (Owned<ZandorSurface>* picture :
+         {&reelPlatePicture, &lineBetOverlayLeft, &lineBetOverlayRight, &cursorPicture, &litLinesPicture})
+        MakeIfEmpty(*picture);
+    for (Owned<ZandorSurface>& page : payTablePages)
+        MakeIfEmpty(page);
+    for (int32_t symbol = 0; symbol < symbolCount && symbol < MaxSymbols; ++symbol)
+        MakeIfEmpty(symbolPictures[symbol]);
+    for (Owned<ZandorSurface>& payline : paylinePictures)
+        MakeIfEmpty(payline);
+}
+
 void FiveReelSlotGameClass::UnloadMachineSlotGraphics() {
     for (Owned<ZandorSurface>* picture :
          {&reelPlatePicture, &litLinesPicture, &lineBetOverlayLeft, &lineBetOverlayRight, &cursorPicture})

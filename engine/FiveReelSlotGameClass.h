@@ -192,7 +192,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Frees the standard pictures and fonts, what the win presentation made, and the machine's slots.
     void UnloadStandardSlotGraphics();
     // The pictures every machine loads into the engine's slots: reel plate, symbols, pay-table pages,
-    // paylines, lit lines, cursor and line-bet overlays.
+    // paylines, lit lines, cursor and line-bet overlays. The first makes the empty pictures (symbols 1
+    // to symbolCount) the machine then loads, keeping any already there; the second frees them all.
+    void CreateMachineSlotPictures(int32_t symbolCount);
     void UnloadMachineSlotGraphics();
     void LoadStandardSlotSounds();
     // Frees the standard samples and the anticipation and count-up samples the machine opened.

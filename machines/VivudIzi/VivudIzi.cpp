@@ -326,17 +326,7 @@ void VivudIziSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5: {
-        MakeIfEmpty(reelPlatePicture);
-        MakeIfEmpty(lineBetOverlayLeft);
-        MakeIfEmpty(lineBetOverlayRight);
-        for (Owned<ZandorSurface>& page : payTablePages)
-            MakeIfEmpty(page);
-        MakeIfEmpty(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            MakeIfEmpty(symbolPictures[symbol]);
-        MakeIfEmpty(litLinesPicture);
-        for (Owned<ZandorSurface>& payline : paylinePictures)
-            MakeIfEmpty(payline);
+        CreateMachineSlotPictures(SymbolCount);
         logoAnimation.AllocateFrames(4);
         for (int i = 0; i < 9; ++i)
             baseAnimations[i].AllocateFrames(BaseAnimationFiles[i].frames);

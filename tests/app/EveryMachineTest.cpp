@@ -2,6 +2,7 @@
 // without any data, loads, plays a few hundred seeded spins in each balance mode without making or
 // losing a cent, and on leaving frees what it holds and writes the session into the statistics file.
 #include <cstring>
+#include <random>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -88,6 +89,7 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     int64_t wins = 0;
     int32_t spins = 0;
     int32_t previousState = machine->spinState;
+    std::minstd_rand player(2024);
     auto balanceAndMeter = [&] { return Balance(mode) + machine->creditMeter * denomination; };
 
     for (int frame = 0; frame < 600000; ++frame) {
@@ -112,8 +114,14 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
                 << "after spin " << spins;
             if (spins >= SpinsPerMode) break;
         }
-        // Space collects, clears and spins again; in a feature it moves the feature on.
-        manager->OnChar(' ');
+        // Space collects, clears and spins again. A bonus game or feature of the machine's own is played
+        // by a click now and then, anywhere on the screen.
+        if (state >= SpinState::BonusGame || machine->IsInBonusState()) {
+            if (player() % 10 == 0)
+                manager->OnLeftButtonDown(static_cast<int>(player() % 800), static_cast<int>(player() % 600));
+        } else {
+            manager->OnChar(' ');
+        }
         Frame(16);
         manager->UpdateFrame();
     }

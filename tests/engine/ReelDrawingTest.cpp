@@ -243,10 +243,6 @@ TEST_F(SharedReelBodyTest, WinningCellsAreLeftToTheMachinesAnimation) {
 // The reel of machines that animate every marked cell, also at rest and with the round-end fade.
 class AnimatedCellsMachine : public ReelTestMachine {
   public:
-    using FiveReelSlotGameClass::freeSpinFadeStart;
-    using FiveReelSlotGameClass::freeSpinsLeft;
-    using FiveReelSlotGameClass::winCycleDone;
-    using FiveReelSlotGameClass::winCycleDoneTime;
     using ReelTestMachine::ReelTestMachine;
 
     void DrawReel(int32_t reel) override { DrawReelWithoutAnimatedWinCells(reel, rule); }
