@@ -55,25 +55,15 @@ TEST_F(MachineSounds, StingerFallsOnTheNextWholePeriodOfTheMachinesLoop) {
 // A machine with the win, extra and three anticipation samples open on files the test wrote.
 class WinSoundMachine : public TestMachine {
   public:
-    using TestMachine::anticipationSamples;
-    using TestMachine::extraSample;
-    using TestMachine::winSample;
-    using TestMachine::winSoundChosen;
     WinSoundMachine() {
-        winSample = new ZandorSample;
-        extraSample = new ZandorSample;
+        winSample.reset(new ZandorSample);
+        extraSample.reset(new ZandorSample);
         extraSample->OpenStream("..\\Sounds\\wild.wav");
         for (int32_t step = 0; step < 3; ++step) {
-            anticipationSamples[step] = new ZandorSample;
+            anticipationSamples[step].reset(new ZandorSample);
             anticipationSamples[step]->OpenStream("..\\Sounds\\step.wav");
         }
         SetBet(5, 1);
-    }
-    ~WinSoundMachine() override {
-        delete winSample;
-        delete extraSample;
-        for (int32_t step = 0; step < 3; ++step)
-            delete anticipationSamples[step];
     }
 };
 
