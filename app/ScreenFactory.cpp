@@ -8,6 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
 namespace {
@@ -40,7 +41,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 12 WoodsyWinningsSlotGameClass
     nullptr, // 13 VezovizoRudovSlotGameClass
     nullptr, // 14 RezedaVaruzaSlotGameClass
-    nullptr, // 15 VirEvariSlotGameClass
+    // 15 VirEvariSlotGameClass
+    Construct<VirEvariSlotGameClass>,
     nullptr, // 16 RezuvEzuZediSlotGameClass
     nullptr, // 17 VuzuViviSlotGameClass
     nullptr, // 18 RozudevSlotGameClass

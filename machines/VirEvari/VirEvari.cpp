@@ -1,0 +1,400 @@
+#include "machines/VirEvari/VirEvari.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+using namespace VirEvari;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// The Wild stands in for these symbols only.
+bool WildSubstitutesFor(int32_t symbol) {
+    return symbol == VirEvariSlotGameClass::Fisher || symbol == VirEvariSlotGameClass::OrangeLure ||
+           symbol == VirEvariSlotGameClass::RedReel;
+}
+
+void LoadAnimations(FrameAnimation* animations, const AnimationFile* files, int count) {
+    for (int i = 0; i < count; ++i) {
+        const AnimationFile& file = files[i];
+        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+        animations[i].LoadFrames(pattern.c_str(), file.firstNumber, false, file.frameMs, file.sequenceLength,
+                                 file.sequence, false);
+    }
+}
+
+} // namespace
+
+VirEvariSlotGameClass::VirEvariSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitLayout();
+}
+
+VirEvariSlotGameClass::~VirEvariSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only for its statistics
+    // loaded nothing. Both unloads are safe either way.
+    VirEvariSlotGameClass::UnloadSounds();
+    VirEvariSlotGameClass::UnloadGraphics();
+}
+
+const char* VirEvariSlotGameClass::GetTitle() {
+    return "Rar Aduri";
+}
+
+void VirEvariSlotGameClass::InitLayout() {
+    lineBetOverlayLeftPos = {50, -6};
+    lineBetOverlayRightPos = {720, -6};
+}
+
+int32_t VirEvariSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 15;
+    scatterLineIndex = 15;
+    bonusLineIndex = 16;
+    inGameBonusLineIndex = 17;
+    payTablePageCount = 3;
+    scatterSymbol = Bonus;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = InGameBonus;
+    wildSymbol = Wild;
+    anticipationCounterC = 0;
+    std::fill(std::begin(jigRowFlags), std::end(jigRowFlags), 0);
+    return lineCount;
+}
+
+int32_t VirEvariSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        std::copy(std::begin(PayTable[symbol]), std::end(PayTable[symbol]), payTable[symbol]);
+    return 0;
+}
+
+int32_t VirEvariSlotGameClass::InitReelStrips() {
+    const auto& strips = balanceMode != 0 ? DreamWorldStrips : RealWorldStrips;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        std::copy(std::begin(strips[reel]), std::end(strips[reel]), reelStrips[reel]);
+    return 0;
+}
+
+void VirEvariSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    for (SlotStatisticsBlock& block : sessionStats)
+        block.words[StatisticsWord::GameId] = MachineGameId;
+}
+
+// ----- Shared bodies this machine names -----
+
+void VirEvariSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FillBonusAndInGameBonusStatisticsPanel(list, record);
+}
+void VirEvariSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+void VirEvariSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeaturesB();
+}
+void VirEvariSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void VirEvariSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterC();
+}
+int32_t VirEvariSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void VirEvariSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    EmptyFunction2Args(reel, symbols);
+}
+void VirEvariSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol10();
+}
+void VirEvariSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+void VirEvariSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VirEvariSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+
+void VirEvariSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+void VirEvariSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
+}
+
+// ----- Wins and triggers -----
+
+int32_t VirEvariSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    int32_t symbol = symbols[0];
+    int32_t run = 1;
+    int32_t wildRun = symbol == Wild ? 1 : 0;
+    bool wildTook = symbol == Wild;
+    for (int32_t reel = 1; reel < ReelCount; ++reel) {
+        const int32_t next = symbols[reel];
+        if (next == symbol) {
+            ++run;
+            if (symbol == Wild) ++wildRun;
+        } else if (next == Wild && WildSubstitutesFor(symbol)) {
+            ++run;
+            wildTook = true;
+        } else if (symbol == Wild && WildSubstitutesFor(next)) {
+            // A leading run of Wilds joins the first symbol it stands in for.
+            symbol = next;
+            ++run;
+            wildTook = true;
+        } else {
+            break;
+        }
+    }
+    if (symbol == Bonus) return 0;
+
+    // A run of Wilds alone is paid from the Wild row through the symbol's own branch.
+    const int32_t symbolPay = PayFor(symbol, run) * betPerLine;
+    const int32_t wildPay = wildRun > 0 ? PayFor(Wild, wildRun) * betPerLine : 0;
+    if (symbol == Wild && run == ReelCount && totalBet == lineCount * 5)
+        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
+    if (wildPay > symbolPay) {
+        PayLine(line, Wild, wildPay);
+        return wildRun;
+    }
+    if (symbolPay > 0) {
+        if (wildTook) wildInWin = 1;
+        PayLine(line, symbol, symbolPay);
+        return run;
+    }
+    return 0;
+}
+
+void VirEvariSlotGameClass::CheckInGameBonusTrigger() {
+    std::fill(std::begin(jigRowFlags), std::end(jigRowFlags), 0);
+    for (int32_t row = 0; row < RowCount; ++row) {
+        if (reelWindow[0][row] != InGameBonus || reelWindow[ReelCount - 1][row] != InGameBonus1) continue;
+        inGameBonusTriggered = 1;
+        jigRowFlags[row] = 1;
+        winCells[0][row] = 1;
+        winCells[ReelCount - 1][row] = 1;
+        return;
+    }
+}
+
+void VirEvariSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome >= 0 && forcedOutcome < ForcedOutcomeCount)
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            if (ForcedStops[forcedOutcome][reel] >= 0) stopTargets[reel] = ForcedStops[forcedOutcome][reel];
+    ++forcedOutcome;
+    if (forcedOutcome > ForcedOutcomeCount - 1) forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void VirEvariSlotGameClass::PlayFeatureTriggerSound() {
+    if (!inGameBonusTriggered) {
+        if (featureTriggerSample) featureTriggerSample->OpenStream(FeatureTriggerSoundFile);
+        return;
+    }
+    // The Jig is announced in silence.
+    delete featureTriggerSample;
+    featureTriggerSample = new ZandorSample;
+}
+
+void VirEvariSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "BCReelStop.wav"},
+        {spinMusicSample, "BCStoryboard.mp3"},
+        {featureTriggerSample, "BCBonusSound.mp3"},
+        {extraSample, "BCWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    for (int sound = 0; sound < BonusSoundCount; ++sound) {
+        bonusSamples[sound] = std::make_unique<ZandorSample>();
+        bonusSamples[sound]->OpenStream(SoundPath(BonusSoundFiles[sound]));
+    }
+}
+
+void VirEvariSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (SamplePtr& sample : bonusSamples)
+        sample.reset();
+}
+
+ZandorSample* VirEvariSlotGameClass::BonusSample(BonusSound sound) const {
+    return bonusSamples[sound].get();
+}
+
+// ----- Animations -----
+
+FrameAnimation* VirEvariSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < LureAnimationCount; ++i)
+        if (LureAnimationFiles[i].symbol == symbol) return &lureAnimations[i];
+    for (int i = 0; i < SymbolAnimationCount; ++i)
+        if (SymbolAnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void VirEvariSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : lureAnimations)
+        animation.Update();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    // The tackle box animates only while a fishing bonus's win is on show.
+    const bool bonusWinShown = lineWins[bonusLineIndex] > 0;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t symbol = reelWindow[reel][row];
+            if (symbol == Bonus && !bonusWinShown) continue;
+            FrameAnimation* animation = AnimationOf(symbol);
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (animation) animation->DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void VirEvariSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* animation = AnimationOf(Bonus);
+    animation->Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation->DrawCurrentFrame(cell.x, cell.y);
+            }
+}
+
+void VirEvariSlotGameClass::RestartAnimations() {
+    for (FrameAnimation& animation : lureAnimations)
+        animation.Restart();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Restart();
+    std::fill(std::begin(jigRowFlags), std::end(jigRowFlags), 0);
+}
+
+// ----- Graphics -----
+
+void VirEvariSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 45) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5: {
+        auto make = [](ZandorSurface*& surface) {
+            if (!surface) surface = new ZandorSurface;
+        };
+        make(reelPlatePicture);
+        make(lineBetOverlayLeft);
+        make(lineBetOverlayRight);
+        for (ZandorSurface*& page : payTablePages)
+            make(page);
+        make(cursorPicture);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            make(symbolPictures[symbol]);
+        make(litLinesPicture);
+        for (ZandorSurface*& payline : paylinePictures)
+            make(payline);
+        logoAnimation.AllocateFrames(3);
+        for (int i = 0; i < LureAnimationCount; ++i)
+            lureAnimations[i].AllocateFrames(LureAnimationFiles[i].frames);
+        for (int i = 0; i < SymbolAnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(SymbolAnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    }
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        SetGraphicsFolder(SlotGamesFolder);
+        // The lit-lines picture starts as a clear sheet of a payline picture's size.
+        litLinesPicture->LoadFromFolder("Paylines\\Payline4\\Payline4.psd", true);
+        litLinesPicture->Fill(0, 0, 0);
+        litLinesPicture->SetAlphaRect(0, 0, litLinesPicture->Width(), litLinesPicture->Height(), 0);
+        cursorPicture->LoadFromFolder("Cursor.psd", true);
+        for (int32_t line = 1; line <= lineCount; ++line) {
+            std::snprintf(name, sizeof name, "Paylines\\Payline%d\\Payline%d.psd", line, line);
+            paylinePictures[line - 1]->LoadFromFolder(name, true);
+        }
+        loadProgress = 30;
+        break;
+    case 30:
+        LoadAnimations(lureAnimations, LureAnimationFiles, LureAnimationCount);
+        loadProgress = 35;
+        break;
+    case 35:
+        LoadAnimations(symbolAnimations, SymbolAnimationFiles, SymbolAnimationCount);
+        loadProgress = 40;
+        break;
+    case 40:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 45;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 45;
+        break;
+    }
+}
+
+void VirEvariSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    DeleteAndClear(reelPlatePicture);
+    DeleteAndClear(lineBetOverlayLeft);
+    DeleteAndClear(lineBetOverlayRight);
+    DeleteAndClear(cursorPicture);
+    for (ZandorSurface*& page : payTablePages)
+        DeleteAndClear(page);
+    for (ZandorSurface*& symbol : symbolPictures)
+        DeleteAndClear(symbol);
+    for (ZandorSurface*& frame : winBoxFrames)
+        DeleteAndClear(frame);
+    DeleteAndClear(shownPaylinePicture);
+    DeleteAndClear(litLinesPicture);
+    for (ZandorSurface*& payline : paylinePictures)
+        DeleteAndClear(payline);
+    logoAnimation.Free();
+    for (FrameAnimation& animation : lureAnimations)
+        animation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
