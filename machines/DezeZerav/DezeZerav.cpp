@@ -468,6 +468,5 @@ void DezeZeravSlotGameClass::DrawBonusTrigger() {
 }
 
 void DezeZeravSlotGameClass::RestartAnimations() {
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Restart();
+    RestartAllSymbolAnimations(symbolAnimations);
 }
