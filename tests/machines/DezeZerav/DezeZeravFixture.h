@@ -26,6 +26,7 @@ class TestDezeZerav : public DezeZeravSlotGameClass {
     using DezeZeravSlotGameClass::creditMeter;
     using DezeZeravSlotGameClass::CurrentSessionBlock;
     using DezeZeravSlotGameClass::denomination;
+    using DezeZeravSlotGameClass::extraSample;
     using DezeZeravSlotGameClass::featureStartDelay;
     using DezeZeravSlotGameClass::featureTriggerCount;
     using DezeZeravSlotGameClass::featureTriggerSample;
