@@ -84,13 +84,15 @@ class StandInRoad {
         QuitRequested = 0;
     }
 
-    // Data files the game looked for and did not find; profiles, preferences and markers are optional.
+    // Data files the game looked for and did not find; profiles, preferences and markers are optional,
+    // and Bink clips that nothing waits for are never made (the game plays on without them).
     std::vector<std::string> MissingData() const {
         std::vector<std::string> out;
         for (const std::string& path : missing) {
             std::string lower = NormalisePath(path);
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char c) { return std::tolower(c); });
+            if (lower.ends_with(".bik")) continue;
             for (const char* folder : {"../gfx/", "../sounds/", "../slotspage/"})
                 if (lower.rfind(folder, 0) == 0) out.push_back(path);
         }
