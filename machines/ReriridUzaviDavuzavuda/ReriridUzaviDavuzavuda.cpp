@@ -168,43 +168,7 @@ void ReriridUzaviDavuzavudaSlotGameClass::GetMarqueeText(char* buffer, size_t si
 // ----- Wins -----
 
 int32_t ReriridUzaviDavuzavudaSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
-    // TEMPORARY until the engine's run reader lands.
-    int32_t symbol = symbols[0];
-    int32_t run = 1;
-    int32_t wildRun = symbol == Crosshairs ? 1 : 0;
-    bool wildTook = symbol == Crosshairs;
-    for (int32_t reel = 1; reel < ReelCount; ++reel) {
-        const int32_t next = symbols[reel];
-        const bool ender = next == Scatter || next == Bonus;
-        if (next == symbol) {
-            ++run;
-            if (symbol == Crosshairs) ++wildRun;
-        } else if (next == Crosshairs && symbol != Scatter && symbol != Bonus) {
-            ++run;
-            wildTook = true;
-        } else if (symbol == Crosshairs && !ender) {
-            symbol = next;
-            ++run;
-            wildTook = true;
-        } else {
-            break;
-        }
-    }
-    if (symbol == Scatter) return 0;
-    const int32_t symbolPay = symbol == Crosshairs ? 0 : PayFor(symbol, run) * betPerLine;
-    const int32_t wildPay = wildRun > 0 ? PayFor(Crosshairs, wildRun) * betPerLine : 0;
-    if (symbol == Crosshairs && run == ReelCount && totalBet == lineCount * 5)
-        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
-    if (wildPay > symbolPay) {
-        PayLine(line, Crosshairs, wildPay);
-        return wildRun;
-    }
-    if (symbolPay > 0) {
-        if (wildTook) wildInWin = 1;
-        PayLine(line, symbol, symbolPay);
-        return run;
-    }
-    return 0;
+    return EvaluatePaylineRun(symbols, line, LineRule);
 }
 
 void ReriridUzaviDavuzavudaSlotGameClass::ChooseReelStops() {

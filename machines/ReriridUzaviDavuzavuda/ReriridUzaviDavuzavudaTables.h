@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
 namespace ReriridUzaviDavuzavuda {
@@ -24,6 +25,10 @@ constexpr int32_t PayTable[SymbolCount][ReelCount] = {
     {0, 0, 0, 0, 0},        // 9 Bonus
     {0, 0, 75, 1000, 5000}, // 10 Crosshairs (wild)
 };
+
+// The line rule: the Crosshairs (10) stand in for any line symbol without doubling; the Scatter (8)
+// and the Bonus (9) end every run, and a line of Scatters pays nothing.
+constexpr PaylineRule LineRule = StandardWildRule(10, SymbolsOf({8, 9}), SymbolsOf({8}));
 
 // Symbol ids by strip position, reels 1 to 5. Stop 6 shows the Bonus symbol on every bottom row.
 constexpr int32_t RealWorldStrips[ReelCount][StripLength] = {
