@@ -231,17 +231,7 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5:
-        MakeIfEmpty(reelPlatePicture);
-        MakeIfEmpty(lineBetOverlayLeft);
-        MakeIfEmpty(lineBetOverlayRight);
-        for (Owned<ZandorSurface>& page : payTablePages)
-            MakeIfEmpty(page);
-        MakeIfEmpty(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            MakeIfEmpty(symbolPictures[symbol]);
-        MakeIfEmpty(litLinesPicture);
-        for (Owned<ZandorSurface>& payline : paylinePictures)
-            MakeIfEmpty(payline);
+        CreateMachineSlotPictures(SymbolCount);
         for (Owned<ZandorSurface>& frame : winBoxFrames)
             frame.reset();
         logoAnimation.AllocateFrames(1);
