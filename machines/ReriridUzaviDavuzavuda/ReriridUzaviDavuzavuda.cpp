@@ -29,9 +29,8 @@ void OpenOwnStream(ZandorSample*& sample, const std::string& name) {
     if (!sample) sample = new ZandorSample;
     sample->OpenStream(SoundPath(name.c_str()));
 }
-
-void MakeSurface(ZandorSurface*& surface) {
-    if (!surface) surface = new ZandorSurface;
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
 }
 
 } // namespace
@@ -215,10 +214,6 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadSounds() {
 
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    DeleteAndClear(countUpLoopSample);
-    DeleteAndClear(countUpStingerSample);
-    for (ZandorSample*& sample : anticipationSamples)
-        DeleteAndClear(sample);
     DeleteAndClear(bonusMusic);
     DeleteAndClear(popSample);
     DeleteAndClear(collectSample);
@@ -240,19 +235,9 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5:
-        MakeSurface(reelPlatePicture);
-        MakeSurface(lineBetOverlayLeft);
-        MakeSurface(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            MakeSurface(page);
-        MakeSurface(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            MakeSurface(symbolPictures[symbol]);
-        MakeSurface(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            MakeSurface(payline);
-        for (ZandorSurface*& frame : winBoxFrames)
-            DeleteAndClear(frame);
+        CreateMachineSlotPictures(SymbolCount);
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
         logoAnimation.AllocateFrames(1);
         for (int i = 0; i < AnimationCount; ++i)
             symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
@@ -311,20 +296,6 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
     UnloadBonusGraphics();
-    DeleteAndClear(reelPlatePicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    DeleteAndClear(cursorPicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();

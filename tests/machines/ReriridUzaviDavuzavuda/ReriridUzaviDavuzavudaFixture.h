@@ -8,7 +8,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine with the engine's fields the tests read and drive, and scripted stops.
@@ -16,44 +16,7 @@ class TestBalloonBlitz : public ReriridUzaviDavuzavudaSlotGameClass {
   public:
     using ReriridUzaviDavuzavudaSlotGameClass::ReriridUzaviDavuzavudaSlotGameClass;
 
-    using ReriridUzaviDavuzavudaSlotGameClass::anticipationSamples;
-    using ReriridUzaviDavuzavudaSlotGameClass::balanceMode;
-    using ReriridUzaviDavuzavudaSlotGameClass::betPerLine;
-    using ReriridUzaviDavuzavudaSlotGameClass::bonusGameRunning;
-    using ReriridUzaviDavuzavudaSlotGameClass::bonusLineIndex;
-    using ReriridUzaviDavuzavudaSlotGameClass::bonusSymbol;
-    using ReriridUzaviDavuzavudaSlotGameClass::bonusTriggered;
-    using ReriridUzaviDavuzavudaSlotGameClass::creditMeter;
     using ReriridUzaviDavuzavudaSlotGameClass::CurrentSessionBlock;
-    using ReriridUzaviDavuzavudaSlotGameClass::denomination;
-    using ReriridUzaviDavuzavudaSlotGameClass::extraSample;
-    using ReriridUzaviDavuzavudaSlotGameClass::featureTriggerCount;
-    using ReriridUzaviDavuzavudaSlotGameClass::forceFeature;
-    using ReriridUzaviDavuzavudaSlotGameClass::jingleSample;
-    using ReriridUzaviDavuzavudaSlotGameClass::lastJingleKind;
-    using ReriridUzaviDavuzavudaSlotGameClass::lastWin;
-    using ReriridUzaviDavuzavudaSlotGameClass::leverStepTime;
-    using ReriridUzaviDavuzavudaSlotGameClass::lineCount;
-    using ReriridUzaviDavuzavudaSlotGameClass::lineRunLength;
-    using ReriridUzaviDavuzavudaSlotGameClass::linesPlayed;
-    using ReriridUzaviDavuzavudaSlotGameClass::lineSymbol;
-    using ReriridUzaviDavuzavudaSlotGameClass::lineWins;
-    using ReriridUzaviDavuzavudaSlotGameClass::payTablePageCount;
-    using ReriridUzaviDavuzavudaSlotGameClass::reelStrips;
-    using ReriridUzaviDavuzavudaSlotGameClass::reelWindow;
-    using ReriridUzaviDavuzavudaSlotGameClass::scatterLineIndex;
-    using ReriridUzaviDavuzavudaSlotGameClass::scatterPaid;
-    using ReriridUzaviDavuzavudaSlotGameClass::scatterSymbol;
-    using ReriridUzaviDavuzavudaSlotGameClass::sessionStats;
-    using ReriridUzaviDavuzavudaSlotGameClass::spinState;
-    using ReriridUzaviDavuzavudaSlotGameClass::spinWin;
-    using ReriridUzaviDavuzavudaSlotGameClass::stopTargets;
-    using ReriridUzaviDavuzavudaSlotGameClass::totalBet;
-    using ReriridUzaviDavuzavudaSlotGameClass::wildInWin;
-    using ReriridUzaviDavuzavudaSlotGameClass::wildSymbol;
-    using ReriridUzaviDavuzavudaSlotGameClass::winCells;
-    using ReriridUzaviDavuzavudaSlotGameClass::winSample;
-    using ReriridUzaviDavuzavudaSlotGameClass::winSoundChosen;
 
     // Stops the next spins take, front first; the machine's own choice once they are used up.
     std::vector<std::array<int32_t, ReelCount>> scriptedStops;
