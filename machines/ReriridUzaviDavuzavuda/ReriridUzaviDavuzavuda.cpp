@@ -25,10 +25,6 @@ std::string SoundPath(const char* name) {
 }
 
 // Opens a machine sample on a file of the sound folder, making it first when needed.
-void OpenOwnStream(ZandorSample*& sample, const std::string& name) {
-    if (!sample) sample = new ZandorSample;
-    sample->OpenStream(SoundPath(name.c_str()));
-}
 void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
     MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
 }
@@ -201,7 +197,7 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadSounds() {
         std::snprintf(name, sizeof name, "BBBonusTrig%d.mp3", i + 1);
         OpenOwnStream(anticipationSamples[i], name);
     }
-    if (!bonusMusic) bonusMusic = new LoopingMusicClass;
+    MakeIfEmpty(bonusMusic);
     bonusMusic->Load(SoundPath("BBBonusMusic.mp3"));
     bonusMusic->SetRelayPoint(BonusMusicRelayMs);
     OpenOwnStream(popSample, "Bonus\\BBPopBalloon.mp3");
@@ -214,11 +210,11 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadSounds() {
 
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    DeleteAndClear(bonusMusic);
-    DeleteAndClear(popSample);
-    DeleteAndClear(collectSample);
-    for (ZandorSample*& sample : prizeSamples)
-        DeleteAndClear(sample);
+    bonusMusic.reset();
+    popSample.reset();
+    collectSample.reset();
+    for (Owned<ZandorSample>& sample : prizeSamples)
+        sample.reset();
 }
 
 // ----- Graphics -----
