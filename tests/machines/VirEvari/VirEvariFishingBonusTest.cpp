@@ -213,11 +213,8 @@ TEST_F(VirEvariFishingBonus, TheGlowFollowsTheMouseOverALure) {
     WriteColorMap();
     TestVirEvari machine(nullptr, 0);
     machine.lureColorMap.Load(VirEvari::LureColorMapFile);
-    const std::vector<uint8_t> white(4 * 4 * 3, 255);
-    for (auto& glow : machine.fishingPictures.glows) {
-        glow = std::make_unique<ZandorSurface>();
-        glow->CreateFromPixels(4, 4, false, 3, white.data());
-    }
+    for (auto& glow : machine.fishingPictures.glows)
+        glow = SolidPicture(4, 4, 255, 255, 255);
     Start(machine);
     machine.spinState = Machine::LureBoard;
     auto glowShown = [&](int lure) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -130,6 +131,16 @@ inline std::vector<uint8_t> LureColorMap() {
 
 inline Point LureSpot(int lure) {
     return Point{100 * lure + 60, 320};
+}
+
+// An opaque picture of one colour, drawn like a loaded one.
+inline std::unique_ptr<ZandorSurface> SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i)
+        pixels.insert(pixels.end(), {b, g, r});
+    auto surface = std::make_unique<ZandorSurface>();
+    surface->CreateFromPixels(width, height, false, 3, pixels.data());
+    return surface;
 }
 
 // The engine's test platform with the null sound output, so samples play and end on the clock.
