@@ -139,22 +139,12 @@ void FiveReelSlotGameClass::DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan
 }
 
 void FiveReelSlotGameClass::DrawReelWithoutWinningSymbols(int32_t reel) {
-    if (reel < 0 || reel >= ReelCount) return;
-    // Named explicitly: this body fills the machine's own slot, so the virtual call would come back here.
-    if (crossFadeRunning) {
-        FiveReelSlotGameClass::DrawReel(reel);
-        return;
-    }
-    for (int32_t row = 0; row < RowCount; ++row) {
-        const int32_t symbol = reelWindow[reel][row];
-        if (winCells[reel][row]) {
-            const bool showingWins = spinState == SpinState::ShowWins || spinState == SpinState::WinCollected;
-            const bool showingTrigger = spinState == SpinState::FeaturePending && symbol == bonusSymbol;
-            if ((showingWins || showingTrigger) && CanAnimateAnySymbol(symbol)) continue;
-        }
-        const Point cell = cellPositions[reel * RowCount + row];
-        if (ZandorSurface* picture = SymbolPicture(symbol)) picture->Draw(cell.x, cell.y);
-    }
+    AnimatedCellsRule rule;
+    rule.winStates[0] = SpinState::ShowWins;
+    rule.winStates[1] = SpinState::WinCollected;
+    rule.winStates[2] = 0;
+    rule.fadesAtRoundEnd = false;
+    DrawReelWithoutAnimatedWinCells(reel, rule);
 }
 
 bool FiveReelSlotGameClass::CanAnimateAnySymbol(int32_t) {

@@ -208,6 +208,37 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawReelWithoutWinningSymbols(int32_t reel);
     bool CanAnimateAnySymbol(int32_t symbol);
 
+    // ----- Bodies of the machines whose bonus runs over adjacent reels and that animate their wins
+    // (FiveReelAdjacentReels.cpp, FiveReelAnimatedCells.cpp) -----
+    // Slot 95: bonusSymbol in any row of three or more adjacent reels triggers the bonus:
+    // bonusTriggered, featureTriggerCount = the longest such run (3 to 5) and, in winCells, the
+    // bonusSymbol cells of the run's reels. Nothing changes otherwise.
+    void CheckBonusOnAdjacentReels();
+    // Slot 92 that looks ahead: as `reel` stops, every reel's final window is already known from its
+    // stop target, so the run of adjacent reels that will show `symbol` chooses the sample this reel
+    // plays (anticipationSamples[k - 1], once, at the effects volume). True when the reel had one.
+    bool PlayAdjacentBonusAnticipation(int32_t reel, int32_t symbol);
+    // Slot 81: restarts the machine's symbol animations, the list given by the machine.
+    void RestartAllSymbolAnimations(std::span<FrameAnimation> animations);
+    // Slot 117 of machines that animate marked cells: which cells a reel at rest leaves to the
+    // machine's animations.
+    struct AnimatedCellsRule {
+        // States in which a marked cell is left to the win animation; 0 ends the list.
+        int32_t winStates[3] = {SpinState::Idle, SpinState::ShowWins, SpinState::WinCollected};
+        // In state 9 a marked cell showing one of these is left to the trigger animation; none given
+        // means bonusSymbol.
+        std::span<const int32_t> triggerSymbols;
+        // Whether a symbol has an animation to take its place.
+        bool (FiveReelSlotGameClass::*mayAnimate)(int32_t) = &FiveReelSlotGameClass::CanAnimateAnySymbol;
+        // After the last free spin's wins have been on show for 2000 ms the symbols fade out.
+        bool fadesAtRoundEnd = true;
+    };
+    // The default rule: states 1, 6 and 8, bonusSymbol in state 9, every symbol animates, the fade.
+    void DrawReelWithoutAnimatedWinCells(int32_t reel);
+    void DrawReelWithoutAnimatedWinCells(int32_t reel, const AnimatedCellsRule& rule);
+    // Slot 97 of machines whose scatter is symbol 8.
+    void PayScattersSymbol8();
+
   protected:
     // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.
     ZandorSurface* SymbolPicture(int32_t symbol) const;

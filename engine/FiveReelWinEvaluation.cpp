@@ -134,6 +134,9 @@ void FiveReelSlotGameClass::PayScattersOfSymbol(int32_t symbol) {
             if (reelWindow[reel][row] == symbol) winCells[reel][row] = 1;
 }
 
+void FiveReelSlotGameClass::PayScattersSymbol8() {
+    PayScattersOfSymbol(8);
+}
 void FiveReelSlotGameClass::PayScattersSymbol9() {
     PayScattersOfSymbol(9);
 }

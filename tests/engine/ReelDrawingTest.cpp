@@ -1,3 +1,5 @@
+#include <string>
+
 #include "platform/Clock.h"
 #include "tests/engine/EngineFixture.h"
 #include "tests/engine/ReelTestMachine.h"
@@ -237,6 +239,95 @@ TEST_F(SharedReelBodyTest, WinningCellsAreLeftToTheMachinesAnimation) {
     machine.DrawReel(1);
     EXPECT_EQ(machine.crossFadeRunning, 0);
     EXPECT_NE(platform.PixelAt(X(1), 130) & 0xFFFFFF, 0u);
+}
+
+// The reel of machines that animate every marked cell, also at rest and with the round-end fade.
+class AnimatedCellsMachine : public ReelTestMachine {
+  public:
+    using FiveReelSlotGameClass::freeSpinFadeStart;
+    using FiveReelSlotGameClass::freeSpinsLeft;
+    using FiveReelSlotGameClass::winCycleDone;
+    using FiveReelSlotGameClass::winCycleDoneTime;
+    using ReelTestMachine::ReelTestMachine;
+
+    void DrawReel(int32_t reel) override { DrawReelWithoutAnimatedWinCells(reel, rule); }
+    bool AllButSix(int32_t symbol) { return symbol != 6; }
+
+    AnimatedCellsRule rule;
+};
+using AnimatedCellsTest = ReelDrawingTestOf<AnimatedCellsMachine>;
+
+TEST_F(AnimatedCellsTest, MarkedCellsAreLeftOutAtRestWhileWinsShowAndTheTriggerCellsWhilePending) {
+    machine.bonusSymbol = 10;
+    machine.reelWindow[1][0] = 5;
+    machine.reelWindow[1][1] = 10;
+    machine.reelWindow[1][2] = 6;
+    machine.winCells[1][1] = 1;
+    machine.winCells[1][2] = 1;
+    const int32_t freeSpinTrigger[] = {6};
+    const auto allButSix =
+        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&AnimatedCellsMachine::AllButSix);
+    struct Case {
+        const char* rule;
+        int state;
+        bool top, middle, bottom; // drawn
+    };
+    for (const Case c : {Case{"default", SpinState::Idle, true, false, false},
+                         Case{"default", SpinState::ShowWins, true, false, false},
+                         Case{"default", SpinState::WinCollected, true, false, false},
+                         Case{"default", SpinState::FeaturePending, true, false, true},
+                         Case{"default", SpinState::HandPay, true, true, true},
+                         Case{"default", SpinState::ReelsSpinning, true, true, true},
+                         Case{"trigger 6", SpinState::FeaturePending, true, true, false},
+                         Case{"all but 6", SpinState::ShowWins, true, false, true},
+                         Case{"all but 6", SpinState::FeaturePending, true, false, true}}) {
+        SCOPED_TRACE(std::string(c.rule) + " " + std::to_string(c.state));
+        machine.rule = {};
+        if (std::string(c.rule) == "trigger 6") machine.rule.triggerSymbols = freeSpinTrigger;
+        if (std::string(c.rule) == "all but 6") machine.rule.mayAnimate = allButSix;
+        Clear();
+        machine.spinState = c.state;
+        machine.DrawReel(1);
+        EXPECT_EQ(At(1, 20).symbol, c.top ? 5 : 0);
+        EXPECT_EQ(At(1, 130).symbol, c.middle ? 10 : 0);
+        EXPECT_EQ(At(1, 240).symbol, c.bottom ? 6 : 0);
+    }
+}
+
+TEST_F(AnimatedCellsTest, LastFreeSpinsSymbolsFadeOutTwoSecondsAfterItsWinsWereShown) {
+    machine.spinState = SpinState::ShowWins;
+    machine.winCells[2][0] = 1; // faded like the others, not left to its animation
+    machine.freeSpinsRunning = 1;
+    machine.freeSpinsLeft = 0;
+    machine.winCycleDone = 1;
+    const uint32_t now = timeGetTime();
+    struct Case {
+        uint32_t sinceShown, sinceFade;
+        int alpha; // -1: drawn plainly but for the marked cell
+    };
+    for (const Case c : {Case{2000, 0, -1}, Case{2001, 0, 255}, Case{2001, 1280, 127}, Case{9000, 5000, 0}}) {
+        SCOPED_TRACE(c.sinceShown);
+        machine.winCycleDoneTime = now - c.sinceShown;
+        machine.freeSpinFadeStart = now - c.sinceFade;
+        Clear();
+        machine.DrawReel(2);
+        const uint32_t top = platform.PixelAt(X(2), WindowTopRow + 40);
+        const uint32_t middle = platform.PixelAt(X(2), WindowTopRow + 104 + 40);
+        if (c.alpha < 0) {
+            EXPECT_EQ(top & 0xFFFFFF, 0u);
+            EXPECT_EQ(At(2, WindowTopRow + 104).symbol, 6);
+            continue;
+        }
+        EXPECT_EQ(static_cast<int>((top >> 16) & 0xFF), Blend(0, 5 * 5, c.alpha));
+        EXPECT_EQ(static_cast<int>((middle >> 16) & 0xFF), Blend(0, 6 * 5, c.alpha));
+    }
+
+    // Another rule keeps the plain drawing.
+    machine.rule.fadesAtRoundEnd = false;
+    machine.winCycleDoneTime = now - 3000;
+    Clear();
+    machine.DrawReel(2);
+    EXPECT_EQ(At(2, WindowTopRow + 104).symbol, 6);
 }
 
 } // namespace

@@ -1,0 +1,57 @@
+// Reels at rest for machines that animate their marked cells: the cells an animation draws are left
+// out of the reel, and the machine's animations start again before every spin.
+#include <algorithm>
+
+#include "engine/FiveReelSlotGameClass.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+namespace {
+// How long the last free spin's wins stay on show before the symbols fade, and the fade's step.
+constexpr uint32_t RoundEndWaitMs = 2000;
+constexpr uint32_t FadeStepMs = 10;
+} // namespace
+
+void FiveReelSlotGameClass::DrawReelWithoutAnimatedWinCells(int32_t reel) {
+    DrawReelWithoutAnimatedWinCells(reel, AnimatedCellsRule{});
+}
+
+void FiveReelSlotGameClass::DrawReelWithoutAnimatedWinCells(int32_t reel, const AnimatedCellsRule& rule) {
+    if (reel < 0 || reel >= ReelCount) return;
+    // Named explicitly: this body fills the machine's own slot, so the virtual call would come back here.
+    if (crossFadeRunning) {
+        FiveReelSlotGameClass::DrawReel(reel);
+        return;
+    }
+    const uint32_t now = timeGetTime();
+    const bool fading = rule.fadesAtRoundEnd && freeSpinsRunning && freeSpinsLeft == 0 && winCycleDone &&
+                        now - winCycleDoneTime > RoundEndWaitMs;
+    const int32_t fadeAlpha =
+        255 - static_cast<int32_t>(std::min<uint32_t>((now - freeSpinFadeStart) / FadeStepMs, 255));
+    const bool showingWins = spinState != 0 && std::find(std::begin(rule.winStates), std::end(rule.winStates),
+                                                         spinState) != std::end(rule.winStates);
+    const bool showingTrigger = spinState == SpinState::FeaturePending;
+    auto isTriggerSymbol = [&](int32_t symbol) {
+        if (rule.triggerSymbols.empty()) return symbol == bonusSymbol;
+        return std::find(rule.triggerSymbols.begin(), rule.triggerSymbols.end(), symbol) !=
+               rule.triggerSymbols.end();
+    };
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const int32_t symbol = reelWindow[reel][row];
+        const Point cell = cellPositions[reel * RowCount + row];
+        ZandorSurface* picture = SymbolPicture(symbol);
+        if (fading) {
+            if (picture) picture->DrawBlended(cell.x, cell.y, fadeAlpha);
+            continue;
+        }
+        if (winCells[reel][row] && (showingWins || (showingTrigger && isTriggerSymbol(symbol))) &&
+            (this->*rule.mayAnimate)(symbol))
+            continue;
+        if (picture) picture->Draw(cell.x, cell.y);
+    }
+}
+
+void FiveReelSlotGameClass::RestartAllSymbolAnimations(std::span<FrameAnimation> animations) {
+    for (FrameAnimation& animation : animations)
+        animation.Restart();
+}
