@@ -111,41 +111,40 @@ class TestVirEvari : public VirEvariSlotGameClass {
     }
 };
 
-// An 800 x 600 24-bit colour map: lure i painted with red i over x 100 i + 50 to 100 i + 99, y 300 to
-// 349; everything else red 200.
-inline std::vector<uint8_t> LureColorMap() {
-    constexpr int Width = 800;
-    constexpr int Height = 600;
-    std::vector<uint8_t> bytes(54 + Width * Height * 3, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const int lure = (x - 50) / 100;
-            const bool painted = x >= 50 && (x - 50) % 100 < 50 && lure < 6 && y >= 300 && y < 350;
-            const size_t offset = 54 + (static_cast<size_t>(Height - 1 - y) * Width + x) * 3;
-            bytes[offset + 2] = static_cast<uint8_t>(painted ? lure : 200);
-        }
-    return bytes;
-}
-
-inline Point LureSpot(int lure) {
-    return Point{100 * lure + 60, 320};
-}
-
-// An opaque picture of one colour, drawn like a loaded one.
-inline std::unique_ptr<ZandorSurface> SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.insert(pixels.end(), {b, g, r});
-    auto surface = std::make_unique<ZandorSurface>();
-    surface->CreateFromPixels(width, height, false, 3, pixels.data());
-    return surface;
-}
-
 // The engine's test platform with the null sound output, so samples play and end on the clock.
 class VirEvariTest : public EngineTest {
   public:
+    // An 800 x 600 24-bit colour map: lure i painted with red i over x 100 i + 50 to 100 i + 99, y 300 to
+    // 349; everything else red 200.
+    static std::vector<uint8_t> LureColorMap() {
+        constexpr int Width = 800;
+        constexpr int Height = 600;
+        std::vector<uint8_t> bytes(54 + Width * Height * 3, 0);
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const int lure = (x - 50) / 100;
+                const bool painted = x >= 50 && (x - 50) % 100 < 50 && lure < 6 && y >= 300 && y < 350;
+                const size_t offset = 54 + (static_cast<size_t>(Height - 1 - y) * Width + x) * 3;
+                bytes[offset + 2] = static_cast<uint8_t>(painted ? lure : 200);
+            }
+        return bytes;
+    }
+
+    static Point LureSpot(int lure) { return Point{100 * lure + 60, 320}; }
+
+    // An opaque picture of one colour, drawn like a loaded one.
+    static std::unique_ptr<ZandorSurface> SolidPicture(int width, int height, uint8_t r, uint8_t g,
+                                                       uint8_t b) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < width * height; ++i)
+            pixels.insert(pixels.end(), {b, g, r});
+        auto surface = std::make_unique<ZandorSurface>();
+        surface->CreateFromPixels(width, height, false, 3, pixels.data());
+        return surface;
+    }
+
     void Advance(uint32_t ms) {
         platform.Advance(ms);
         UpdateSampleFades();
