@@ -16,7 +16,7 @@ namespace {
 constexpr uint8_t Enter = 13;
 constexpr uint8_t Escape = 27;
 // The spin key.
-constexpr uint8_t Voraz = ' ';
+constexpr uint8_t SpaceBar = ' ';
 
 bool OneOf(int32_t state, int32_t a, int32_t b, int32_t c) {
     return state == a || state == b || state == c;
@@ -254,7 +254,7 @@ bool FiveReelSlotGameClass::HandleChar(uint8_t character, int, int, uint8_t*, ui
             SwitchTo(kLobbyScreenId);
         }
         return true;
-    case Voraz:
+    case SpaceBar:
     case 'M':
     case 'm':
     case 'N':
@@ -266,7 +266,7 @@ bool FiveReelSlotGameClass::HandleChar(uint8_t character, int, int, uint8_t*, ui
             return true;
         }
         if (collectFirst()) return true;
-        if (character == Voraz)
+        if (character == SpaceBar)
             Spin();
         else if (character == 'M' || character == 'm')
             SpinMaxBet();

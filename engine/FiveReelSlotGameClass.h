@@ -4,6 +4,7 @@
 #include <span>
 
 #include "casino/SlotStatisticsBlock.h"
+#include "engine/PaylineRule.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
 #include "media/FrameAnimation.h"
@@ -181,8 +182,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // spin is let go once the wins have been on show for 2000 ms; after the last one the round-end fade
     // is held back until then. True while the base window fades back in.
     bool UpdateFreeSpinPause();
-    // Where the "Total Spin Time" line of each spin goes: standard error until replaced, nowhere when
-    // null. Returns the output it replaces.
+    // Where the "Total Spin Time" line of each spin goes: the debug log (off unless asked for) until
+    // replaced, nowhere when null. Returns the output it replaces.
     using SpinTimeOutput = void (*)(const char* text);
     static SpinTimeOutput SetSpinTimeOutput(SpinTimeOutput output);
 
@@ -330,20 +331,78 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The win sound of a spin: among the played lines whose symbol has a file in symbolSounds (by symbol
     // id), the first with the largest win; the scatter pseudo-line instead when it paid more. Answers
     // the symbol (0 for none) and its amount.
-    int32_t ChooseWinSoundSymbol(std::span<const char* const> symbolSounds, int32_t* amount);
+    // A symbol listed in minimumRuns chooses only from the run length given there.
+    int32_t ChooseWinSoundSymbol(std::span<const char* const> symbolSounds, int32_t* amount,
+                                 std::span<const MinimumRun> minimumRuns = {});
     // Reopens winSample on the chosen symbol's file and plays it (the wild's own sound clears
     // wildInWin); then, while wildInWin is still set and extraSample (the wild sample) is silent, plays
-    // that. Sets winSoundChosen in every case.
-    void PlayBestLineWinSound(std::span<const char* const> symbolSounds);
+    // that. Sets winSoundChosen in every case. The options give the minimum runs, the wild ids, whether the
+    // extra sample plays at all and the files drawn just before a sound plays.
+    void PlayBestLineWinSound(std::span<const char* const> symbolSounds, const WinSoundOptions& options = {});
     // Slot 92 of machines whose trigger symbol stands on reels 1, 3 and 5: anticipationSamples[0] when
     // reel 1 has stopped showing freeSpinSymbol, [1] when reels 1 and 3 show it, [2] for 1, 3 and 5.
     void PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols);
 
+    // ===== Shared bodies and line rules of the later machines =====
+    // The five symbols of a played line as the line reading sees them (through LineCellSymbol).
+    PaylineSymbols LineSymbols(int32_t line);
+    // The pay step of a run read by ReadPaylineRun: no pay for a run of unpaidRuns; the symbol pay
+    // (none for wilds alone unless the rule pays them as a symbol) against the leading wilds' pay, both
+    // x betPerLine and scaled by the rule's factors; the wild pay only when strictly larger. Counts
+    // five wilds at the maximum bet in the statistics, pays the line through PayLine and answers the
+    // cells to mark (0 for no pay).
+    int32_t PayPaylineRun(const PaylineRun& run, int32_t line, const PaylineRule& rule);
+    // ReadPaylineRun, then PayPaylineRun.
+    int32_t EvaluatePaylineRun(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule);
+    // Named parameter sets of the line reading: wild 12 with 10 and 11 ending runs, 11 unpaid and a run
+    // of wilds alone paid through the symbol branch; wild 13 with 10 and 11 ending runs, 10 unpaid.
+    int32_t EvaluatePaylineWild12B(PaylineSymbols symbols, int32_t line);
+    int32_t EvaluatePaylineWild13Bonus11(PaylineSymbols symbols, int32_t line);
+    // Pays `symbol` anywhere in the window: the pay-table entry of its count x totalBet x multiplier
+    // into the scatter pseudo-line and the win, its cells marked.
+    void PayScattersOfSymbol(int32_t symbol, int32_t multiplier = 1);
+    // The best-bonus-line rule for any symbol and whichever trigger flag gates it.
+    void KeepBestBonusLine(int32_t symbol, bool triggered);
+    // True when some played line shows `symbol` on every reel stopped so far.
+    bool CanBonusStillComplete(int32_t symbol);
+    // The trigger-symbol anticipation for any symbol and any three watched reels, in stopping order.
+    void PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols, int32_t symbol,
+                                       std::array<int32_t, 3> reels = {0, 2, 4});
+    // The base window and reel positions StartFreeSpins saved come back, with the position above the
+    // window following the top row.
+    void RestoreSavedReels();
+    // The reel stop rule on any reel positions (bottom, middle, top, above the window) and strip, for
+    // reels a machine spins on its own. FeedReelStop: when mayFeed, notArmed is 1 and
+    // the reel sits between two symbols (offset 0), a target not on view is fed in above the window and
+    // notArmed cleared; true when it was. The reel has stopped once its bottom position is the target.
+    static bool FeedReelStop(int32_t (&positions)[4], int32_t target, int32_t& notArmed, bool mayFeed,
+                             int32_t offset);
+    // The column of a stopped reel, top to bottom; 0 for a position outside the strip.
+    static void ReadReelColumn(const int32_t (&positions)[4], const int32_t (&strip)[StripLength],
+                               int32_t (&column)[RowCount]);
+    // True once the delay before the next reel may take its stop has passed.
+    bool ArmDelayPassed() const;
+
+    // Set by the step of the win display's line cycle in the frame it happens (cleared as UpdateSpin
+    // begins), for machines that act on each step.
+    uint8_t lineCycleStepped = 0;
+    // Set while BeginBonusGame holds the ambience and the jukebox paused.
+    uint8_t bonusGamePausedSounds = 0;
+
+  protected:
+    // What the line reading sees in a cell: the window's symbol unless a machine marks cells as wild.
+    // Scatter counts and triggers keep reading reelWindow.
+    virtual int32_t LineCellSymbol(int32_t reel, int32_t row);
+    // Hooks of the spin for machines that slow the reels or reveal cells while they spin. Once a reel
+    // has stopped and another follows: draws the delay before the next reel may take its stop (base:
+    // RandomUInt32() % 150 ms into reelArmDelay); its start time is taken afterwards.
+    virtual void DrawNextReelDelay();
+    // Whether a reel that has reached its stop may stop now (stop sound and bounce); base: always.
+    virtual bool MayStopReel(int32_t reel);
+    // ===== End of the shared bodies of the later machines =====
+
   protected:
     // Shared parts of the evaluation rules, for the named bodies above and for machines of their own.
-    int32_t EvaluatePaylineWild11(const PaylineSymbols& symbols, int32_t line, int32_t scatter,
-                                  int32_t bonus);
-    void PayScattersOfSymbol(int32_t symbol);
     void CheckBonusTriggerOfSymbol(int32_t symbol);
     // Records a paying line: its credits, its symbol, and the win of the spin (of the round in free
     // spins).

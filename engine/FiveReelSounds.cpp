@@ -55,15 +55,21 @@ void FiveReelSlotGameClass::PlayJingleOfKind(int32_t kind, int32_t looped,
 }
 
 int32_t FiveReelSlotGameClass::ChooseWinSoundSymbol(std::span<const char* const> symbolSounds,
-                                                    int32_t* amount) {
+                                                    int32_t* amount,
+                                                    std::span<const MinimumRun> minimumRuns) {
     auto hasSound = [&](int32_t symbol) {
         return symbol > 0 && static_cast<size_t>(symbol) < symbolSounds.size() && symbolSounds[symbol];
+    };
+    auto longEnough = [&](int32_t line) {
+        for (const MinimumRun& minimum : minimumRuns)
+            if (minimum.symbol == lineSymbol[line] && lineRunLength[line] < minimum.length) return false;
+        return true;
     };
     int32_t best = 0;
     int32_t bestAmount = 0;
     const int32_t played = std::clamp(std::min(linesPlayed, lineCount), 0, MaxPaylines);
     for (int32_t line = 0; line < played; ++line) {
-        if (hasSound(lineSymbol[line]) && lineWins[line] > bestAmount) {
+        if (hasSound(lineSymbol[line]) && longEnough(line) && lineWins[line] > bestAmount) {
             best = lineSymbol[line];
             bestAmount = lineWins[line];
         }
@@ -77,33 +83,45 @@ int32_t FiveReelSlotGameClass::ChooseWinSoundSymbol(std::span<const char* const>
     return best;
 }
 
-void FiveReelSlotGameClass::PlayBestLineWinSound(std::span<const char* const> symbolSounds) {
+void FiveReelSlotGameClass::PlayBestLineWinSound(std::span<const char* const> symbolSounds,
+                                                 const WinSoundOptions& options) {
     int32_t amount = 0;
-    const int32_t symbol = ChooseWinSoundSymbol(symbolSounds, &amount);
+    const int32_t symbol = ChooseWinSoundSymbol(symbolSounds, &amount, options.minimumRuns);
+    const SymbolSet wilds = options.wilds ? options.wilds : SymbolsOf({wildSymbol});
     if (amount > 0 && winSample) {
-        winSample->OpenStream(symbolSounds[symbol]);
+        // A machine with several files for a symbol draws one only when it is about to play.
+        const char* file = options.winFile ? options.winFile(symbol) : nullptr;
+        winSample->OpenStream(file ? file : symbolSounds[symbol]);
         // The wild's own sound makes its extra sample below unnecessary.
-        if (symbol == wildSymbol) wildInWin = 0;
+        if (HasSymbol(wilds, symbol)) wildInWin = 0;
         PlayOnceIfAudible(winSample, EffectsVolumePercent());
     }
-    if (wildInWin && extraSample && !extraSample->IsPlaying()) {
+    if (options.playExtraSample && wildInWin && extraSample && !extraSample->IsPlaying()) {
         wildInWin = 0;
+        if (options.extraFile)
+            if (const char* file = options.extraFile()) extraSample->OpenStream(file);
         PlayOnceIfAudible(extraSample, EffectsVolumePercent());
     }
     winSoundChosen = 1;
 }
 
-void FiveReelSlotGameClass::PlayTriggerSymbolAnticipation(int32_t reel, const int32_t*) {
-    auto shows = [this](int32_t index) {
-        return std::find(std::begin(reelWindow[index]), std::end(reelWindow[index]), freeSpinSymbol) !=
+void FiveReelSlotGameClass::PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, freeSpinSymbol);
+}
+
+void FiveReelSlotGameClass::PlayTriggerSymbolAnticipation(int32_t reel, const int32_t*, int32_t symbol,
+                                                          std::array<int32_t, 3> reels) {
+    auto shows = [this, symbol](int32_t index) {
+        if (index < 0 || index >= ReelCount) return false;
+        return std::find(std::begin(reelWindow[index]), std::end(reelWindow[index]), symbol) !=
                std::end(reelWindow[index]);
     };
-    int32_t sample = -1;
-    if (reel == 0 && shows(0))
-        sample = 0;
-    else if (reel == 2 && shows(2) && shows(0))
-        sample = 1;
-    else if (reel == 4 && shows(4) && shows(2) && shows(0))
-        sample = 2;
-    if (sample >= 0) PlayOnceIfAudible(anticipationSamples[sample], EffectsVolumePercent());
+    // Sample k when the k-th watched reel stops and it and every watched reel before it show the symbol.
+    for (int32_t sample = 0; sample < 3; ++sample) {
+        if (!shows(reels[sample])) return;
+        if (reel == reels[sample]) {
+            PlayOnceIfAudible(anticipationSamples[sample], EffectsVolumePercent());
+            return;
+        }
+    }
 }

@@ -10,6 +10,7 @@
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
 #include "platform/Clock.h"
+#include "platform/DebugLog.h"
 
 namespace {
 // Lever frames before the reels start.
@@ -31,10 +32,7 @@ constexpr uint32_t LineCycleMs = 1550;
 constexpr uint32_t SpinMusicFadeMs = 1500;
 constexpr uint32_t FreeSpinWaitMs = 2000;
 
-void WriteToStandardError(const char* text) {
-    std::fputs(text, stderr);
-}
-FiveReelSlotGameClass::SpinTimeOutput spinTimeOutput = WriteToStandardError;
+FiveReelSlotGameClass::SpinTimeOutput spinTimeOutput = DebugLog;
 
 bool MoreThan(uint32_t now, uint32_t since, uint32_t ms) {
     return now - since > ms;
@@ -117,6 +115,7 @@ void FiveReelSlotGameClass::SpinMaxBet() {
 }
 
 void FiveReelSlotGameClass::UpdateSpin() {
+    lineCycleStepped = 0;
     if (IsInBonusState()) {
         UpdateBonusGame();
         return;
@@ -196,6 +195,37 @@ void FiveReelSlotGameClass::ChooseReelStops() {
         target = static_cast<int32_t>(RandomUInt32() & 63);
 }
 
+bool FiveReelSlotGameClass::FeedReelStop(int32_t (&positions)[4], int32_t target, int32_t& notArmed,
+                                         bool mayFeed, int32_t offset) {
+    // The target is fed in above the window and scrolls down into place; a target already on view
+    // waits until it has scrolled out, so the reel turns once more.
+    if (!mayFeed || notArmed != 1 || offset != 0) return false;
+    if (target == positions[0] || target == positions[1] || target == positions[2]) return false;
+    positions[3] = target;
+    notArmed = 0;
+    return true;
+}
+
+void FiveReelSlotGameClass::ReadReelColumn(const int32_t (&positions)[4], const int32_t (&strip)[StripLength],
+                                           int32_t (&column)[RowCount]) {
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const int32_t position = positions[RowCount - 1 - row]; // top, middle, bottom
+        column[row] = position >= 0 && position < StripLength ? strip[position] : 0;
+    }
+}
+
+bool FiveReelSlotGameClass::ArmDelayPassed() const {
+    return int64_t{timeGetTime() - reelArmDelayStart} >= reelArmDelay;
+}
+
+void FiveReelSlotGameClass::DrawNextReelDelay() {
+    reelArmDelay = static_cast<int32_t>(RandomUInt32() % 150);
+}
+
+bool FiveReelSlotGameClass::MayStopReel(int32_t) {
+    return true;
+}
+
 void FiveReelSlotGameClass::UpdateReelsSpinning() {
     if (reelBouncing && !bounceFinished) {
         ScrollReels();
@@ -205,23 +235,15 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
     const int32_t reel = nextReelToStop;
     if (reel < 0 || reel >= ReelCount) return;
     const uint32_t now = timeGetTime();
-    int32_t* positions = reelPositions[reel];
     const int32_t target = stopTargets[reel];
+    FeedReelStop(reelPositions[reel], target, stopNotArmed[reel], ArmDelayPassed() && !bounceFinished,
+                 scrollOffset);
 
-    // The target is fed in above the window and scrolls down into place; a target already on view
-    // waits until it has scrolled out, so the reel turns once more.
-    if (int64_t{now - reelArmDelayStart} >= reelArmDelay && !bounceFinished && stopNotArmed[reel] == 1 &&
-        scrollOffset == 0 && target != positions[0] && target != positions[1] && target != positions[2]) {
-        positions[3] = target;
-        stopNotArmed[reel] = 0;
-    }
-
-    if (positions[0] == target && bounceFinished) {
+    if (reelPositions[reel][0] == target && bounceFinished) {
         bounceFinished = 0;
         reelBouncing = 0;
         bounceOffset = 0;
-        for (int32_t row = 0; row < RowCount; ++row)
-            reelWindow[reel][row] = StripSymbol(reel, RowCount - 1 - row); // top, middle, bottom
+        ReadReelColumn(reelPositions[reel], reelStrips[reel], reelWindow[reel]);
         PlayAnticipationSound(reel, reelWindow[reel]);
         ++nextReelToStop;
         if (nextReelToStop >= ReelCount) {
@@ -237,7 +259,7 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
             EndSpin();
             return;
         }
-        reelArmDelay = static_cast<int32_t>(RandomUInt32() % 150);
+        DrawNextReelDelay();
         reelArmDelayStart = now;
     }
 
@@ -245,7 +267,7 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
 
     const int32_t stopping = nextReelToStop;
     if (reelPositions[stopping][0] == stopTargets[stopping] && !bounceFinished &&
-        reelStepsScrolled >= MinimumStepsBeforeStop) {
+        reelStepsScrolled >= MinimumStepsBeforeStop && MayStopReel(stopping)) {
         SelectReelStopSound();
         PlayReelStopSound();
         if (stopping == ReelCount - 1) {
@@ -369,8 +391,10 @@ void FiveReelSlotGameClass::ReportSpinToChallenge() {
 
 void FiveReelSlotGameClass::UpdateShowWins() {
     const uint32_t now = timeGetTime();
-    // Outside a challenge the count-up stops at the limit and the rest is paid by hand.
-    if (!IsChallengeActive() && creditMeter >= HandPayLimit) {
+    // Outside a challenge the count-up stops at the limit and the rest is paid by hand. Every click of a
+    // free-spin round goes to the round, so a cheque shown then could never be cashed: the round plays
+    // out first, and the check falls on the spin end that pays it.
+    if (!freeSpinsRunning && !IsChallengeActive() && creditMeter >= HandPayLimit) {
         paidMeter += spinWin;
         creditMeter += spinWin;
         spinWin = 0;
@@ -385,6 +409,7 @@ void FiveReelSlotGameClass::UpdateShowWins() {
         lineCycleTime = now;
         AdvanceShownLine();
         winAnimStep = 0;
+        lineCycleStepped = 1;
     }
     const int32_t pending = freeSpinsRunning ? freeSpinWin : spinWin;
     if (MoreThan(now, countUpTickTime, CountUpTickMs)) {

@@ -49,11 +49,15 @@ void FiveReelSlotGameClass::BeginBonusGame() {
     if (TheGameManager) TheGameManager->PauseAmbience();
     TheJukebox->Suspend();
     TheJukebox->SetVisible(false);
+    bonusGamePausedSounds = 1;
 }
 
 void FiveReelSlotGameClass::EndBonusGame() {
     if (TheGameManager) TheGameManager->ReportChallengeEvent(ChallengeEventKind::BonusRoundEnded, 1);
-    if (!TheJukebox) return;
+    // Only what BeginBonusGame paused comes back: an unpaired call must not restart a running
+    // ambience from its start.
+    if (!TheJukebox || !bonusGamePausedSounds) return;
+    bonusGamePausedSounds = 0;
     TheJukebox->EndSuspend();
     if (jukeboxPlayingAtBonus) TheJukebox->Play();
     if (TheGameManager) TheGameManager->ResumeAmbience();
@@ -130,6 +134,18 @@ void FiveReelSlotGameClass::CountUpFreeSpinWin() {
         CloseFreeSpinRound();
 }
 
+void FiveReelSlotGameClass::RestoreSavedReels() {
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        for (int32_t row = 0; row < RowCount; ++row) {
+            reelWindow[reel][row] = savedReelWindow[reel][row];
+            reelPositions[reel][row] = savedReelPositions[reel][row];
+        }
+        // Only three positions are saved; the one above the window follows the top row, so no symbol of
+        // the round's strips scrolls in on the next spin.
+        reelPositions[reel][3] = (savedReelPositions[reel][2] + StripLength - 1) % StripLength;
+    }
+}
+
 void FiveReelSlotGameClass::CloseFreeSpinRound() {
     StopFreeSpinMusic();
     for (ZandorSample* sample : {winSample, extraSample})
@@ -138,11 +154,7 @@ void FiveReelSlotGameClass::CloseFreeSpinRound() {
     shownLineChanged = 0;
     shownLine = -1;
     winAnimStep = 0;
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            reelWindow[reel][row] = savedReelWindow[reel][row];
-            reelPositions[reel][row] = savedReelPositions[reel][row];
-        }
+    RestoreSavedReels();
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
     const int32_t lines = std::clamp(lineCount, 0, MaxPaylines);
     std::fill(lineSymbol, lineSymbol + lines, 0);

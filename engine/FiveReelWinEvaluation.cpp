@@ -12,9 +12,10 @@ const int32_t PaylineShapes[MaxPaylines][ReelCount] = {
 };
 
 namespace {
-constexpr int32_t Wild = 11;
-// The statistics word that counts lines of five wilds paid at the maximum bet.
-constexpr int FiveWildsWord = 58;
+// The standard rules: wild 11 stands in for every symbol but 9 and 10, and the scatter pays nothing on
+// a line.
+constexpr PaylineRule Wild11Bonus10Rule = StandardWildRule(11, SymbolsOf({9, 10}), SymbolsOf({9}));
+constexpr PaylineRule Wild11Bonus9Rule = StandardWildRule(11, SymbolsOf({9, 10}), SymbolsOf({10}));
 
 // Lines beyond the table are never evaluated, whatever a machine put into linesPlayed.
 int32_t PlayedLines(int32_t linesPlayed) {
@@ -49,10 +50,7 @@ void FiveReelSlotGameClass::PayLine(int32_t line, int32_t symbol, int32_t credit
 void FiveReelSlotGameClass::EvaluateWins() {
     const int32_t played = PlayedLines(linesPlayed);
     for (int32_t line = 0; line < played; ++line) {
-        PaylineSymbols symbols;
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            symbols[reel] = reelWindow[reel][paylines[line][reel]];
-        int32_t run = EvaluatePayline(symbols, line);
+        int32_t run = EvaluatePayline(LineSymbols(line), line);
         if (run > 0) {
             run = std::min(run, ReelCount);
             lineRunLength[line] = run;
@@ -65,58 +63,15 @@ void FiveReelSlotGameClass::EvaluateWins() {
     CheckBonusTrigger();
 }
 
-int32_t FiveReelSlotGameClass::EvaluatePaylineWild11(const PaylineSymbols& symbols, int32_t line,
-                                                     int32_t scatter, int32_t bonus) {
-    int32_t base = symbols[0];
-    int32_t count = 1;
-    int32_t wildRun = base == Wild ? 1 : 0;
-    bool wildSeen = base == Wild;
-    // A wild run that runs into the scatter or bonus symbol keeps its own pay, even on a scatter line.
-    bool stoppedByFeatureSymbol = false;
-    for (int32_t reel = 1; reel < ReelCount; ++reel) {
-        const int32_t symbol = symbols[reel];
-        const bool featureSymbol = symbol == scatter || symbol == bonus;
-        if (symbol == base) {
-            ++count;
-            if (base == Wild) ++wildRun;
-        } else if (symbol == Wild && base != scatter && base != bonus) {
-            ++count;
-            wildSeen = true;
-        } else if (base == Wild && !featureSymbol) {
-            base = symbol;
-            ++count;
-            wildSeen = true;
-        } else {
-            stoppedByFeatureSymbol = base == Wild;
-            break;
-        }
-    }
-    if (!stoppedByFeatureSymbol && base == scatter) return 0;
-
-    const int32_t linePay = base == Wild ? 0 : PayFor(base, count) * betPerLine;
-    const int32_t wildPay = wildRun > 0 ? PayFor(Wild, wildRun) * betPerLine : 0;
-    if (wildRun == ReelCount && totalBet == lineCount * 5) ++CurrentSessionBlock().words[FiveWildsWord];
-    if (wildPay > linePay) {
-        PayLine(line, Wild, wildPay);
-        return wildRun;
-    }
-    if (linePay > 0) {
-        if (wildSeen) wildInWin = 1;
-        PayLine(line, base, linePay);
-        return count;
-    }
-    return 0;
-}
-
 int32_t FiveReelSlotGameClass::EvaluatePaylineWild11Bonus10(PaylineSymbols symbols, int32_t line) {
-    return EvaluatePaylineWild11(symbols, line, 9, 10);
+    return EvaluatePaylineRun(symbols, line, Wild11Bonus10Rule);
 }
 
 int32_t FiveReelSlotGameClass::EvaluatePaylineWild11Bonus9(PaylineSymbols symbols, int32_t line) {
-    return EvaluatePaylineWild11(symbols, line, 10, 9);
+    return EvaluatePaylineRun(symbols, line, Wild11Bonus9Rule);
 }
 
-void FiveReelSlotGameClass::PayScattersOfSymbol(int32_t symbol) {
+void FiveReelSlotGameClass::PayScattersOfSymbol(int32_t symbol, int32_t multiplier) {
     int32_t count = 0;
     for (const auto& reel : reelWindow)
         for (int32_t cell : reel)
@@ -124,7 +79,7 @@ void FiveReelSlotGameClass::PayScattersOfSymbol(int32_t symbol) {
     if (count == 0) return;
     // A strip may hold the scatter on neighbouring positions; the pay-table row has five columns.
     count = std::min(count, ReelCount);
-    const int32_t pay = PayFor(symbol, count) * totalBet;
+    const int32_t pay = PayFor(symbol, count) * totalBet * multiplier;
     if (scatterLineIndex >= 0 && scatterLineIndex < LineWinSlots) lineWins[scatterLineIndex] = pay;
     if (pay == 0) return;
     scatterPaid = 1;
@@ -167,13 +122,17 @@ void FiveReelSlotGameClass::CheckBonusTriggerSymbol10() {
 }
 
 void FiveReelSlotGameClass::KeepBestBonusLine() {
+    KeepBestBonusLine(bonusSymbol, bonusTriggered != 0);
+}
+
+void FiveReelSlotGameClass::KeepBestBonusLine(int32_t symbol, bool triggered) {
     // Struck-out lines carry -1, so a machine without a bonus symbol must not match them.
-    if (!bonusTriggered || bonusSymbol <= 0) return;
+    if (!triggered || symbol <= 0) return;
     const int32_t played = PlayedLines(linesPlayed);
     int32_t best = -1;
     int32_t bestLength = 0;
     for (int32_t line = 0; line < played; ++line) {
-        if (lineSymbol[line] != bonusSymbol) continue;
+        if (lineSymbol[line] != symbol) continue;
         if (best < 0 || lineRunLength[line] > bestLength) {
             best = line;
             bestLength = lineRunLength[line];
@@ -186,7 +145,7 @@ void FiveReelSlotGameClass::KeepBestBonusLine() {
             winCells[reel][paylines[line][reel]] = mark;
     };
     for (int32_t line = 0; line < played; ++line) {
-        if (line == best || lineSymbol[line] != bonusSymbol) continue;
+        if (line == best || lineSymbol[line] != symbol) continue;
         markRun(line, 0);
         lineRunLength[line] = 0;
         lineSymbol[line] = -1;
@@ -195,12 +154,16 @@ void FiveReelSlotGameClass::KeepBestBonusLine() {
 }
 
 bool FiveReelSlotGameClass::CanBonusStillComplete() {
+    return CanBonusStillComplete(bonusSymbol);
+}
+
+bool FiveReelSlotGameClass::CanBonusStillComplete(int32_t symbol) {
     const int32_t stopped = std::clamp(nextReelToStop, 0, ReelCount - 1);
     const int32_t played = PlayedLines(linesPlayed);
     for (int32_t line = 0; line < played; ++line) {
         int32_t count = 0;
         for (int32_t reel = 0; reel <= stopped; ++reel)
-            count += reelWindow[reel][paylines[line][reel]] == bonusSymbol;
+            count += reelWindow[reel][paylines[line][reel]] == symbol;
         if (count == stopped + 1) return true;
     }
     return false;

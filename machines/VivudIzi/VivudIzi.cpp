@@ -314,63 +314,16 @@ int32_t VivudIziSlotGameClass::WinMultiplier() const {
 }
 
 int32_t VivudIziSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
-    int32_t symbol = symbols[0];
-    int32_t run = 1;
-    int32_t sunRun = symbol == Sun ? 1 : 0;
-    bool wildTook = symbol == Sun;
-    for (int32_t reel = 1; reel < ReelCount; ++reel) {
-        const int32_t next = symbols[reel];
-        const bool featureSymbol = next == Scatter || next == FreeSpins;
-        if (next == symbol) {
-            ++run;
-            if (symbol == Sun) ++sunRun;
-        } else if (next == Sun && symbol != Scatter && symbol != FreeSpins) {
-            ++run;
-            wildTook = true;
-        } else if (symbol == Sun && !featureSymbol) {
-            symbol = next;
-            ++run;
-            wildTook = true;
-        } else {
-            break;
-        }
-    }
-    if (symbol == Scatter) return 0;
-
-    const int32_t multiplier = WinMultiplier();
-    int32_t symbolPay = symbol == Sun ? 0 : PayFor(symbol, run) * betPerLine;
-    int32_t sunPay = sunRun > 0 ? PayFor(Sun, sunRun) * betPerLine : 0;
-    symbolPay *= multiplier;
-    sunPay *= multiplier;
-    if (symbol == Sun && run == ReelCount && totalBet == lineCount * 5)
-        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
-
-    if (sunPay > symbolPay) {
-        PayLine(line, Sun, sunPay);
-        return sunRun;
-    }
-    if (symbolPay > 0) {
-        // The Sun doubles a line it completes for another symbol.
-        if (wildTook) {
-            symbolPay *= 2;
-            wildInWin = 1;
-        }
-        PayLine(line, symbol, symbolPay);
-        return run;
-    }
-    return 0;
+    // The Sun stands in for every symbol but Scatter and FreeSpins; the free spins' multiplier scales
+    // both pays before they are compared, and the Sun then doubles a line it completed for another
+    // symbol.
+    PaylineRule rule = StandardWildRule(Sun, SymbolsOf({Scatter, FreeSpins}), SymbolsOf({Scatter}));
+    rule.factors = {LinePayFactor{WinMultiplier(), false, false, false}, LinePayFactor{2, true, true, true}};
+    return EvaluatePaylineRun(symbols, line, rule);
 }
 
 void VivudIziSlotGameClass::PayScatters() {
-    const int32_t before = freeSpinsRunning ? freeSpinWin : spinWin;
-    PayScattersOfSymbol(Scatter);
-    const int32_t paid = (freeSpinsRunning ? freeSpinWin : spinWin) - before;
-    const int32_t multiplier = WinMultiplier();
-    if (paid > 0 && multiplier > 1) {
-        const int32_t extra = paid * (multiplier - 1);
-        lineWins[scatterLineIndex] += extra;
-        AddToWin(extra);
-    }
+    PayScattersOfSymbol(Scatter, WinMultiplier());
 }
 
 void VivudIziSlotGameClass::CheckInGameBonusTrigger() {
@@ -694,11 +647,9 @@ void VivudIziSlotGameClass::DrawLogo() {
 }
 
 void VivudIziSlotGameClass::UpdateSpin() {
-    const uint32_t now = timeGetTime();
-    const bool lineCycleDue = spinState == SpinState::ShowWins && now - lineCycleTime > 1550;
     FiveReelSlotGameClass::UpdateSpin();
     // Each step of the free spins' line cycle sends the multiplier up out of the win on show.
-    if (lineCycleDue && lineCycleTime == now && freeSpinsRunning && AnyWinOnShow()) StartMultiplierFlights();
+    if (lineCycleStepped && freeSpinsRunning && AnyWinOnShow()) StartMultiplierFlights();
 }
 
 bool VivudIziSlotGameClass::AnyWinOnShow() const {

@@ -256,14 +256,7 @@ bool VivudIziSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
 void VivudIziSlotGameClass::EndAwardScreen() {
     spinState = AwardLeaving;
     freeSpinsRunning = 0;
-    for (int32_t reel = 0; reel < ReelCount; ++reel) {
-        for (int32_t row = 0; row < RowCount; ++row) {
-            reelWindow[reel][row] = savedReelWindow[reel][row];
-            reelPositions[reel][row] = savedReelPositions[reel][row];
-        }
-        // The position above the window follows the top row.
-        reelPositions[reel][3] = (savedReelPositions[reel][2] + StripLength - 1) % StripLength;
-    }
+    RestoreSavedReels();
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
     PlayOnceIfAudible(doorOpenSample, EffectsVolumePercent());
     leverStepTime = timeGetTime();

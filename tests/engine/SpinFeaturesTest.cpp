@@ -185,6 +185,13 @@ TEST_F(SpinFeatures, BonusGameMakesWayForItsSounds) {
             EXPECT_EQ(manager->ambiencePaused, 0);
             EXPECT_EQ(tracker->reports, (Reports{{2, 1}}));
             jukebox.Pause();
+            // A second end, unpaired, resumes nothing: an ambience paused elsewhere stays paused.
+            manager->PauseAmbience();
+            machine.EndBonusGame();
+            EXPECT_EQ(manager->ambiencePaused, 1);
+            EXPECT_FALSE(jukebox.IsPlaying());
+            EXPECT_EQ(tracker->reports, (Reports{{2, 1}, {2, 1}}));
+            manager->ResumeAmbience();
         }
         TheJukebox = nullptr;
         jukebox.Shutdown();
@@ -384,5 +391,58 @@ TEST_F(SpinFeatures, FreeSpinPauseBetweenSpinsAndBeforeTheFade) {
     platform.Advance(1);
     EXPECT_TRUE(machine.UpdateFreeSpinPause());
     EXPECT_EQ(machine.freeSpinFadeStart, timeGetTime() - 1);
+}
+
+// A round triggered in a challenge with the meter past the hand-pay limit, the challenge ending while it
+// runs: a cheque shown during the round could never be clicked, since every click goes to the round. The
+// round plays out and is paid, then the cheque shows and its click cashes everything out.
+TEST_F(SpinFeatures, HandPayWaitsForTheEndOfAFreeSpinRound) {
+    SpinMachine machine;
+    Ready(machine, 60000, 25, 1);
+    auto money = [&machine] {
+        return CurrentProfile->realWorldBalance + CurrentProfile->dreamWorldBalance +
+               int64_t{machine.creditMeter} * machine.denomination;
+    };
+    const int64_t start = money();
+    machine.scatterRule = [] {};
+    machine.evaluator = [&machine](PaylineSymbols, int32_t line) {
+        if (line != 0) return 0;
+        machine.PayLine(0, 2, machine.freeSpinsRunning ? 30 : 7);
+        return 3;
+    };
+    machine.bonusRule = [&machine] {
+        if (machine.freeSpinsRunning || machine.freeSpinsPlayed > 0) return;
+        machine.freeSpinsTriggered = 1;
+        machine.freeSpinsLeft = 3;
+    };
+    SetChallengeActive(true);
+    machine.Spin();
+    ASSERT_TRUE(RunSpin(machine));
+    ASSERT_EQ(machine.spinState, SpinState::FeaturePending);
+    ASSERT_TRUE(machine.RunUntil([&] { return machine.freeSpinsRunning != 0; }));
+    SetChallengeActive(false);
+
+    // Clicks while the round runs keep it going; none of them reaches a cheque.
+    int frame = 0;
+    ASSERT_TRUE(machine.RunUntil(
+        [&] {
+            EXPECT_NE(machine.spinState, SpinState::HandPay);
+            EXPECT_EQ(machine.creditMeter, 60000);
+            if (++frame % 500 == 0) machine.HandleMouseDown(400, 300, nullptr, nullptr);
+            return machine.freeSpinsRunning == 0;
+        },
+        3));
+    EXPECT_EQ(machine.freeSpinsPlayed, 3);
+    EXPECT_EQ(machine.spinWin, 7 + 90);
+
+    // The first spin end after the round applies the limit to the round's own payment.
+    machine.Frame();
+    ASSERT_EQ(machine.spinState, SpinState::HandPay);
+    EXPECT_EQ(machine.creditMeter, 60000 + 97);
+    EXPECT_EQ(machine.paidMeter, 97);
+    machine.HandleMouseDown(400, 300, nullptr, nullptr);
+    EXPECT_EQ(machine.spinState, SpinState::Idle);
+    EXPECT_EQ(machine.creditMeter, 0);
+    EXPECT_EQ(money(), start + int64_t{97} * machine.denomination);
 }
 } // namespace

@@ -170,6 +170,30 @@ TEST_F(FreeSpins, AwardScreenLeavesByItselfAfter8400Ms) {
     EXPECT_EQ(machine.spinState, VivudIziSlotGameClass::AwardLeaving);
 }
 
+// A machine whose clock moves on inside the engine's frame, as the real clock may between two reads.
+class SlowClockVivudIzi : public TestVivudIzi {
+  public:
+    using TestVivudIzi::TestVivudIzi;
+    bool IsPayTableShown() override {
+        AdvanceManualTime(1);
+        return TestVivudIzi::IsPayTableShown();
+    }
+};
+
+TEST_F(FreeSpins, LabelsRiseOnALineCycleStepWhateverTheClockDoes) {
+    SlowClockVivudIzi machine(nullptr, 0);
+    machine.EnterFreeSpins(3);
+    machine.ResetMultiplierFlights();
+    machine.SetBet(20, 1);
+    machine.lineSymbol[3] = 3;
+    machine.lineRunLength[3] = 3;
+    machine.lineWins[3] = 10;
+    machine.spinState = SpinState::ShowWins;
+    machine.UpdateSpin();
+    EXPECT_EQ(machine.shownLine, 3);
+    EXPECT_EQ(machine.multiplierFlights[0].state, 1);
+}
+
 TEST_F(FreeSpins, MultiplierLabelsRiseOutOfTheWinOnShow) {
     TestVivudIzi machine(nullptr, 0);
     machine.EnterFreeSpins(3);
@@ -354,6 +378,48 @@ TEST_F(FreeSpins, RoundThatWonNothingStillCounts) {
     const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
     EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 1u);
     EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total), 0);
+}
+
+// A round triggered in a challenge with the meter past the hand-pay limit and the challenge over
+// before the round ends: every free spin plays and the round is paid before the cheque shows.
+TEST_F(FreeSpins, HandPayWaitsForTheRoundThenCashesEverythingOut) {
+    Preferences.startInDreamWorld = 1;
+    TestVivudIzi machine(nullptr, 0);
+    machine.moneyEntryOpen = 0;
+    machine.creditMeter = 60000;
+    auto money = [&machine] {
+        return CurrentProfile->realWorldBalance + CurrentProfile->dreamWorldBalance +
+               int64_t{machine.creditMeter} * machine.denomination;
+    };
+    const int64_t start = money();
+    machine.scriptedStops = {TriggerStops, ThreePotteries};
+    for (int spin = 0; spin < 9; ++spin)
+        machine.scriptedStops.push_back(Nothing);
+    SetChallengeActive(true);
+    machine.Spin(); // a challenge spin: all lines at 5, free
+    ASSERT_TRUE(RunUntil(*this, machine, [&] { return machine.freeSpinsRunning == 1; }));
+    SetChallengeActive(false);
+
+    uint8_t unused = 0;
+    int frame = 0;
+    ASSERT_TRUE(RunUntil(*this, machine, [&] {
+        EXPECT_NE(machine.spinState, SpinState::HandPay);
+        if (++frame % 300 == 0) machine.HandleMouseDown(400, 200, &unused, &unused);
+        return machine.spinState == VivudIziSlotGameClass::AwardScreen;
+    }));
+    EXPECT_EQ(machine.freeSpinMultipliers.size(), 10u);
+    const int32_t roundTotal = machine.lineWins[machine.freeSpinLineIndex];
+    EXPECT_EQ(roundTotal, 5 * 5); // three Potteries at 5 a line
+    EXPECT_EQ(machine.creditMeter, 60000);
+
+    ASSERT_TRUE(RunUntil(*this, machine, [&] { return machine.spinState == SpinState::HandPay; }));
+    const int32_t won = 10 * 5 + roundTotal; // the triggering spin's four Masks, then the round
+    EXPECT_EQ(machine.lastWin, won);
+    EXPECT_EQ(machine.creditMeter, 60000 + won);
+    machine.HandleMouseDown(400, 200, &unused, &unused);
+    EXPECT_EQ(machine.spinState, SpinState::Idle);
+    EXPECT_EQ(machine.creditMeter, 0);
+    EXPECT_EQ(money(), start + int64_t{won} * machine.denomination);
 }
 
 TEST_F(FreeSpins, CountUpNearTheLimitStepsByWhatTheMeterAllows) {
