@@ -7,6 +7,7 @@
 #include "casino/CashierManager.h"
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
+#include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -57,7 +58,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 27 RockAndRollDinerSlotGameClass
     nullptr, // 28 DidevUvaSlotGameClass
     nullptr, // 29 CircusOxuSlotGameClass
-    nullptr, // 30 BandDirectorSlotGameClass
+    // 30 BandDirectorSlotGameClass
+    Construct<BandDirectorSlotGameClass>,
     nullptr, // 31 VeRiRazovSlotGameClass
     nullptr, // 32 EasterMunnySlotGameClass
     nullptr, // 33 FireworksSlotGameClass

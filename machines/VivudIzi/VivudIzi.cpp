@@ -318,7 +318,9 @@ int32_t VivudIziSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t l
     // both pays before they are compared, and the Sun then doubles a line it completed for another
     // symbol.
     PaylineRule rule = StandardWildRule(Sun, SymbolsOf({Scatter, FreeSpins}), SymbolsOf({Scatter}));
-    rule.factors = {LinePayFactor{WinMultiplier(), false, false, false}, LinePayFactor{2, true, true, true}};
+    rule.factors[0] = {.factor = WinMultiplier()};
+    rule.factors[1] = {
+        .factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true, .afterComparison = true};
     return EvaluatePaylineRun(symbols, line, rule);
 }
 

@@ -95,11 +95,12 @@ PaylineRule WithFactors(LinePayFactor first, LinePayFactor second = {}) {
     return rule;
 }
 
-constexpr LinePayFactor HelpedBefore{2, true, true, false};
-constexpr LinePayFactor HelpedAfter{2, true, true, true};
-constexpr LinePayFactor TripleBefore{3, false, false, false};
-constexpr LinePayFactor TripleAfter{3, false, false, true};
-constexpr LinePayFactor TripleSymbolOnly{3, false, true, false};
+constexpr LinePayFactor HelpedBefore{.factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true};
+constexpr LinePayFactor HelpedAfter{
+    .factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true, .afterComparison = true};
+constexpr LinePayFactor TripleBefore{.factor = 3};
+constexpr LinePayFactor TripleAfter{.factor = 3, .afterComparison = true};
+constexpr LinePayFactor TripleSymbolOnly{.factor = 3, .symbolPayOnly = true};
 
 TEST_F(LineRules, PayStepAppliesItsFactorsWhereTheRuleSays) {
     PaylineRule wildsAsSymbol = Standard;
@@ -144,6 +145,50 @@ TEST_F(LineRules, PayStepAppliesItsFactorsWhereTheRuleSays) {
         EXPECT_EQ(machine.spinWin, c.paid);
         EXPECT_EQ(machine.lineSymbol[2], c.symbol);
         EXPECT_EQ(machine.wildInWin != 0, c.wildInWin);
+    }
+}
+
+// Two machines' doubling wilds, with the examples their rules give: one compares the pays after the
+// doubling, the other before it.
+TEST_F(LineRules, DoublingBeforeOrAfterTheComparison) {
+    PaylineRule doubledThenCompared = StandardWildRule(11, SymbolsOf({9, 10}), SymbolsOf({9}));
+    doubledThenCompared.wildInWinOnHelp = false;
+    doubledThenCompared.factors[0] = HelpedBefore;
+    PaylineRule comparedThenDoubled = StandardWildRule(12, SymbolsOf({10, 11}), SymbolsOf({11}));
+    comparedThenDoubled.factors[0] = HelpedAfter;
+    struct Case {
+        const char* name;
+        const PaylineRule& rule;
+        PaylineSymbols symbols;
+        int32_t result, paid, symbol;
+    };
+    const Case cases[] = {
+        {"before: two wilds, two 3s", doubledThenCompared, {11, 11, 3, 3, 8}, 4, 50, 3},
+        {"before: a wild, four 3s", doubledThenCompared, {11, 3, 3, 3, 3}, 5, 400, 3},
+        {"before: a wild inside", doubledThenCompared, {3, 3, 3, 11, 9}, 4, 50, 3},
+        {"before: two wilds into a scatter", doubledThenCompared, {11, 11, 9, 1, 1}, 2, 5, 11},
+        {"after: three wilds, two crowns", comparedThenDoubled, {12, 12, 12, 9, 9}, 5, 1000, 9},
+        {"after: four wilds, one jewel", comparedThenDoubled, {12, 12, 12, 12, 8}, 4, 750, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestMachine machine;
+        machine.SetBet(20, 1);
+        const int32_t rows[][ReelCount] = {{0, 0, 0, 25, 200},
+                                           {0, 0, 0, 0, 400},
+                                           {0, 0, 0, 0, 500},
+                                           {0, 5, 50, 500, 5000},
+                                           {0, 10, 100, 750, 5000}};
+        for (int32_t n = 0; n < ReelCount; ++n) {
+            machine.payTable[2][n] = rows[0][n];  // 3
+            machine.payTable[7][n] = rows[1][n];  // 8
+            machine.payTable[8][n] = rows[2][n];  // 9
+            machine.payTable[10][n] = rows[3][n]; // 11
+            machine.payTable[11][n] = rows[4][n]; // 12
+        }
+        EXPECT_EQ(machine.EvaluatePaylineRun(c.symbols, 0, c.rule), c.result);
+        EXPECT_EQ(machine.lineWins[0], c.paid);
+        EXPECT_EQ(machine.lineSymbol[0], c.symbol);
     }
 }
 

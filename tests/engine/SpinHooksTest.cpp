@@ -1,8 +1,10 @@
 // What machines that spin reels of their own, slow the reels or reveal cells during a spin use of the
 // spin road: the reel stop rule on any positions, the delay hook and the stop hook, the restore of the
 // base reels after a round, and the line cycle's step flag.
+#include <string>
 #include <vector>
 
+#include "platform/DebugLog.h"
 #include "tests/engine/SpinFixture.h"
 
 namespace {
@@ -127,5 +129,19 @@ TEST_F(SpinHooks, LineCycleStepIsFlaggedForTheFrameItHappens) {
     platform.Advance(551);
     machine.UpdateSpin();
     EXPECT_EQ(machine.lineCycleStepped, 1);
+}
+
+// The time of each spin is developer output: by default it reaches standard error only when the debug
+// log was asked for.
+TEST_F(SpinHooks, SpinTimeGoesToTheDebugLog) {
+    FiveReelSlotGameClass::SetSpinTimeOutput(previousOutput); // the default the fixture replaced
+    SpinMachine machine;
+    Ready(machine);
+    ::testing::internal::CaptureStderr();
+    machine.Spin();
+    const bool ended = RunSpin(machine);
+    const std::string output = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(output.find("Total Spin Time: ") != std::string::npos, DebugLogEnabled());
 }
 } // namespace

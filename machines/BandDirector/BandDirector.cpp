@@ -1,0 +1,322 @@
+#include "machines/BandDirector/BandDirector.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace BandDirector;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// The reels whose symbols start the band bonus together.
+constexpr int32_t TriggerReels[] = {0, 2, 4};
+
+} // namespace
+
+BandDirectorSlotGameClass::BandDirectorSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    // The layout is constant: nothing of the engine's steps depends on it.
+    InitBonusLayout();
+}
+
+BandDirectorSlotGameClass::~BandDirectorSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    BandDirectorSlotGameClass::UnloadSounds();
+    BandDirectorSlotGameClass::UnloadGraphics();
+}
+
+const char* BandDirectorSlotGameClass::GetTitle() {
+    return "Zozu Vadeduru";
+}
+
+int32_t BandDirectorSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    payTablePageCount = 3;
+    scatterSymbol = Cymbals;
+    bonusSymbol = ZozuVadeduru;
+    wildSymbol = SnareDrum;
+    return lineCount;
+}
+
+int32_t BandDirectorSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        std::copy(std::begin(PayTable[symbol]), std::end(PayTable[symbol]), payTable[symbol]);
+    return 0;
+}
+
+int32_t BandDirectorSlotGameClass::InitReelStrips() {
+    const auto& strips = balanceMode != 0 ? DreamWorldStrips : RealWorldStrips;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        std::copy(std::begin(strips[reel]), std::end(strips[reel]), reelStrips[reel]);
+    return 0;
+}
+
+void BandDirectorSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    for (SlotStatisticsBlock& block : sessionStats)
+        block.words[StatisticsWord::GameId] = MachineGameId;
+}
+
+// ----- Shared bodies this machine names -----
+
+void BandDirectorSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                    const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void BandDirectorSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool BandDirectorSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void BandDirectorSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void BandDirectorSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t BandDirectorSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void BandDirectorSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+int32_t BandDirectorSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild11Bonus10(symbols, line);
+}
+void BandDirectorSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
+}
+void BandDirectorSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void BandDirectorSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols);
+}
+void BandDirectorSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void BandDirectorSlotGameClass::ChooseReelStops() {
+    // Developer key: stop 3 shows Zozu Vadeduru on reels 1, 3 and 5 of both strip sets.
+    ChooseReelStopsForcingReels135();
+}
+
+// The machine has no in-game bonus.
+void BandDirectorSlotGameClass::StartInGameBonus() {}
+void BandDirectorSlotGameClass::DrawInGameBonusTrigger() {}
+void BandDirectorSlotGameClass::CheckInGameBonusTrigger() {}
+
+void BandDirectorSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", marqueeIndex == 1 ? "DRUM UP SOME WINNINGS!" : "TUNE IN SOME CASH!");
+}
+
+// ----- Trigger -----
+
+void BandDirectorSlotGameClass::CheckBonusTrigger() {
+    auto shows = [this](int32_t reel) {
+        return std::find(std::begin(reelWindow[reel]), std::end(reelWindow[reel]), ZozuVadeduru) !=
+               std::end(reelWindow[reel]);
+    };
+    if (!std::all_of(std::begin(TriggerReels), std::end(TriggerReels), shows)) return;
+    bonusTriggered = 1;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == ZozuVadeduru) winCells[reel][row] = 1;
+}
+
+// ----- Sounds -----
+
+void BandDirectorSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "BDReelStop.mp3"},    {leverSample, "BDLeverPull.mp3"},
+        {spinMusicSample, "BDStoryboard.mp3"}, {featureTriggerSample, "BDBandDirector.mp3"},
+        {extraSample, "BDSnareDrum.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[32];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "BDBonus%d.mp3", i + 1);
+        if (!anticipationSamples[i]) anticipationSamples[i] = new ZandorSample;
+        anticipationSamples[i]->OpenStream(SoundPath(name));
+    }
+    for (ZandorSample*& take : takes)
+        if (!take) take = new ZandorSample;
+}
+
+void BandDirectorSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (int i = 0; i < 3; ++i)
+        DeleteAndClear(anticipationSamples[i]);
+    DeleteTakes();
+}
+
+void BandDirectorSlotGameClass::DeleteTakes() {
+    for (ZandorSample*& take : takes)
+        DeleteAndClear(take);
+}
+
+// ----- Graphics -----
+
+void BandDirectorSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 45) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5: {
+        auto make = [](ZandorSurface*& surface) {
+            if (!surface) surface = new ZandorSurface;
+        };
+        make(reelPlatePicture);
+        make(lineBetOverlayLeft);
+        make(lineBetOverlayRight);
+        for (ZandorSurface*& page : payTablePages)
+            make(page);
+        make(cursorPicture);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            make(symbolPictures[symbol]);
+        make(litLinesPicture);
+        for (ZandorSurface*& payline : paylinePictures)
+            make(payline);
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    }
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        SetGraphicsFolder(SlotGamesFolder);
+        // The lit-lines picture starts as a clear sheet of a payline picture's size.
+        litLinesPicture->LoadFromFolder("PaylinesLong\\Payline4\\Payline4.psd", true);
+        litLinesPicture->Fill(0, 0, 0);
+        litLinesPicture->SetAlphaRect(0, 0, litLinesPicture->Width(), litLinesPicture->Height(), 0);
+        cursorPicture->LoadFromFolder("Cursor.psd", true);
+        for (int32_t line = 1; line <= lineCount; ++line) {
+            std::snprintf(name, sizeof name, "PaylinesLong\\Payline%d\\Payline%d.psd", line, line);
+            paylinePictures[line - 1]->LoadFromFolder(name, true);
+        }
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35: {
+        const int first = loadProgress == 30 ? 0 : AnimationCount / 2;
+        for (int i = first; i < first + AnimationCount / 2; ++i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, false, file.delayMs, file.sequenceLength,
+                                           file.sequence, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 40:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 45;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 45;
+        break;
+    }
+}
+
+void BandDirectorSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeBonusGraphics();
+    DeleteAndClear(reelPlatePicture);
+    DeleteAndClear(lineBetOverlayLeft);
+    DeleteAndClear(lineBetOverlayRight);
+    DeleteAndClear(cursorPicture);
+    for (ZandorSurface*& page : payTablePages)
+        DeleteAndClear(page);
+    for (ZandorSurface*& symbol : symbolPictures)
+        DeleteAndClear(symbol);
+    for (ZandorSurface*& frame : winBoxFrames)
+        DeleteAndClear(frame);
+    DeleteAndClear(shownPaylinePicture);
+    DeleteAndClear(litLinesPicture);
+    for (ZandorSurface*& payline : paylinePictures)
+        DeleteAndClear(payline);
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing -----
+
+FrameAnimation* BandDirectorSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void BandDirectorSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            FrameAnimation* animation = AnimationOf(reelWindow[reel][row]);
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (animation) animation->DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void BandDirectorSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* animation = AnimationOf(ZozuVadeduru);
+    animation->Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == ZozuVadeduru) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation->DrawCurrentFrame(cell.x, cell.y);
+            }
+}
+
+void BandDirectorSlotGameClass::RestartAnimations() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Restart();
+}

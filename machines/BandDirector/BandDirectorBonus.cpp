@@ -1,0 +1,423 @@
+// The band bonus: the player picks up to five instruments and a level, the band plays its takes while
+// a cursor runs over the score sheets, then each instrument is graded and paid, and a click on the total
+// collects it.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "machines/BandDirector/BandDirector.h"
+#include "media/FontClass.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace BandDirector;
+
+namespace {
+
+bool Inside(int32_t x, int32_t y, const HitRect& area) {
+    return PointInRect(x, y, area.x, area.y, area.width, area.height);
+}
+
+void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
+    if (picture) picture->Draw(x, y);
+}
+
+void DrawAt(ZandorSurface* picture, Point at) {
+    DrawAt(picture, at.x, at.y);
+}
+
+} // namespace
+
+void BandDirectorSlotGameClass::InitBonusLayout() {
+    doneButton = HitRect{DoneButton[0], DoneButton[1], DoneButton[2], DoneButton[3]};
+    for (int i = 0; i < InstrumentCount; ++i)
+        instrumentButtons[i] = HitRect{InstrumentButtonCorners[i].x, InstrumentButtonCorners[i].y,
+                                       InstrumentButtonWidth, InstrumentButtonHeight};
+    for (int slot = 0; slot < MaxPicks; ++slot) {
+        slotInstrumentPoints[slot] = SlotInstrumentPoints[slot];
+        slotScorePoints[slot] = SlotScorePoints[slot];
+        slotGradePoints[slot] = SlotGradePoints[slot];
+        slotAwardBoxes[slot] = SlotAwardBoxes[slot];
+    }
+    for (int slot = 0; slot < MaxPicks - 1; ++slot)
+        plusSignPoints[slot] = PlusSignPoints[slot];
+    totalBox = TotalBox;
+    for (int i = 0; i < LevelCount; ++i)
+        levelButtons[i] =
+            HitRect{LevelButtonCorners[i].x, LevelButtonCorners[i].y, LevelButtonWidth, LevelButtonHeight};
+}
+
+// ----- Graphics -----
+
+void BandDirectorSlotGameClass::LoadBonusGraphicsStep() {
+    SetGraphicsFolder(BonusFolder);
+    auto loadInstruments = [this](int first, int count) {
+        for (int i = first; i < first + count; ++i)
+            for (int kind = 0; kind < 3; ++kind)
+                instrumentPictures[i][kind]->LoadFromFolder(InstrumentFiles[i][kind], false);
+    };
+    auto loadScores = [this](int first, int end) {
+        for (int i = first; i < end; ++i)
+            for (int lv = 0; lv < LevelCount; ++lv)
+                for (int page = 0; page < PageCount; ++page)
+                    scorePictures[i][lv][page]->LoadFromFolder(ScoreFiles[i][lv][page], true);
+    };
+    switch (loadProgress) {
+    case 45: {
+        if (!awardFont) awardFont = new FontClass;
+        awardFont->Init(66, 79, AwardFontFile, 13, AwardFontWidths, 13, '0');
+        if (!addUpFont) addUpFont = new FontClass;
+        addUpFont->Init(27, 43, AddUpFontFile, 10, AddUpFontWidths, 10, '0');
+        auto make = [](ZandorSurface*& surface) {
+            if (!surface) surface = new ZandorSurface;
+        };
+        for (ZandorSurface** picture :
+             {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground, &plusSign, &scroller,
+              &totalAwardTitle, &donePicture})
+            make(*picture);
+        for (auto& pictures : instrumentPictures)
+            for (ZandorSurface*& picture : pictures)
+                make(picture);
+        for (auto& levels : scorePictures)
+            for (auto& pages : levels)
+                for (ZandorSurface*& picture : pages)
+                    make(picture);
+        for (ZandorSurface*& picture : gradePictures)
+            make(picture);
+        for (int i = 0; i < LevelCount; ++i) {
+            make(levelPictures[i]);
+            make(levelHoverPictures[i]);
+        }
+        break;
+    }
+    case 50:
+        pickBackground->LoadFromFolder("background.psd", false);
+        loadInstruments(0, 2);
+        break;
+    case 55:
+        loadInstruments(2, 3);
+        break;
+    case 60:
+        loadInstruments(5, 3);
+        break;
+    case 65:
+        loadInstruments(8, 2);
+        loadScores(0, 1);
+        break;
+    case 70:
+    case 75:
+    case 80:
+    case 85: {
+        // The other nine instruments' scores over four steps.
+        const int step = (loadProgress - 70) / 5;
+        loadScores(1 + 2 * step, step == 3 ? InstrumentCount : 3 + 2 * step);
+        break;
+    }
+    case 90:
+        performanceBackground->LoadFromFolder("backgroundgreen.psd", false);
+        scoreSheet->LoadFromFolder("scoresheet.psd", false);
+        levelBackground->LoadFromFolder("background2.psd", false);
+        for (int g = 0; g < GradeCount; ++g)
+            gradePictures[g]->LoadFromFolder(GradeFiles[g], true);
+        plusSign->LoadFromFolder("plussign.psd", true);
+        scroller->LoadFromFolder("alphascroller.psd", true);
+        totalAwardTitle->LoadFromFolder("TotalAward.psd", true);
+        donePicture->LoadFromFolder("done.psd", true);
+        for (int i = 0; i < LevelCount; ++i) {
+            levelPictures[i]->LoadFromFolder(LevelFiles[i][0], false);
+            levelHoverPictures[i]->LoadFromFolder(LevelFiles[i][1], false);
+        }
+        loadProgress = 100;
+        return;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 100;
+        return;
+    }
+    loadProgress += 5;
+}
+
+void BandDirectorSlotGameClass::FreeBonusGraphics() {
+    DeleteAndClear(awardFont);
+    DeleteAndClear(addUpFont);
+    for (ZandorSurface** picture : {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground,
+                                    &plusSign, &scroller, &totalAwardTitle, &donePicture})
+        DeleteAndClear(*picture);
+    for (auto& pictures : instrumentPictures)
+        for (ZandorSurface*& picture : pictures)
+            DeleteAndClear(picture);
+    for (auto& levels : scorePictures)
+        for (auto& pages : levels)
+            for (ZandorSurface*& picture : pages)
+                DeleteAndClear(picture);
+    for (ZandorSurface*& picture : gradePictures)
+        DeleteAndClear(picture);
+    for (int i = 0; i < LevelCount; ++i) {
+        DeleteAndClear(levelPictures[i]);
+        DeleteAndClear(levelHoverPictures[i]);
+    }
+}
+
+// ----- Play -----
+
+void BandDirectorSlotGameClass::StartBonusGame() {
+    const uint32_t now = timeGetTime();
+    bonusTotal = 0;
+    scrollerPosition = ScrollerStart;
+    scrollerClock = now;
+    scorePage = 0;
+    std::fill(std::begin(picks), std::end(picks), -1);
+    std::fill(std::begin(picked), std::end(picked), 0);
+    for (uint8_t* flags : {instrumentShown, gradeShown, awardShown, plusShown})
+        std::fill(flags, flags + MaxPicks, 0);
+    gradingStarted = 0;
+    lastPick = -1;
+    pickCount = 0;
+    revealSlot = 0;
+    revealStep = 0;
+    level = -1;
+    // Fresh takes: a stream left from the last bonus must not play into this one.
+    DeleteTakes();
+    for (ZandorSample*& take : takes)
+        take = new ZandorSample;
+    for (int i = 0; i < LevelCount; ++i)
+        levelWaits[i] = Levels[i].waitMs;
+}
+
+bool BandDirectorSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    switch (spinState) {
+    case PickState:
+        PickInstrument(x, y);
+        return true;
+    case LevelState:
+        ChooseLevel(x, y);
+        return true;
+    case TotalState:
+        CollectBonus();
+        return true;
+    default:
+        return false;
+    }
+}
+
+void BandDirectorSlotGameClass::PickInstrument(int32_t x, int32_t y) {
+    for (int32_t i = 0; i < InstrumentCount && pickCount < MaxPicks; ++i) {
+        if (picked[i] || !Inside(x, y, instrumentButtons[i])) continue;
+        picked[i] = 1;
+        lastPick = i;
+        picks[pickCount++] = i;
+        if (pickCount == MaxPicks) {
+            spinState = LevelState;
+            leverStepTime = timeGetTime();
+        }
+        break;
+    }
+    if (pickCount > 0 && Inside(x, y, doneButton)) spinState = LevelState;
+}
+
+void BandDirectorSlotGameClass::ChooseLevel(int32_t x, int32_t y) {
+    int32_t chosen = -1;
+    for (int32_t i = 0; i < LevelCount && chosen < 0; ++i)
+        if (Inside(x, y, levelButtons[i])) chosen = i;
+    // A click beside the buttons leaves the level screen up.
+    if (chosen < 0) return;
+    level = chosen;
+    PlanPerformance();
+    char path[128];
+    for (int32_t slot = 0; slot < pickCount; ++slot) {
+        const int32_t instrument = picks[slot];
+        const int32_t index = instrument * LevelCount * 2 + level * 2 + (goodTake[instrument] ? 1 : 0);
+        std::snprintf(path, sizeof path, "%s%s", TakeFolder, BandDirectorTakeFileTable[index]);
+        if (takes[slot]) takes[slot]->OpenStream(path);
+    }
+    spinState = PerformanceState;
+    // The takes start together, also at a music volume of 0: the grading follows the first and last.
+    for (ZandorSample* take : takes)
+        if (take) take->PlayOnce(MusicVolumePercent());
+    leverStepTime = scrollerClock = timeGetTime();
+}
+
+void BandDirectorSlotGameClass::PlanPerformance() {
+    std::fill(std::begin(goodTake), std::end(goodTake), -1);
+    std::fill(std::begin(grade), std::end(grade), -1);
+    std::fill(std::begin(award), std::end(award), 0);
+    if (pickCount < 1 || pickCount > MaxPicks || level < 0 || level >= LevelCount) return;
+    const int32_t row = LevelCount * (pickCount - 1) + level;
+    for (int32_t slot = 0; slot < pickCount; ++slot)
+        GradeInstrument(picks[slot], row);
+    if (pickCount < 2) return;
+    // The results change hands among the picks, each result staying whole.
+    const auto count = static_cast<uint32_t>(pickCount);
+    for (int swap = 0; swap < 100; ++swap) {
+        const int32_t a = picks[RandomUInt32() % count];
+        const int32_t b = picks[RandomUInt32() % count];
+        std::swap(goodTake[a], goodTake[b]);
+        std::swap(grade[a], grade[b]);
+        std::swap(award[a], award[b]);
+    }
+}
+
+void BandDirectorSlotGameClass::GradeInstrument(int32_t instrument, int32_t row) {
+    if (instrument < 0 || instrument >= InstrumentCount) return;
+    const uint32_t draw = RandomUInt32();
+    const int32_t drawn = level == Beginner       ? static_cast<int32_t>(draw & 7) + 5
+                          : level == Intermediate ? static_cast<int32_t>(draw % 10) + 3
+                                                  : static_cast<int32_t>(draw % 13);
+    grade[instrument] = drawn;
+    award[instrument] =
+        static_cast<int32_t>(static_cast<double>(BandDirectorAwardTable[row][drawn]) * totalBet);
+    goodTake[instrument] = drawn > GoodGradeAbove ? 1 : 0;
+}
+
+void BandDirectorSlotGameClass::UpdateBonusGame() {
+    if (spinState != PerformanceState) return;
+    const uint32_t now = timeGetTime();
+    if (!gradingStarted) {
+        if (now - leverStepTime > static_cast<uint32_t>(levelWaits[level])) {
+            gradingStarted = 1;
+            leverStepTime = now;
+        }
+    } else if (now - leverStepTime > RevealStepMs) {
+        leverStepTime = now;
+        RevealStep();
+    }
+    if (spinState == PerformanceState) UpdateScroller(now);
+}
+
+void BandDirectorSlotGameClass::RevealStep() {
+    const int32_t k = revealSlot;
+    switch (revealStep) {
+    case 0:
+        instrumentShown[k] = 1;
+        break;
+    case 1:
+        gradeShown[k] = 1;
+        break;
+    case 2:
+        awardShown[k] = 1;
+        if (picks[k] >= 0) bonusTotal += award[picks[k]];
+        break;
+    case 3:
+        if (k < pickCount - 1) plusShown[k] = 1;
+        break;
+    default:
+        break;
+    }
+    revealStep = std::min(revealStep + 1, 4);
+    if (revealStep != 4 && !(revealStep == 3 && k == MaxPicks - 1)) return;
+    if (k == MaxPicks - 1) {
+        spinState = TotalState;
+    } else if (k < pickCount - 1) {
+        ++revealSlot;
+        revealStep = 0;
+    } else if (!takes[k] || !takes[k]->IsPlaying()) {
+        // The last pick's take plays to its end before the total shows.
+        spinState = TotalState;
+    }
+}
+
+void BandDirectorSlotGameClass::UpdateScroller(uint32_t now) {
+    if (!takes[0] || !takes[0]->IsPlaying()) return;
+    const LevelSettings& settings = Levels[level];
+    if (scrollerPosition < settings.scrollerLimit) {
+        const float seconds = static_cast<float>(now - scrollerClock) / 1000.0f;
+        scrollerPosition += seconds * settings.scrollerSpeed;
+    } else if (settings.scrollerWraps) {
+        // Three pages a level: a take longer than three sheets starts again at the first.
+        scorePage = (scorePage + 1) % PageCount;
+        scrollerPosition = ScrollerStart;
+    }
+    scrollerClock = now;
+}
+
+void BandDirectorSlotGameClass::CollectBonus() {
+    lineWins[bonusLineIndex] = bonusTotal;
+    AddToWin(bonusTotal);
+    lastWin += bonusTotal;
+    RecordBonusStatistics();
+    EndBonusGame();
+    bonusTriggered = 0;
+    EndSpin();
+}
+
+// ----- Drawing -----
+
+void BandDirectorSlotGameClass::DrawBonusGame() {
+    switch (spinState) {
+    case PickState:
+        DrawPickScreen();
+        break;
+    case LevelState:
+        DrawLevelScreen();
+        break;
+    case PerformanceState:
+    case TotalState:
+        DrawPerformance();
+        break;
+    default:
+        break;
+    }
+}
+
+void BandDirectorSlotGameClass::DrawPickScreen() {
+    const Point mouse = GetMousePosition();
+    DrawAt(pickBackground, 0, 0);
+    for (int32_t i = 0; i < InstrumentCount; ++i) {
+        const HitRect& button = instrumentButtons[i];
+        const int kind = picked[i] ? 2 : Inside(mouse.x, mouse.y, button) ? 1 : 0;
+        DrawAt(instrumentPictures[i][kind], button.x, button.y);
+    }
+    DrawAt(donePicture, doneButton.x, doneButton.y);
+}
+
+void BandDirectorSlotGameClass::DrawLevelScreen() {
+    const Point mouse = GetMousePosition();
+    DrawAt(levelBackground, 0, 0);
+    for (int32_t i = 0; i < LevelCount; ++i) {
+        const HitRect& button = levelButtons[i];
+        DrawAt(Inside(mouse.x, mouse.y, button) ? levelHoverPictures[i] : levelPictures[i], button.x,
+               button.y);
+    }
+}
+
+void BandDirectorSlotGameClass::DrawPerformance() {
+    const bool playing = spinState == PerformanceState;
+    DrawAt(performanceBackground, 0, 0);
+    if (playing) DrawAt(scoreSheet, ScoreSheetPoint);
+    for (int32_t slot = 0; slot < MaxPicks - 1; ++slot)
+        if (plusShown[slot]) DrawAt(plusSign, plusSignPoints[slot]);
+    const int32_t shownLevel = std::clamp(level, 0, LevelCount - 1);
+    for (int32_t slot = 0; slot < MaxPicks; ++slot) {
+        const int32_t instrument = picks[slot];
+        if (instrument < 0 || instrument >= InstrumentCount) continue;
+        if (instrumentShown[slot]) DrawAt(instrumentPictures[instrument][0], slotInstrumentPoints[slot]);
+        const int32_t shownGrade = grade[instrument];
+        if (gradeShown[slot] && shownGrade >= 0 && shownGrade < GradeCount)
+            DrawAt(gradePictures[shownGrade], slotGradePoints[slot]);
+        if (awardShown[slot] && addUpFont) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", award[instrument]);
+            const Rect& box = slotAwardBoxes[slot];
+            addUpFont->DrawTextInBox(box.left, box.top, box.right, box.bottom, text,
+                                     kFontCenter | kFontCenterVertical);
+        }
+        if (playing) DrawAt(scorePictures[instrument][shownLevel][scorePage], slotScorePoints[slot]);
+    }
+    if (playing) {
+        DrawAt(scroller, static_cast<int32_t>(scrollerPosition), ScrollerY);
+    } else {
+        DrawAt(totalAwardTitle, TotalAwardTitlePoint);
+        if (awardFont) {
+            char text[16];
+            std::snprintf(text, sizeof text, "%d", bonusTotal);
+            awardFont->DrawTextInBox(totalBox.left, totalBox.top, totalBox.right, totalBox.bottom, text,
+                                     kFontCenter | kFontCenterVertical);
+        }
+    }
+}
