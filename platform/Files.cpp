@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <utility>
 
 namespace {
 std::vector<std::string> SplitComponents(const std::string& path) {
@@ -90,6 +91,11 @@ bool MatchFrom(const char* p, const char* n) {
     }
     return *n == 0;
 }
+
+MissingFileRecorder& MissingFiles() {
+    static MissingFileRecorder recorder;
+    return recorder;
+}
 } // namespace
 
 std::string NormalisePath(const std::string& gamePath) {
@@ -101,9 +107,14 @@ std::string NormalisePath(const std::string& gamePath) {
 
 std::string ResolvePath(const std::string& gamePath) {
     std::string normal = NormalisePath(gamePath);
-    if (normal.empty()) return {};
-    if (Exists(normal)) return normal;
-    return ResolveComponents(SplitComponents(normal));
+    std::string found;
+    if (!normal.empty()) found = Exists(normal) ? normal : ResolveComponents(SplitComponents(normal));
+    if (found.empty() && MissingFiles()) MissingFiles()(gamePath);
+    return found;
+}
+
+void SetMissingFileRecorder(MissingFileRecorder recorder) {
+    MissingFiles() = std::move(recorder);
 }
 
 std::string ResolvePathForCreate(const std::string& gamePath) {

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,10 @@
 std::string NormalisePath(const std::string& gamePath);
 // The path on disk of an existing file or folder, or "" when it resolves nowhere.
 std::string ResolvePath(const std::string& gamePath);
+// While set, every game path that resolves nowhere is handed to the recorder as the game wrote it, so
+// a test can tell which files the game looked for and did not find; nullptr stops it.
+using MissingFileRecorder = std::function<void(const std::string& gamePath)>;
+void SetMissingFileRecorder(MissingFileRecorder recorder);
 // For a file about to be written: the folder must exist; the name is the existing one (any case) or
 // as written. "" when the folder resolves nowhere.
 std::string ResolvePathForCreate(const std::string& gamePath);

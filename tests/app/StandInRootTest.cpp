@@ -1,0 +1,460 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/GameProgram.h"
+#include "app/ScreenFactory.h"
+#include "casino/BDKClient.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/GameManager.h"
+#include "casino/LocalPreferences.h"
+#include "casino/MachineTable.h"
+#include "casino/PlayerProfile.h"
+#include "casino/PopupManager.h"
+#include "casino/ScreenIds.h"
+#include "engine/FiveReelSlotGameClass.h"
+#include "media/Bitmap24PixelInfo.h"
+#include "media/FontClass.h"
+#include "media/ZandorSurface.h"
+#include "platform/AudioDecoder.h"
+#include "platform/Files.h"
+#include "platform/MovieDecoder.h"
+#include "platform/PcmSource.h"
+#include "tests/casino/FileFixtures.h"
+#include "tests/support/TestPlatform.h"
+
+// The whole program on the generated stand-in root (scripts/make-standin, built into the build folder):
+// every file the screens and machines open must be there and readable, so a run shows no message box
+// and looks for no picture, font, sound or page that is not there.
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Reads a machine's spin state and meter through member pointers, which the engine's protected fields
+// allow from a class derived from it; the machine object itself is never cast.
+struct EngineFields : FiveReelSlotGameClass {
+    static int32_t Read(FiveReelSlotGameClass* machine, int32_t FiveReelSlotGameClass::*field) {
+        return machine->*field;
+    }
+    using FiveReelSlotGameClass::balanceMode;
+    using FiveReelSlotGameClass::creditMeter;
+    using FiveReelSlotGameClass::spinState;
+};
+
+constexpr int32_t FiveReelSlotGameClass::*SpinStateField = &EngineFields::spinState;
+constexpr int32_t FiveReelSlotGameClass::*CreditMeterField = &EngineFields::creditMeter;
+constexpr auto BalanceModeField = &EngineFields::balanceMode;
+
+// Makes the generated data folders of a stand-in root stand in for those of a test's own root.
+void LinkDataFolders(const TempGameRoot& root, const fs::path& generated) {
+    for (const char* folder : {"Gfx", "Sounds", "SlotsPage"}) {
+        fs::remove_all(fs::path(root.Root()) / folder);
+        fs::create_directory_symlink(generated / folder, fs::path(root.Root()) / folder);
+    }
+}
+
+// Virtual-key codes of the keys the road uses.
+constexpr int KeyReturn = 0x0D;
+constexpr int KeySpace = 0x20;
+
+// A run of the program on its own root, driven one step at a time from the pass callback. A step returns
+// true when it is done; the clock moves on by a fixed amount every pass, so animations, spins and
+// sounds progress.
+class StandInRoad {
+  public:
+    using Step = std::function<bool(GameManager&)>;
+
+    StandInRoad() {
+        LinkDataFolders(root, VANTARO_STANDIN_ROOT);
+        SetMissingFileRecorder([this](const std::string& path) { missing.push_back(path); });
+    }
+    ~StandInRoad() {
+        SetMissingFileRecorder(nullptr);
+        if (!TheBDKClient) TheBDKClient = new BDKClient();
+        if (!CurrentProfile) CurrentProfile = new PlayerProfile();
+        Preferences.SetDefaults();
+        QuitRequested = 0;
+    }
+
+    // Data files the game looked for and did not find; profiles, preferences and markers are optional.
+    std::vector<std::string> MissingData() const {
+        std::vector<std::string> out;
+        for (const std::string& path : missing) {
+            std::string lower = NormalisePath(path);
+            std::transform(lower.begin(), lower.end(), lower.begin(),
+                           [](unsigned char c) { return std::tolower(c); });
+            for (const char* folder : {"../gfx/", "../sounds/", "../slotspage/"})
+                if (lower.rfind(folder, 0) == 0) out.push_back(path);
+        }
+        return out;
+    }
+
+    void WriteNamedPlayer() {
+        PlayerProfile ada;
+        ada.playerId = 77;
+        SetProfileText(ada.fileStem, "Ada77");
+        SetProfileText(ada.firstName, "Ada");
+        ada.realWorldBalance = ada.dreamWorldBalance = 250000;
+        ada.lobbyHelpShown = 1;
+        auto bytes = ada.ToBytes();
+        root.WriteFile("SavedData/Vantaro/Ada77.sav", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+        root.WriteFile("VantaroLastPlayerInfo.cfg", "Ada77.sav");
+    }
+
+    // The casino's own screens: cashier, statistics, lobby, popups and the exit.
+    void Casino();
+    // Lobby, one machine in both balance modes with its pay table, and back.
+    void Machine(int gameId);
+
+  private:
+    // ----- Steps -----
+    void Then(Step step) { steps.push_back(std::move(step)); }
+    void Passes(int count) {
+        auto left = std::make_shared<int>(count);
+        Then([left](GameManager&) { return --*left <= 0; });
+    }
+    void Click(int x, int y) {
+        Then([x, y](GameManager&) {
+            ScriptedInput::Move(x, y);
+            ScriptedInput::LeftDown();
+            ScriptedInput::LeftUp();
+            return true;
+        });
+        Passes(4);
+    }
+    void Type(const std::string& text) {
+        Then([text](GameManager&) {
+            for (char c : text) {
+                const int key = std::isalpha(static_cast<unsigned char>(c)) ? std::toupper(c) : c;
+                ScriptedInput::TypeKey(c == '\r' ? KeyReturn : key, static_cast<uint8_t>(c));
+            }
+            return true;
+        });
+        Passes(3 * static_cast<int>(text.size()) + 1);
+    }
+    // Waits until the condition holds; a road that cannot go on ends the run with a failure.
+    void WaitFor(const std::string& what, std::function<bool(GameManager&)> condition, int maxPasses = 4000) {
+        auto left = std::make_shared<int>(maxPasses);
+        Then([this, what, condition, left](GameManager& manager) {
+            if (condition(manager)) return true;
+            if (--*left > 0) return false;
+            CasinoGameClass* screen = manager.CurrentScreen();
+            FiveReelSlotGameClass* machine = MachineOf(manager);
+            ADD_FAILURE() << "gave up waiting for " << what << " on "
+                          << (screen ? screen->GetTitle() : "no screen")
+                          << (machine ? " in spin state " +
+                                            std::to_string(EngineFields::Read(machine, SpinStateField))
+                                      : std::string())
+                          << ", player " << CurrentProfile->firstName << ", popup "
+                          << ThePopupManager->GetMode();
+            gaveUp = true;
+            return false;
+        });
+    }
+    void WaitForScreen(const std::string& title) {
+        WaitFor(title + " loaded", [title](GameManager& manager) {
+            CasinoGameClass* screen = manager.CurrentScreen();
+            return screen && screen->IsLoaded() && title == screen->GetTitle();
+        });
+    }
+
+    static FiveReelSlotGameClass* MachineOf(GameManager& manager) {
+        return dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
+    }
+    // A spin on a key (the space bar, or M at the maximum bet), pressed until the reels move (a key
+    // first collects a win on show), then the spin played out until the machine rests again.
+    static int32_t SpinStateOf(GameManager& manager) {
+        FiveReelSlotGameClass* machine = MachineOf(manager);
+        return machine ? EngineFields::Read(machine, SpinStateField) : -1;
+    }
+    static bool Resting(GameManager& manager) {
+        const int32_t state = SpinStateOf(manager);
+        return state == SpinState::Idle || state == SpinState::ShowWins || state == SpinState::WinCollected;
+    }
+    void Spin(char key) {
+        auto wait = std::make_shared<int>(0);
+        WaitFor("the reels to move", [this, key, wait](GameManager& manager) {
+            if (!Resting(manager)) {
+                modesSpun.insert(MachineOf(manager)->*BalanceModeField);
+                return true;
+            }
+            if (--*wait <= 0) {
+                ScriptedInput::TypeKey(key == ' ' ? KeySpace : std::toupper(key), static_cast<uint8_t>(key));
+                *wait = 10;
+            }
+            return false;
+        });
+        WaitFor("the spin to end", Resting);
+    }
+    // Clicks on the reels until the last result is collected and the machine is idle.
+    void Settle() {
+        auto wait = std::make_shared<int>(0);
+        WaitFor("the machine to settle", [wait](GameManager& manager) {
+            if (SpinStateOf(manager) == SpinState::Idle) return true;
+            if (--*wait <= 0) {
+                ScriptedInput::Move(400, 150);
+                ScriptedInput::LeftDown();
+                ScriptedInput::LeftUp();
+                *wait = 10;
+            }
+            return false;
+        });
+        Passes(4);
+    }
+
+  public:
+    // Runs the program over the steps and checks that it ended after the last one with no box and no
+    // missing data file.
+    void Run() {
+        GameRunOptions options;
+        options.headless = true;
+        options.afterPass = [this](GameManager& manager) {
+            platform.Advance(100);
+            if (next < steps.size() && steps[next](manager)) ++next;
+            if (next >= steps.size() || gaveUp) QuitRequested = 1;
+        };
+        EXPECT_EQ(RunGame(options), 0);
+        EXPECT_TRUE(gaveUp || next == steps.size()) << "the program ended at step " << next;
+        for (const auto& [title, text] : platform.messageBoxes)
+            ADD_FAILURE() << "message box " << title << ": " << text;
+        EXPECT_EQ(MissingData(), std::vector<std::string>{});
+    }
+
+  private:
+    TempGameRoot root;
+    HeadlessPlatform platform;
+    std::vector<std::string> missing;
+    std::vector<Step> steps;
+    size_t next = 0;
+    bool gaveUp = false;
+
+  public:
+    std::set<int> modesSpun; // balance modes the machine spun in
+};
+
+// Machines built before the stand-in data existed, whose manifests are still on their way; every other
+// machine must have one.
+const std::vector<std::string> AwaitingManifest = {"VirEvari", "BandDirector"};
+
+// The machine's folder name in the machine table.
+std::string MachineFolder(int gameId) {
+    for (int row = 0; row < kMachineTableRows; ++row)
+        if (GameIds[row] == gameId) return GameFolderNames[row];
+    return {};
+}
+
+// Machines the factory builds today.
+std::vector<int> BuiltMachineIds() {
+    HeadlessPlatform platform;
+    std::vector<int> ids;
+    for (int id = 0; id < 128; ++id) {
+        if (CasinoGameClass* screen = CreateScreen(id, TheBDKClient)) {
+            ids.push_back(id);
+            delete screen;
+        }
+    }
+    return ids;
+}
+
+// One file of each kind the generator writes, read back by the game's own readers.
+TEST(StandInRoot, TheReadersTakeWhatTheGeneratorWrites) {
+    TempGameRoot root;
+    HeadlessPlatform platform;
+    LinkDataFolders(root, VANTARO_STANDIN_SAMPLE);
+
+    ZandorSurface raw, packed, cursor, back;
+    ASSERT_TRUE(raw.Load("..\\Gfx\\Sample\\Raw.psd", false));
+    EXPECT_EQ(raw.Width(), 16);
+    ASSERT_TRUE(packed.Load("..\\Gfx\\Sample\\Packed.psd", true));
+    EXPECT_EQ(packed.Width(), 120);
+    EXPECT_EQ(packed.Height(), 80);
+    ASSERT_TRUE(packed.HasAlpha());
+    EXPECT_EQ(packed.GetAlphaAt(0), 255);           // the frame
+    EXPECT_EQ(packed.GetAlphaAt(40 * 120 + 60), 0); // see-through inside
+    ASSERT_TRUE(cursor.Load("..\\Gfx\\Sample\\Cursor.psd", true));
+    EXPECT_EQ(cursor.GetAlphaAt(0), 0);
+    EXPECT_EQ(cursor.GetAlphaAt(8 * 32 + 3), 255); // inside the arrow
+    ASSERT_TRUE(back.LoadJpeg("..\\Gfx\\Sample\\Back.jpg"));
+    EXPECT_EQ(back.Width(), 64);
+    EXPECT_EQ(back.Height(), 48);
+
+    FontClass font;
+    font.LoadFnt("..\\Gfx\\Sample\\Font20x24.fnt");
+    EXPECT_EQ(font.GetCellWidth(), 20);
+    EXPECT_EQ(font.GetHeight(), 24);
+    EXPECT_GT(font.GetCharWidth('W'), font.GetCharWidth('i'));
+    EXPECT_LE(font.GetCharWidth('W'), 20);
+    EXPECT_EQ(font.GetCharWidth(31), 0); // below the first character
+    FontClass glyphs;
+    glyphs.Init(12, 12, "..\\gfx\\sample\\glyphs.psd", 21, nullptr, 256, 0);
+    // A drawn text puts glyph pixels on the cleared screen.
+    FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+    font.DrawText(0, 0, "W", 0);
+    bool drawn = false;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 20; ++x)
+            drawn = drawn || (platform.PixelAt(x, y) & 0xFFFFFF) != 0;
+    EXPECT_TRUE(drawn);
+
+    Bitmap24PixelInfo map(40, 30);
+    map.Load("..\\Gfx\\Sample\\Map.bmp");
+    EXPECT_TRUE(map.HasImage());
+
+    for (const char* sound : {"..\\Sounds\\Sample\\Tone.wav", "..\\Sounds\\Sample\\Tone.mp3"}) {
+        SCOPED_TRACE(sound);
+        std::string error;
+        std::unique_ptr<PcmSource> source = OpenSoundFile(sound, &error);
+        ASSERT_NE(source, nullptr) << error;
+        EXPECT_EQ(source->SampleRate(), 44100);
+        std::vector<int16_t> buffer(4096 * 2);
+        size_t frames = 0;
+        int16_t loudest = 0;
+        while (!source->Ended()) {
+            size_t got = source->Read(buffer.data(), 4096);
+            if (got == 0) break;
+            frames += got;
+            for (size_t i = 0; i < got * source->Channels(); ++i)
+                loudest = std::max<int16_t>(loudest, buffer[i]);
+        }
+        // A quarter of a second (an MP3 may add a frame of padding), and not silent.
+        EXPECT_GE(frames, 11025u);
+        EXPECT_LT(frames, 11025u + 4096u);
+        EXPECT_GT(loudest, 1000);
+    }
+
+    // A clip under either movie name is read by its content.
+    for (const char* movie : {"..\\Gfx\\Sample\\Clip.avi", "..\\Gfx\\Sample\\Throw.bik"}) {
+        SCOPED_TRACE(movie);
+        std::unique_ptr<MovieDecoder> decoder = OpenMovieDecoder(movie, MovieOpenOptions{});
+        ASSERT_NE(decoder, nullptr);
+        EXPECT_EQ(decoder->Width(), 64);
+        EXPECT_EQ(decoder->Height(), 48);
+        EXPECT_GE(decoder->FrameCount(), 5u);
+        EXPECT_TRUE(decoder->DecodeFrame());
+    }
+    EXPECT_TRUE(fs::exists(fs::path(VANTARO_STANDIN_SAMPLE) / "SlotsPage" / "index.html"));
+    EXPECT_TRUE(platform.messageBoxes.empty());
+}
+
+TEST(StandInRoot, TheCasinoRunsWithoutABox) {
+    StandInRoad road;
+    road.Casino();
+    road.Run();
+}
+
+TEST(StandInRoot, EveryBuiltMachinePlaysInBothBalanceModesWithoutABox) {
+    std::vector<int> ids = BuiltMachineIds();
+    ASSERT_FALSE(ids.empty());
+    for (int gameId : ids) {
+        const std::string folder = MachineFolder(gameId);
+        SCOPED_TRACE(folder + ", game id " + std::to_string(gameId));
+        // Each machine brings the manifest of its files; without it the run would only list boxes.
+        if (!fs::exists(fs::path(VANTARO_STANDIN_MANIFESTS) / "machines" / (folder + ".txt"))) {
+            if (std::find(AwaitingManifest.begin(), AwaitingManifest.end(), folder) !=
+                AwaitingManifest.end()) {
+                std::cout << "note: no stand-in manifest standin/machines/" << folder << ".txt yet\n";
+            } else {
+                ADD_FAILURE() << "no stand-in manifest standin/machines/" << folder << ".txt";
+            }
+            continue;
+        }
+        StandInRoad road;
+        road.Machine(gameId);
+        road.Run();
+        EXPECT_EQ(road.modesSpun, (std::set<int>{0, 1}));
+    }
+}
+
+void StandInRoad::Casino() {
+    // Nobody played here: the cashier greets with the registration card open on the first name.
+    WaitForScreen("Cashier");
+    Type("Ada");
+    Click(213 + 40, 244 + 10); // last-name field
+    Type("Lovelace");
+    Click(506 + 10, 209 + 10); // MALE
+    Click(274 + 10, 355 + 10); // DONE
+    WaitFor("Ada", [](GameManager&) { return std::string(CurrentProfile->firstName) == "Ada"; });
+    Click(243 + 20, 447 + 20); // FUNDS
+    Click(64 + 20, 447 + 20);  // NEW PLAYER
+    Click(213 + 40, 210 + 10); // first-name field
+    Type("Bob");
+    Click(213 + 40, 244 + 10); // last-name field
+    Type("Babbage");
+    Click(506 + 10, 209 + 10); // MALE
+    Click(274 + 10, 355 + 10); // DONE
+    WaitFor("Bob", [](GameManager&) { return std::string(CurrentProfile->firstName) == "Bob"; });
+    Click(50 + 10, 110 + 5);             // the first listed player
+    Click(102 + 10, 401 + 10);           // DELETE
+    Click(281 + 73 + 10, 243 + 57 + 10); // Yes
+    Click(422 + 20, 447 + 20);           // PLAYER STATS
+    Click(265 + 20, 510 + 20);           // previous machine
+    Click(407 + 20, 469 + 10);           // the other balance
+    Click(115 + 20, 510 + 20);           // close
+    Click(601 + 20, 447 + 20);           // PLAY
+    // The first lobby visit shows the help once.
+    WaitForScreen("Lobby");
+    WaitFor("the help", [](GameManager&) { return ThePopupManager->GetMode() == 72; });
+    Click(353 + 20, 411 + 20); // help's close
+    Click(263 + 20, 519 + 20); // OPTIONS
+    Click(446 + 20, 302 + 10); // options' close
+    Click(628 + 20, 498 + 20); // STATS
+    Click(447 + 20, 510 + 20); // next machine
+    Click(115 + 20, 510 + 20); // close
+    Click(107 + 20, 533 + 20); // CASHIER
+    WaitForScreen("Cashier");
+    Click(601 + 20, 447 + 20); // PLAY
+    WaitForScreen("Lobby");
+    Click(702 + 20, 521 + 20);           // EXIT
+    Click(281 + 73 + 10, 243 + 57 + 10); // Yes: the splash, then the end
+    WaitFor(
+        "the splash to end the run", [](GameManager&) { return QuitRequested != 0; }, 400);
+}
+
+void StandInRoad::Machine(int gameId) {
+    WriteNamedPlayer();
+    WaitForScreen("Lobby");
+    Then([gameId](GameManager& manager) {
+        manager.RequestScreenSwitch(gameId, false);
+        return true;
+    });
+    WaitFor("the machine to load", [](GameManager& manager) {
+        FiveReelSlotGameClass* machine = MachineOf(manager);
+        return machine && machine->IsLoaded();
+    });
+    // The insert-money box is open when a machine starts; each balance mode gets money and spins.
+    for (int mode = 0; mode < 2; ++mode) {
+        if (mode == 1) {
+            Click(354 + 10, 476 + 10); // INSERT MONEY opens the box again
+            Click(270 + 20, 245 + 20); // DreamWorld (works in RealWorld)
+            Click(447 + 20, 245 + 20); // RealWorld (works in DreamWorld)
+            Passes(40);                // the reels' cross-fade
+        }
+        Type("100\r");
+        WaitFor("credits", [](GameManager& manager) {
+            FiveReelSlotGameClass* machine = MachineOf(manager);
+            return machine && EngineFields::Read(machine, CreditMeterField) > 0;
+        });
+        Spin('m');
+        Spin(' ');
+        Settle();
+    }
+    Click(127 + 20, 418 + 20); // PAY TABLE
+    WaitFor("the pay table", [](GameManager& manager) { return manager.CurrentScreen()->IsPayTableShown(); });
+    Click(73 + 20, 546 + 20);  // next page
+    Click(73 + 20, 546 + 20);  // next page
+    Click(0 + 20, 546 + 20);   // previous page
+    Click(681 + 20, 546 + 20); // back to the game
+    WaitFor("the game", [](GameManager& manager) { return !manager.CurrentScreen()->IsPayTableShown(); });
+    Click(43 + 20, 417 + 20); // LOBBY
+    WaitForScreen("Lobby");
+}
+
+} // namespace
