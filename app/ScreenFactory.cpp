@@ -125,6 +125,13 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     return constructor ? constructor(client, 0) : nullptr;
 }
 
+std::vector<int> BuiltMachineIds() {
+    std::vector<int> ids;
+    for (int id = 0; id < 77; ++id)
+        if (kMachineConstructors[id]) ids.push_back(id);
+    return ids;
+}
+
 ChallengeTracker* CreateChallengeTracker() {
     return new AdventureChallengeTracker();
 }

@@ -9,21 +9,21 @@
 #include "media/ZandorSurface.h"
 
 namespace {
-FontClass* NewTintedFont(const char* path, uint8_t r, uint8_t g, uint8_t b) {
-    auto* font = new FontClass;
+Owned<FontClass> NewTintedFont(const char* path, uint8_t r, uint8_t g, uint8_t b) {
+    Owned<FontClass> font(new FontClass);
     font->LoadFnt(path);
     font->SetColor(r, g, b);
     return font;
 }
 
-ZandorSurface* NewPicture(const char* path, bool hasAlpha) {
-    auto* picture = new ZandorSurface;
+Owned<ZandorSurface> NewPicture(const char* path, bool hasAlpha) {
+    Owned<ZandorSurface> picture(new ZandorSurface);
     picture->Load(path, hasAlpha);
     return picture;
 }
 
-ZandorSample* NewStream(const char* path) {
-    auto* sample = new ZandorSample;
+Owned<ZandorSample> NewStream(const char* path) {
+    Owned<ZandorSample> sample(new ZandorSample);
     sample->OpenStream(path);
     return sample;
 }
@@ -33,8 +33,10 @@ ZandorSample* NewStream(const char* path) {
 void FiveReelSlotGameClass::LoadStandardSlotGraphics() {
     SlotGameClass::LoadGraphics();
     // The machine loads its own symbols and pay-table pages after this.
-    std::fill(std::begin(symbolPictures), std::end(symbolPictures), nullptr);
-    std::fill(std::begin(payTablePages), std::end(payTablePages), nullptr);
+    for (Owned<ZandorSurface>& picture : symbolPictures)
+        picture.reset();
+    for (Owned<ZandorSurface>& page : payTablePages)
+        page.reset();
 
     infoFontB = NewTintedFont("..\\Gfx\\Fonts\\DashInfoFont25x25.fnt", 220, 0, 0);
     infoFontA = NewTintedFont("..\\Gfx\\Fonts\\DashInfoFont25x25.fnt", 220, 0, 0);
@@ -61,26 +63,50 @@ void FiveReelSlotGameClass::LoadStandardSlotGraphics() {
 
 void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {
     SlotGameClass::UnloadGraphics();
-    DeleteAndClear(rankPicture);
-    DeleteAndClear(rankHoverPicture);
-    DeleteAndClear(rankPressedPicture);
-    for (FontClass** font : {&infoFontB, &infoFontA, &meterFont, &insertMoneyFont, &lineBetFont, &cashierFont,
-                             &namePlateFont, &handPayDateFont, &handPayNameFont, &handPayAmountFont})
-        DeleteAndClear(*font);
-    DeleteAndClear(handPayChequePicture);
-    DeleteAndClear(hoverPicture);
-    DeleteAndClear(pressedPicture);
-    DeleteAndClear(insertMoneyPicture);
-    DeleteAndClear(checkMarkPicture);
+    for (Owned<FontClass>* font :
+         {&infoFontB, &infoFontA, &meterFont, &insertMoneyFont, &lineBetFont, &cashierFont, &namePlateFont,
+          &handPayDateFont, &handPayNameFont, &handPayAmountFont})
+        font->reset();
+    for (Owned<ZandorSurface>* picture :
+         {&rankPicture, &rankHoverPicture, &rankPressedPicture, &handPayChequePicture, &hoverPicture,
+          &pressedPicture, &insertMoneyPicture, &checkMarkPicture, &shownPaylinePicture})
+        picture->reset();
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+    UnloadMachineSlotGraphics();
+}
+
+void FiveReelSlotGameClass::CreateMachineSlotPictures(int32_t symbolCount) {
+    for (Owned<ZandorSurface>* picture :
+         {&reelPlatePicture, &lineBetOverlayLeft, &lineBetOverlayRight, &cursorPicture, &litLinesPicture})
+        MakeIfEmpty(*picture);
+    for (Owned<ZandorSurface>& page : payTablePages)
+        MakeIfEmpty(page);
+    for (int32_t symbol = 0; symbol < symbolCount && symbol < MaxSymbols; ++symbol)
+        MakeIfEmpty(symbolPictures[symbol]);
+    for (Owned<ZandorSurface>& payline : paylinePictures)
+        MakeIfEmpty(payline);
+}
+
+void FiveReelSlotGameClass::UnloadMachineSlotGraphics() {
+    for (Owned<ZandorSurface>* picture :
+         {&reelPlatePicture, &litLinesPicture, &lineBetOverlayLeft, &lineBetOverlayRight, &cursorPicture})
+        picture->reset();
+    for (Owned<ZandorSurface>& picture : symbolPictures)
+        picture.reset();
+    for (Owned<ZandorSurface>& page : payTablePages)
+        page.reset();
+    for (Owned<ZandorSurface>& payline : paylinePictures)
+        payline.reset();
 }
 
 void FiveReelSlotGameClass::LoadStandardSlotSounds() {
     // Created empty: the machine opens its own files into these.
-    jingleSample = new ZandorSample;
-    spinMusicSample = new ZandorSample;
-    winSample = new ZandorSample;
-    extraSample = new ZandorSample;
-    featureTriggerSample = new ZandorSample;
+    jingleSample.reset(new ZandorSample);
+    spinMusicSample.reset(new ZandorSample);
+    winSample.reset(new ZandorSample);
+    extraSample.reset(new ZandorSample);
+    featureTriggerSample.reset(new ZandorSample);
 
     buttonSample = NewStream("..\\sounds\\buttonPress2.wav");
     coinInSample = NewStream("..\\sounds\\Slots\\coinin1.wav");
@@ -92,10 +118,13 @@ void FiveReelSlotGameClass::LoadStandardSlotSounds() {
 }
 
 void FiveReelSlotGameClass::UnloadStandardSlotSounds() {
-    for (ZandorSample** sample :
+    for (Owned<ZandorSample>* sample :
          {&jingleSample, &spinMusicSample, &winSample, &extraSample, &featureTriggerSample, &buttonSample,
-          &coinInSample, &countUpTickSample, &clickSample, &secondClickSample, &leverSample, &reelStopSample})
-        DeleteAndClear(*sample);
+          &coinInSample, &countUpTickSample, &clickSample, &secondClickSample, &leverSample, &reelStopSample,
+          &countUpLoopSample, &countUpStingerSample})
+        sample->reset();
+    for (Owned<ZandorSample>& sample : anticipationSamples)
+        sample.reset();
 }
 
 void FiveReelSlotGameClass::PlayClickSound() {

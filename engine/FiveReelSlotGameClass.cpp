@@ -4,7 +4,10 @@
 
 #include "casino/LocalPreferences.h"
 #include "casino/MP3PlayerClass.h"
+#include "media/FontClass.h"
 #include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
 FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused) : SlotGameClass(client, unused) {

@@ -7,13 +7,14 @@
 #include "engine/PaylineRule.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
+#include "media/FontClass.h"
 #include "media/FrameAnimation.h"
+#include "media/Owned.h"
 #include "media/Rect.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
 
-class FontClass;
 class ListBoxClass;
-class ZandorSample;
-class ZandorSurface;
 struct MachineStatisticsRecord;
 
 // The electric buzz most machines play as jingle kind 7.
@@ -189,8 +190,15 @@ class FiveReelSlotGameClass : public SlotGameClass {
 
     // ----- Reels, standard assets and statistics -----
     void LoadStandardSlotGraphics();
+    // Frees the standard pictures and fonts, what the win presentation made, and the machine's slots.
     void UnloadStandardSlotGraphics();
+    // The pictures every machine loads into the engine's slots: reel plate, symbols, pay-table pages,
+    // paylines, lit lines, cursor and line-bet overlays. The first makes the empty pictures (symbols 1
+    // to symbolCount) the machine then loads, keeping any already there; the second frees them all.
+    void CreateMachineSlotPictures(int32_t symbolCount);
+    void UnloadMachineSlotGraphics();
     void LoadStandardSlotSounds();
+    // Frees the standard samples and the anticipation and count-up samples the machine opened.
     void UnloadStandardSlotSounds();
     void PlayClickSound();
     void PlayButtonSound();
@@ -441,7 +449,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The credits one count-up step moves from a pending win onto the meter (or the round's total).
     static int32_t CountUpStep(int32_t pending, int32_t meter);
 
+  public:
     // ----- Fields of the engine part, in the machine object's order -----
+    // Open to machines, tests and benchmarks alike: the game manager only ever holds a machine as a
+    // CasinoGameClass.
     int32_t moneyEntryOpen = 0;
     int32_t spinState = SpinState::Idle;
     float spinTimeMs = 0.0f;
@@ -532,25 +543,25 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t paylines[MaxPaylines][ReelCount] = {};
     int32_t payTable[MaxSymbols][ReelCount] = {}; // [symbol - 1][count - 1], credits per credit bet
 
-    // Pictures: the machine's own (it loads and frees them) and the engine's standard ones.
-    ZandorSurface* reelPlatePicture = nullptr;
-    ZandorSurface* symbolPictures[MaxSymbols] = {};
-    ZandorSurface* payTablePages[6] = {};
-    ZandorSurface* litLinesPicture = nullptr;
-    ZandorSurface* paylinePictures[MaxPaylines] = {};
-    ZandorSurface* lineBetOverlayLeft = nullptr;
-    ZandorSurface* lineBetOverlayRight = nullptr;
-    ZandorSurface* soundOffPicture = nullptr;
-    ZandorSurface* cursorPicture = nullptr;
-    ZandorSurface* winBoxFrames[5] = {};
-    ZandorSurface* shownPaylinePicture = nullptr;
-    ZandorSurface* hoverPicture = nullptr;
-    ZandorSurface* pressedPicture = nullptr;
-    ZandorSurface* rankPicture = nullptr;
-    ZandorSurface* rankHoverPicture = nullptr;
-    ZandorSurface* rankPressedPicture = nullptr;
-    ZandorSurface* insertMoneyPicture = nullptr;
-    ZandorSurface* checkMarkPicture = nullptr;
+    // Pictures: the machine's own (it loads them, the engine frees them) and the engine's standard ones.
+    Owned<ZandorSurface> reelPlatePicture;
+    Owned<ZandorSurface> symbolPictures[MaxSymbols];
+    Owned<ZandorSurface> payTablePages[6];
+    Owned<ZandorSurface> litLinesPicture;
+    Owned<ZandorSurface> paylinePictures[MaxPaylines];
+    Owned<ZandorSurface> lineBetOverlayLeft;
+    Owned<ZandorSurface> lineBetOverlayRight;
+    Owned<ZandorSurface> soundOffPicture;
+    Owned<ZandorSurface> cursorPicture;
+    Owned<ZandorSurface> winBoxFrames[5];
+    Owned<ZandorSurface> shownPaylinePicture;
+    Owned<ZandorSurface> hoverPicture;
+    Owned<ZandorSurface> pressedPicture;
+    Owned<ZandorSurface> rankPicture;
+    Owned<ZandorSurface> rankHoverPicture;
+    Owned<ZandorSurface> rankPressedPicture;
+    Owned<ZandorSurface> insertMoneyPicture;
+    Owned<ZandorSurface> checkMarkPicture;
 
     char moneyText[MoneyTextDigits + 1] = {};
     int32_t caretShown = 0;
@@ -558,11 +569,11 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t denominationIndex = 0;
 
     // The machine's own samples: created empty by LoadStandardSlotSounds, opened by the machine.
-    ZandorSample* jingleSample = nullptr;
-    ZandorSample* spinMusicSample = nullptr;
-    ZandorSample* winSample = nullptr;
-    ZandorSample* extraSample = nullptr;
-    ZandorSample* featureTriggerSample = nullptr;
+    Owned<ZandorSample> jingleSample;
+    Owned<ZandorSample> spinMusicSample;
+    Owned<ZandorSample> winSample;
+    Owned<ZandorSample> extraSample;
+    Owned<ZandorSample> featureTriggerSample;
     int32_t lastJingleKind = 0; // kind of the jingle last opened into jingleSample
     uint8_t wildInWin = 0;
     int32_t winSoundChosen = 0;
@@ -598,26 +609,26 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t namePlateMode = 1;
 
     // Standard samples.
-    ZandorSample* buttonSample = nullptr;
-    ZandorSample* coinInSample = nullptr;
-    ZandorSample* countUpTickSample = nullptr;
-    ZandorSample* clickSample = nullptr;
-    ZandorSample* secondClickSample = nullptr;
-    ZandorSample* leverSample = nullptr;
-    ZandorSample* reelStopSample = nullptr;
+    Owned<ZandorSample> buttonSample;
+    Owned<ZandorSample> coinInSample;
+    Owned<ZandorSample> countUpTickSample;
+    Owned<ZandorSample> clickSample;
+    Owned<ZandorSample> secondClickSample;
+    Owned<ZandorSample> leverSample;
+    Owned<ZandorSample> reelStopSample;
 
     // Dashboard fonts.
-    FontClass* infoFontB = nullptr; // dashboard messages and "TOTAL PAID"
-    FontClass* infoFontA = nullptr; // win texts
-    FontClass* meterFont = nullptr;
-    FontClass* insertMoneyFont = nullptr;
-    FontClass* lineBetFont = nullptr;
-    FontClass* cashierFont = nullptr;
-    FontClass* namePlateFont = nullptr;
-    FontClass* handPayDateFont = nullptr;
-    FontClass* handPayNameFont = nullptr;
-    FontClass* handPayAmountFont = nullptr;
-    ZandorSurface* handPayChequePicture = nullptr;
+    Owned<FontClass> infoFontB; // dashboard messages and "TOTAL PAID"
+    Owned<FontClass> infoFontA; // win texts
+    Owned<FontClass> meterFont;
+    Owned<FontClass> insertMoneyFont;
+    Owned<FontClass> lineBetFont;
+    Owned<FontClass> cashierFont;
+    Owned<FontClass> namePlateFont;
+    Owned<FontClass> handPayDateFont;
+    Owned<FontClass> handPayNameFont;
+    Owned<FontClass> handPayAmountFont;
+    Owned<ZandorSurface> handPayChequePicture;
 
     uint8_t forceFeature = 0;  // developer keys: the next stops show a feature
     int32_t forcedOutcome = 0; // which one, 0 to 6
@@ -633,7 +644,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t anticipationCounterB = 0;
     int32_t anticipationCounterC = 0;
     int32_t anticipationCounterD = 0;
-    ZandorSample* anticipationSamples[ReelCount] = {};
+    Owned<ZandorSample> anticipationSamples[ReelCount];
 
     // Count-up loop of machines that use one, and the movie renderer some keep.
     uint8_t countUpLoopRunning = 0;
@@ -644,7 +655,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint8_t countUpLoopFading = 0;
     uint32_t countUpLoopFadeStart = 0;
     double countUpLoopFadeMs = 100.0;
-    ZandorSample* countUpLoopSample = nullptr; // created and freed by the machine
-    ZandorSample* countUpStingerSample = nullptr;
+    Owned<ZandorSample> countUpLoopSample; // created by the machine
+    Owned<ZandorSample> countUpStingerSample;
     void* movieRenderer = nullptr;
 };

@@ -514,7 +514,7 @@ void FiveReelSlotGameClass::ClearSpinResults() {
     featureTriggerCount = 0;
     RestartAnimations();
     ResetAnticipation();
-    for (ZandorSample* sample : {jingleSample, winSample, extraSample})
+    for (ZandorSample* sample : {jingleSample.get(), winSample.get(), extraSample.get()})
         if (sample) sample->Stop();
     wildInWin = 0;
     if (UsesCountUpLoopSound()) StopCountUpLoopSound();

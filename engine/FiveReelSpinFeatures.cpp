@@ -148,7 +148,7 @@ void FiveReelSlotGameClass::RestoreSavedReels() {
 
 void FiveReelSlotGameClass::CloseFreeSpinRound() {
     StopFreeSpinMusic();
-    for (ZandorSample* sample : {winSample, extraSample})
+    for (ZandorSample* sample : {winSample.get(), extraSample.get()})
         if (sample) sample->Stop();
     freeSpinsRunning = 0;
     shownLineChanged = 0;

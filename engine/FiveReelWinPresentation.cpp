@@ -28,20 +28,16 @@ constexpr int WinBoxShiftY = 11;
 
 // The win pictures are made anew whenever the shown win changes: the five box frames, and the
 // payline picture when one is given. The payline art's folder becomes the graphics folder.
-void RenewWinPictures(ZandorSurface* (&frames)[WinBoxFrames], ZandorSurface** payline, bool longArt) {
-    for (ZandorSurface*& frame : frames) {
-        delete frame;
-        frame = new ZandorSurface();
-    }
-    if (payline) {
-        delete *payline;
-        *payline = new ZandorSurface();
-    }
+void RenewWinPictures(Owned<ZandorSurface> (&frames)[WinBoxFrames], Owned<ZandorSurface>* payline,
+                      bool longArt) {
+    for (Owned<ZandorSurface>& frame : frames)
+        frame.reset(new ZandorSurface());
+    if (payline) payline->reset(new ZandorSurface());
     SetGraphicsFolder(longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\");
 }
 
 // The frames of a box animation: a pattern of the frame number alone.
-void LoadWinBoxFrames(ZandorSurface* (&frames)[WinBoxFrames], const char* pattern) {
+void LoadWinBoxFrames(Owned<ZandorSurface> (&frames)[WinBoxFrames], const char* pattern) {
     for (int frame = 0; frame < WinBoxFrames; ++frame) {
         char name[128];
         std::snprintf(name, sizeof name, pattern, frame);
@@ -50,7 +46,8 @@ void LoadWinBoxFrames(ZandorSurface* (&frames)[WinBoxFrames], const char* patter
 }
 
 // The picture of payline `line` (1 to 25) for a run of `run` reels, and its five box frames.
-void LoadPaylinePictures(ZandorSurface* (&frames)[WinBoxFrames], ZandorSurface* payline, int line, int run) {
+void LoadPaylinePictures(Owned<ZandorSurface> (&frames)[WinBoxFrames], ZandorSurface* payline, int line,
+                         int run) {
     char name[128];
     std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line, run);
     payline->LoadFromFolder(name, true);

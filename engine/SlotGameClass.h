@@ -45,6 +45,7 @@ class SlotGameClass : public CasinoGameClass {
     // Empties a meter of challenge credits once the challenge is over.
     void ForfeitChallengeCredits();
 
+  public:
     int32_t creditMeter = 0;
     int32_t denomination = 5;
     // Set while the meter holds credits played for in an adventure challenge; they are worth nothing

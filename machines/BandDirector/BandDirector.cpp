@@ -157,7 +157,7 @@ void BandDirectorSlotGameClass::LoadSounds() {
     char name[32];
     for (int i = 0; i < 3; ++i) {
         std::snprintf(name, sizeof name, "BDBonus%d.mp3", i + 1);
-        if (!anticipationSamples[i]) anticipationSamples[i] = new ZandorSample;
+        MakeIfEmpty(anticipationSamples[i]);
         anticipationSamples[i]->OpenStream(SoundPath(name));
     }
     for (ZandorSample*& take : takes)
@@ -166,8 +166,6 @@ void BandDirectorSlotGameClass::LoadSounds() {
 
 void BandDirectorSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    for (int i = 0; i < 3; ++i)
-        DeleteAndClear(anticipationSamples[i]);
     DeleteTakes();
 }
 
@@ -190,20 +188,7 @@ void BandDirectorSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5: {
-        auto make = [](ZandorSurface*& surface) {
-            if (!surface) surface = new ZandorSurface;
-        };
-        make(reelPlatePicture);
-        make(lineBetOverlayLeft);
-        make(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            make(page);
-        make(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            make(symbolPictures[symbol]);
-        make(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            make(payline);
+        CreateMachineSlotPictures(SymbolCount);
         logoAnimation.AllocateFrames(1);
         for (int i = 0; i < AnimationCount; ++i)
             symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
@@ -266,20 +251,6 @@ void BandDirectorSlotGameClass::LoadGraphics() {
 void BandDirectorSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
     FreeBonusGraphics();
-    DeleteAndClear(reelPlatePicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    DeleteAndClear(cursorPicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();

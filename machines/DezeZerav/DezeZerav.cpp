@@ -42,9 +42,8 @@ std::unique_ptr<ZandorSample> OpenSample(const std::string& name) {
 }
 
 // Opens an engine sample slot on a file of the sound folder, making it first when needed.
-void OpenSlot(ZandorSample*& sample, const std::string& name) {
-    if (!sample) sample = new ZandorSample;
-    sample->OpenStream(SoundPath(name));
+void OpenSlot(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
 }
 
 // A winning symbol's animation: one step on, except that from its last frame it goes back to frame 10.
@@ -269,10 +268,7 @@ void DezeZeravSlotGameClass::PlayFeatureTriggerSound() {
         return;
     }
     // The Publicity bonus is announced in silence.
-    if (featureTriggerSample) {
-        delete featureTriggerSample;
-        featureTriggerSample = new ZandorSample;
-    }
+    if (featureTriggerSample) featureTriggerSample.reset(new ZandorSample);
 }
 
 void DezeZeravSlotGameClass::LoadSounds() {
@@ -305,10 +301,6 @@ void DezeZeravSlotGameClass::LoadSounds() {
 
 void DezeZeravSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    for (ZandorSample*& sample : anticipationSamples)
-        DeleteAndClear(sample);
-    DeleteAndClear(countUpLoopSample);
-    DeleteAndClear(countUpStingerSample);
     sounds.reset();
 }
 
@@ -331,20 +323,7 @@ void DezeZeravSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5: {
-        auto make = [](ZandorSurface*& surface) {
-            if (!surface) surface = new ZandorSurface;
-        };
-        make(reelPlatePicture);
-        make(lineBetOverlayLeft);
-        make(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            make(page);
-        make(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            make(symbolPictures[symbol]);
-        make(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            make(payline);
+        CreateMachineSlotPictures(SymbolCount);
         logoAnimation.AllocateFrames(1);
         for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
             if (AnimationPatterns[symbol]) symbolAnimations[symbol].AllocateFrames(AnimationFrames);
@@ -417,20 +396,6 @@ void DezeZeravSlotGameClass::LoadGraphics() {
 void DezeZeravSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
     UnloadTourGraphics();
-    DeleteAndClear(reelPlatePicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    DeleteAndClear(cursorPicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();

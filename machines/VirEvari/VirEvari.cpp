@@ -174,8 +174,7 @@ void VirEvariSlotGameClass::PlayFeatureTriggerSound() {
         return;
     }
     // The Jig is announced in silence.
-    delete featureTriggerSample;
-    featureTriggerSample = new ZandorSample;
+    featureTriggerSample.reset(new ZandorSample);
 }
 
 void VirEvariSlotGameClass::LoadSounds() {
@@ -265,20 +264,7 @@ void VirEvariSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5: {
-        auto make = [](ZandorSurface*& surface) {
-            if (!surface) surface = new ZandorSurface;
-        };
-        make(reelPlatePicture);
-        make(lineBetOverlayLeft);
-        make(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            make(page);
-        make(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            make(symbolPictures[symbol]);
-        make(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            make(payline);
+        CreateMachineSlotPictures(SymbolCount);
         logoAnimation.AllocateFrames(3);
         for (int i = 0; i < LureAnimationCount; ++i)
             lureAnimations[i].AllocateFrames(LureAnimationFiles[i].frames);
@@ -339,20 +325,6 @@ void VirEvariSlotGameClass::LoadGraphics() {
 void VirEvariSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
     UnloadBonusGraphics();
-    DeleteAndClear(reelPlatePicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    DeleteAndClear(cursorPicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
     logoAnimation.Free();
     for (FrameAnimation& animation : lureAnimations)
         animation.Free();

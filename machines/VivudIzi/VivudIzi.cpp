@@ -1,4 +1,5 @@
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/VivudIzi/VivudIziTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -13,162 +14,32 @@
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
+using namespace VivudIzi;
+
 namespace {
-
-// Credits per credit bet per line for one to five of each symbol; the Scatter row is paid times the
-// total bet. No symbol uses rows 12 to 40.
-constexpr int32_t VivudIziPayTable[VivudIziSlotGameClass::SymbolCount][ReelCount] = {
-    {0, 0, 10, 40, 150},     // 1 Fire pot
-    {0, 0, 40, 80, 400},     // 2 Jewels
-    {0, 0, 10, 25, 150},     // 3 Lion
-    {0, 0, 40, 80, 400},     // 4 Logo
-    {0, 0, 5, 10, 50},       // 5 Mask
-    {0, 0, 20, 75, 250},     // 6 Pendant
-    {0, 0, 5, 20, 75},       // 7 Pottery
-    {0, 0, 20, 50, 250},     // 8 Statue
-    {0, 1, 3, 10, 50},       // 9 Scatter (x total bet)
-    {0, 0, 0, 0, 0},         // 10 FreeSpins
-    {2, 10, 100, 400, 2000}, // 11 Sun (wild)
-};
-
-// Symbol ids by strip position, reels 1 to 5. The FreeSpins symbol stands only on reels 1, 3 and 5.
-constexpr int32_t BaseRealWorldStrips[ReelCount][StripLength] = {
-    {8, 2, 8, 5, 1, 8,  10, 5, 3, 1, 6, 3, 5, 9, 7, 5, 8, 11, 5,  3, 10, 5, 1, 8, 5, 3, 10, 4, 5, 7, 1,  9,
-     8, 3, 1, 3, 5, 10, 7,  5, 7, 2, 3, 9, 7, 3, 8, 7, 1, 7,  10, 1, 7,  3, 1, 7, 2, 4, 9,  5, 8, 7, 10, 6},
-    {8, 2, 3, 4, 1, 8, 5, 4, 3, 1, 6, 8, 5, 3, 7, 2, 1, 7, 5, 8, 11, 3, 1, 5, 8, 1, 5, 4, 6, 7, 1, 9,
-     8, 3, 1, 3, 5, 9, 3, 7, 5, 5, 3, 9, 7, 3, 8, 7, 1, 7, 5, 1, 7,  3, 1, 7, 2, 5, 7, 8, 5, 7, 3, 6},
-    {8, 2, 5, 4, 1, 8,  10, 5, 3, 1, 6, 3, 5, 9, 7, 2, 8, 5, 11, 4, 10, 3, 1, 8, 10, 2, 3, 4, 6, 7, 5, 10,
-     8, 3, 1, 5, 7, 10, 8,  5, 7, 2, 3, 5, 7, 3, 5, 7, 1, 7, 6,  1, 9,  3, 1, 7, 2,  4, 7, 6, 8, 7, 3, 6},
-    {8, 2, 8, 4, 1, 8, 5, 4, 3, 1, 6, 3, 5, 7, 7, 5, 8, 7, 2, 4, 5, 3, 1, 5, 6, 2, 3, 4, 6, 11, 1, 5,
-     8, 3, 1, 3, 2, 5, 8, 1, 7, 2, 3, 9, 7, 3, 8, 7, 1, 5, 6, 1, 7, 3, 5, 7, 2, 4, 7, 6, 8, 7,  5, 6},
-    {8, 2, 8, 4, 1, 8,  10, 4, 5, 8, 6, 3, 5, 9, 7, 5,  1, 7, 5, 4, 7,  3, 1, 8, 6, 11, 3, 4, 5, 7, 1, 5,
-     5, 3, 1, 3, 2, 10, 5,  1, 7, 2, 3, 5, 7, 3, 8, 10, 1, 7, 6, 1, 10, 5, 1, 7, 2, 4,  7, 6, 8, 7, 3, 6},
-};
-constexpr int32_t BaseDreamWorldStrips[ReelCount][StripLength] = {
-    {8, 2, 8, 5, 1, 8,  10, 5, 3, 1, 6, 3, 5, 9, 7, 5, 8, 11, 11, 3, 10, 5, 1, 8, 5, 3, 10, 4, 5, 7, 1, 9,
-     8, 3, 1, 3, 5, 10, 7,  5, 7, 2, 3, 9, 7, 3, 8, 7, 1, 7,  10, 1, 7,  3, 1, 7, 2, 4, 9,  5, 8, 7, 3, 6},
-    {8, 2, 3, 4, 1, 8, 5, 4, 11, 1, 6, 8, 5, 3, 7, 2, 1, 7, 5, 8, 11, 3, 1, 5, 8, 1, 5, 4, 6, 7, 1, 9,
-     8, 3, 1, 3, 5, 9, 3, 7, 5,  5, 3, 9, 7, 3, 8, 7, 1, 7, 5, 1, 7,  3, 1, 7, 2, 5, 7, 8, 5, 7, 3, 6},
-    {8, 2, 5, 4, 1, 8,  10, 5, 3, 1, 6, 3, 5, 9, 7, 2, 11, 5, 11, 4, 10, 3, 1, 8, 10, 2, 3, 4, 6, 7, 5, 10,
-     8, 3, 1, 5, 7, 10, 8,  5, 7, 2, 3, 5, 7, 3, 5, 7, 1,  7, 6,  1, 9,  3, 1, 7, 2,  4, 7, 6, 8, 7, 3, 6},
-    {8, 2, 8, 4, 1, 8, 5, 4, 3, 1, 6, 3, 5, 9, 7, 5, 8, 7, 2, 4, 5, 3, 1, 5, 6, 2, 3, 4, 6, 11, 1, 5,
-     8, 3, 1, 3, 2, 5, 8, 1, 7, 2, 3, 1, 7, 3, 8, 7, 1, 5, 6, 1, 7, 3, 5, 7, 2, 4, 7, 6, 8, 7,  5, 6},
-    {8, 2, 8, 4, 1, 8,  10, 4, 5, 8, 6, 3, 5, 6, 7, 5,  1, 7, 5, 4, 5,  3, 1, 8, 6, 11, 3, 4, 5, 7, 1, 5,
-     5, 3, 1, 3, 2, 10, 5,  1, 7, 2, 3, 9, 7, 3, 8, 10, 1, 7, 6, 1, 10, 5, 1, 7, 2, 4,  7, 6, 8, 7, 3, 6},
-};
-constexpr int32_t FreeRealWorldStrips[ReelCount][StripLength] = {
-    {8, 2, 8, 5, 1, 8, 10, 5, 3, 6, 6, 6, 5, 11, 7, 5, 8, 7, 5,  3, 10, 5, 1, 8, 5, 3, 10, 4, 5, 3, 1, 9,
-     8, 1, 1, 3, 5, 3, 7,  5, 7, 2, 3, 9, 7, 3,  8, 7, 1, 7, 10, 1, 7,  3, 1, 7, 2, 4, 9,  5, 8, 7, 3, 6},
-    {8, 2, 3, 4, 1, 8, 5, 4, 3, 1, 1, 8, 5, 3, 7, 2, 1, 7, 8,  8, 6, 6, 6, 6, 8, 1, 5, 4, 3, 7, 1, 5,
-     5, 5, 1, 3, 5, 9, 3, 7, 5, 5, 3, 9, 7, 3, 8, 7, 1, 7, 11, 1, 7, 3, 1, 7, 2, 5, 7, 8, 5, 7, 3, 3},
-    {8, 2, 5, 4, 1, 8,  10, 5, 3, 1, 6, 3, 5, 9, 7, 2, 8, 5, 11, 4, 10, 3, 1, 8, 5, 2, 3, 4, 6, 7, 5, 10,
-     8, 3, 1, 5, 7, 10, 8,  5, 7, 2, 3, 9, 7, 3, 5, 7, 1, 7, 6,  1, 6,  3, 1, 7, 2, 4, 7, 6, 8, 7, 3, 6},
-    {8, 2, 8, 4, 1, 8, 5, 4, 3, 1, 6, 3, 5, 9, 7, 7, 7, 7, 2, 4, 5, 3, 1, 5, 6, 2, 3, 4, 6, 11, 1, 5,
-     8, 8, 1, 3, 2, 5, 8, 1, 3, 2, 3, 9, 7, 3, 8, 5, 1, 5, 6, 1, 7, 3, 5, 7, 2, 4, 7, 6, 8, 7,  5, 6},
-    {8, 2, 8, 4, 1, 8,  10, 4, 5, 8, 6, 3, 5, 11, 7, 5,  1, 7, 5, 4, 7,  3, 1, 8, 6, 6, 3, 4, 5, 7, 1, 5,
-     5, 3, 1, 7, 2, 10, 5,  1, 7, 2, 3, 9, 3, 3,  8, 10, 1, 7, 6, 1, 10, 5, 1, 7, 2, 4, 7, 6, 8, 7, 3, 6},
-};
-constexpr int32_t FreeDreamWorldStrips[ReelCount][StripLength] = {
-    {8, 2, 8, 5, 1, 8,  3, 5, 3, 6, 6, 6, 5, 11, 7, 11, 8, 7, 5,  3, 10, 5, 1, 8, 5, 3, 10, 4, 5, 3, 1, 9,
-     8, 1, 1, 3, 5, 10, 7, 5, 7, 2, 3, 9, 7, 3,  8, 7,  1, 7, 10, 1, 7,  3, 1, 7, 2, 4, 9,  5, 8, 7, 3, 6},
-    {8, 2, 3, 4, 1, 8, 5, 4, 3, 1, 1, 8, 5, 3, 7, 2, 1, 7,  8,  8, 6, 6, 6, 6, 8, 1, 5, 4, 3, 7, 1, 5,
-     5, 5, 1, 3, 5, 9, 3, 7, 5, 5, 3, 9, 7, 3, 8, 7, 1, 11, 11, 1, 7, 3, 1, 7, 2, 5, 7, 8, 5, 7, 3, 3},
-    {8, 2, 5, 4, 1, 8,  10, 5, 3, 1, 6, 3, 5, 9, 7, 2, 8, 5, 11, 4, 5, 3, 1, 8, 10, 2, 3, 4, 6, 11, 5, 10,
-     8, 3, 1, 5, 7, 10, 8,  5, 7, 2, 3, 9, 7, 3, 5, 7, 1, 7, 6,  1, 6, 3, 1, 7, 2,  4, 7, 6, 8, 7,  3, 6},
-    {8, 2, 8, 4, 1, 8, 5, 4, 3, 1, 6, 3, 5, 9, 7, 7, 7, 7, 2, 4, 5, 3, 1, 5, 6, 2, 3, 4, 6, 11, 1, 11,
-     8, 8, 1, 3, 2, 5, 8, 1, 3, 2, 3, 9, 7, 3, 8, 5, 1, 5, 6, 1, 7, 3, 5, 7, 2, 4, 7, 6, 8, 7,  5, 6},
-    {8, 2, 8, 4, 1, 8,  10, 4, 5, 8, 6, 3, 5, 11, 11, 5,  1, 7, 5, 4, 7,  3, 1, 8, 6, 6, 3, 4, 5, 7, 1, 5,
-     5, 3, 1, 7, 2, 10, 5,  1, 7, 2, 3, 9, 3, 3,  8,  10, 1, 7, 6, 1, 10, 5, 1, 7, 2, 4, 7, 6, 8, 7, 3, 6},
-};
-
-// Pictures and sounds of the machine, in the folders the game is installed with.
-constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\VivudIzi\\";
-constexpr const char* BaseSymbolsFolder = "..\\Gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\";
-constexpr const char* BaseAnimationsFolder = "..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\";
-constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
-constexpr const char* SoundFolder = "..\\Sounds\\SlotGames\\VivudIzi\\";
-
-// Base symbol pictures by symbol id - 1.
-constexpr const char* BaseSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
-    "FirePot.psd", "Jewels.psd", "Lion.psd",    "Logo.psd",      "Mask.psd", "Pendant.psd",
-    "Pottery.psd", "Statue.psd", "Scatter.psd", "FreeSpins.psd", "Sun.psd",
-};
-
-// The nine base animations, in the machine's order, with their symbols and frame counts.
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-};
-constexpr AnimationFile BaseAnimationFiles[9] = {
-    {VivudIziSlotGameClass::Scatter, "ScatterAnim\\Scatter.%02d.psd", 20},
-    {VivudIziSlotGameClass::FreeSpins, "FreeSpinsAnim\\FreeSpins.%02d.psd", 40},
-    {VivudIziSlotGameClass::Sun, "SunAnim\\Sun.%02d.psd", 20},
-    {VivudIziSlotGameClass::FirePot, "FirePotAnim\\Firepot.%02d.psd", 20},
-    {VivudIziSlotGameClass::Jewels, "JewelsAnim\\Jewels.%02d.psd", 20},
-    {VivudIziSlotGameClass::Lion, "LionAnim\\Lion.%02d.psd", 20},
-    {VivudIziSlotGameClass::Logo, "LogoAnim\\Logo.%02d.psd", 20},
-    {VivudIziSlotGameClass::Pendant, "PendantAnim\\Pendant.%02d.psd", 20},
-    {VivudIziSlotGameClass::Statue, "StatueAnim\\Statue.%02d.psd", 20},
-};
-constexpr uint32_t AnimationFrameMs = 67;
-
-// Win sounds by symbol id; Mask, Pottery and FreeSpins have none.
-constexpr const char* WinSoundFiles[VivudIziSlotGameClass::SymbolCount + 1] = {
-    nullptr,
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASFirePot.mp3",
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASJewels.mp3",
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASLion.mp3",
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASLogo.mp3",
-    nullptr,
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASPendant.mp3",
-    nullptr,
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASStatue.mp3",
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASScatter.mp3",
-    nullptr,
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASWild.mp3",
-};
-
-// Jingles by kind: 1 the intro, 5 and 6 the big wins, 7 the electric buzz.
-constexpr const char* JingleFiles[8] = {
-    nullptr,
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASIntro.mp3",
-    nullptr,
-    nullptr,
-    nullptr,
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASSmalljack.mp3",
-    "..\\Sounds\\SlotGames\\VivudIzi\\ASLargejack.mp3",
-    ElectricBuzzJingle,
-};
-
-constexpr const char* MarqueeTexts[3] = {"DIVEV OZI!", "MAY COCHIMETL GRANT YOU SUCCESS!!", "TENOCHTITLAN!"};
-
-constexpr int32_t SunOverlayStartPosition = 6; // the Sun animation's position that starts the 2X overlay
 
 std::string SoundPath(const char* name) {
     return std::string(SoundFolder) + name;
 }
 
 // Opens a machine sample on a file of the sound folder, making it first when needed.
-void OpenOwnStream(ZandorSample*& sample, const char* name) {
-    if (!sample) sample = new ZandorSample;
-    sample->OpenStream(SoundPath(name));
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
 }
 
-ZandorSurface* LoadSurface(const char* name, bool hasAlpha) {
-    auto* surface = new ZandorSurface;
+Owned<ZandorSurface> LoadSurface(const char* name, bool hasAlpha) {
+    Owned<ZandorSurface> surface(new ZandorSurface);
     surface->LoadFromFolder(name, hasAlpha);
     return surface;
 }
 
 } // namespace
 
-void VivudIziSlotGameClass::LoadWildOverlayFrames(ZandorSurface* (&frames)[WildOverlayFrames]) {
+void VivudIziSlotGameClass::LoadWildOverlayFrames(Owned<ZandorSurface> (&frames)[WildOverlayFrames]) {
     char name[64];
     for (int i = 0; i < WildOverlayFrames; ++i) {
         std::snprintf(name, sizeof name, "2XWildOverlayAnim\\2XWildOverlay.%02d.psd", i + 11);
-        if (!frames[i]) frames[i] = new ZandorSurface;
-        frames[i]->LoadFromFolder(name, true);
+        MakeIfEmpty(frames[i])->LoadFromFolder(name, true);
     }
 }
 
@@ -382,16 +253,9 @@ void VivudIziSlotGameClass::LoadSounds() {
 
 void VivudIziSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    for (int i = 0; i < 3; ++i)
-        DeleteAndClear(anticipationSamples[i]);
-    DeleteAndClear(acceleratingMusic);
-    DeleteAndClear(fullSpeedMusic);
-    DeleteAndClear(countUpLoopSample);
-    DeleteAndClear(countUpStingerSample);
-    DeleteAndClear(doorTransitionSample);
-    DeleteAndClear(doorOpenSample);
-    DeleteAndClear(doorCloseSample);
-    DeleteAndClear(awardLoopSample);
+    for (Owned<ZandorSample>* sample : {&acceleratingMusic, &fullSpeedMusic, &doorTransitionSample,
+                                        &doorOpenSample, &doorCloseSample, &awardLoopSample})
+        sample->reset();
 }
 
 void VivudIziSlotGameClass::UpdateSounds() {
@@ -417,20 +281,7 @@ void VivudIziSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5: {
-        auto make = [](ZandorSurface*& surface) {
-            if (!surface) surface = new ZandorSurface;
-        };
-        make(reelPlatePicture);
-        make(lineBetOverlayLeft);
-        make(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            make(page);
-        make(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            make(symbolPictures[symbol]);
-        make(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            make(payline);
+        CreateMachineSlotPictures(SymbolCount);
         logoAnimation.AllocateFrames(4);
         for (int i = 0; i < 9; ++i)
             baseAnimations[i].AllocateFrames(BaseAnimationFiles[i].frames);
@@ -501,30 +352,14 @@ void VivudIziSlotGameClass::UnloadGraphics() {
     ShowSymbolSet(false);
     UnloadStandardSlotGraphics();
     UnloadFreeModeGraphics();
-    DeleteAndClear(reelPlatePicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    DeleteAndClear(cursorPicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
-    for (ZandorSurface*& overlay : baseWildOverlay)
-        DeleteAndClear(overlay);
+    for (Owned<ZandorSurface>& overlay : baseWildOverlay)
+        overlay.reset();
     logoAnimation.Free();
     for (FrameAnimation& animation : baseAnimations)
         animation.Free();
-    DeleteAndClear(topReelShadow);
-    DeleteAndClear(bottomReelShadow);
-    DeleteAndClear(topLeaves);
-    DeleteAndClear(rightLeaves);
-    DeleteAndClear(leftLeaves);
+    for (Owned<ZandorSurface>* picture :
+         {&topReelShadow, &bottomReelShadow, &topLeaves, &rightLeaves, &leftLeaves})
+        picture->reset();
 }
 
 bool VivudIziSlotGameClass::ShowSymbolSet(bool free) {
@@ -594,7 +429,7 @@ void VivudIziSlotGameClass::DrawWinningSymbols() {
         wildOverlayFrame = 0;
         wildOverlayClock = timeGetTime();
     }
-    ZandorSurface* const* overlay = free ? freeWildOverlay : baseWildOverlay;
+    const Owned<ZandorSurface>* overlay = free ? freeWildOverlay : baseWildOverlay;
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         for (int32_t row = 0; row < RowCount; ++row) {
             if (!winCells[reel][row]) continue;

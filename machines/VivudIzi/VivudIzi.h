@@ -4,26 +4,7 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/FrameAnimation.h"
-
-class FontClass;
-class ZandorSample;
-class ZandorSurface;
-
-// One multiplier label rising straight up out of a winning cell during the free spins.
-struct MultiplierFlight {
-    int32_t state = 0; // 0 idle, 1 waiting, 2 rising
-    float x = 0.0f;
-    float startX = 0.0f;
-    float targetX = 0.0f;
-    float y = 0.0f;
-    float startY = 0.0f;
-    float targetY = -104.0f; // above the top of the screen
-    uint32_t clock = 0;      // start of the current wait or rise
-    uint32_t duration = 0;   // the wait before rising, then the rise itself
-    uint32_t fadeClock = 0;
-    uint8_t fadingIn = 0;
-    uint8_t finished = 0;
-};
+#include "media/Owned.h"
 
 // "Divev Ozi": twenty lines, eight line symbols, a Scatter, a FreeSpins symbol and a Sun wild that
 // doubles every line it completes for another symbol. Three FreeSpins symbols start ten free spins
@@ -59,6 +40,22 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     static constexpr int32_t FreeSpinsAwarded = 10;
     static constexpr int WildOverlayFrames = 29; // the 2X overlay over a Sun that doubled a line
     static constexpr int32_t MaxMultiplier = 20;
+
+    // One multiplier label rising straight up out of a winning cell during the free spins.
+    struct MultiplierFlight {
+        int32_t state = 0; // 0 idle, 1 waiting, 2 rising
+        float x = 0.0f;
+        float startX = 0.0f;
+        float targetX = 0.0f;
+        float y = 0.0f;
+        float startY = 0.0f;
+        float targetY = -104.0f; // above the top of the screen
+        uint32_t clock = 0;      // start of the current wait or rise
+        uint32_t duration = 0;   // the wait before rising, then the rise itself
+        uint32_t fadeClock = 0;
+        uint8_t fadingIn = 0;
+        uint8_t finished = 0;
+    };
 
     VivudIziSlotGameClass(BDKClient* client, int unused);
     ~VivudIziSlotGameClass() override;
@@ -148,49 +145,50 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     void PayFreeSpinRound();
     void DrawDoorOrAwardScreen();
     // The 2X overlay's frames from the graphics folder, made first where needed.
-    static void LoadWildOverlayFrames(ZandorSurface* (&frames)[WildOverlayFrames]);
+    static void LoadWildOverlayFrames(Owned<ZandorSurface> (&frames)[WildOverlayFrames]);
     void DrawSpinsRemainingAndTotal();
     void UpdateFreeSpinMusic();
     int32_t FreeSpinTotal() const { return lineWins[freeSpinLineIndex]; }
 
+  public:
     // Base game.
     FrameAnimation
         baseAnimations[9]; // Scatter, FreeSpins, Sun, Fire pot, Jewels, Lion, Logo, Pendant, Statue
-    ZandorSurface* baseWildOverlay[WildOverlayFrames] = {};
+    Owned<ZandorSurface> baseWildOverlay[WildOverlayFrames];
     uint8_t wildOverlayRunning = 0;
     int32_t wildOverlayFrame = 0;
     uint32_t wildOverlayClock = 0;
-    ZandorSurface* topReelShadow = nullptr;
-    ZandorSurface* bottomReelShadow = nullptr;
-    ZandorSurface* topLeaves = nullptr;
-    ZandorSurface* rightLeaves = nullptr;
-    ZandorSurface* leftLeaves = nullptr;
+    Owned<ZandorSurface> topReelShadow;
+    Owned<ZandorSurface> bottomReelShadow;
+    Owned<ZandorSurface> topLeaves;
+    Owned<ZandorSurface> rightLeaves;
+    Owned<ZandorSurface> leftLeaves;
 
     // Free spins.
     int32_t freeSpinMultiplier = 1;
     int32_t freeRoundOver = 0;
-    FontClass* numberFont = nullptr;
-    ZandorSurface* transitionDoor = nullptr;
-    ZandorSurface* freeReelPlate = nullptr;
-    ZandorSurface* multiplierBox = nullptr;
-    ZandorSurface* freeSymbolPictures[SymbolCount] = {}; // by symbol id - 1
-    ZandorSurface* freeWildOverlay[WildOverlayFrames] = {};
-    ZandorSurface* awardScreenFrames[3] = {};
-    ZandorSurface* clickToContinue = nullptr;
-    ZandorSurface* awardDustFrames[30] = {};
-    FontClass* awardFont = nullptr;
+    Owned<FontClass> numberFont;
+    Owned<ZandorSurface> transitionDoor;
+    Owned<ZandorSurface> freeReelPlate;
+    Owned<ZandorSurface> multiplierBox;
+    Owned<ZandorSurface> freeSymbolPictures[SymbolCount]; // by symbol id - 1
+    Owned<ZandorSurface> freeWildOverlay[WildOverlayFrames];
+    Owned<ZandorSurface> awardScreenFrames[3];
+    Owned<ZandorSurface> clickToContinue;
+    Owned<ZandorSurface> awardDustFrames[30];
+    Owned<FontClass> awardFont;
     int32_t awardScreenFrame = 0;
     uint32_t awardScreenClock = 0;
     int32_t awardDustFrame = 0;
     uint32_t awardDustClock = 0;
     FrameAnimation freeAnimations[8]; // Scatter, Sun, Fire pot, Jewels, Lion, Logo, Pendant, Statue
-    ZandorSample* acceleratingMusic = nullptr;
-    ZandorSample* fullSpeedMusic = nullptr;
+    Owned<ZandorSample> acceleratingMusic;
+    Owned<ZandorSample> fullSpeedMusic;
     uint8_t fullSpeedStarted = 0;
-    ZandorSample* doorTransitionSample = nullptr;
-    ZandorSample* doorOpenSample = nullptr;
-    ZandorSample* doorCloseSample = nullptr;
-    ZandorSample* awardLoopSample = nullptr;
+    Owned<ZandorSample> doorTransitionSample;
+    Owned<ZandorSample> doorOpenSample;
+    Owned<ZandorSample> doorCloseSample;
+    Owned<ZandorSample> awardLoopSample;
     MultiplierFlight multiplierFlights[ReelCount];
     // The engine's symbol slots hold the free pictures while this is set.
     bool freeSymbolsInSlots = false;

@@ -7,6 +7,7 @@
 
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/VivudIzi/VivudIziTables.h"
 #include "media/FontClass.h"
 #include "media/MoveableItem.h"
 #include "media/Utilities.h"
@@ -14,65 +15,15 @@
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
+using namespace VivudIzi;
+
 namespace {
 
-constexpr const char* FreeModeFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\";
-constexpr const char* FreeSymbolsFolder = "..\\Gfx\\SlotGames\\VivudIzi\\FreeMode\\FreeSymbols\\";
-constexpr const char* AwardFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardScreenDoorAnim\\";
-constexpr const char* DustFolder = "..\\Gfx\\SlotGames\\VivudIzi\\AwardDustAnim\\";
-
-// Free symbol pictures by symbol id - 1; the FreeSpins symbol keeps its base picture.
-constexpr const char* FreeSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
-    "FreeFirePot.psd", "FreeJewels.psd",
-    "FreeLion.psd",    "FreeLogo.psd",
-    "FreeMask.psd",    "FreePendant.psd",
-    "FreePottery.psd", "FreeStatue.psd",
-    "FreeScatter.psd", "..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\FreeSpins.psd",
-    "FreeSun.psd",
-};
-
-// The eight free animations, in the machine's order, with their symbols; 20 frames each.
-struct FreeAnimationFile {
-    int32_t symbol;
-    const char* pattern;
-};
-constexpr FreeAnimationFile FreeAnimationFiles[8] = {
-    {VivudIziSlotGameClass::Scatter, "ScatterAnim\\FreeScatter.%02d.psd"},
-    {VivudIziSlotGameClass::Sun, "SunAnim\\FreeSun.%02d.psd"},
-    {VivudIziSlotGameClass::FirePot, "FirePotAnim\\FreeFirepot.%02d.psd"},
-    {VivudIziSlotGameClass::Jewels, "JewelsAnim\\FreeJewels.%02d.psd"},
-    {VivudIziSlotGameClass::Lion, "LionAnim\\FreeLion.%02d.psd"},
-    {VivudIziSlotGameClass::Logo, "LogoAnim\\FreeLogo.%02d.psd"},
-    {VivudIziSlotGameClass::Pendant, "PendantAnim\\FreePendant.%02d.psd"},
-    {VivudIziSlotGameClass::Statue, "StatueAnim\\FreeStatue.%02d.psd"},
-};
-constexpr int FreeAnimationFrames = 20;
-constexpr uint32_t FrameStepMs = 67;
-
-constexpr int32_t NumberFontWidths[11] = {48, 34, 40, 38, 45, 38, 43, 40, 42, 42, 47};
-constexpr int32_t AwardFontWidths[10] = {45, 28, 38, 35, 45, 34, 42, 39, 41, 43};
-
-// Times of the feature's stages, in ms from the start of each.
-constexpr uint32_t DoorClosedAfterMs = 2520;
-constexpr uint32_t SlideMs = 1260;
-constexpr uint32_t AwardShownMs = 8400;
-// Where the accelerating free-spin music reaches full speed.
-constexpr int32_t FullSpeedAtMs = 64874;
-
-constexpr float LabelTargetY = -104.0f;
-constexpr uint32_t LabelRiseMs = 1250;
-constexpr uint32_t LabelWaitAfterResetMs = 2000;
-
-ZandorSurface* MakeSurface(ZandorSurface*& surface) {
-    if (!surface) surface = new ZandorSurface;
-    return surface;
-}
-
-void LoadNumbered(ZandorSurface** frames, int count, const char* pattern) {
+void LoadNumbered(Owned<ZandorSurface>* frames, int count, const char* pattern) {
     char name[64];
     for (int i = 0; i < count; ++i) {
         std::snprintf(name, sizeof name, pattern, i);
-        MakeSurface(frames[i])->LoadFromFolder(name, true);
+        MakeIfEmpty(frames[i])->LoadFromFolder(name, true);
     }
 }
 
@@ -89,17 +40,17 @@ FrameAnimation* VivudIziSlotGameClass::FreeAnimationOf(int32_t symbol) {
 void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
     switch (loadProgress) {
     case 50:
-        if (!numberFont) numberFont = new FontClass;
-        if (!awardFont) awardFont = new FontClass;
+        MakeIfEmpty(numberFont);
+        MakeIfEmpty(awardFont);
         numberFont->Init(50, 68, std::string(FreeModeFolder) + "50X68NumberFont.psd", 11, NumberFontWidths,
                          11, '0');
-        MakeSurface(transitionDoor);
-        MakeSurface(freeReelPlate);
-        MakeSurface(multiplierBox);
-        for (ZandorSurface*& picture : freeSymbolPictures)
-            MakeSurface(picture);
-        for (ZandorSurface*& overlay : freeWildOverlay)
-            MakeSurface(overlay);
+        MakeIfEmpty(transitionDoor);
+        MakeIfEmpty(freeReelPlate);
+        MakeIfEmpty(multiplierBox);
+        for (Owned<ZandorSurface>& picture : freeSymbolPictures)
+            MakeIfEmpty(picture);
+        for (Owned<ZandorSurface>& overlay : freeWildOverlay)
+            MakeIfEmpty(overlay);
         for (FrameAnimation& animation : freeAnimations)
             animation.AllocateFrames(FreeAnimationFrames);
         loadProgress = 55;
@@ -145,7 +96,7 @@ void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
         break;
     case 90:
         SetGraphicsFolder(AwardFolder);
-        MakeSurface(clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
+        MakeIfEmpty(clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
         awardFont->Init(45, 90, std::string(AwardFolder) + "45X90AwardFont.psd", 10, AwardFontWidths, 10,
                         '0');
         loadProgress = 95;
@@ -163,20 +114,18 @@ void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
 
 void VivudIziSlotGameClass::UnloadFreeModeGraphics() {
     ShowSymbolSet(false);
-    DeleteAndClear(numberFont);
-    DeleteAndClear(awardFont);
-    DeleteAndClear(transitionDoor);
-    DeleteAndClear(freeReelPlate);
-    DeleteAndClear(multiplierBox);
-    for (ZandorSurface*& picture : freeSymbolPictures)
-        DeleteAndClear(picture);
-    for (ZandorSurface*& overlay : freeWildOverlay)
-        DeleteAndClear(overlay);
-    for (ZandorSurface*& frame : awardScreenFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(clickToContinue);
-    for (ZandorSurface*& frame : awardDustFrames)
-        DeleteAndClear(frame);
+    numberFont.reset();
+    awardFont.reset();
+    for (Owned<ZandorSurface>* picture : {&transitionDoor, &freeReelPlate, &multiplierBox, &clickToContinue})
+        picture->reset();
+    for (Owned<ZandorSurface>& picture : freeSymbolPictures)
+        picture.reset();
+    for (Owned<ZandorSurface>& overlay : freeWildOverlay)
+        overlay.reset();
+    for (Owned<ZandorSurface>& frame : awardScreenFrames)
+        frame.reset();
+    for (Owned<ZandorSurface>& frame : awardDustFrames)
+        frame.reset();
     for (FrameAnimation& animation : freeAnimations)
         animation.Free();
 }

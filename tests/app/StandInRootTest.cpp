@@ -252,7 +252,7 @@ std::string MachineFolder(int gameId) {
 }
 
 // Machines the factory builds today.
-std::vector<int> BuiltMachineIds() {
+std::vector<int> FactoryMachineIds() {
     HeadlessPlatform platform;
     std::vector<int> ids;
     for (int id = 0; id < 128; ++id) {
@@ -351,7 +351,7 @@ TEST(StandInRoot, TheCasinoRunsWithoutABox) {
 }
 
 TEST(StandInRoot, EveryBuiltMachinePlaysInBothBalanceModesWithoutABox) {
-    std::vector<int> ids = BuiltMachineIds();
+    std::vector<int> ids = FactoryMachineIds();
     ASSERT_FALSE(ids.empty());
     for (int gameId : ids) {
         const std::string folder = MachineFolder(gameId);

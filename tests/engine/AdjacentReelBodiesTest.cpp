@@ -4,22 +4,16 @@
 
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {
 
 constexpr int32_t Bonus = 9;
 
-class AdjacentMachine : public TestMachine {
-  public:
-    using TestMachine::anticipationSamples;
-    ~AdjacentMachine() override {
-        for (ZandorSample*& sample : anticipationSamples)
-            delete sample;
-    }
-};
+// The engine frees the anticipation samples the machine opened.
+using AdjacentMachine = TestMachine;
 
 class AdjacentReels : public EngineTest {
   protected:
@@ -83,8 +77,8 @@ class AdjacentAnticipation : public AdjacentReels {
     void SetUp() override {
         AdjacentReels::SetUp();
         root.WriteFile("Sounds/trig.wav", SoundFixtures::SteadyWav(2.0));
-        for (ZandorSample*& sample : machine.anticipationSamples) {
-            sample = new ZandorSample;
+        for (Owned<ZandorSample>& sample : machine.anticipationSamples) {
+            sample.reset(new ZandorSample);
             sample->OpenStream("..\\Sounds\\trig.wav");
         }
         for (auto& strip : machine.reelStrips)

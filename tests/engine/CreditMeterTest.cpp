@@ -6,8 +6,9 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Clock.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LentAsset.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {
@@ -278,7 +279,7 @@ TEST_F(CreditMeter, CoinDropsOnlyWhenMoneyWentIn) {
         CurrentProfile->realWorldBalance = 100000;
         TestMachine machine;
         machine.balanceMode = 0;
-        machine.coinInSample = &coin;
+        Lend(machine.coinInSample, &coin);
 
         machine.creditMeter = MaxInsertedCredits;
         std::strcpy(machine.moneyText, "20");
@@ -290,7 +291,7 @@ TEST_F(CreditMeter, CoinDropsOnlyWhenMoneyWentIn) {
         machine.ConfirmMoneyEntry();
         EXPECT_TRUE(coin.IsPlaying());
         EXPECT_EQ(machine.creditMeter, 400);
-        machine.coinInSample = nullptr;
+        Unlend(machine.coinInSample);
     }
     ShutdownSoundSystem();
 }

@@ -14,26 +14,21 @@ DashboardMachine::DashboardMachine(Options options) : TestMachine(options) {
 }
 
 DashboardMachine::~DashboardMachine() {
-    for (FontClass** font : {&infoFontB, &infoFontA, &meterFont, &insertMoneyFont, &lineBetFont, &cashierFont,
-                             &namePlateFont, &handPayDateFont, &handPayNameFont, &handPayAmountFont})
-        *font = nullptr;
+    // The fonts, pictures and music were lent by the test; what the machine made it frees itself.
+    for (Owned<FontClass>* font :
+         {&infoFontB, &infoFontA, &meterFont, &insertMoneyFont, &lineBetFont, &cashierFont, &namePlateFont,
+          &handPayDateFont, &handPayNameFont, &handPayAmountFont})
+        Unlend(*font);
     UsePictures(nullptr, nullptr);
-    spinMusicSample = nullptr;
-    // The win pictures and the lit lines are the machine's own, freed when it unloads.
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& picture : paylinePictures)
-        DeleteAndClear(picture);
+    UseSpinMusic(nullptr);
 }
 
 void DashboardMachine::UseFonts(const std::vector<FontClass*>& fonts) {
-    FontClass** roles[] = {&infoFontB,       &infoFontA,        &meterFont,     &insertMoneyFont,
-                           &lineBetFont,     &cashierFont,      &namePlateFont, &handPayDateFont,
-                           &handPayNameFont, &handPayAmountFont};
+    Owned<FontClass>* roles[] = {&infoFontB,       &infoFontA,        &meterFont,     &insertMoneyFont,
+                                 &lineBetFont,     &cashierFont,      &namePlateFont, &handPayDateFont,
+                                 &handPayNameFont, &handPayAmountFont};
     for (size_t i = 0; i < std::size(roles) && i < fonts.size(); ++i)
-        *roles[i] = fonts[i];
+        Lend(*roles[i], fonts[i]);
 }
 
 void DashboardMachine::UpdateSpin() {

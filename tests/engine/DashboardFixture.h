@@ -6,8 +6,9 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/FontClass.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
+#include "tests/support/LentAsset.h"
 
 // The test machine with the dashboard's hooks recorded: every drawing hook and the spin operations
 // the dashboard calls write their name into `events`. The spin operations only record (the state stays
@@ -17,50 +18,16 @@ class DashboardMachine : public TestMachine {
     explicit DashboardMachine(Options options = {});
     ~DashboardMachine() override;
 
-    using FiveReelSlotGameClass::bonusGameRunning;
-    using FiveReelSlotGameClass::buttonPressed;
-    using FiveReelSlotGameClass::caretTime;
-    using FiveReelSlotGameClass::countUpLoopEnded;
-    using FiveReelSlotGameClass::countUpLoopPeriodMs;
-    using FiveReelSlotGameClass::countUpLoopPeriods;
-    using FiveReelSlotGameClass::countUpLoopRunning;
-    using FiveReelSlotGameClass::countUpLoopStart;
-    using FiveReelSlotGameClass::forcedOutcome;
-    using FiveReelSlotGameClass::freeSpinFadeStart;
-    using FiveReelSlotGameClass::freeSpinsLeft;
-    using FiveReelSlotGameClass::freeSpinsTriggered;
-    using FiveReelSlotGameClass::hoverFlags;
-    using FiveReelSlotGameClass::inGameBonusRunning;
-    using FiveReelSlotGameClass::lastWin;
-    using FiveReelSlotGameClass::linesOverlayShown;
-    using FiveReelSlotGameClass::litLinesPicture;
-    using FiveReelSlotGameClass::marqueeFlag;
-    using FiveReelSlotGameClass::marqueeIndex;
-    using FiveReelSlotGameClass::messageAlternation;
-    using FiveReelSlotGameClass::messageAlternationTime;
-    using FiveReelSlotGameClass::movieRenderer;
-    using FiveReelSlotGameClass::paidMeter;
-    using FiveReelSlotGameClass::paylinePictures;
-    using FiveReelSlotGameClass::pressedButtons;
-    using FiveReelSlotGameClass::reelScrollTime;
-    using FiveReelSlotGameClass::sessionStartTime;
-    using FiveReelSlotGameClass::shownLineChanged;
-    using FiveReelSlotGameClass::shownPaylinePicture;
-    using FiveReelSlotGameClass::winAnimStep;
-    using FiveReelSlotGameClass::winBoxFrames;
-    using FiveReelSlotGameClass::winCycleDone;
-    using FiveReelSlotGameClass::winCycleDoneTime;
-
     // The ten dashboard fonts, in the order info B, info A, meters, insert money, line bets, cashier,
     // name plate, hand-pay date, name and amount; owned by the caller.
     void UseFonts(const std::vector<FontClass*>& fonts);
-    void SetCashierFont(FontClass* font) { cashierFont = font; }
-    void UseSpinMusic(ZandorSample* music) { spinMusicSample = music; }
+    void SetCashierFont(FontClass* font) { Lend(cashierFont, font); }
+    void UseSpinMusic(ZandorSample* music) { Lend(spinMusicSample, music); }
     // The hover, pressed-buttons and pressed-rank pictures, owned by the caller.
     void UsePictures(ZandorSurface* hover, ZandorSurface* pressed, ZandorSurface* rankPressed = nullptr) {
-        hoverPicture = hover;
-        pressedPicture = pressed;
-        rankPressedPicture = rankPressed;
+        Lend(hoverPicture, hover);
+        Lend(pressedPicture, pressed);
+        Lend(rankPressedPicture, rankPressed);
     }
 
     std::vector<std::string> events;

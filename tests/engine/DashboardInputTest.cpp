@@ -360,7 +360,7 @@ TEST_F(DashboardTest, LinesAndBetCycleOnlyWhileIdle) {
 
 TEST_F(DashboardTest, LitLinesHoldEveryPlayedPayline) {
     auto machine = MakeMachine();
-    machine->litLinesPicture = new ZandorSurface();
+    machine->litLinesPicture.reset(new ZandorSurface());
     machine->litLinesPicture->Create(4, 1);
     // Payline 1 lights pixel 0, payline 2 pixel 1, payline 3 pixel 2.
     for (int line = 0; line < 3; ++line) {
@@ -368,7 +368,7 @@ TEST_F(DashboardTest, LitLinesHoldEveryPlayedPayline) {
         payline.planes[3][line] = 200;
         const std::string file = "Gfx/Payline" + std::to_string(line) + ".psd";
         root.WriteFile(file, payline.Build());
-        machine->paylinePictures[line] = new ZandorSurface();
+        machine->paylinePictures[line].reset(new ZandorSurface());
         ASSERT_TRUE(
             machine->paylinePictures[line]->Load("..\\Gfx\\Payline" + std::to_string(line) + ".psd", true));
     }

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 

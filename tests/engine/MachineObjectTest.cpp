@@ -5,8 +5,8 @@
 #include "casino/MP3PlayerClass.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {

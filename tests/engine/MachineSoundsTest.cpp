@@ -5,23 +5,14 @@
 
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {
 
-class LoopMachine : public TestMachine {
-  public:
-    using TestMachine::countUpLoopFadeMs;
-    using TestMachine::countUpLoopPeriodMs;
-    using TestMachine::countUpLoopSample;
-    using TestMachine::countUpStingerSample;
-    ~LoopMachine() override {
-        delete countUpLoopSample;
-        delete countUpStingerSample;
-    }
-};
+// The engine frees the loop and stinger samples the machine opened.
+using LoopMachine = TestMachine;
 
 class MachineSounds : public EngineTest {
   protected:
@@ -40,9 +31,9 @@ TEST_F(MachineSounds, StingerFallsOnTheNextWholePeriodOfTheMachinesLoop) {
     root.WriteFile("Sounds/loop.wav", SoundFixtures::SteadyWav(5.0));
     root.WriteFile("Sounds/stinger.wav", SoundFixtures::SteadyWav(1.0));
     LoopMachine machine;
-    machine.countUpLoopSample = new ZandorSample;
+    machine.countUpLoopSample.reset(new ZandorSample);
     machine.countUpLoopSample->OpenStream("..\\Sounds\\loop.wav");
-    machine.countUpStingerSample = new ZandorSample;
+    machine.countUpStingerSample.reset(new ZandorSample);
     machine.countUpStingerSample->OpenStream("..\\Sounds\\stinger.wav");
     machine.countUpLoopPeriodMs = 337.0;
     machine.countUpLoopFadeMs = 100.0;
@@ -64,25 +55,15 @@ TEST_F(MachineSounds, StingerFallsOnTheNextWholePeriodOfTheMachinesLoop) {
 // A machine with the win, extra and three anticipation samples open on files the test wrote.
 class WinSoundMachine : public TestMachine {
   public:
-    using TestMachine::anticipationSamples;
-    using TestMachine::extraSample;
-    using TestMachine::winSample;
-    using TestMachine::winSoundChosen;
     WinSoundMachine() {
-        winSample = new ZandorSample;
-        extraSample = new ZandorSample;
+        winSample.reset(new ZandorSample);
+        extraSample.reset(new ZandorSample);
         extraSample->OpenStream("..\\Sounds\\wild.wav");
         for (int32_t step = 0; step < 3; ++step) {
-            anticipationSamples[step] = new ZandorSample;
+            anticipationSamples[step].reset(new ZandorSample);
             anticipationSamples[step]->OpenStream("..\\Sounds\\step.wav");
         }
         SetBet(5, 1);
-    }
-    ~WinSoundMachine() override {
-        delete winSample;
-        delete extraSample;
-        for (int32_t step = 0; step < 3; ++step)
-            delete anticipationSamples[step];
     }
 };
 

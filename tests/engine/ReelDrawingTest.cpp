@@ -1,8 +1,8 @@
 #include <string>
 
 #include "platform/Clock.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/ReelTestMachine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 using SymbolPictureProbe::Seen;
@@ -18,7 +18,7 @@ template <typename Machine> class ReelDrawingTestOf : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        pictures = SymbolPictureProbe::Install(machine.symbolPictures, 12);
+        SymbolPictureProbe::Install(machine.symbolPictures, 12);
         for (int reel = 0; reel < ReelCount; ++reel) {
             for (int slot = 0; slot < 4; ++slot) {
                 machine.reelPositions[reel][slot] = 10 + slot;
@@ -41,7 +41,6 @@ template <typename Machine> class ReelDrawingTestOf : public EngineTest {
     static int Blend(int dst, int src, int alpha) { return dst + ((src - dst) * alpha >> 8); }
 
     Machine machine;
-    std::vector<std::unique_ptr<ZandorSurface>> pictures;
 };
 using ReelDrawingTest = ReelDrawingTestOf<ReelTestMachine>;
 
@@ -244,10 +243,6 @@ TEST_F(SharedReelBodyTest, WinningCellsAreLeftToTheMachinesAnimation) {
 // The reel of machines that animate every marked cell, also at rest and with the round-end fade.
 class AnimatedCellsMachine : public ReelTestMachine {
   public:
-    using FiveReelSlotGameClass::freeSpinFadeStart;
-    using FiveReelSlotGameClass::freeSpinsLeft;
-    using FiveReelSlotGameClass::winCycleDone;
-    using FiveReelSlotGameClass::winCycleDoneTime;
     using ReelTestMachine::ReelTestMachine;
 
     void DrawReel(int32_t reel) override { DrawReelWithoutAnimatedWinCells(reel, rule); }

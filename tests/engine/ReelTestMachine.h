@@ -12,47 +12,6 @@
 class ReelTestMachine : public TestMachine {
   public:
     using TestMachine::TestMachine;
-
-    using FiveReelSlotGameClass::bounceOffset;
-    using FiveReelSlotGameClass::buttonSample;
-    using FiveReelSlotGameClass::cashierFont;
-    using FiveReelSlotGameClass::cellPositions;
-    using FiveReelSlotGameClass::checkMarkPicture;
-    using FiveReelSlotGameClass::clickSample;
-    using FiveReelSlotGameClass::countUpTickSample;
-    using FiveReelSlotGameClass::extraSample;
-    using FiveReelSlotGameClass::featureTriggerSample;
-    using FiveReelSlotGameClass::handPayAmountFont;
-    using FiveReelSlotGameClass::handPayChequePicture;
-    using FiveReelSlotGameClass::handPayDateFont;
-    using FiveReelSlotGameClass::handPayNameFont;
-    using FiveReelSlotGameClass::hoverPicture;
-    using FiveReelSlotGameClass::infoFontA;
-    using FiveReelSlotGameClass::infoFontB;
-    using FiveReelSlotGameClass::insertMoneyFont;
-    using FiveReelSlotGameClass::insertMoneyPicture;
-    using FiveReelSlotGameClass::jingleSample;
-    using FiveReelSlotGameClass::lastWin;
-    using FiveReelSlotGameClass::leverFrame;
-    using FiveReelSlotGameClass::leverSample;
-    using FiveReelSlotGameClass::lineBetFont;
-    using FiveReelSlotGameClass::lossStreak;
-    using FiveReelSlotGameClass::meterFont;
-    using FiveReelSlotGameClass::namePlateFont;
-    using FiveReelSlotGameClass::payTablePages;
-    using FiveReelSlotGameClass::pressedPicture;
-    using FiveReelSlotGameClass::rankHoverPicture;
-    using FiveReelSlotGameClass::rankPicture;
-    using FiveReelSlotGameClass::rankPressedPicture;
-    using FiveReelSlotGameClass::reelBouncing;
-    using FiveReelSlotGameClass::reelStopSample;
-    using FiveReelSlotGameClass::scrollOffset;
-    using FiveReelSlotGameClass::secondClickSample;
-    using FiveReelSlotGameClass::sessionStartTime;
-    using FiveReelSlotGameClass::spinMusicSample;
-    using FiveReelSlotGameClass::symbolPictures;
-    using FiveReelSlotGameClass::winSample;
-    using FiveReelSlotGameClass::winStreak;
 };
 
 class SharedBodiesMachine : public ReelTestMachine {
@@ -74,9 +33,7 @@ constexpr int Height = 104;
 constexpr uint8_t Marker = 77;
 
 // Makes pictures for symbols 1 to `symbols` and puts them into the machine's picture slots.
-inline std::vector<std::unique_ptr<ZandorSurface>> Install(ZandorSurface* (&pictures)[MaxSymbols],
-                                                           int symbols) {
-    std::vector<std::unique_ptr<ZandorSurface>> made;
+inline void Install(Owned<ZandorSurface> (&pictures)[MaxSymbols], int symbols) {
     for (int symbol = 1; symbol <= symbols; ++symbol) {
         std::vector<uint8_t> bgra(static_cast<size_t>(Width) * Height * 4);
         for (int y = 0; y < Height; ++y)
@@ -87,12 +44,9 @@ inline std::vector<std::unique_ptr<ZandorSurface>> Install(ZandorSurface* (&pict
                 p[2] = static_cast<uint8_t>(symbol * 5);
                 p[3] = 255;
             }
-        auto picture = std::make_unique<ZandorSurface>();
-        picture->CreateFromPixels(Width, Height, false, 4, bgra.data());
-        pictures[symbol - 1] = picture.get();
-        made.push_back(std::move(picture));
+        pictures[symbol - 1].reset(new ZandorSurface());
+        pictures[symbol - 1]->CreateFromPixels(Width, Height, false, 4, bgra.data());
     }
-    return made;
 }
 
 // What a 32-bit screen pixel shows: the symbol and its picture row, or symbol 0 for the background.

@@ -6,8 +6,8 @@
 #include "casino/ListBoxClass.h"
 #include "platform/Clock.h"
 #include "tests/casino/FileFixtures.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/ReelTestMachine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 constexpr size_t RecordSize = 768;

@@ -4,6 +4,7 @@
 
 #include "media/ZandorSample.h"
 #include "tests/engine/SpinFixture.h"
+#include "tests/support/LentAsset.h"
 
 namespace {
 using SpinReels = SpinTest;
@@ -121,11 +122,11 @@ TEST_F(SpinReels, LastReelFadesTheSpinMusic) {
     SpinMachine machine;
     Ready(machine);
     ZandorSample music;
-    machine.spinMusicSample = &music;
+    Lend(machine.spinMusicSample, &music);
     machine.Spin();
     ASSERT_TRUE(machine.RunUntil([&] { return machine.nextReelToStop == 4 && machine.reelBouncing; }));
     EXPECT_TRUE(music.IsFadingOut());
-    machine.spinMusicSample = nullptr;
+    Unlend(machine.spinMusicSample);
 }
 
 struct TimedScrollCase {

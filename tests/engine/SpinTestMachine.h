@@ -15,40 +15,9 @@ class SpinMachine : public TestMachine {
   public:
     using TestMachine::TestMachine;
 
-    using FiveReelSlotGameClass::bonusGameRunning;
-    using FiveReelSlotGameClass::bounceFinished;
-    using FiveReelSlotGameClass::bounceOffset;
-    using FiveReelSlotGameClass::bouncePhase;
     using FiveReelSlotGameClass::CollectWin;
     using FiveReelSlotGameClass::CountUpStep;
-    using FiveReelSlotGameClass::featureStartTime;
-    using FiveReelSlotGameClass::freeSpinFadeStart;
-    using FiveReelSlotGameClass::freeSpinsLeft;
-    using FiveReelSlotGameClass::freeSpinsPlayed;
-    using FiveReelSlotGameClass::freeSpinsTriggered;
-    using FiveReelSlotGameClass::inGameBonusRunning;
-    using FiveReelSlotGameClass::jingleSample;
-    using FiveReelSlotGameClass::lastWin;
-    using FiveReelSlotGameClass::leverFrame;
-    using FiveReelSlotGameClass::leverStepTime;
-    using FiveReelSlotGameClass::linesOverlayShown;
-    using FiveReelSlotGameClass::paidMeter;
     using FiveReelSlotGameClass::PayLine;
-    using FiveReelSlotGameClass::reelArmDelay;
-    using FiveReelSlotGameClass::reelBouncing;
-    using FiveReelSlotGameClass::reelScrollTime;
-    using FiveReelSlotGameClass::reelStepsScrolled;
-    using FiveReelSlotGameClass::scrollEaseStartTime;
-    using FiveReelSlotGameClass::scrollEasing;
-    using FiveReelSlotGameClass::scrollOffset;
-    using FiveReelSlotGameClass::shownLineChanged;
-    using FiveReelSlotGameClass::spinMusicSample;
-    using FiveReelSlotGameClass::spinStartTime;
-    using FiveReelSlotGameClass::spinTimeMs;
-    using FiveReelSlotGameClass::winAnimStep;
-    using FiveReelSlotGameClass::winCycleDone;
-    using FiveReelSlotGameClass::winCycleDoneTime;
-    using FiveReelSlotGameClass::winSoundChosen;
 
     // The spin's part of one frame, as Draw runs it: the update, then the free-spin pause.
     void Frame() {

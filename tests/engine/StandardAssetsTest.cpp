@@ -5,9 +5,9 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Display.h"
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/ReelTestMachine.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 namespace {
@@ -75,9 +75,10 @@ class StandardAssetsTest : public EngineTest {
 TEST_F(StandardAssetsTest, GraphicsLoadEveryFontAndPictureByItsPath) {
     ReelTestMachine machine;
     machine.balanceMode = 1;
-    ZandorSurface stale;
-    machine.symbolPictures[0] = machine.symbolPictures[39] = &stale; // left from before: forgotten
-    machine.payTablePages[5] = &stale;
+    // Left from before: freed.
+    for (Owned<ZandorSurface>* stale :
+         {&machine.symbolPictures[0], &machine.symbolPictures[39], &machine.payTablePages[5]})
+        stale->reset(new ZandorSurface);
     machine.LoadStandardSlotGraphics();
     EXPECT_TRUE(platform.messageBoxes.empty());
     EXPECT_NE(machine.smallFont, nullptr);
@@ -169,8 +170,9 @@ TEST_F(StandardAssetsTest, SoundsAreTheMachinesFiveEmptySamplesAndSevenStandardS
     ReelTestMachine machine;
     machine.LoadStandardSlotSounds();
     EXPECT_TRUE(platform.messageBoxes.empty());
-    for (ZandorSample* sample : {machine.jingleSample, machine.spinMusicSample, machine.winSample,
-                                 machine.extraSample, machine.featureTriggerSample}) {
+    for (ZandorSample* sample :
+         {machine.jingleSample.get(), machine.spinMusicSample.get(), machine.winSample.get(),
+          machine.extraSample.get(), machine.featureTriggerSample.get()}) {
         ASSERT_NE(sample, nullptr);
         EXPECT_EQ(sample->Path(), "");
     }

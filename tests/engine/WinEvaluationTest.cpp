@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "tests/engine/EngineFixture.h"
 #include "tests/engine/TestMachine.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 // Written out by hand from the payline drawings: row of reels 1 to 5, line 1 first.

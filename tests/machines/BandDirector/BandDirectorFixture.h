@@ -9,7 +9,7 @@
 #include "machines/BandDirector/BandDirector.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine with the engine's fields the tests read and drive.
@@ -17,45 +17,7 @@ class TestBandDirector : public BandDirectorSlotGameClass {
   public:
     using BandDirectorSlotGameClass::BandDirectorSlotGameClass;
 
-    using BandDirectorSlotGameClass::anticipationSamples;
-    using BandDirectorSlotGameClass::balanceMode;
-    using BandDirectorSlotGameClass::betPerLine;
-    using BandDirectorSlotGameClass::bonusLineIndex;
-    using BandDirectorSlotGameClass::bonusSymbol;
-    using BandDirectorSlotGameClass::bonusTriggered;
-    using BandDirectorSlotGameClass::creditMeter;
     using BandDirectorSlotGameClass::CurrentSessionBlock;
-    using BandDirectorSlotGameClass::denomination;
-    using BandDirectorSlotGameClass::extraSample;
-    using BandDirectorSlotGameClass::forceFeature;
-    using BandDirectorSlotGameClass::freeSpinLineIndex;
-    using BandDirectorSlotGameClass::inGameBonusLineIndex;
-    using BandDirectorSlotGameClass::jingleSample;
-    using BandDirectorSlotGameClass::lastJingleKind;
-    using BandDirectorSlotGameClass::lastWin;
-    using BandDirectorSlotGameClass::leverStepTime;
-    using BandDirectorSlotGameClass::lineCount;
-    using BandDirectorSlotGameClass::lineRunLength;
-    using BandDirectorSlotGameClass::linesPlayed;
-    using BandDirectorSlotGameClass::lineSymbol;
-    using BandDirectorSlotGameClass::lineWins;
-    using BandDirectorSlotGameClass::marqueeIndex;
-    using BandDirectorSlotGameClass::payTable;
-    using BandDirectorSlotGameClass::payTablePageCount;
-    using BandDirectorSlotGameClass::reelStrips;
-    using BandDirectorSlotGameClass::reelWindow;
-    using BandDirectorSlotGameClass::scatterLineIndex;
-    using BandDirectorSlotGameClass::scatterSymbol;
-    using BandDirectorSlotGameClass::sessionStats;
-    using BandDirectorSlotGameClass::spinState;
-    using BandDirectorSlotGameClass::spinWin;
-    using BandDirectorSlotGameClass::stopTargets;
-    using BandDirectorSlotGameClass::totalBet;
-    using BandDirectorSlotGameClass::wildInWin;
-    using BandDirectorSlotGameClass::wildSymbol;
-    using BandDirectorSlotGameClass::winCells;
-    using BandDirectorSlotGameClass::winSample;
-    using BandDirectorSlotGameClass::winSoundChosen;
 
     void SetBet(int32_t lines, int32_t bet) {
         linesPlayed = lines;

@@ -7,7 +7,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine with the engine's fields and steps the tests read and drive.
@@ -15,45 +15,7 @@ class TestDezeZerav : public DezeZeravSlotGameClass {
   public:
     using DezeZeravSlotGameClass::DezeZeravSlotGameClass;
 
-    using DezeZeravSlotGameClass::anticipationCounter;
-    using DezeZeravSlotGameClass::balanceMode;
-    using DezeZeravSlotGameClass::betPerLine;
-    using DezeZeravSlotGameClass::bonusLineIndex;
-    using DezeZeravSlotGameClass::bonusTriggered;
-    using DezeZeravSlotGameClass::cellPositions;
-    using DezeZeravSlotGameClass::countUpLoopSample;
-    using DezeZeravSlotGameClass::countUpStingerSample;
-    using DezeZeravSlotGameClass::creditMeter;
     using DezeZeravSlotGameClass::CurrentSessionBlock;
-    using DezeZeravSlotGameClass::denomination;
-    using DezeZeravSlotGameClass::featureStartDelay;
-    using DezeZeravSlotGameClass::featureTriggerCount;
-    using DezeZeravSlotGameClass::featureTriggerSample;
-    using DezeZeravSlotGameClass::forcedOutcome;
-    using DezeZeravSlotGameClass::forceFeature;
-    using DezeZeravSlotGameClass::inGameBonusLineIndex;
-    using DezeZeravSlotGameClass::inGameBonusTriggered;
-    using DezeZeravSlotGameClass::jingleSample;
-    using DezeZeravSlotGameClass::lastWin;
-    using DezeZeravSlotGameClass::leverStepTime;
-    using DezeZeravSlotGameClass::lineCount;
-    using DezeZeravSlotGameClass::lineRunLength;
-    using DezeZeravSlotGameClass::linesPlayed;
-    using DezeZeravSlotGameClass::lineSymbol;
-    using DezeZeravSlotGameClass::lineWins;
-    using DezeZeravSlotGameClass::payTable;
-    using DezeZeravSlotGameClass::reelStrips;
-    using DezeZeravSlotGameClass::reelWindow;
-    using DezeZeravSlotGameClass::scatterLineIndex;
-    using DezeZeravSlotGameClass::sessionStats;
-    using DezeZeravSlotGameClass::spinState;
-    using DezeZeravSlotGameClass::spinWin;
-    using DezeZeravSlotGameClass::stopTargets;
-    using DezeZeravSlotGameClass::totalBet;
-    using DezeZeravSlotGameClass::wildInWin;
-    using DezeZeravSlotGameClass::winCells;
-    using DezeZeravSlotGameClass::winSample;
-    using DezeZeravSlotGameClass::winSoundChosen;
 
     // Stops the next spins take, front first; the machine's own choice once they are used up.
     std::vector<std::array<int32_t, ReelCount>> scriptedStops;

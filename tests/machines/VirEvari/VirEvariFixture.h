@@ -9,7 +9,7 @@
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/EngineFixture.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine with the engine's fields and steps the tests read and drive.
@@ -17,57 +17,7 @@ class TestVirEvari : public VirEvariSlotGameClass {
   public:
     using VirEvariSlotGameClass::VirEvariSlotGameClass;
 
-    using VirEvariSlotGameClass::anticipationCounterC;
-    using VirEvariSlotGameClass::balanceMode;
-    using VirEvariSlotGameClass::betPerLine;
-    using VirEvariSlotGameClass::bonusLineIndex;
-    using VirEvariSlotGameClass::bonusSymbol;
-    using VirEvariSlotGameClass::bonusTriggered;
-    using VirEvariSlotGameClass::cellPositions;
-    using VirEvariSlotGameClass::creditMeter;
     using VirEvariSlotGameClass::CurrentSessionBlock;
-    using VirEvariSlotGameClass::denomination;
-    using VirEvariSlotGameClass::extraSample;
-    using VirEvariSlotGameClass::featureStartDelay;
-    using VirEvariSlotGameClass::featureTriggerSample;
-    using VirEvariSlotGameClass::forcedOutcome;
-    using VirEvariSlotGameClass::forceFeature;
-    using VirEvariSlotGameClass::freeSpinLineIndex;
-    using VirEvariSlotGameClass::freeSpinSymbol;
-    using VirEvariSlotGameClass::inGameBonusLineIndex;
-    using VirEvariSlotGameClass::inGameBonusSymbol;
-    using VirEvariSlotGameClass::inGameBonusTriggered;
-    using VirEvariSlotGameClass::jingleSample;
-    using VirEvariSlotGameClass::lastJingleKind;
-    using VirEvariSlotGameClass::lastWin;
-    using VirEvariSlotGameClass::leverStepTime;
-    using VirEvariSlotGameClass::lineBetOverlayLeftPos;
-    using VirEvariSlotGameClass::lineBetOverlayRightPos;
-    using VirEvariSlotGameClass::lineCount;
-    using VirEvariSlotGameClass::lineRunLength;
-    using VirEvariSlotGameClass::linesPlayed;
-    using VirEvariSlotGameClass::lineSymbol;
-    using VirEvariSlotGameClass::lineWins;
-    using VirEvariSlotGameClass::moneyEntryOpen;
-    using VirEvariSlotGameClass::paylines;
-    using VirEvariSlotGameClass::payTable;
-    using VirEvariSlotGameClass::payTablePageCount;
-    using VirEvariSlotGameClass::reelPlatePicture;
-    using VirEvariSlotGameClass::reelStrips;
-    using VirEvariSlotGameClass::reelWindow;
-    using VirEvariSlotGameClass::scatterLineIndex;
-    using VirEvariSlotGameClass::scatterSymbol;
-    using VirEvariSlotGameClass::sessionStats;
-    using VirEvariSlotGameClass::shownLine;
-    using VirEvariSlotGameClass::spinState;
-    using VirEvariSlotGameClass::spinWin;
-    using VirEvariSlotGameClass::stopTargets;
-    using VirEvariSlotGameClass::totalBet;
-    using VirEvariSlotGameClass::wildInWin;
-    using VirEvariSlotGameClass::wildSymbol;
-    using VirEvariSlotGameClass::winCells;
-    using VirEvariSlotGameClass::winSample;
-    using VirEvariSlotGameClass::winSoundChosen;
 
     // Stops the next spins take, front first; the machine's own choice once they are used up.
     std::vector<std::array<int32_t, ReelCount>> scriptedStops;

@@ -8,120 +8,25 @@
 #include "machines/VivudIzi/VivudIzi.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
-#include "platform/AudioDevice.h"
-#include "tests/engine/EngineFixture.h"
+#include "tests/support/MachineDriver.h"
 #include "tests/support/SoundFixtures.h"
 
-// The machine with the fields and steps the tests read and drive.
-class TestVivudIzi : public VivudIziSlotGameClass {
+// The machine with the steps the tests read and drive.
+class TestVivudIzi : public DrivenMachine<VivudIziSlotGameClass> {
   public:
-    using VivudIziSlotGameClass::VivudIziSlotGameClass;
+    using DrivenMachine::DrivenMachine;
 
-    using VivudIziSlotGameClass::anticipationCounterB;
-    using VivudIziSlotGameClass::anticipationSamples;
-    using VivudIziSlotGameClass::awardDustFrame;
-    using VivudIziSlotGameClass::awardScreenFrame;
-    using VivudIziSlotGameClass::balanceMode;
-    using VivudIziSlotGameClass::betPerLine;
-    using VivudIziSlotGameClass::bonusLineIndex;
-    using VivudIziSlotGameClass::bonusSymbol;
-    using VivudIziSlotGameClass::bonusTriggered;
     using VivudIziSlotGameClass::ClampedMultiplier;
-    using VivudIziSlotGameClass::countUpLoopSample;
-    using VivudIziSlotGameClass::countUpStingerSample;
-    using VivudIziSlotGameClass::creditMeter;
-    using VivudIziSlotGameClass::crossFadeRunning;
-    using VivudIziSlotGameClass::crossFadeStartTime;
     using VivudIziSlotGameClass::CurrentSessionBlock;
-    using VivudIziSlotGameClass::denomination;
-    using VivudIziSlotGameClass::extraSample;
-    using VivudIziSlotGameClass::featureStartDelay;
-    using VivudIziSlotGameClass::forceFeature;
-    using VivudIziSlotGameClass::freeReelPlate;
-    using VivudIziSlotGameClass::freeRoundOver;
-    using VivudIziSlotGameClass::freeSpinLineIndex;
-    using VivudIziSlotGameClass::freeSpinMultiplier;
-    using VivudIziSlotGameClass::freeSpinsLeft;
-    using VivudIziSlotGameClass::freeSpinsRunning;
-    using VivudIziSlotGameClass::freeSpinsTriggered;
-    using VivudIziSlotGameClass::freeSpinSymbol;
-    using VivudIziSlotGameClass::freeSpinWin;
-    using VivudIziSlotGameClass::freeSymbolPictures;
-    using VivudIziSlotGameClass::inGameBonusLineIndex;
-    using VivudIziSlotGameClass::inGameBonusTriggered;
-    using VivudIziSlotGameClass::jingleSample;
-    using VivudIziSlotGameClass::lastJingleKind;
-    using VivudIziSlotGameClass::lastWin;
-    using VivudIziSlotGameClass::leverStepTime;
-    using VivudIziSlotGameClass::lineCount;
-    using VivudIziSlotGameClass::lineRunLength;
-    using VivudIziSlotGameClass::linesPlayed;
-    using VivudIziSlotGameClass::lineSymbol;
-    using VivudIziSlotGameClass::lineWins;
-    using VivudIziSlotGameClass::moneyEntryOpen;
-    using VivudIziSlotGameClass::multiplierBox;
-    using VivudIziSlotGameClass::multiplierFlights;
-    using VivudIziSlotGameClass::paylines;
-    using VivudIziSlotGameClass::payTable;
-    using VivudIziSlotGameClass::payTablePageCount;
-    using VivudIziSlotGameClass::reelPositions;
-    using VivudIziSlotGameClass::reelStrips;
-    using VivudIziSlotGameClass::reelWindow;
-    using VivudIziSlotGameClass::savedReelPositions;
-    using VivudIziSlotGameClass::savedReelWindow;
-    using VivudIziSlotGameClass::scatterLineIndex;
-    using VivudIziSlotGameClass::scatterPaid;
-    using VivudIziSlotGameClass::scatterSymbol;
-    using VivudIziSlotGameClass::sessionStats;
-    using VivudIziSlotGameClass::shownLine;
-    using VivudIziSlotGameClass::spinState;
-    using VivudIziSlotGameClass::spinWin;
-    using VivudIziSlotGameClass::stopTargets;
-    using VivudIziSlotGameClass::symbolPictures;
-    using VivudIziSlotGameClass::totalBet;
-    using VivudIziSlotGameClass::transitionDoor;
-    using VivudIziSlotGameClass::wildInWin;
-    using VivudIziSlotGameClass::wildSymbol;
-    using VivudIziSlotGameClass::winCells;
-    using VivudIziSlotGameClass::winCycleDone;
-    using VivudIziSlotGameClass::winCycleDoneTime;
-    using VivudIziSlotGameClass::winSample;
-    using VivudIziSlotGameClass::winSoundChosen;
 
-    // Stops the next spins take, front first; random stops once they are used up.
-    std::vector<std::array<int32_t, ReelCount>> scriptedStops;
     // The multiplier of every free spin, as its wins were evaluated.
     std::vector<int32_t> freeSpinMultipliers;
 
-    void ChooseReelStops() override {
-        if (scriptedStops.empty()) {
-            VivudIziSlotGameClass::ChooseReelStops();
-            return;
-        }
-        std::copy(scriptedStops.front().begin(), scriptedStops.front().end(), stopTargets);
-        scriptedStops.erase(scriptedStops.begin());
-    }
     void EvaluateWins() override {
         if (freeSpinsRunning) freeSpinMultipliers.push_back(freeSpinMultiplier);
         VivudIziSlotGameClass::EvaluateWins();
     }
 
-    void SetBet(int32_t lines, int32_t bet) {
-        linesPlayed = lines;
-        betPerLine = bet;
-        totalBet = lines * bet;
-    }
-    // The window the reels show at rest on these stop targets: each bottom row on its target.
-    void ShowStops(const int32_t (&stops)[ReelCount]) {
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            for (int32_t row = 0; row < RowCount; ++row)
-                reelWindow[reel][row] = reelStrips[reel][(stops[reel] - 2 + row + StripLength) % StripLength];
-    }
-    void SetWindow(const int32_t (&columns)[ReelCount][RowCount]) {
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            for (int32_t row = 0; row < RowCount; ++row)
-                reelWindow[reel][row] = columns[reel][row];
-    }
     // Enters the free spins as the door leaves them: running, free strips, the multiplier given.
     void EnterFreeSpins(int32_t multiplier) {
         freeSpinsRunning = 1;
@@ -140,34 +45,12 @@ inline ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, 
     return surface;
 }
 
-// The engine's test platform with the null sound output, so samples play and end on the clock.
-class VivudIziTest : public EngineTest {
+// The machine kit's fixture with the machine's own sound files.
+class VivudIziTest : public MachineTest {
   public:
-    void Advance(uint32_t ms) {
-        platform.Advance(ms);
-        UpdateSampleFades();
-    }
+    void Advance(uint32_t ms) { Frame(ms); }
     // A sound file of the machine's folder, long enough to play through a test.
     void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/VivudIzi/" + name, SoundFixtures::SteadyWav(seconds));
-    }
-
-  protected:
-    VivudIziTest() {
-        AudioDevice::Open(AudioDeviceKind::Null);
-        ZandorSample::InitSoundSystem();
-        // Hundreds of spins: their time lines would only fill the test's output.
-        previousSpinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
-    }
-    ~VivudIziTest() override {
-        FiveReelSlotGameClass::SetSpinTimeOutput(previousSpinTimeOutput);
-        ShutdownSoundSystem();
-    }
-
-    FiveReelSlotGameClass::SpinTimeOutput previousSpinTimeOutput = nullptr;
-
-    void Frame(uint32_t ms) {
-        platform.Advance(ms);
-        UpdateSampleFades();
     }
 };

@@ -199,7 +199,7 @@ TEST_F(FreeSpins, MultiplierLabelsRiseOutOfTheWinOnShow) {
     machine.EnterFreeSpins(3);
     machine.ResetMultiplierFlights();
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
-        const MultiplierFlight& flight = machine.multiplierFlights[reel];
+        const VivudIziSlotGameClass::MultiplierFlight& flight = machine.multiplierFlights[reel];
         EXPECT_EQ(flight.state, 0);
         EXPECT_EQ(flight.x, 85 + 129 * reel + 58);
         EXPECT_EQ(flight.y, 14 + 208 + 52);
@@ -212,7 +212,7 @@ TEST_F(FreeSpins, MultiplierLabelsRiseOutOfTheWinOnShow) {
     machine.shownLine = 3;
     machine.StartMultiplierFlights();
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
-        const MultiplierFlight& flight = machine.multiplierFlights[reel];
+        const VivudIziSlotGameClass::MultiplierFlight& flight = machine.multiplierFlights[reel];
         EXPECT_EQ(flight.state, reel < 3 ? 1 : 0) << reel;
         if (reel < 3) {
             EXPECT_EQ(flight.startY, 14 + 104 * machine.paylines[3][reel] + 52);
@@ -224,7 +224,7 @@ TEST_F(FreeSpins, MultiplierLabelsRiseOutOfTheWinOnShow) {
     machine.ResetMultiplierFlights();
     machine.shownLine = machine.bonusLineIndex;
     machine.StartMultiplierFlights();
-    for (const MultiplierFlight& flight : machine.multiplierFlights)
+    for (const VivudIziSlotGameClass::MultiplierFlight& flight : machine.multiplierFlights)
         EXPECT_EQ(flight.state, 0);
     machine.SetWindow({{9, 1, 2}, {3, 4, 5}, {1, 2, 9}, {3, 4, 5}, {1, 9, 2}});
     machine.winCells[0][0] = machine.winCells[2][2] = 1; // the Scatter on reel 5 is not marked
@@ -236,7 +236,7 @@ TEST_F(FreeSpins, MultiplierLabelsRiseOutOfTheWinOnShow) {
     EXPECT_EQ(machine.multiplierFlights[2].startY, 14 + 208 + 52);
 
     // Rising: from the cell's centre to -104 in 1250 ms, fading in and, from half-way, out.
-    MultiplierFlight& label = machine.multiplierFlights[0];
+    VivudIziSlotGameClass::MultiplierFlight& label = machine.multiplierFlights[0];
     Frame(1);
     machine.UpdateMultiplierFlights();
     EXPECT_EQ(label.state, 2);
