@@ -374,7 +374,7 @@ TEST_F(VirEvariFishingBonus, MusicHandsOverFromScreenToScreen) {
     EXPECT_TRUE(playing(S::UnderwaterMusic));
     RunFrames(
         machine, [&] { return machine.spinState == Machine::Biting; }, 60000);
-    Advance(16);
+    Frame(16);
     machine.Draw(0);
     EXPECT_FALSE(playing(S::Reelin));
     EXPECT_TRUE(playing(S::FishHit));

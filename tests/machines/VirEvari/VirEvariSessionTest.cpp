@@ -107,7 +107,7 @@ TEST_F(VirEvariSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
             manager->OnChar('m');
             break;
         }
-        platform.Advance(16);
+        platform.Frame(16);
         manager->UpdateFrame();
         UpdateSampleFades();
     }
