@@ -9,6 +9,7 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
@@ -72,7 +73,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 40 RarorOvivSlotGameClass
     nullptr, // 41 DezizoveVedezSlotGameClass
     nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
-    nullptr, // 43 ReriridUzaviDavuzavudaSlotGameClass
+    // 43 ReriridUzaviDavuzavudaSlotGameClass
+    Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     nullptr, // 44 VozoredudoRemasteredSlotGameClass
     nullptr, // 45 CarnivalRemasteredSlotGameClass
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass

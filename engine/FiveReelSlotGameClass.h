@@ -7,6 +7,7 @@
 #include "engine/PaylineRule.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
+#include "engine/WinSoundOptions.h"
 #include "media/FontClass.h"
 #include "media/FrameAnimation.h"
 #include "media/Owned.h"

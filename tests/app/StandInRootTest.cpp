@@ -75,22 +75,27 @@ class StandInRoad {
     StandInRoad() {
         LinkDataFolders(root, VANTARO_STANDIN_ROOT);
         SetMissingFileRecorder([this](const std::string& path) { missing.push_back(path); });
+        // Each spin's time line would only fill the test's output.
+        spinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
     }
     ~StandInRoad() {
         SetMissingFileRecorder(nullptr);
+        FiveReelSlotGameClass::SetSpinTimeOutput(spinTimeOutput);
         if (!TheBDKClient) TheBDKClient = new BDKClient();
         if (!CurrentProfile) CurrentProfile = new PlayerProfile();
         Preferences.SetDefaults();
         QuitRequested = 0;
     }
 
-    // Data files the game looked for and did not find; profiles, preferences and markers are optional.
+    // Data files the game looked for and did not find; profiles, preferences and markers are optional,
+    // and Bink clips that nothing waits for are never made (the game plays on without them).
     std::vector<std::string> MissingData() const {
         std::vector<std::string> out;
         for (const std::string& path : missing) {
             std::string lower = NormalisePath(path);
             std::transform(lower.begin(), lower.end(), lower.begin(),
                            [](unsigned char c) { return std::tolower(c); });
+            if (lower.ends_with(".bik")) continue;
             for (const char* folder : {"../gfx/", "../sounds/", "../slotspage/"})
                 if (lower.rfind(folder, 0) == 0) out.push_back(path);
         }
@@ -232,6 +237,7 @@ class StandInRoad {
     TempGameRoot root;
     HeadlessPlatform platform;
     std::vector<std::string> missing;
+    FiveReelSlotGameClass::SpinTimeOutput spinTimeOutput = nullptr;
     std::vector<Step> steps;
     size_t next = 0;
     bool gaveUp = false;
@@ -249,19 +255,6 @@ std::string MachineFolder(int gameId) {
     for (int row = 0; row < kMachineTableRows; ++row)
         if (GameIds[row] == gameId) return GameFolderNames[row];
     return {};
-}
-
-// Machines the factory builds today.
-std::vector<int> FactoryMachineIds() {
-    HeadlessPlatform platform;
-    std::vector<int> ids;
-    for (int id = 0; id < 128; ++id) {
-        if (CasinoGameClass* screen = CreateScreen(id, TheBDKClient)) {
-            ids.push_back(id);
-            delete screen;
-        }
-    }
-    return ids;
 }
 
 // One file of each kind the generator writes, read back by the game's own readers.
@@ -350,28 +343,25 @@ TEST(StandInRoot, TheCasinoRunsWithoutABox) {
     road.Run();
 }
 
-TEST(StandInRoot, EveryBuiltMachinePlaysInBothBalanceModesWithoutABox) {
-    std::vector<int> ids = FactoryMachineIds();
-    ASSERT_FALSE(ids.empty());
-    for (int gameId : ids) {
-        const std::string folder = MachineFolder(gameId);
-        SCOPED_TRACE(folder + ", game id " + std::to_string(gameId));
-        // Each machine brings the manifest of its files; without it the run would only list boxes.
-        if (!fs::exists(fs::path(VANTARO_STANDIN_MANIFESTS) / "machines" / (folder + ".txt"))) {
-            if (std::find(AwaitingManifest.begin(), AwaitingManifest.end(), folder) !=
-                AwaitingManifest.end()) {
-                std::cout << "note: no stand-in manifest standin/machines/" << folder << ".txt yet\n";
-            } else {
-                ADD_FAILURE() << "no stand-in manifest standin/machines/" << folder << ".txt";
-            }
-            continue;
-        }
-        StandInRoad road;
-        road.Machine(gameId);
-        road.Run();
-        EXPECT_EQ(road.modesSpun, (std::set<int>{0, 1}));
+// Every machine the factory builds, in both balance modes with its pay table.
+class StandInMachine : public ::testing::TestWithParam<int> {};
+
+TEST_P(StandInMachine, PlaysInBothBalanceModesWithoutABox) {
+    const int gameId = GetParam();
+    const std::string folder = MachineFolder(gameId);
+    // Each machine brings the manifest of its files; without it the run would only list boxes.
+    if (!fs::exists(fs::path(VANTARO_STANDIN_MANIFESTS) / "machines" / (folder + ".txt"))) {
+        if (std::find(AwaitingManifest.begin(), AwaitingManifest.end(), folder) != AwaitingManifest.end())
+            GTEST_SKIP() << "no stand-in manifest standin/machines/" << folder << ".txt yet";
+        FAIL() << "no stand-in manifest standin/machines/" << folder << ".txt";
     }
+    StandInRoad road;
+    road.Machine(gameId);
+    road.Run();
+    EXPECT_EQ(road.modesSpun, (std::set<int>{0, 1}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Built, StandInMachine, ::testing::ValuesIn(BuiltMachineIds()));
 
 void StandInRoad::Casino() {
     // Nobody played here: the cashier greets with the registration card open on the first name.

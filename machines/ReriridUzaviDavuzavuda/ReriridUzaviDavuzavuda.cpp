@@ -1,0 +1,371 @@
+#include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/LoopingMusicClass.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace ReriridUzaviDavuzavuda;
+
+namespace {
+
+// The bonus music hands over to its second copy this far into the track.
+constexpr uint32_t BonusMusicRelayMs = 45000;
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a machine sample on a file of the sound folder, making it first when needed.
+void OpenOwnStream(ZandorSample*& sample, const std::string& name) {
+    if (!sample) sample = new ZandorSample;
+    sample->OpenStream(SoundPath(name.c_str()));
+}
+
+void MakeSurface(ZandorSurface*& surface) {
+    if (!surface) surface = new ZandorSurface;
+}
+
+} // namespace
+
+ReriridUzaviDavuzavudaSlotGameClass::ReriridUzaviDavuzavudaSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitBalloonLayout();
+    countUpLoopPeriodMs = 500.0;
+    countUpLoopFadeMs = 100.0;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+}
+
+ReriridUzaviDavuzavudaSlotGameClass::~ReriridUzaviDavuzavudaSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds();
+    ReriridUzaviDavuzavudaSlotGameClass::UnloadGraphics();
+}
+
+const char* ReriridUzaviDavuzavudaSlotGameClass::GetTitle() {
+    return "Balloon Blitz Remastered";
+}
+
+int32_t ReriridUzaviDavuzavudaSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 25;
+    scatterLineIndex = 25;
+    bonusLineIndex = 26;
+    inGameBonusLineIndex = 27;
+    freeSpinLineIndex = 28;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    wildSymbol = Crosshairs;
+    ResetAnticipationCounter();
+    return lineCount;
+}
+
+int32_t ReriridUzaviDavuzavudaSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        std::copy(std::begin(PayTable[symbol]), std::end(PayTable[symbol]), payTable[symbol]);
+    return 0;
+}
+
+int32_t ReriridUzaviDavuzavudaSlotGameClass::InitReelStrips() {
+    const auto& strips = balanceMode != 0 ? DreamWorldStrips : RealWorldStrips;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        std::copy(std::begin(strips[reel]), std::end(strips[reel]), reelStrips[reel]);
+    return 0;
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    for (SlotStatisticsBlock& block : sessionStats)
+        block.words[StatisticsWord::GameId] = MachineGameId;
+}
+
+// ----- Shared bodies this machine names -----
+
+void ReriridUzaviDavuzavudaSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                              const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void ReriridUzaviDavuzavudaSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool ReriridUzaviDavuzavudaSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t ReriridUzaviDavuzavudaSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+bool ReriridUzaviDavuzavudaSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoop();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
+    PlayAdjacentBonusAnticipation(reel, Bonus);
+}
+void ReriridUzaviDavuzavudaSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void ReriridUzaviDavuzavudaSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void ReriridUzaviDavuzavudaSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+void ReriridUzaviDavuzavudaSlotGameClass::CheckBonusTrigger() {
+    CheckBonusOnAdjacentReels();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::PayScatters() {
+    PayScattersSymbol8();
+}
+void ReriridUzaviDavuzavudaSlotGameClass::DrawReel(int32_t reel) {
+    DrawReelWithoutAnimatedWinCells(reel);
+}
+void ReriridUzaviDavuzavudaSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
+}
+
+// The machine has no in-game bonus.
+void ReriridUzaviDavuzavudaSlotGameClass::StartInGameBonus() {}
+void ReriridUzaviDavuzavudaSlotGameClass::DrawInGameBonusTrigger() {}
+void ReriridUzaviDavuzavudaSlotGameClass::CheckInGameBonusTrigger() {}
+
+void ReriridUzaviDavuzavudaSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex != 0 ? 1 : 0]);
+}
+
+// ----- Wins -----
+
+int32_t ReriridUzaviDavuzavudaSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer key: stop 6 shows the Bonus symbol on every bottom row, always on reels 1 to 3 and on
+    // reels 4 and 5 one time in three each.
+    stopTargets[0] = 6;
+    stopTargets[1] = 6;
+    stopTargets[2] = 6;
+    if (RandomUInt32() % 3 == 0) stopTargets[3] = 6;
+    if (RandomUInt32() % 3 == 0) stopTargets[4] = 6;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void ReriridUzaviDavuzavudaSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "BBReelStop.mp3"},    {leverSample, "BBLeverPull.mp3"},
+        {spinMusicSample, "BBStoryboard.mp3"}, {featureTriggerSample, "BBBonus.mp3"},
+        {extraSample, "BBWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    OpenOwnStream(countUpLoopSample, "BBCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "BBStinger.wav");
+    char name[64];
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "BBBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    if (!bonusMusic) bonusMusic = new LoopingMusicClass;
+    bonusMusic->Load(SoundPath("BBBonusMusic.mp3"));
+    bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    OpenOwnStream(popSample, "Bonus\\BBPopBalloon.mp3");
+    OpenOwnStream(collectSample, "Bonus\\BBCollect.mp3");
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\BBCredits%d.mp3", i + 1);
+        OpenOwnStream(prizeSamples[i], name);
+    }
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    DeleteAndClear(countUpLoopSample);
+    DeleteAndClear(countUpStingerSample);
+    for (ZandorSample*& sample : anticipationSamples)
+        DeleteAndClear(sample);
+    DeleteAndClear(bonusMusic);
+    DeleteAndClear(popSample);
+    DeleteAndClear(collectSample);
+    for (ZandorSample*& sample : prizeSamples)
+        DeleteAndClear(sample);
+}
+
+// ----- Graphics -----
+
+void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        MakeSurface(reelPlatePicture);
+        MakeSurface(lineBetOverlayLeft);
+        MakeSurface(lineBetOverlayRight);
+        for (ZandorSurface*& page : payTablePages)
+            MakeSurface(page);
+        MakeSurface(cursorPicture);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            MakeSurface(symbolPictures[symbol]);
+        MakeSurface(litLinesPicture);
+        for (ZandorSurface*& payline : paylinePictures)
+            MakeSurface(payline);
+        for (ZandorSurface*& frame : winBoxFrames)
+            DeleteAndClear(frame);
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlate.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\25SkittleL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("ReelPlate\\25SkittleR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        SetGraphicsFolder(SlotGamesFolder);
+        // The lit-lines picture starts as a clear sheet of a payline picture's size.
+        litLinesPicture->LoadFromFolder("PaylinesLong\\Payline4\\Payline4.psd", true);
+        litLinesPicture->Fill(0, 0, 0);
+        litLinesPicture->SetAlphaRect(0, 0, litLinesPicture->Width(), litLinesPicture->Height(), 0);
+        cursorPicture->LoadFromFolder("Cursor.psd", true);
+        for (int32_t line = 1; line <= lineCount; ++line) {
+            std::snprintf(name, sizeof name, "PaylinesLong\\Payline%d\\Payline%d.psd", line, line);
+            paylinePictures[line - 1]->LoadFromFolder(name, true);
+        }
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+    case 45: {
+        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
+        for (int i = first; i < first + count; ++i) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+        }
+        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress += 5;
+        break;
+    }
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    DeleteAndClear(reelPlatePicture);
+    for (ZandorSurface*& page : payTablePages)
+        DeleteAndClear(page);
+    DeleteAndClear(cursorPicture);
+    DeleteAndClear(lineBetOverlayLeft);
+    DeleteAndClear(lineBetOverlayRight);
+    for (ZandorSurface*& symbol : symbolPictures)
+        DeleteAndClear(symbol);
+    for (ZandorSurface*& frame : winBoxFrames)
+        DeleteAndClear(frame);
+    DeleteAndClear(shownPaylinePicture);
+    DeleteAndClear(litLinesPicture);
+    for (ZandorSurface*& payline : paylinePictures)
+        DeleteAndClear(payline);
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing the wins -----
+
+FrameAnimation* ReriridUzaviDavuzavudaSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < FirstOverlayAnimation; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::DrawWinningSymbols() {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].UpdateHoldLast(AnimationFiles[i].holdMs);
+    // The symbols' own animations first, then the overlays over all of them.
+    for (const bool overlays : {false, true}) {
+        for (int32_t reel = 0; reel < ReelCount; ++reel) {
+            for (int32_t row = 0; row < RowCount; ++row) {
+                if (!winCells[reel][row]) continue;
+                const int32_t symbol = reelWindow[reel][row];
+                const Point cell = cellPositions[reel * RowCount + row];
+                const int first = overlays ? FirstOverlayAnimation : 0;
+                const int last = overlays ? AnimationCount : FirstOverlayAnimation;
+                for (int i = first; i < last; ++i)
+                    if (AnimationFiles[i].symbol == symbol)
+                        symbolAnimations[i].DrawCurrentFrame(cell.x + AnimationFiles[i].offsetX,
+                                                             cell.y + AnimationFiles[i].offsetY);
+            }
+        }
+    }
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* animation = AnimationOf(Bonus);
+    animation->Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation->DrawCurrentFrame(cell.x, cell.y);
+            }
+}
