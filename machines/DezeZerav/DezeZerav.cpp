@@ -170,7 +170,10 @@ void DezeZeravSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
     PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void DezeZeravSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
+    // The Wild sounds through its own win sound only, never through the extra sample.
+    WinSoundOptions options;
+    options.playExtraSample = false;
+    PlayBestLineWinSound(WinSoundFiles, options);
 }
 // The Publicity bonus starts without a wait, so there is nothing to show before it.
 void DezeZeravSlotGameClass::DrawInGameBonusTrigger() {
@@ -189,47 +192,14 @@ void DezeZeravSlotGameClass::RecordBonusStatistics() {
 // ----- Wins and triggers -----
 
 int32_t DezeZeravSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
-    int32_t symbol = symbols[0];
-    int32_t run = 1;
-    int32_t wildRun = symbol == Wild ? 1 : 0;
-    bool wildTook = symbol == Wild;
-    for (int32_t reel = 1; reel < ReelCount; ++reel) {
-        const int32_t next = symbols[reel];
-        // Wilds never stand for the Scatter or the Bonus symbol.
-        const bool featureSymbol = next == Scatter || next == Bonus;
-        if (next == symbol) {
-            ++run;
-            if (symbol == Wild) ++wildRun;
-        } else if (next == Wild && symbol != Scatter && symbol != Bonus) {
-            ++run;
-            wildTook = true;
-        } else if (symbol == Wild && !featureSymbol) {
-            symbol = next;
-            ++run;
-            wildTook = true;
-        } else {
-            break;
-        }
-    }
-    if (symbol == Scatter) return 0;
-
-    const int32_t symbolPay = symbol == Wild ? 0 : PayFor(symbol, run) * betPerLine;
-    const int32_t wildPay = wildRun > 0 ? PayFor(Wild, wildRun) * betPerLine : 0;
-    if (symbol == Wild && run == ReelCount && totalBet == lineCount * 5)
-        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
-    if (wildPay > symbolPay) {
-        PayLine(line, Wild, wildPay);
-        return wildRun;
-    }
-    if (symbolPay > 0) {
-        if (wildTook) wildInWin = 1;
-        PayLine(line, symbol, symbolPay);
-        return run;
-    }
-    if (symbol == Bonus && run >= 3) {
+    const PaylineRun run = ReadPaylineRun(symbols, LineRule);
+    const int32_t paid = PayPaylineRun(run, line, LineRule);
+    if (paid > 0) return paid;
+    // A line of three or more Bonus symbols pays nothing itself: it starts the tour.
+    if (run.symbol == Bonus && run.length >= 3) {
         bonusTriggered = 1;
         if (line >= 0 && line < MaxPaylines) lineSymbol[line] = Bonus;
-        return run;
+        return run.length;
     }
     return 0;
 }
@@ -433,6 +403,5 @@ void DezeZeravSlotGameClass::DrawBonusTrigger() {
 }
 
 void DezeZeravSlotGameClass::RestartAnimations() {
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Restart();
+    RestartAllSymbolAnimations(symbolAnimations);
 }

@@ -2,6 +2,7 @@
 // The constant data of "Vize Ruvod": pay table, reel strips, file names and the tour's layout.
 #include <cstdint>
 
+#include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -26,6 +27,10 @@ constexpr int32_t PayTable[SymbolCount][ReelCount] = {
     {0, 0, 0, 0, 0},         // 12 Publicity
     {2, 10, 100, 500, 3000}, // 13 Wild
 };
+
+// Lines read from reel 1 with the Wild (13) standing in for every symbol but the Scatter (10) and the
+// Bonus (11), which end a run; a run of Scatters pays nothing on a line.
+constexpr PaylineRule LineRule = StandardWildRule(13, SymbolsOf({10, 11}), SymbolsOf({10}));
 
 // Symbol ids by strip position, reels 1 to 5. The one Publicity symbol stands at position 9 of reel 5.
 constexpr int32_t RealWorldStrips[ReelCount][StripLength] = {

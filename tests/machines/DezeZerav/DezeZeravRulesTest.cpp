@@ -102,7 +102,7 @@ TEST_F(DezeZeravRules, FiveWildsCountOnlyAtTwentyLinesOfFive) {
 struct Golden {
     const char* name;
     uint8_t dreamWorld;
-    std::array<int32_t, ReelCount> stops;
+    int32_t stops[ReelCount];
     std::vector<std::pair<int32_t, int32_t>> lines; // (line index, credits)
     int32_t scatter;
     int32_t spinWin;
@@ -218,14 +218,12 @@ TEST_F(DezeZeravRules, PublicityOnAnyRowOfReelFive) {
 
 TEST_F(DezeZeravRules, ForcedOutcomesAlternateTourAndPublicity) {
     TestDezeZerav machine(nullptr, 0);
-    auto forced = [&](int32_t outcome) {
+    auto forced = [&](int32_t outcome) -> const int32_t(&)[ReelCount] {
         machine.forceFeature = 1;
         machine.forcedOutcome = outcome;
         machine.DezeZeravSlotGameClass::ChooseReelStops();
         EXPECT_EQ(machine.forceFeature, 0);
-        return std::array<int32_t, ReelCount>{machine.stopTargets[0], machine.stopTargets[1],
-                                              machine.stopTargets[2], machine.stopTargets[3],
-                                              machine.stopTargets[4]};
+        return machine.stopTargets;
     };
     for (uint8_t dreamWorld : {0, 1}) {
         machine.balanceMode = dreamWorld;
@@ -233,8 +231,7 @@ TEST_F(DezeZeravRules, ForcedOutcomesAlternateTourAndPublicity) {
         machine.SetBet(20, 1);
         int32_t outcome = 0;
         for (int spin = 0; spin < 4; ++spin) {
-            const auto stops = forced(outcome);
-            machine.ShowStops(stops);
+            machine.ShowStops(forced(outcome));
             machine.EvaluateWins();
             if (outcome == 0) {
                 EXPECT_EQ(machine.reelWindow[0][1], B);
@@ -256,7 +253,7 @@ TEST_F(DezeZeravRules, ForcedOutcomesAlternateTourAndPublicity) {
         SeedRandom(77);
         RandomGenerator replay;
         replay.Seed(77);
-        const auto stops = forced(outcome);
+        const auto& stops = forced(outcome);
         for (int32_t reel = 0; reel < ReelCount; ++reel)
             EXPECT_EQ(stops[reel], static_cast<int32_t>(replay.NextUInt32() & 63)) << outcome;
         EXPECT_EQ(machine.forcedOutcome, 0);

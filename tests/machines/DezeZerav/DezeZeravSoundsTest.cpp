@@ -64,7 +64,9 @@ TEST_F(DezeZeravSounds, WinSoundOfTheBestLineWithASoundOfItsOwn) {
         {"a silent line does not hide a smaller one", M::Ace, 500, M::Fireman, 15, 0, "BFireman.mp3"},
         {"scatter paid more", M::Cowboy, 20, M::Farmhand, 10, 60, "BScatter.mp3"},
         {"wild", M::Wild, 100, M::Cop, 20, 0, "BWild.mp3"},
+        {"cop with a wild", M::Cop, 75, M::Ace, 5, 0, "BCop.mp3"},
     };
+    WriteMachineSoundFile("BWild.mp3");
     for (const Case& c : cases) {
         TestDezeZerav machine(nullptr, 0);
         machine.LoadSounds();
@@ -74,12 +76,14 @@ TEST_F(DezeZeravSounds, WinSoundOfTheBestLineWithASoundOfItsOwn) {
         machine.lineSymbol[1] = c.symbolB;
         machine.lineWins[1] = c.winB;
         machine.lineWins[machine.scatterLineIndex] = c.scatter;
-        machine.wildInWin = c.symbolA == M::Wild;
+        machine.wildInWin = c.symbolA == M::Wild || c.symbolA == M::Cop;
         machine.PlayWinSound();
         EXPECT_EQ(machine.winSoundChosen, 1) << c.name;
         const std::string path = machine.winSample->Path();
         const std::string expected = c.file ? std::string("..\\Sounds\\SlotGames\\DezeZerav\\") + c.file : "";
         EXPECT_EQ(path, expected) << c.name;
+        // The extra sample (the Wild's) never sounds on this machine.
+        EXPECT_FALSE(machine.extraSample->IsPlaying()) << c.name;
         if (c.symbolA == M::Wild) {
             EXPECT_EQ(machine.wildInWin, 0) << c.name;
         }

@@ -476,3 +476,70 @@ TEST_F(DezeZeravTour, StopsBeyondNineAreWrittenNotPictured) {
 }
 
 } // namespace
+
+namespace {
+
+// An opaque picture of one colour.
+std::unique_ptr<ZandorSurface> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+    std::vector<uint8_t> pixels;
+    for (int i = 0; i < width * height; ++i)
+        pixels.insert(pixels.end(), {b, g, r});
+    auto surface = std::make_unique<ZandorSurface>();
+    surface->CreateFromPixels(width, height, false, 3, pixels.data());
+    return surface;
+}
+
+TEST_F(DezeZeravTour, EachStateDrawsItsPictures) {
+    TestDezeZerav machine(nullptr, 0);
+    Start(machine, 3);
+    machine.tourPictures = std::make_unique<M::TourPictures>();
+    M::TourPictures& pictures = *machine.tourPictures;
+    pictures.plate = Solid(800, 600, 10, 10, 10);
+    for (int i = 0; i < DezeZerav::BusFrames; ++i) {
+        pictures.busLeft[i] = Solid(20, 20, 255, 0, 0);
+        pictures.busRight[i] = Solid(20, 20, 0, 255, 0);
+    }
+    pictures.castBase = Solid(610, 400, 0, 0, 80);
+    pictures.chooseHired[4] = Solid(110, 143, 200, 200, 0);
+    pictures.chooseOver[6] = Solid(110, 143, 0, 200, 200);
+    pictures.selectPopup = Solid(50, 50, 255, 255, 255);
+    pictures.complete = Solid(50, 50, 0, 0, 255);
+    const PixelFormat format = MakePixelFormat32();
+    auto at = [&](int x, int y) { return platform.PixelAt(x, y); };
+
+    // The bus faces the way it goes and is drawn at its current point.
+    machine.spinState = M::BusTrip;
+    machine.bus.currentX = 300.0f;
+    machine.bus.currentY = 200.7f;
+    machine.bus.facingRight = 0;
+    machine.DrawBonusGame();
+    EXPECT_EQ(at(300, 200), format.Pack(255, 0, 0));
+    EXPECT_EQ(at(299, 200), format.Pack(10, 10, 10));
+    machine.bus.facingRight = 1;
+    machine.DrawBonusGame();
+    EXPECT_EQ(at(319, 219), format.Pack(0, 255, 0));
+
+    // Hiring: the hired card and the card under the mouse, at their places in the popup.
+    machine.spinState = M::Hiring;
+    machine.cast[0] = 4;
+    machine.hoveredChoice = 6;
+    machine.DrawBonusGame();
+    EXPECT_EQ(at(95 + 80, 104 + 205), format.Pack(200, 200, 0));
+    EXPECT_EQ(at(95 + 300, 104 + 205), format.Pack(0, 200, 200));
+    EXPECT_EQ(at(95 + 190, 104 + 205), format.Pack(0, 0, 80));
+
+    machine.spinState = M::PickPrompt;
+    machine.DrawBonusGame();
+    EXPECT_EQ(at(145, 214), format.Pack(255, 255, 255));
+
+    // The tour-complete popup fades in over 765 ms.
+    machine.spinState = M::TourComplete;
+    machine.leverStepTime = timeGetTime();
+    machine.DrawBonusGame();
+    EXPECT_EQ(at(95, 145), format.Pack(10, 10, 10));
+    Frame(765);
+    machine.DrawBonusGame();
+    EXPECT_EQ(at(95, 145), format.Pack(0, 0, 254)); // a blend at 255 of blue over the map's grey
+}
+
+} // namespace
