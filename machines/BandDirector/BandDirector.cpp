@@ -109,10 +109,12 @@ void BandDirectorSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
     PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void BandDirectorSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayTriggerSymbolAnticipation(reel, symbols);
+    PlayTriggerSymbolAnticipation(reel, symbols, ZozuVadeduru, {0, 2, 4});
 }
 void BandDirectorSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    PlayBestLineWinSound(WinSoundFiles, options);
 }
 void BandDirectorSlotGameClass::ChooseReelStops() {
     // Developer key: stop 3 shows Zozu Vadeduru on reels 1, 3 and 5 of both strip sets.

@@ -3,6 +3,7 @@
 // and sounds, and the band bonus's files, award multipliers and layout.
 #include <cstdint>
 
+#include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -117,6 +118,9 @@ inline constexpr const char* WinSoundFiles[SymbolCount + 1] = {
     nullptr,
     "..\\Sounds\\SlotGames\\BandDirector\\BDSnareDrum.mp3",
 };
+
+// A single leading Snare drum pays its own row but chooses no sound.
+inline constexpr MinimumRun WinSoundMinimumRuns[] = {{11, 2}};
 
 // Jingles by kind: 1 the intro, 5 and 6 the big wins, 7 the electric buzz.
 inline constexpr const char* JingleFiles[8] = {

@@ -60,6 +60,7 @@ class BandDirectorTest : public EngineTest {
         ShutdownSoundSystem();
     }
 
+  public:
     void Frame(uint32_t ms) {
         platform.Advance(ms);
         UpdateSampleFades();
@@ -68,6 +69,10 @@ class BandDirectorTest : public EngineTest {
     void WriteSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/BandDirector/" + name, SoundFixtures::SteadyWav(seconds));
     }
+    void WriteFile(const std::string& path, double seconds) {
+        root.WriteFile(path, SoundFixtures::SteadyWav(seconds));
+    }
 
+  protected:
     FiveReelSlotGameClass::SpinTimeOutput previousSpinTimeOutput = nullptr;
 };
