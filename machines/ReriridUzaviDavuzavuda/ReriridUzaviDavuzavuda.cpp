@@ -25,13 +25,8 @@ std::string SoundPath(const char* name) {
 }
 
 // Opens a machine sample on a file of the sound folder, making it first when needed.
-void OpenOwnStream(ZandorSample*& sample, const std::string& name) {
-    if (!sample) sample = new ZandorSample;
-    sample->OpenStream(SoundPath(name.c_str()));
-}
-
-void MakeSurface(ZandorSurface*& surface) {
-    if (!surface) surface = new ZandorSurface;
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
 }
 
 } // namespace
@@ -202,7 +197,7 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadSounds() {
         std::snprintf(name, sizeof name, "BBBonusTrig%d.mp3", i + 1);
         OpenOwnStream(anticipationSamples[i], name);
     }
-    if (!bonusMusic) bonusMusic = new LoopingMusicClass;
+    MakeIfEmpty(bonusMusic);
     bonusMusic->Load(SoundPath("BBBonusMusic.mp3"));
     bonusMusic->SetRelayPoint(BonusMusicRelayMs);
     OpenOwnStream(popSample, "Bonus\\BBPopBalloon.mp3");
@@ -215,15 +210,11 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadSounds() {
 
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    DeleteAndClear(countUpLoopSample);
-    DeleteAndClear(countUpStingerSample);
-    for (ZandorSample*& sample : anticipationSamples)
-        DeleteAndClear(sample);
-    DeleteAndClear(bonusMusic);
-    DeleteAndClear(popSample);
-    DeleteAndClear(collectSample);
-    for (ZandorSample*& sample : prizeSamples)
-        DeleteAndClear(sample);
+    bonusMusic.reset();
+    popSample.reset();
+    collectSample.reset();
+    for (Owned<ZandorSample>& sample : prizeSamples)
+        sample.reset();
 }
 
 // ----- Graphics -----
@@ -240,19 +231,9 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
         loadProgress = 5;
         break;
     case 5:
-        MakeSurface(reelPlatePicture);
-        MakeSurface(lineBetOverlayLeft);
-        MakeSurface(lineBetOverlayRight);
-        for (ZandorSurface*& page : payTablePages)
-            MakeSurface(page);
-        MakeSurface(cursorPicture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            MakeSurface(symbolPictures[symbol]);
-        MakeSurface(litLinesPicture);
-        for (ZandorSurface*& payline : paylinePictures)
-            MakeSurface(payline);
-        for (ZandorSurface*& frame : winBoxFrames)
-            DeleteAndClear(frame);
+        CreateMachineSlotPictures(SymbolCount);
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
         logoAnimation.AllocateFrames(1);
         for (int i = 0; i < AnimationCount; ++i)
             symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
@@ -311,20 +292,6 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
     UnloadBonusGraphics();
-    DeleteAndClear(reelPlatePicture);
-    for (ZandorSurface*& page : payTablePages)
-        DeleteAndClear(page);
-    DeleteAndClear(cursorPicture);
-    DeleteAndClear(lineBetOverlayLeft);
-    DeleteAndClear(lineBetOverlayRight);
-    for (ZandorSurface*& symbol : symbolPictures)
-        DeleteAndClear(symbol);
-    for (ZandorSurface*& frame : winBoxFrames)
-        DeleteAndClear(frame);
-    DeleteAndClear(shownPaylinePicture);
-    DeleteAndClear(litLinesPicture);
-    for (ZandorSurface*& payline : paylinePictures)
-        DeleteAndClear(payline);
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();

@@ -4,12 +4,12 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavudaTables.h"
+#include "media/FontClass.h"
 #include "media/FrameAnimation.h"
-
-class FontClass;
-class LoopingMusicClass;
-class ZandorSample;
-class ZandorSurface;
+#include "media/LoopingMusicClass.h"
+#include "media/Owned.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
 
 namespace ReriridUzaviDavuzavuda {
 // One balloon of the dart bonus's wall.
@@ -125,20 +125,20 @@ class ReriridUzaviDavuzavudaSlotGameClass : public FiveReelSlotGameClass {
 
     // The dart bonus.
     int32_t bonusTotal = 0;
-    FontClass* numberFont = nullptr;
-    FontClass* grayNumberFont = nullptr;
-    ZandorSurface* bonusBackground = nullptr;
-    ZandorSurface* bulbPictures[2] = {}; // dim, lit
-    ZandorSurface* dartPicture = nullptr;
-    ZandorSurface* balloonStills[ReriridUzaviDavuzavuda::BalloonColours] = {};
-    ZandorSurface* balloonFirstFrames[ReriridUzaviDavuzavuda::BalloonColours]
-                                     [ReriridUzaviDavuzavuda::FirstAnimationFrames] = {};
-    ZandorSurface* balloonSecondFrames[ReriridUzaviDavuzavuda::BalloonColours]
-                                      [ReriridUzaviDavuzavuda::SecondAnimationFrames] = {};
-    ZandorSurface* balloonPopFrames[ReriridUzaviDavuzavuda::BalloonColours]
-                                   [ReriridUzaviDavuzavuda::PopFrames] = {};
-    ZandorSurface* collectPicture = nullptr;
-    ZandorSurface* grayCollectPicture = nullptr;
+    Owned<FontClass> numberFont;
+    Owned<FontClass> grayNumberFont;
+    Owned<ZandorSurface> bonusBackground;
+    Owned<ZandorSurface> bulbPictures[2]; // dim, lit
+    Owned<ZandorSurface> dartPicture;
+    Owned<ZandorSurface> balloonStills[ReriridUzaviDavuzavuda::BalloonColours];
+    Owned<ZandorSurface> balloonFirstFrames[ReriridUzaviDavuzavuda::BalloonColours]
+                                           [ReriridUzaviDavuzavuda::FirstAnimationFrames];
+    Owned<ZandorSurface> balloonSecondFrames[ReriridUzaviDavuzavuda::BalloonColours]
+                                            [ReriridUzaviDavuzavuda::SecondAnimationFrames];
+    Owned<ZandorSurface> balloonPopFrames[ReriridUzaviDavuzavuda::BalloonColours]
+                                         [ReriridUzaviDavuzavuda::PopFrames];
+    Owned<ZandorSurface> collectPicture;
+    Owned<ZandorSurface> grayCollectPicture;
     ReriridUzaviDavuzavuda::Balloon balloons[ReriridUzaviDavuzavuda::BalloonCount];
     Point balloonPositions[ReriridUzaviDavuzavuda::BalloonCount];
     int32_t pickedBalloon = -1;
@@ -150,10 +150,10 @@ class ReriridUzaviDavuzavudaSlotGameClass : public FiveReelSlotGameClass {
     uint32_t labelClock = 0;
     uint8_t bulbsLit = 0;
     uint32_t bulbsClock = 0;
-    LoopingMusicClass* bonusMusic = nullptr;
-    ZandorSample* popSample = nullptr;
-    ZandorSample* collectSample = nullptr;
-    ZandorSample* prizeSamples[5] = {};
+    Owned<LoopingMusicClass> bonusMusic;
+    Owned<ZandorSample> popSample;
+    Owned<ZandorSample> collectSample;
+    Owned<ZandorSample> prizeSamples[5];
 
   private:
     void UpdateBalloons(uint32_t now);

@@ -35,18 +35,13 @@ constexpr const char* NumberFontFile = "..\\Gfx\\SlotGames\\ReriridUzaviDavuzavu
 constexpr const char* GrayNumberFontFile =
     "..\\Gfx\\SlotGames\\ReriridUzaviDavuzavuda\\Bonus\\NumberFontGray.psd";
 
-void MakeSurface(ZandorSurface*& surface) {
-    if (!surface) surface = new ZandorSurface;
-}
-
-void MakeNumberFont(FontClass*& font, const char* sheet) {
+void MakeNumberFont(Owned<FontClass>& font, const char* sheet) {
     static constexpr int32_t Widths[10] = {20, 20, 20, 20, 20, 20, 20, 20, 20, 20};
-    if (!font) font = new FontClass;
-    font->Init(20, 26, sheet, 10, Widths, 10, '0');
+    MakeIfEmpty(font)->Init(20, 26, sheet, 10, Widths, 10, '0');
 }
 
 // Loads one colour's frames of a balloon animation from the balloon folder.
-template <size_t Frames> void LoadBalloonFrames(ZandorSurface* (&frames)[Frames], const char* pattern) {
+template <size_t Frames> void LoadBalloonFrames(Owned<ZandorSurface> (&frames)[Frames], const char* pattern) {
     char name[64];
     for (size_t i = 0; i < Frames; ++i) {
         std::snprintf(name, sizeof name, pattern, static_cast<int>(i));
@@ -346,21 +341,21 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadBonusGraphicsStep() {
     case 50:
         MakeNumberFont(numberFont, NumberFontFile);
         MakeNumberFont(grayNumberFont, GrayNumberFontFile);
-        MakeSurface(bonusBackground);
-        for (ZandorSurface*& bulbs : bulbPictures)
-            MakeSurface(bulbs);
-        MakeSurface(dartPicture);
+        MakeIfEmpty(bonusBackground);
+        for (Owned<ZandorSurface>& bulbs : bulbPictures)
+            MakeIfEmpty(bulbs);
+        MakeIfEmpty(dartPicture);
         for (int colour = 0; colour < BalloonColours; ++colour) {
-            MakeSurface(balloonStills[colour]);
-            for (ZandorSurface*& frame : balloonFirstFrames[colour])
-                MakeSurface(frame);
-            for (ZandorSurface*& frame : balloonSecondFrames[colour])
-                MakeSurface(frame);
-            for (ZandorSurface*& frame : balloonPopFrames[colour])
-                MakeSurface(frame);
+            MakeIfEmpty(balloonStills[colour]);
+            for (Owned<ZandorSurface>& frame : balloonFirstFrames[colour])
+                MakeIfEmpty(frame);
+            for (Owned<ZandorSurface>& frame : balloonSecondFrames[colour])
+                MakeIfEmpty(frame);
+            for (Owned<ZandorSurface>& frame : balloonPopFrames[colour])
+                MakeIfEmpty(frame);
         }
-        MakeSurface(collectPicture);
-        MakeSurface(grayCollectPicture);
+        MakeIfEmpty(collectPicture);
+        MakeIfEmpty(grayCollectPicture);
         loadProgress = 55;
         break;
     case 55:
@@ -418,21 +413,21 @@ void ReriridUzaviDavuzavudaSlotGameClass::LoadBonusGraphicsStep() {
 }
 
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadBonusGraphics() {
-    DeleteAndClear(numberFont);
-    DeleteAndClear(grayNumberFont);
-    DeleteAndClear(bonusBackground);
-    for (ZandorSurface*& bulbs : bulbPictures)
-        DeleteAndClear(bulbs);
-    DeleteAndClear(dartPicture);
+    numberFont.reset();
+    grayNumberFont.reset();
+    bonusBackground.reset();
+    for (Owned<ZandorSurface>& bulbs : bulbPictures)
+        bulbs.reset();
+    dartPicture.reset();
     for (int colour = 0; colour < BalloonColours; ++colour) {
-        DeleteAndClear(balloonStills[colour]);
-        for (ZandorSurface*& frame : balloonFirstFrames[colour])
-            DeleteAndClear(frame);
-        for (ZandorSurface*& frame : balloonSecondFrames[colour])
-            DeleteAndClear(frame);
-        for (ZandorSurface*& frame : balloonPopFrames[colour])
-            DeleteAndClear(frame);
+        balloonStills[colour].reset();
+        for (Owned<ZandorSurface>& frame : balloonFirstFrames[colour])
+            frame.reset();
+        for (Owned<ZandorSurface>& frame : balloonSecondFrames[colour])
+            frame.reset();
+        for (Owned<ZandorSurface>& frame : balloonPopFrames[colour])
+            frame.reset();
     }
-    DeleteAndClear(collectPicture);
-    DeleteAndClear(grayCollectPicture);
+    collectPicture.reset();
+    grayCollectPicture.reset();
 }
