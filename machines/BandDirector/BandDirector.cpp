@@ -162,8 +162,8 @@ void BandDirectorSlotGameClass::LoadSounds() {
         MakeIfEmpty(anticipationSamples[i]);
         anticipationSamples[i]->OpenStream(SoundPath(name));
     }
-    for (ZandorSample*& take : takes)
-        if (!take) take = new ZandorSample;
+    for (Owned<ZandorSample>& take : takes)
+        MakeIfEmpty(take);
 }
 
 void BandDirectorSlotGameClass::UnloadSounds() {
@@ -172,8 +172,8 @@ void BandDirectorSlotGameClass::UnloadSounds() {
 }
 
 void BandDirectorSlotGameClass::DeleteTakes() {
-    for (ZandorSample*& take : takes)
-        DeleteAndClear(take);
+    for (Owned<ZandorSample>& take : takes)
+        take.reset();
 }
 
 // ----- Graphics -----

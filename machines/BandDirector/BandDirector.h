@@ -5,6 +5,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "machines/BandDirector/BandDirectorTables.h"
 #include "media/FrameAnimation.h"
+#include "media/Owned.h"
 #include "media/Rect.h"
 
 class FontClass;
@@ -101,22 +102,22 @@ class BandDirectorSlotGameClass : public FiveReelSlotGameClass {
 
     // ----- Band bonus -----
     int32_t bonusTotal = 0; // credits
-    FontClass* awardFont = nullptr;
-    FontClass* addUpFont = nullptr;
-    ZandorSurface* pickBackground = nullptr;
-    ZandorSurface* instrumentPictures[BandDirector::InstrumentCount][3] = {}; // normal, hover, picked
-    ZandorSurface* performanceBackground = nullptr;
-    ZandorSurface* scoreSheet = nullptr;
-    ZandorSurface* levelBackground = nullptr;
-    ZandorSurface* scorePictures[BandDirector::InstrumentCount][BandDirector::LevelCount]
-                                [BandDirector::PageCount] = {};
-    ZandorSurface* gradePictures[BandDirector::GradeCount] = {};
-    ZandorSurface* plusSign = nullptr;
-    ZandorSurface* scroller = nullptr;
-    ZandorSurface* totalAwardTitle = nullptr;
-    ZandorSurface* donePicture = nullptr;
-    ZandorSurface* levelPictures[BandDirector::LevelCount] = {};
-    ZandorSurface* levelHoverPictures[BandDirector::LevelCount] = {};
+    Owned<FontClass> awardFont;
+    Owned<FontClass> addUpFont;
+    Owned<ZandorSurface> pickBackground;
+    Owned<ZandorSurface> instrumentPictures[BandDirector::InstrumentCount][3]; // normal, hover, picked
+    Owned<ZandorSurface> performanceBackground;
+    Owned<ZandorSurface> scoreSheet;
+    Owned<ZandorSurface> levelBackground;
+    Owned<ZandorSurface> scorePictures[BandDirector::InstrumentCount][BandDirector::LevelCount]
+                                      [BandDirector::PageCount];
+    Owned<ZandorSurface> gradePictures[BandDirector::GradeCount];
+    Owned<ZandorSurface> plusSign;
+    Owned<ZandorSurface> scroller;
+    Owned<ZandorSurface> totalAwardTitle;
+    Owned<ZandorSurface> donePicture;
+    Owned<ZandorSurface> levelPictures[BandDirector::LevelCount];
+    Owned<ZandorSurface> levelHoverPictures[BandDirector::LevelCount];
     HitRect doneButton;
     HitRect instrumentButtons[BandDirector::InstrumentCount];
     Point slotInstrumentPoints[BandDirector::MaxPicks];
@@ -141,7 +142,7 @@ class BandDirectorSlotGameClass : public FiveReelSlotGameClass {
     int32_t revealStep = 0;
     int32_t level = -1;
     int32_t scorePage = 0;
-    ZandorSample* takes[BandDirector::MaxPicks] = {};
+    Owned<ZandorSample> takes[BandDirector::MaxPicks];
     float scrollerPosition = BandDirector::ScrollerStart;
     uint32_t scrollerClock = 0;
     uint8_t gradingStarted = 0;

@@ -70,25 +70,21 @@ void BandDirectorSlotGameClass::LoadBonusGraphicsStep() {
     };
     switch (loadProgress) {
     case 45: {
-        if (!awardFont) awardFont = new FontClass;
-        awardFont->Init(66, 79, AwardFontFile, 13, AwardFontWidths, 13, '0');
-        if (!addUpFont) addUpFont = new FontClass;
-        addUpFont->Init(27, 43, AddUpFontFile, 10, AddUpFontWidths, 10, '0');
-        auto make = [](ZandorSurface*& surface) {
-            if (!surface) surface = new ZandorSurface;
-        };
-        for (ZandorSurface** picture :
+        MakeIfEmpty(awardFont)->Init(66, 79, AwardFontFile, 13, AwardFontWidths, 13, '0');
+        MakeIfEmpty(addUpFont)->Init(27, 43, AddUpFontFile, 10, AddUpFontWidths, 10, '0');
+        auto make = [](Owned<ZandorSurface>& surface) { MakeIfEmpty(surface); };
+        for (Owned<ZandorSurface>* picture :
              {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground, &plusSign, &scroller,
               &totalAwardTitle, &donePicture})
             make(*picture);
         for (auto& pictures : instrumentPictures)
-            for (ZandorSurface*& picture : pictures)
+            for (Owned<ZandorSurface>& picture : pictures)
                 make(picture);
         for (auto& levels : scorePictures)
             for (auto& pages : levels)
-                for (ZandorSurface*& picture : pages)
+                for (Owned<ZandorSurface>& picture : pages)
                     make(picture);
-        for (ZandorSurface*& picture : gradePictures)
+        for (Owned<ZandorSurface>& picture : gradePictures)
             make(picture);
         for (int i = 0; i < LevelCount; ++i) {
             make(levelPictures[i]);
@@ -144,23 +140,24 @@ void BandDirectorSlotGameClass::LoadBonusGraphicsStep() {
 }
 
 void BandDirectorSlotGameClass::FreeBonusGraphics() {
-    DeleteAndClear(awardFont);
-    DeleteAndClear(addUpFont);
-    for (ZandorSurface** picture : {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground,
-                                    &plusSign, &scroller, &totalAwardTitle, &donePicture})
-        DeleteAndClear(*picture);
+    awardFont.reset();
+    addUpFont.reset();
+    for (Owned<ZandorSurface>* picture :
+         {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground, &plusSign, &scroller,
+          &totalAwardTitle, &donePicture})
+        picture->reset();
     for (auto& pictures : instrumentPictures)
-        for (ZandorSurface*& picture : pictures)
-            DeleteAndClear(picture);
+        for (Owned<ZandorSurface>& picture : pictures)
+            picture.reset();
     for (auto& levels : scorePictures)
         for (auto& pages : levels)
-            for (ZandorSurface*& picture : pages)
-                DeleteAndClear(picture);
-    for (ZandorSurface*& picture : gradePictures)
-        DeleteAndClear(picture);
+            for (Owned<ZandorSurface>& picture : pages)
+                picture.reset();
+    for (Owned<ZandorSurface>& picture : gradePictures)
+        picture.reset();
     for (int i = 0; i < LevelCount; ++i) {
-        DeleteAndClear(levelPictures[i]);
-        DeleteAndClear(levelHoverPictures[i]);
+        levelPictures[i].reset();
+        levelHoverPictures[i].reset();
     }
 }
 
@@ -183,9 +180,8 @@ void BandDirectorSlotGameClass::StartBonusGame() {
     revealStep = 0;
     level = -1;
     // Fresh takes: a stream left from the last bonus must not play into this one.
-    DeleteTakes();
-    for (ZandorSample*& take : takes)
-        take = new ZandorSample;
+    for (Owned<ZandorSample>& take : takes)
+        take.reset(new ZandorSample);
     for (int i = 0; i < LevelCount; ++i)
         levelWaits[i] = Levels[i].waitMs;
 }
@@ -238,7 +234,7 @@ void BandDirectorSlotGameClass::ChooseLevel(int32_t x, int32_t y) {
     }
     spinState = PerformanceState;
     // The takes start together, also at a music volume of 0: the grading follows the first and last.
-    for (ZandorSample* take : takes)
+    for (Owned<ZandorSample>& take : takes)
         if (take) take->PlayOnce(MusicVolumePercent());
     leverStepTime = scrollerClock = timeGetTime();
 }

@@ -1,6 +1,7 @@
 // "Balloon Blitz" rules: the line rule, golden spins in both strip sets worked out by hand from the
 // machine's tables, the trigger, the look-ahead anticipation on the machine's own strips and the
 // developer force.
+#include <iterator>
 #include <map>
 #include <string>
 
@@ -99,7 +100,7 @@ TEST_F(BalloonBlitzRules, FiveCrosshairsCountOnlyAtTheMaximumBet) {
 struct GoldenSpin {
     const char* name;
     uint8_t dreamWorld;
-    std::array<int32_t, ReelCount> stops;
+    int32_t stops[ReelCount];
     int32_t window[ReelCount][RowCount];                  // top to bottom, as read off the strips
     std::map<int32_t, std::pair<int32_t, int32_t>> lines; // line number: credits per bet, symbol
     int32_t scatterTimesTotalBet;
@@ -256,7 +257,7 @@ TEST_F(BalloonBlitzRules, AnticipationReadsTheWholeFinalWindowFromTheStops) {
     };
     struct Case {
         const char* name;
-        std::array<int32_t, ReelCount> stops;
+        int32_t stops[ReelCount];
         int samples[ReelCount];
     };
     // Stop 6 shows the Bonus symbol on every reel; stop 10 on none of them.
@@ -268,7 +269,7 @@ TEST_F(BalloonBlitzRules, AnticipationReadsTheWholeFinalWindowFromTheStops) {
           // Stop 0 shows 62, 63 and 0 (no Bonus there); stop 8 shows the Bonus at 6 on the top row.
           Case{"stop 0 and the top row", {0, 8, 8, 10, 10}, {0, 1, 1, 0, 0}}}) {
         SCOPED_TRACE(c.name);
-        std::copy(c.stops.begin(), c.stops.end(), machine.stopTargets);
+        std::copy(std::begin(c.stops), std::end(c.stops), machine.stopTargets);
         for (int reel = 0; reel < ReelCount; ++reel) {
             machine.PlayAnticipationSound(reel, machine.reelWindow[reel]);
             EXPECT_EQ(playing(), c.samples[reel]) << "reel " << reel + 1;
