@@ -1,6 +1,6 @@
 #include "app/GameProgram.h"
 
-#include <SDL.h>
+#include <string>
 
 #include "app/ScreenFactory.h"
 #include "casino/BDKClient.h"
@@ -13,6 +13,7 @@
 #include "platform/AudioDevice.h"
 #include "platform/Display.h"
 #include "platform/Input.h"
+#include "platform/Log.h"
 
 void DispatchPassInput(GameManager& manager, MainLoopState& state) {
     InputRecord& input = GetInputRecord();
@@ -96,7 +97,8 @@ int RunGame(const GameRunOptions& options) {
         CurrentProfile = nullptr;
         Display::Destroy();
         ShutdownSoundSystem();
-        if (noWindow) SDL_Log("Vantaro: cannot open a window: %s", SDL_GetError());
+        if (noWindow)
+            LogLine((std::string("Vantaro: cannot open a window: ") + Display::LastError()).c_str());
         return noWindow ? 1 : 0;
     }
     manager->LoadFonts();
@@ -104,7 +106,7 @@ int RunGame(const GameRunOptions& options) {
     manager->CreateJukebox();
     manager->SwitchScreen(CurrentProfile->fileStem[0] == '\0' ? kCashierScreenId : kLobbyScreenId);
     // The frame draws its own cursor.
-    if (!options.headless) SDL_ShowCursor(SDL_DISABLE);
+    if (!options.headless) Display::HideSystemCursor();
 
     MainLoopState state;
     uint32_t frames = 0;

@@ -143,6 +143,14 @@ bool Display::IsWindowed() {
     return state.windowed;
 }
 
+void Display::HideSystemCursor() {
+    SDL_ShowCursor(SDL_DISABLE);
+}
+
+const char* Display::LastError() {
+    return SDL_GetError();
+}
+
 bool Display::WindowExists() {
     return state.windowExists;
 }

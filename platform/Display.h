@@ -45,6 +45,10 @@ class Display {
     static void DestroyWindow();
     // Opaque handle of the game window for owning dialogs; null before the window exists.
     static void* WindowHandle();
+    // Hides the system's mouse pointer over the window: the game draws its own.
+    static void HideSystemCursor();
+    // Why the video system last failed, for the start-up log.
+    static const char* LastError();
 
     // Headless only: which depths SetMode can have, so the fallback path can be exercised.
     static void SetHeadlessDepths(bool allow32, bool allow16);

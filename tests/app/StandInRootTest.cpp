@@ -44,9 +44,6 @@ struct EngineFields : FiveReelSlotGameClass {
     static int32_t Read(FiveReelSlotGameClass* machine, int32_t FiveReelSlotGameClass::*field) {
         return machine->*field;
     }
-    using FiveReelSlotGameClass::balanceMode;
-    using FiveReelSlotGameClass::creditMeter;
-    using FiveReelSlotGameClass::spinState;
 };
 
 constexpr int32_t FiveReelSlotGameClass::*SpinStateField = &EngineFields::spinState;

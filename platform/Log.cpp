@@ -1,0 +1,7 @@
+#include "platform/Log.h"
+
+#include <SDL.h>
+
+void LogLine(const char* text) {
+    SDL_Log("%s", text);
+}
