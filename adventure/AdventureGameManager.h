@@ -15,4 +15,8 @@ class AdventureGameManager : public CasinoGameClass {
     void ResetSessionStatistics() override {}
     bool ShowsInfoPanel() override { return false; }
     const char* GetTitle() override { return "Adventure"; }
+
+    // Hands the steps of an offered challenge to the tracker and goes to its first machine at the end
+    // of the frame. An index that names no challenge starts nothing.
+    void StartChallenge(int index);
 };

@@ -49,7 +49,6 @@ void GameManager::RequestScreenSwitch(int screenId, bool clearChallenge) {
 }
 
 void GameManager::ApplyProfileUnlocks() {
-    static constexpr int kUnlockedGameIds[5] = {20, 42, 0, 67, 15};
     for (int i = 0; i < 5; ++i)
-        GameUnlocked[kUnlockedGameIds[i]] = CurrentProfile->unlockBytes[i];
+        GameUnlocked[kUnlockableGameIds[i]] = CurrentProfile->unlockBytes[i];
 }

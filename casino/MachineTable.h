@@ -22,6 +22,8 @@ extern const std::array<const char*, kMachineTableRows> LobbyButtonImages;
 extern uint8_t GamePresent[kMachineTableRows];
 // By game id: 1 when the machine may be played from the lobby.
 extern uint8_t GameUnlocked[kMachineTableRows];
+// By the profile's unlock byte: the game id of the machine it unlocks.
+constexpr int32_t kUnlockableGameIds[5] = {20, 42, 0, 67, 15};
 // List positions of the listed rows in title order, -1 after the last.
 extern int32_t SortedGameList[kMachineTableRows];
 

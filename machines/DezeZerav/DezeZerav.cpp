@@ -35,8 +35,8 @@ std::string SoundPath(const std::string& name) {
     return std::string(SoundFolder) + name;
 }
 
-std::unique_ptr<ZandorSample> OpenSample(const std::string& name) {
-    auto sample = std::make_unique<ZandorSample>();
+Owned<ZandorSample> OpenSample(const std::string& name) {
+    Owned<ZandorSample> sample(new ZandorSample);
     sample->OpenStream(SoundPath(name));
     return sample;
 }
@@ -248,8 +248,8 @@ void DezeZeravSlotGameClass::LoadSounds() {
     OpenSlot(spinMusicSample, "BStoryboard.mp3");
     OpenSlot(featureTriggerSample, "BBonus.mp3");
     OpenSlot(extraSample, "BWild.mp3");
-    auto own = std::make_unique<Sounds>();
-    own->bonusMusic = std::make_unique<LoopingMusicClass>();
+    Owned<Sounds> own(new Sounds);
+    own->bonusMusic.reset(new LoopingMusicClass);
     own->bonusMusic->Load(SoundPath("Bonus\\BBonusMusic.mp3"));
     own->bonusMusic->SetRelayPoint(BonusMusicRelayMs);
     for (int i = 0; i < ReelCount; ++i)
@@ -345,7 +345,7 @@ void DezeZeravSlotGameClass::LoadGraphics() {
     case 45:
         SetGraphicsFolder(AnimationsFolder);
         for (int i = 0; i < PublicityPictures; ++i) {
-            publicityPictures[i] = std::make_unique<ZandorSurface>();
+            publicityPictures[i].reset(new ZandorSurface);
             publicityPictures[i]->LoadFromFolder(Numbered("Publicity\\Publicity%02d.psd", i + 1), true);
         }
         for (int32_t symbol : {Bonus, Wild}) {

@@ -1,11 +1,11 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "machines/DezeZerav/DezeZeravTables.h"
 #include "media/FrameAnimation.h"
+#include "media/Owned.h"
 
 class FontClass;
 class LoopingMusicClass;
@@ -246,29 +246,29 @@ class DezeZeravSlotGameClass : public FiveReelSlotGameClass {
 
     // The tour's pictures and fonts, made at its first load step and freed together.
     struct TourPictures {
-        std::unique_ptr<ZandorSurface> plate, markerOff, markerOn, complete, castBase, selectPopup;
-        std::unique_ptr<ZandorSurface> busLeft[DezeZerav::BusFrames], busRight[DezeZerav::BusFrames];
-        std::unique_ptr<ZandorSurface> planeLeft[DezeZerav::PlaneFrames], planeRight[DezeZerav::PlaneFrames];
-        std::unique_ptr<ZandorSurface> chooseOver[DezeZerav::PerformerCount];
-        std::unique_ptr<ZandorSurface> chooseHired[DezeZerav::PerformerCount];
-        std::unique_ptr<ZandorSurface> icons[DezeZerav::PerformerCount];
-        std::unique_ptr<ZandorSurface> show[4][DezeZerav::ShowFrames]; // by crowd level
-        std::unique_ptr<ZandorSurface> flip[DezeZerav::FlipFrames];
-        std::unique_ptr<ZandorSurface> newspaperStart, newspaperDefault[3];
-        std::unique_ptr<ZandorSurface> cityNumbers[DezeZerav::CityNumberPictures];
-        std::unique_ptr<ZandorSurface> remainingCities, datesAdded;
-        std::unique_ptr<ZandorSurface> headlines[2][DezeZerav::NewsKinds], photos[2][DezeZerav::NewsKinds];
-        std::unique_ptr<ZandorSurface> performerAdded, performerRemoved;
-        std::unique_ptr<FontClass> starPowerFont, iconsFont, smallFont, greyFont;
+        Owned<ZandorSurface> plate, markerOff, markerOn, complete, castBase, selectPopup;
+        Owned<ZandorSurface> busLeft[DezeZerav::BusFrames], busRight[DezeZerav::BusFrames];
+        Owned<ZandorSurface> planeLeft[DezeZerav::PlaneFrames], planeRight[DezeZerav::PlaneFrames];
+        Owned<ZandorSurface> chooseOver[DezeZerav::PerformerCount];
+        Owned<ZandorSurface> chooseHired[DezeZerav::PerformerCount];
+        Owned<ZandorSurface> icons[DezeZerav::PerformerCount];
+        Owned<ZandorSurface> show[4][DezeZerav::ShowFrames]; // by crowd level
+        Owned<ZandorSurface> flip[DezeZerav::FlipFrames];
+        Owned<ZandorSurface> newspaperStart, newspaperDefault[3];
+        Owned<ZandorSurface> cityNumbers[DezeZerav::CityNumberPictures];
+        Owned<ZandorSurface> remainingCities, datesAdded;
+        Owned<ZandorSurface> headlines[2][DezeZerav::NewsKinds], photos[2][DezeZerav::NewsKinds];
+        Owned<ZandorSurface> performerAdded, performerRemoved;
+        Owned<FontClass> starPowerFont, iconsFont, smallFont, greyFont;
     };
-    std::unique_ptr<TourPictures> tourPictures;
-    std::unique_ptr<ZandorSurface> publicityPictures[DezeZerav::PublicityPictures];
+    Owned<TourPictures> tourPictures;
+    Owned<ZandorSurface> publicityPictures[DezeZerav::PublicityPictures];
 
     // The machine's own samples beside the engine's.
     struct Sounds {
-        std::unique_ptr<LoopingMusicClass> bonusMusic;
-        std::unique_ptr<ZandorSample> mouseOver, bus, jet, publicityLoop;
-        std::unique_ptr<ZandorSample> crowd[4], credits[5], cameraFlash[2];
+        Owned<LoopingMusicClass> bonusMusic;
+        Owned<ZandorSample> mouseOver, bus, jet, publicityLoop;
+        Owned<ZandorSample> crowd[4], credits[5], cameraFlash[2];
     };
-    std::unique_ptr<Sounds> sounds;
+    Owned<Sounds> sounds;
 };

@@ -46,11 +46,11 @@ uint32_t Random(uint32_t range) {
     return RandomUInt32() % range;
 }
 
-void PlayOnce(const std::unique_ptr<ZandorSample>& sample, int volume) {
-    PlayOnceIfAudible(sample.get(), volume);
+void PlayOnce(ZandorSample* sample, int volume) {
+    PlayOnceIfAudible(sample, volume);
 }
 
-void DrawPicture(const std::unique_ptr<ZandorSurface>& picture, int x, int y) {
+void DrawPicture(ZandorSurface* picture, int x, int y) {
     if (picture) picture->Draw(x, y);
 }
 
@@ -850,18 +850,18 @@ void DezeZeravSlotGameClass::DrawTourComplete() {
 // ----- Loading -----
 
 void DezeZeravSlotGameClass::LoadTourGraphicsStep() {
-    auto load = [](std::unique_ptr<ZandorSurface>& picture, const std::string& name, bool hasAlpha = true) {
-        if (!picture) picture = std::make_unique<ZandorSurface>();
+    auto load = [](Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha = true) {
+        if (!picture) picture.reset(new ZandorSurface);
         picture->LoadFromFolder(name, hasAlpha);
     };
-    if (!tourPictures) tourPictures = std::make_unique<TourPictures>();
+    if (!tourPictures) tourPictures.reset(new TourPictures);
     TourPictures& pictures = *tourPictures;
     SetGraphicsFolder(TourFolder);
     switch (loadProgress) {
     case 50: {
-        auto font = [](std::unique_ptr<FontClass>& font, int width, int height, const char* sheet,
+        auto font = [](Owned<FontClass>& font, int width, int height, const char* sheet,
                        const int32_t* widths) {
-            font = std::make_unique<FontClass>();
+            font.reset(new FontClass);
             font->Init(width, height, std::string(TourFolder) + sheet, 10, widths, 10, '0');
         };
         font(pictures.starPowerFont, 45, 53, "Font_StarPower.psd", StarPowerWidths);

@@ -18,12 +18,6 @@ std::string SoundPath(const char* name) {
     return std::string(SoundFolder) + name;
 }
 
-// The Wild stands in for these symbols only.
-bool WildSubstitutesFor(int32_t symbol) {
-    return symbol == VirEvariSlotGameClass::Fisher || symbol == VirEvariSlotGameClass::OrangeLure ||
-           symbol == VirEvariSlotGameClass::RedReel;
-}
-
 void LoadAnimations(FrameAnimation* animations, const AnimationFile* files, int count) {
     for (int i = 0; i < count; ++i) {
         const AnimationFile& file = files[i];
@@ -127,7 +121,11 @@ void VirEvariSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
     PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VirEvariSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
+    // Only lines of Wilds have a sound; the Wild's extra sample never plays on its own here.
+    WinSoundOptions options;
+    options.playExtraSample = false;
+    PlayBestLineWinSound(WinSoundFiles, options);
+    if (wildInWin && !(extraSample && extraSample->IsPlaying())) wildInWin = 0;
 }
 
 void VirEvariSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
@@ -142,44 +140,7 @@ void VirEvariSlotGameClass::RecordBonusStatistics() {
 // ----- Wins and triggers -----
 
 int32_t VirEvariSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
-    int32_t symbol = symbols[0];
-    int32_t run = 1;
-    int32_t wildRun = symbol == Wild ? 1 : 0;
-    bool wildTook = symbol == Wild;
-    for (int32_t reel = 1; reel < ReelCount; ++reel) {
-        const int32_t next = symbols[reel];
-        if (next == symbol) {
-            ++run;
-            if (symbol == Wild) ++wildRun;
-        } else if (next == Wild && WildSubstitutesFor(symbol)) {
-            ++run;
-            wildTook = true;
-        } else if (symbol == Wild && WildSubstitutesFor(next)) {
-            // A leading run of Wilds joins the first symbol it stands in for.
-            symbol = next;
-            ++run;
-            wildTook = true;
-        } else {
-            break;
-        }
-    }
-    if (symbol == Bonus) return 0;
-
-    // A run of Wilds alone is paid from the Wild row through the symbol's own branch.
-    const int32_t symbolPay = PayFor(symbol, run) * betPerLine;
-    const int32_t wildPay = wildRun > 0 ? PayFor(Wild, wildRun) * betPerLine : 0;
-    if (symbol == Wild && run == ReelCount && totalBet == lineCount * 5)
-        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
-    if (wildPay > symbolPay) {
-        PayLine(line, Wild, wildPay);
-        return wildRun;
-    }
-    if (symbolPay > 0) {
-        if (wildTook) wildInWin = 1;
-        PayLine(line, symbol, symbolPay);
-        return run;
-    }
-    return 0;
+    return EvaluatePaylineRun(symbols, line, LineRule);
 }
 
 void VirEvariSlotGameClass::CheckInGameBonusTrigger() {

@@ -3,6 +3,7 @@
 // its two features, as the machine was made with them.
 #include <cstdint>
 
+#include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -25,6 +26,15 @@ constexpr int32_t PayTable[SymbolCount][ReelCount] = {
     {0, 2, 3, 10, 50},      // 10 Bonus (x total bet)
     {0, 10, 50, 500, 4000}, // 11 Wild
 };
+
+// The line rule: the Wild (11) stands in for the Fisher, the OrangeLure and the RedReel only, so every
+// other symbol ends a run of Wilds; a run of Wilds alone is paid from the Wild row as a symbol; a line
+// led by the Bonus pays nothing.
+constexpr PaylineRule LineRule = [] {
+    PaylineRule rule = StandardWildRule(11, SymbolsOf({1, 5, 6, 7, 8, 9, 10}), SymbolsOf({10}));
+    rule.wildRunsPaidAsSymbol = SymbolsOf({11});
+    return rule;
+}();
 
 // Symbol ids by strip position, reels 1 to 5. Symbol 8 stands only on reel 1, symbol 9 only on reel 5.
 constexpr int32_t RealWorldStrips[ReelCount][StripLength] = {

@@ -245,7 +245,7 @@ class StandInRoad {
 
 // Machines built before the stand-in data existed, whose manifests are still on their way; every other
 // machine must have one.
-const std::vector<std::string> AwaitingManifest = {"VirEvari"};
+const std::vector<std::string> AwaitingManifest = {};
 
 // The machine's folder name in the machine table.
 std::string MachineFolder(int gameId) {

@@ -106,7 +106,7 @@ TEST_F(DezeZeravPublicity, TheShootIsDrawnOverTheReelsWhileItRuns) {
     std::vector<uint8_t> blue(60 * 60 * 3, 0);
     for (size_t i = 0; i < blue.size(); i += 3)
         blue[i] = 255;
-    machine.publicityPictures[15] = std::make_unique<ZandorSurface>();
+    machine.publicityPictures[15].reset(new ZandorSurface);
     machine.publicityPictures[15]->CreateFromPixels(60, 60, false, 3, blue.data());
     std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
     machine.Draw(0);

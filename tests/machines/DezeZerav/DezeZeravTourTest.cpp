@@ -446,16 +446,16 @@ TEST_F(DezeZeravTour, StopsBeyondNineAreWrittenNotPictured) {
     root.WriteFile("Gfx/StarPower.psd", PsdFixture::Solid(450, 53, 255, 0, 0, 255).Build());
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
-    machine.tourPictures = std::make_unique<M::TourPictures>();
+    machine.tourPictures.reset(new M::TourPictures);
     M::TourPictures& pictures = *machine.tourPictures;
     for (auto& picture : pictures.cityNumbers) {
-        picture = std::make_unique<ZandorSurface>();
+        picture.reset(new ZandorSurface);
         std::vector<uint8_t> green(40 * 30 * 3, 0);
         for (size_t i = 1; i < green.size(); i += 3)
             green[i] = 255;
         picture->CreateFromPixels(40, 30, false, 3, green.data());
     }
-    pictures.starPowerFont = std::make_unique<FontClass>();
+    pictures.starPowerFont.reset(new FontClass);
     pictures.starPowerFont->Init(45, 53, "..\\Gfx\\StarPower.psd", 10, DezeZerav::StarPowerWidths, 10, '0');
     const PixelFormat format = MakePixelFormat32();
     machine.spinState = M::FirstNewspaper;
@@ -480,11 +480,11 @@ TEST_F(DezeZeravTour, StopsBeyondNineAreWrittenNotPictured) {
 namespace {
 
 // An opaque picture of one colour.
-std::unique_ptr<ZandorSurface> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+Owned<ZandorSurface> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
     std::vector<uint8_t> pixels;
     for (int i = 0; i < width * height; ++i)
         pixels.insert(pixels.end(), {b, g, r});
-    auto surface = std::make_unique<ZandorSurface>();
+    Owned<ZandorSurface> surface(new ZandorSurface);
     surface->CreateFromPixels(width, height, false, 3, pixels.data());
     return surface;
 }
@@ -492,7 +492,7 @@ std::unique_ptr<ZandorSurface> Solid(int width, int height, uint8_t r, uint8_t g
 TEST_F(DezeZeravTour, EachStateDrawsItsPictures) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
-    machine.tourPictures = std::make_unique<M::TourPictures>();
+    machine.tourPictures.reset(new M::TourPictures);
     M::TourPictures& pictures = *machine.tourPictures;
     pictures.plate = Solid(800, 600, 10, 10, 10);
     for (int i = 0; i < DezeZerav::BusFrames; ++i) {

@@ -1,7 +1,9 @@
 // The fishing bonus of "Rar Aduri" on the manual clock with a seeded generator: the draws at its
 // start, the award they fix, the clicks of each screen, the whole run from the trigger to the payment,
 // a colour map made here and a missing one.
+#include <algorithm>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
@@ -213,11 +215,8 @@ TEST_F(VirEvariFishingBonus, TheGlowFollowsTheMouseOverALure) {
     WriteColorMap();
     TestVirEvari machine(nullptr, 0);
     machine.lureColorMap.Load(VirEvari::LureColorMapFile);
-    const std::vector<uint8_t> white(4 * 4 * 3, 255);
-    for (auto& glow : machine.fishingPictures.glows) {
-        glow = std::make_unique<ZandorSurface>();
-        glow->CreateFromPixels(4, 4, false, 3, white.data());
-    }
+    for (auto& glow : machine.fishingPictures.glows)
+        glow = SolidPicture(4, 4, 255, 255, 255);
     Start(machine);
     machine.spinState = Machine::LureBoard;
     auto glowShown = [&](int lure) {
@@ -338,6 +337,55 @@ TEST_F(VirEvariFishingBonus, MissingColourMapPicksTheBlueLure) {
     ASSERT_EQ(machine.spinState, Machine::ScoreScreen);
     Click(machine, Point{1, 1});
     EXPECT_EQ(machine.lineWins[16], award);
+}
+
+} // namespace
+
+namespace {
+
+// Which of the bonus's sounds play at each screen, with every sound file present.
+TEST_F(VirEvariFishingBonus, MusicHandsOverFromScreenToScreen) {
+    for (const char* name : VirEvari::BonusSoundFiles) {
+        std::string path = std::string("Sounds/SlotGames/VirEvari/") + name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        root.WriteFile(path, SoundFixtures::SteadyWav(120.0));
+    }
+    TestVirEvari machine(nullptr, 0);
+    machine.LoadSounds();
+    using S = VirEvari::BonusSound;
+    auto playing = [&](S sound) { return machine.BonusSample(sound)->IsPlaying(); };
+    Start(machine);
+    EXPECT_TRUE(playing(S::RoundMusic));
+    EXPECT_FALSE(playing(S::LakeAmbience));
+    Click(machine, Point{1, 1});
+    Click(machine, Point{1, 1}); // no colour map: the Blue lure
+    EXPECT_TRUE(playing(S::LakeAmbience));
+    Click(machine, Point{100, 300});
+    EXPECT_TRUE(playing(S::Click));
+    EXPECT_TRUE(playing(S::CastSound));
+    RunFrames(
+        machine, [&] { return machine.castFrame == VirEvari::CastFrameCount; }, 5000);
+    EXPECT_TRUE(playing(S::Splash));
+    RunFrames(
+        machine, [&] { return machine.spinState == Machine::Drifting; }, 5000);
+    EXPECT_FALSE(playing(S::RoundMusic));
+    EXPECT_FALSE(playing(S::LakeAmbience));
+    EXPECT_TRUE(playing(S::Reelin));
+    EXPECT_TRUE(playing(S::UnderwaterMusic));
+    RunFrames(
+        machine, [&] { return machine.spinState == Machine::Biting; }, 60000);
+    Frame(16);
+    machine.Draw(0);
+    EXPECT_FALSE(playing(S::Reelin));
+    EXPECT_TRUE(playing(S::FishHit));
+    RunFrames(
+        machine, [&] { return machine.spinState == Machine::ScoreScreen; }, 60000);
+    EXPECT_FALSE(playing(S::UnderwaterMusic));
+    EXPECT_TRUE(playing(S::LakeAmbience));
+    EXPECT_TRUE(playing(S::BonusEnd));
+    Click(machine, Point{1, 1});
+    EXPECT_FALSE(playing(S::LakeAmbience));
+    machine.UnloadSounds();
 }
 
 } // namespace

@@ -1,51 +1,23 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "machines/VirEvari/VirEvari.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
-#include "platform/AudioDevice.h"
-#include "tests/support/EngineFixture.h"
+#include "tests/support/MachineDriver.h"
 #include "tests/support/SoundFixtures.h"
 
-// The machine with the engine's fields and steps the tests read and drive.
-class TestVirEvari : public VirEvariSlotGameClass {
+// The machine with the steps the tests read and drive.
+class TestVirEvari : public DrivenMachine<VirEvariSlotGameClass> {
   public:
-    using VirEvariSlotGameClass::VirEvariSlotGameClass;
+    using DrivenMachine::DrivenMachine;
 
     using VirEvariSlotGameClass::CurrentSessionBlock;
 
-    // Stops the next spins take, front first; the machine's own choice once they are used up.
-    std::vector<std::array<int32_t, ReelCount>> scriptedStops;
-
-    void ChooseReelStops() override {
-        if (scriptedStops.empty()) {
-            VirEvariSlotGameClass::ChooseReelStops();
-            return;
-        }
-        std::copy(scriptedStops.front().begin(), scriptedStops.front().end(), stopTargets);
-        scriptedStops.erase(scriptedStops.begin());
-    }
-
-    void SetBet(int32_t lines, int32_t bet) {
-        linesPlayed = lines;
-        betPerLine = bet;
-        totalBet = lines * bet;
-    }
-    // The window the reels show at rest on these stop targets: each bottom row on its target.
-    void ShowStops(const int32_t (&stops)[ReelCount]) {
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            for (int32_t row = 0; row < RowCount; ++row)
-                reelWindow[reel][row] = reelStrips[reel][(stops[reel] - 2 + row + StripLength) % StripLength];
-    }
-    void SetWindow(const int32_t (&columns)[ReelCount][RowCount]) {
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            for (int32_t row = 0; row < RowCount; ++row)
-                reelWindow[reel][row] = columns[reel][row];
-    }
     // Evaluates the window on show as the end of a spin does, from cleared results.
     void Evaluate() {
         std::fill(std::begin(lineWins), std::end(lineWins), 0);
@@ -60,42 +32,47 @@ class TestVirEvari : public VirEvariSlotGameClass {
     }
 };
 
-// An 800 x 600 24-bit colour map: lure i painted with red i over x 100 i + 50 to 100 i + 99, y 300 to
-// 349; everything else red 200.
-inline std::vector<uint8_t> LureColorMap() {
-    constexpr int Width = 800;
-    constexpr int Height = 600;
-    std::vector<uint8_t> bytes(54 + Width * Height * 3, 0);
-    bytes[0] = 'B';
-    bytes[1] = 'M';
-    for (int y = 0; y < Height; ++y)
-        for (int x = 0; x < Width; ++x) {
-            const int lure = (x - 50) / 100;
-            const bool painted = x >= 50 && (x - 50) % 100 < 50 && lure < 6 && y >= 300 && y < 350;
-            const size_t offset = 54 + (static_cast<size_t>(Height - 1 - y) * Width + x) * 3;
-            bytes[offset + 2] = static_cast<uint8_t>(painted ? lure : 200);
-        }
-    return bytes;
-}
-
-inline Point LureSpot(int lure) {
-    return Point{100 * lure + 60, 320};
-}
-
-// The engine's test platform with the null sound output, so samples play and end on the clock.
-class VirEvariTest : public EngineTest {
+// The machine kit's fixture with what this machine's tests share.
+class VirEvariTest : public MachineTest {
   public:
-    void Advance(uint32_t ms) {
-        platform.Advance(ms);
-        UpdateSampleFades();
+    // An 800 x 600 24-bit colour map: lure i painted with red i over x 100 i + 50 to 100 i + 99, y 300 to
+    // 349; everything else red 200.
+    static std::vector<uint8_t> LureColorMap() {
+        constexpr int Width = 800;
+        constexpr int Height = 600;
+        std::vector<uint8_t> bytes(54 + Width * Height * 3, 0);
+        bytes[0] = 'B';
+        bytes[1] = 'M';
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x) {
+                const int lure = (x - 50) / 100;
+                const bool painted = x >= 50 && (x - 50) % 100 < 50 && lure < 6 && y >= 300 && y < 350;
+                const size_t offset = 54 + (static_cast<size_t>(Height - 1 - y) * Width + x) * 3;
+                bytes[offset + 2] = static_cast<uint8_t>(painted ? lure : 200);
+            }
+        return bytes;
     }
+
+    static Point LureSpot(int lure) { return Point{100 * lure + 60, 320}; }
+
+    // An opaque picture of one colour, drawn like a loaded one.
+    static std::unique_ptr<ZandorSurface> SolidPicture(int width, int height, uint8_t r, uint8_t g,
+                                                       uint8_t b) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < width * height; ++i)
+            pixels.insert(pixels.end(), {b, g, r});
+        auto surface = std::make_unique<ZandorSurface>();
+        surface->CreateFromPixels(width, height, false, 3, pixels.data());
+        return surface;
+    }
+
     // Advances in frames of `step` ms, drawing and updating the machine each frame, until `done` or
     // `limitMs` has passed. Returns the time it took.
     template <typename Done>
     uint32_t RunFrames(TestVirEvari& machine, Done done, uint32_t limitMs, uint32_t step = 16) {
         uint32_t elapsed = 0;
         while (!done() && elapsed < limitMs) {
-            Advance(step);
+            Frame(step);
             elapsed += step;
             machine.Draw(0);
         }
@@ -105,17 +82,4 @@ class VirEvariTest : public EngineTest {
     void WriteColorMap() {
         root.WriteFile("Gfx/SlotGames/VirEvari/BonusGame/PickLures/LureColorMap.bmp", LureColorMap());
     }
-
-  protected:
-    VirEvariTest() {
-        AudioDevice::Open(AudioDeviceKind::Null);
-        ZandorSample::InitSoundSystem();
-        previousSpinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
-    }
-    ~VirEvariTest() override {
-        FiveReelSlotGameClass::SetSpinTimeOutput(previousSpinTimeOutput);
-        ShutdownSoundSystem();
-    }
-
-    FiveReelSlotGameClass::SpinTimeOutput previousSpinTimeOutput = nullptr;
 };

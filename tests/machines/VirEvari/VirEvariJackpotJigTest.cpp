@@ -138,16 +138,16 @@ TEST_F(VirEvariJackpotJig, FishMoveEvery33MsByThreePixelsAndTurnTheirFrames) {
     StartJig(machine, 1);
     machine.moveTime = machine.leverStepTime;
     const int32_t x = machine.jigFish[0].x;
-    Advance(33);
+    Frame(33);
     machine.UpdateBonusGame();
     EXPECT_EQ(machine.jigFish[0].x, x);
-    Advance(1);
+    Frame(1);
     machine.UpdateBonusGame();
     EXPECT_EQ(machine.jigFish[0].x, x + 3);
     // Frames: 4 only at the start, then 3, 2, 1, 0, 3 every 200 ms.
     const int32_t expected[] = {3, 2, 1, 0, 3};
     for (int32_t frame : expected) {
-        Advance(201);
+        Frame(201);
         machine.UpdateBonusGame();
         EXPECT_EQ(machine.jigFish[0].frame, frame);
         EXPECT_EQ(machine.jigFish[3].frame, frame);

@@ -107,9 +107,8 @@ TEST_F(VirEvariSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
             manager->OnChar('m');
             break;
         }
-        platform.Advance(16);
+        Frame(16);
         manager->UpdateFrame();
-        UpdateSampleFades();
     }
     ASSERT_EQ(spins, TargetSpins);
     EXPECT_GE(fishing, 5);
