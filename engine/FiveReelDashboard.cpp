@@ -65,19 +65,65 @@ void FiveReelSlotGameClass::Draw(int) {
     }
 
     if (IsPayTableShown()) {
-        if (payTablePage < static_cast<int32_t>(std::size(payTablePages)) && payTablePages[payTablePage])
-            payTablePages[payTablePage]->Draw(0, 0);
-        DrawPayTableOverlay();
-        DrawPayTableMeters();
+        DrawPayTableView();
         return;
     }
 
+    DrawDashboardView(now);
+}
+
+void FiveReelSlotGameClass::DrawPayTableView() {
+    if (payTablePage < static_cast<int32_t>(std::size(payTablePages)) && payTablePages[payTablePage])
+        payTablePages[payTablePage]->Draw(0, 0);
+    DrawPayTableOverlay();
+    DrawPayTableMeters();
+}
+
+void FiveReelSlotGameClass::DrawDashboardView(uint32_t now) {
     if (reelPlatePicture) reelPlatePicture->Draw(0, 0);
     DrawReelPlateOverlay();
     DrawMeters();
     DrawDashboardMessage();
     DrawLogo();
 
+    DrawReelsForSpinState();
+
+    // Nothing of a spin's wins or features is on show: the frame and the overlays are drawn plainly.
+    // During free spins the wins of the last spin stay on show for a while in state 1.
+    const auto winsShownLongEnough = [&] {
+        return winCycleDone && now - winCycleDoneTime >= FreeSpinWinShowMs;
+    };
+    const auto quiet = [&] {
+        return spinState != SpinState::ShowWins && spinState != SpinState::FeaturePending &&
+               (!freeSpinsRunning || spinState != SpinState::Idle || winsShownLongEnough());
+    };
+    const auto litLinesDue = [&] { return spinState == SpinState::Idle && linesOverlayShown; };
+    if (quiet() && !litLinesDue()) {
+        DrawReelFrame();
+        DrawLineBetOverlays();
+    }
+
+    if (spinState == SpinState::ShowWins ||
+        (freeSpinsRunning && spinState == SpinState::Idle && !winsShownLongEnough()))
+        DrawShownWins(now);
+
+    if (quiet()) {
+        DrawSymbolOverlays();
+        DrawTopOverlay();
+    }
+
+    if (spinState == SpinState::FeaturePending) DrawFeatureTrigger();
+
+    if (litLinesDue()) {
+        DrawReelFrame();
+        if (litLinesPicture) litLinesPicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+        DrawLineBetOverlays();
+    }
+
+    DrawDashboardControls(now);
+}
+
+void FiveReelSlotGameClass::DrawReelsForSpinState() {
     switch (spinState) {
     case SpinState::LeverPull:
     case SpinState::StartReels:
@@ -98,78 +144,53 @@ void FiveReelSlotGameClass::Draw(int) {
     default:
         break;
     }
+}
 
-    // Nothing of a spin's wins or features is on show: the frame and the overlays are drawn plainly.
-    // During free spins the wins of the last spin stay on show for a while in state 1.
-    const auto winsShownLongEnough = [&] {
-        return winCycleDone && now - winCycleDoneTime >= FreeSpinWinShowMs;
-    };
-    const auto quiet = [&] {
-        return spinState != SpinState::ShowWins && spinState != SpinState::FeaturePending &&
-               (!freeSpinsRunning || spinState != SpinState::Idle || winsShownLongEnough());
-    };
-    const auto litLinesDue = [&] { return spinState == SpinState::Idle && linesOverlayShown; };
-    if (quiet() && !litLinesDue()) {
+// The wins of a spin; during free spins also the pause before the next spin and, after the last one,
+// the base game's symbols fading back in.
+void FiveReelSlotGameClass::DrawShownWins(uint32_t now) {
+    if (UpdateFreeSpinPause()) {
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            DrawReelFaded(reel, static_cast<int32_t>(now - freeSpinFadeStart));
         DrawReelFrame();
-        DrawLineBetOverlays();
-    }
-
-    // The wins of a spin; during free spins also the pause before the next spin and, after the last
-    // one, the base game's symbols fading back in.
-    if (spinState == SpinState::ShowWins ||
-        (freeSpinsRunning && spinState == SpinState::Idle && !winsShownLongEnough())) {
-        if (UpdateFreeSpinPause()) {
-            for (int32_t reel = 0; reel < ReelCount; ++reel)
-                DrawReelFaded(reel, static_cast<int32_t>(now - freeSpinFadeStart));
-            DrawReelFrame();
-        } else {
-            DrawWinningSymbols();
-            DrawSymbolOverlays();
-            DrawReelFrame();
-            if (shownLine == freeSpinLineIndex) DrawFreeSpinsWin();
-            if (shownLine == inGameBonusLineIndex)
-                DrawInGameBonusWin();
-            else if (shownLine == bonusLineIndex)
-                DrawBonusGameWin();
-            else if (shownLine == scatterLineIndex)
-                DrawScatterWin();
-            else if (shownLine >= 0 && shownLine < lineCount)
-                DrawLineWin();
-        }
-        DrawTopOverlay();
-        DrawLineBetOverlays();
-    }
-
-    if (quiet()) {
-        DrawSymbolOverlays();
-        DrawTopOverlay();
-    }
-
-    if (spinState == SpinState::FeaturePending) {
-        if (freeSpinsTriggered)
-            DrawFreeSpinsTrigger();
-        else if (inGameBonusTriggered)
-            DrawInGameBonusTrigger();
-        else
-            DrawBonusTrigger();
+    } else {
+        DrawWinningSymbols();
         DrawSymbolOverlays();
         DrawReelFrame();
-        if (freeSpinsTriggered)
-            DrawFreeSpinsWin();
-        else if (inGameBonusTriggered)
+        if (shownLine == freeSpinLineIndex) DrawFreeSpinsWin();
+        if (shownLine == inGameBonusLineIndex)
             DrawInGameBonusWin();
-        else
+        else if (shownLine == bonusLineIndex)
             DrawBonusGameWin();
-        DrawTopOverlay();
-        DrawLineBetOverlays();
+        else if (shownLine == scatterLineIndex)
+            DrawScatterWin();
+        else if (shownLine >= 0 && shownLine < lineCount)
+            DrawLineWin();
     }
+    DrawTopOverlay();
+    DrawLineBetOverlays();
+}
 
-    if (litLinesDue()) {
-        DrawReelFrame();
-        if (litLinesPicture) litLinesPicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
-        DrawLineBetOverlays();
-    }
+void FiveReelSlotGameClass::DrawFeatureTrigger() {
+    if (freeSpinsTriggered)
+        DrawFreeSpinsTrigger();
+    else if (inGameBonusTriggered)
+        DrawInGameBonusTrigger();
+    else
+        DrawBonusTrigger();
+    DrawSymbolOverlays();
+    DrawReelFrame();
+    if (freeSpinsTriggered)
+        DrawFreeSpinsWin();
+    else if (inGameBonusTriggered)
+        DrawInGameBonusWin();
+    else
+        DrawBonusGameWin();
+    DrawTopOverlay();
+    DrawLineBetOverlays();
+}
 
+void FiveReelSlotGameClass::DrawDashboardControls(uint32_t now) {
     DrawNamePlate();
     if (moneyEntryOpen) DrawMoneyEntryBox();
     if (!soundOn) DrawPartUnder(pressedPicture, soundButtonArea);

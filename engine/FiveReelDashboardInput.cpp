@@ -37,41 +37,10 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
     }
 
     const bool payTableShown = IsPayTableShown();
-    if (!payTableShown && InArea(x, y, namePlateArea)) return true;
-    if (!payTableShown && InArea(x, y, logoArea)) {
-        OnLogoClicked();
-        return true;
-    }
     const bool dashboardState =
         OneOf(spinState, SpinState::Idle, SpinState::ShowWins, SpinState::WinCollected);
-    if (!payTableShown && InArea(x, y, payTableButtonArea) && dashboardState) {
-        payTablePage = 0;
-        PlayClickSound();
+    if (payTableShown ? HandlePayTablePageClick(x, y) : HandleDashboardPanelClick(x, y, dashboardState))
         return true;
-    }
-    if (payTableShown) {
-        if (InArea(x, y, payTableBackArea)) {
-            payTablePage = -1;
-            PlayClickSound();
-            SetPressedButton(6);
-            return true;
-        }
-        if (InArea(x, y, payTableNextArea)) {
-            if (payTablePage < payTablePageCount - 1) {
-                ++payTablePage;
-                PlayClickSound();
-                SetPressedButton(4);
-            }
-            return true;
-        }
-        if (InArea(x, y, payTablePreviousArea)) {
-            // From the first page this goes back to the game.
-            --payTablePage;
-            PlayClickSound();
-            SetPressedButton(5);
-            return true;
-        }
-    }
     if (freeSpinsRunning) {
         ContinueFreeSpins();
         return true;
@@ -99,8 +68,53 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
         }
     }
 
-    // A finished result is cleared and the click goes on to the button under it; a win still being
-    // counted is collected and the click ends there.
+    if (CollectOnClick(x, y, payTableShown)) return true;
+    if (payTableShown) return false;
+    return HandleDashboardButtonClick(x, y, challenge);
+}
+
+bool FiveReelSlotGameClass::HandlePayTablePageClick(int x, int y) {
+    if (InArea(x, y, payTableBackArea)) {
+        payTablePage = -1;
+        PlayClickSound();
+        SetPressedButton(6);
+        return true;
+    }
+    if (InArea(x, y, payTableNextArea)) {
+        if (payTablePage < payTablePageCount - 1) {
+            ++payTablePage;
+            PlayClickSound();
+            SetPressedButton(4);
+        }
+        return true;
+    }
+    if (InArea(x, y, payTablePreviousArea)) {
+        // From the first page this goes back to the game.
+        --payTablePage;
+        PlayClickSound();
+        SetPressedButton(5);
+        return true;
+    }
+    return false;
+}
+
+bool FiveReelSlotGameClass::HandleDashboardPanelClick(int x, int y, bool dashboardState) {
+    if (InArea(x, y, namePlateArea)) return true;
+    if (InArea(x, y, logoArea)) {
+        OnLogoClicked();
+        return true;
+    }
+    if (InArea(x, y, payTableButtonArea) && dashboardState) {
+        payTablePage = 0;
+        PlayClickSound();
+        return true;
+    }
+    return false;
+}
+
+// A finished result is cleared and the click goes on to the button under it; a win still being
+// counted is collected and the click ends there.
+bool FiveReelSlotGameClass::CollectOnClick(int x, int y, bool payTableShown) {
     const bool onPayTableOrSound = InArea(x, y, payTableButtonArea) || InArea(x, y, soundButtonArea);
     if (spinState == SpinState::WinCollected && !bonusTriggered && !onPayTableOrSound && !payTableShown) {
         ClearSpinResults();
@@ -111,8 +125,10 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
         CollectWin(false);
         if (winPending) return true;
     }
+    return false;
+}
 
-    if (payTableShown) return false;
+bool FiveReelSlotGameClass::HandleDashboardButtonClick(int x, int y, bool challenge) {
     if (InArea(x, y, lobbyButtonArea) && spinState == SpinState::Idle) {
         PlayButtonSound();
         CashOut();
@@ -151,18 +167,22 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
         return true;
     }
     if (InArea(x, y, soundButtonArea) && !freeSpinsRunning) {
-        PlayButtonSound();
-        soundOn = !soundOn;
-        if (spinMusicSample) {
-            if (soundOn && !spinMusicSample->IsPlaying() &&
-                (spinState == SpinState::StartReels || spinState == SpinState::ReelsSpinning))
-                spinMusicSample->PlayLooped(MusicVolumePercent());
-            else if (!soundOn && spinMusicSample->IsPlaying())
-                spinMusicSample->FadeOut(1500, MusicVolumePercent(), kFadeOutPause);
-        }
+        ToggleSoundButton();
         return true;
     }
     return false;
+}
+
+void FiveReelSlotGameClass::ToggleSoundButton() {
+    PlayButtonSound();
+    soundOn = !soundOn;
+    if (spinMusicSample) {
+        if (soundOn && !spinMusicSample->IsPlaying() &&
+            (spinState == SpinState::StartReels || spinState == SpinState::ReelsSpinning))
+            spinMusicSample->PlayLooped(MusicVolumePercent());
+        else if (!soundOn && spinMusicSample->IsPlaying())
+            spinMusicSample->FadeOut(1500, MusicVolumePercent(), kFadeOutPause);
+    }
 }
 
 bool FiveReelSlotGameClass::HandleRightMouseDown(int x, int y, uint8_t*, uint8_t*) {
@@ -209,51 +229,13 @@ bool FiveReelSlotGameClass::HandleChar(uint8_t character, int, int, uint8_t*, ui
         return true;
     }
 
-    // The key's collect step: a win still being counted is collected and the key does nothing more; a
-    // finished result is cleared and the key goes on. True when the key is done.
-    const auto collectFirst = [this] {
-        if (freeSpinsRunning) return false;
-        if (spinState == SpinState::WinCollected && !bonusTriggered) {
-            ClearSpinResults();
-            spinState = SpinState::Idle;
-        } else if (spinState == SpinState::ShowWins) {
-            const bool winPending = spinWin > 0;
-            CollectWin(true);
-            if (winPending) return true;
-        }
-        return false;
-    };
-
-    // The developer keys choose the feature the next stops show; during free spins they then also
-    // reach the free-spin round like any other key.
     bool used = false;
-    if (BonusCheatEnabled) {
-        if (character >= '1' && character <= '7') {
-            forcedOutcome = character - '1';
-            if (freeSpinsRunning) forceFeature = 1;
-            used = true;
-        } else if ((character == 'B' || character == 'b') && !freeSpinsRunning) {
-            if (collectFirst()) return true;
-            SpinMaxBet();
-            forceFeature = 1;
-            return true;
-        }
-    }
+    if (BonusCheatEnabled && HandleDeveloperKey(character, &used)) return true;
 
     const bool noFeature = !freeSpinsRunning && !bonusGameRunning && !inGameBonusRunning && !IsInBonusState();
     switch (character) {
     case Escape:
-        if (spinState != SpinState::Idle || freeSpinsRunning) return false;
-        PlayButtonSound();
-        PlayButtonSound();
-        CashOut();
-        if (IsChallengeActive()) {
-            TheGameManager->ClearChallenges();
-            SwitchTo(kAdventureScreenId);
-        } else {
-            SwitchTo(kLobbyScreenId);
-        }
-        return true;
+        return LeaveOnEscape();
     case SpaceBar:
     case 'M':
     case 'm':
@@ -261,41 +243,14 @@ bool FiveReelSlotGameClass::HandleChar(uint8_t character, int, int, uint8_t*, ui
     case 'n':
     case 'L':
     case 'l':
-        if (freeSpinsRunning) {
-            ContinueFreeSpins();
-            return true;
-        }
-        if (collectFirst()) return true;
-        if (character == SpaceBar)
-            Spin();
-        else if (character == 'M' || character == 'm')
-            SpinMaxBet();
-        else if (character == 'N' || character == 'n')
-            CycleBetPerLine();
-        else
-            CycleLines();
+        HandleSpinKey(character);
         return true;
     case '.':
     case '>':
-        if (!noFeature) return false;
-        if (!IsPayTableShown()) {
-            if (!OneOf(spinState, SpinState::Idle, SpinState::ShowWins, SpinState::WinCollected))
-                return false;
-            payTablePage = 0;
-            PlayClickSound();
-        } else if (payTablePage < payTablePageCount - 1) {
-            ++payTablePage;
-            PlayClickSound();
-            SetPressedButton(4);
-        }
-        return true;
+        return NextPayTablePageByKey(noFeature);
     case ',':
     case '<':
-        if (!noFeature || !IsPayTableShown()) return false;
-        --payTablePage;
-        PlayClickSound();
-        SetPressedButton(6);
-        return true;
+        return PreviousPayTablePageByKey(noFeature);
     default:
         break;
     }
@@ -305,4 +260,87 @@ bool FiveReelSlotGameClass::HandleChar(uint8_t character, int, int, uint8_t*, ui
         return true;
     }
     return used;
+}
+
+// The key's collect step: a win still being counted is collected and the key does nothing more; a
+// finished result is cleared and the key goes on. True when the key is done.
+bool FiveReelSlotGameClass::CollectBeforeKey() {
+    if (freeSpinsRunning) return false;
+    if (spinState == SpinState::WinCollected && !bonusTriggered) {
+        ClearSpinResults();
+        spinState = SpinState::Idle;
+    } else if (spinState == SpinState::ShowWins) {
+        const bool winPending = spinWin > 0;
+        CollectWin(true);
+        if (winPending) return true;
+    }
+    return false;
+}
+
+// The developer keys choose the feature the next stops show; during free spins they then also reach
+// the free-spin round like any other key. True when the key is done.
+bool FiveReelSlotGameClass::HandleDeveloperKey(uint8_t character, bool* used) {
+    if (character >= '1' && character <= '7') {
+        forcedOutcome = character - '1';
+        if (freeSpinsRunning) forceFeature = 1;
+        *used = true;
+    } else if ((character == 'B' || character == 'b') && !freeSpinsRunning) {
+        if (CollectBeforeKey()) return true;
+        SpinMaxBet();
+        forceFeature = 1;
+        return true;
+    }
+    return false;
+}
+
+bool FiveReelSlotGameClass::LeaveOnEscape() {
+    if (spinState != SpinState::Idle || freeSpinsRunning) return false;
+    PlayButtonSound();
+    PlayButtonSound();
+    CashOut();
+    if (IsChallengeActive()) {
+        TheGameManager->ClearChallenges();
+        SwitchTo(kAdventureScreenId);
+    } else {
+        SwitchTo(kLobbyScreenId);
+    }
+    return true;
+}
+
+void FiveReelSlotGameClass::HandleSpinKey(uint8_t character) {
+    if (freeSpinsRunning) {
+        ContinueFreeSpins();
+        return;
+    }
+    if (CollectBeforeKey()) return;
+    if (character == SpaceBar)
+        Spin();
+    else if (character == 'M' || character == 'm')
+        SpinMaxBet();
+    else if (character == 'N' || character == 'n')
+        CycleBetPerLine();
+    else
+        CycleLines();
+}
+
+bool FiveReelSlotGameClass::NextPayTablePageByKey(bool noFeature) {
+    if (!noFeature) return false;
+    if (!IsPayTableShown()) {
+        if (!OneOf(spinState, SpinState::Idle, SpinState::ShowWins, SpinState::WinCollected)) return false;
+        payTablePage = 0;
+        PlayClickSound();
+    } else if (payTablePage < payTablePageCount - 1) {
+        ++payTablePage;
+        PlayClickSound();
+        SetPressedButton(4);
+    }
+    return true;
+}
+
+bool FiveReelSlotGameClass::PreviousPayTablePageByKey(bool noFeature) {
+    if (!noFeature || !IsPayTableShown()) return false;
+    --payTablePage;
+    PlayClickSound();
+    SetPressedButton(6);
+    return true;
 }

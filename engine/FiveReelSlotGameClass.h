@@ -57,6 +57,28 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool IsInBonusState() override;
     bool IsPayTableShown() override;
 
+  protected:
+    // ----- Draw, HandleMouseDown and HandleChar, piece by piece -----
+    void DrawPayTableView();
+    void DrawDashboardView(uint32_t now);
+    void DrawReelsForSpinState();
+    void DrawShownWins(uint32_t now);
+    void DrawFeatureTrigger();
+    void DrawDashboardControls(uint32_t now);
+    bool HandlePayTablePageClick(int x, int y);
+    // The name plate, the logo and the pay-table button.
+    bool HandleDashboardPanelClick(int x, int y, bool dashboardState);
+    bool CollectOnClick(int x, int y, bool payTableShown);
+    bool HandleDashboardButtonClick(int x, int y, bool challenge);
+    void ToggleSoundButton();
+    bool CollectBeforeKey();
+    bool HandleDeveloperKey(uint8_t character, bool* used);
+    bool LeaveOnEscape();
+    void HandleSpinKey(uint8_t character);
+    bool NextPayTablePageByKey(bool noFeature);
+    bool PreviousPayTablePageByKey(bool noFeature);
+
+  public:
     // ----- The contract between the engine and every machine, slots 53 to 137 -----
     virtual void SetLineBetFontColour() = 0;                                          // 53
     virtual void OnBalanceModeChanged();                                              // 54
