@@ -149,7 +149,9 @@ TEST_F(Overlay, WhatInputTheTrackerTakes) {
         EXPECT_EQ(Click(700, 100), row.takesClickElsewhere);
         EXPECT_EQ(Click(12, 491), row.takesClickOnOverlay);
         EXPECT_EQ(Click(292, 596), row.takesClickOnOverlay);
-        if (!row.popup) EXPECT_FALSE(Click(293, 596));
+        if (!row.popup) {
+            EXPECT_FALSE(Click(293, 596));
+        }
         // Nothing of that had an effect.
         EXPECT_EQ(tracker->popup, row.popup ? ChallengePopup::LeaveChallenge : ChallengePopup::None);
         EXPECT_EQ(tracker->overlayOpen, 0);
