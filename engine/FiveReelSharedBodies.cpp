@@ -1,4 +1,5 @@
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/FiveReelStatistics.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
 
@@ -56,4 +57,15 @@ void FiveReelSlotGameClass::ChooseReelStopsForcingReels135() {
     stopTargets[2] = 3;
     stopTargets[4] = 3;
     forceFeature = 0;
+}
+
+void FiveReelSlotGameClass::CopyReelStrips(const int32_t (&strips)[ReelCount][StripLength]) {
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t position = 0; position < StripLength; ++position)
+            reelStrips[reel][position] = strips[reel][position];
+}
+
+void FiveReelSlotGameClass::StampSessionGameId(int32_t machineGameId) {
+    for (SlotStatisticsBlock& block : sessionStats)
+        block.words[StatisticsWord::GameId] = machineGameId;
 }

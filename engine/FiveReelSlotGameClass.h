@@ -174,6 +174,16 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void InitMachine(int32_t machineGameId);
     // The first step of a machine's destructor: its statistics body, whenever the client is set.
     void SaveStatisticsOnClose();
+    // A machine's constant tables copied into the slots the engine reads (InitPayTable,
+    // InitReelStrips), and its game id stamped into both session blocks (ResetSessionStatistics).
+    template <std::size_t Symbols> void CopyPayTable(const int32_t (&table)[Symbols][ReelCount]) {
+        static_assert(Symbols <= MaxSymbols);
+        for (std::size_t symbol = 0; symbol < Symbols; ++symbol)
+            for (int32_t count = 0; count < ReelCount; ++count)
+                payTable[symbol][count] = table[symbol][count];
+    }
+    void CopyReelStrips(const int32_t (&strips)[ReelCount][StripLength]);
+    void StampSessionGameId(int32_t machineGameId);
 
     // ----- Money on the dashboard -----
     // Empties the typed amount and shows the insert-money box (never during a challenge).

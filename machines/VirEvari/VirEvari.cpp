@@ -70,22 +70,19 @@ int32_t VirEvariSlotGameClass::InitGame() {
 
 int32_t VirEvariSlotGameClass::InitPayTable() {
     FiveReelSlotGameClass::InitPayTable();
-    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-        std::copy(std::begin(PayTable[symbol]), std::end(PayTable[symbol]), payTable[symbol]);
+    CopyPayTable(PayTable);
     return 0;
 }
 
 int32_t VirEvariSlotGameClass::InitReelStrips() {
     const auto& strips = balanceMode != 0 ? DreamWorldStrips : RealWorldStrips;
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        std::copy(std::begin(strips[reel]), std::end(strips[reel]), reelStrips[reel]);
+    CopyReelStrips(strips);
     return 0;
 }
 
 void VirEvariSlotGameClass::ResetSessionStatistics() {
     FiveReelSlotGameClass::ResetSessionStatistics();
-    for (SlotStatisticsBlock& block : sessionStats)
-        block.words[StatisticsWord::GameId] = MachineGameId;
+    StampSessionGameId(MachineGameId);
 }
 
 // ----- Shared bodies this machine names -----

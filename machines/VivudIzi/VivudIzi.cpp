@@ -93,8 +93,7 @@ int32_t VivudIziSlotGameClass::InitGame() {
 
 int32_t VivudIziSlotGameClass::InitPayTable() {
     FiveReelSlotGameClass::InitPayTable();
-    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-        std::copy(std::begin(VivudIziPayTable[symbol]), std::end(VivudIziPayTable[symbol]), payTable[symbol]);
+    CopyPayTable(VivudIziPayTable);
     return 0;
 }
 
@@ -103,15 +102,13 @@ int32_t VivudIziSlotGameClass::InitReelStrips() {
     const bool dreamWorld = balanceMode != 0;
     const auto& strips = freeSet ? (dreamWorld ? FreeDreamWorldStrips : FreeRealWorldStrips)
                                  : (dreamWorld ? BaseDreamWorldStrips : BaseRealWorldStrips);
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        std::copy(std::begin(strips[reel]), std::end(strips[reel]), reelStrips[reel]);
+    CopyReelStrips(strips);
     return 0;
 }
 
 void VivudIziSlotGameClass::ResetSessionStatistics() {
     FiveReelSlotGameClass::ResetSessionStatistics();
-    for (SlotStatisticsBlock& block : sessionStats)
-        block.words[StatisticsWord::GameId] = MachineGameId;
+    StampSessionGameId(MachineGameId);
 }
 
 // ----- Shared bodies this machine names -----
