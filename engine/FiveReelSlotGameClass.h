@@ -184,6 +184,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     }
     void CopyReelStrips(const int32_t (&strips)[ReelCount][StripLength]);
     void StampSessionGameId(int32_t machineGameId);
+    // The load step every machine shares in the slot-games folder: the lit-lines sheet, the cursor
+    // and one picture per played line, from the long or the short payline art.
+    void LoadPaylineAndCursorPictures();
 
     // ----- Money on the dashboard -----
     // Empties the typed amount and shows the insert-money box (never during a challenge).

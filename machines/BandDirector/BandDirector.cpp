@@ -212,16 +212,7 @@ void BandDirectorSlotGameClass::LoadGraphics() {
         loadProgress = 25;
         break;
     case 25:
-        SetGraphicsFolder(SlotGamesFolder);
-        // The lit-lines picture starts as a clear sheet of a payline picture's size.
-        litLinesPicture->LoadFromFolder("PaylinesLong\\Payline4\\Payline4.psd", true);
-        litLinesPicture->Fill(0, 0, 0);
-        litLinesPicture->SetAlphaRect(0, 0, litLinesPicture->Width(), litLinesPicture->Height(), 0);
-        cursorPicture->LoadFromFolder("Cursor.psd", true);
-        for (int32_t line = 1; line <= lineCount; ++line) {
-            std::snprintf(name, sizeof name, "PaylinesLong\\Payline%d\\Payline%d.psd", line, line);
-            paylinePictures[line - 1]->LoadFromFolder(name, true);
-        }
+        LoadPaylineAndCursorPictures();
         loadProgress = 30;
         break;
     case 30:

@@ -58,7 +58,6 @@ inline constexpr int32_t DreamWorldStrips[ReelCount][StripLength] = {
 inline constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\BandDirector\\";
 inline constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\BandDirector\\Symbols\\";
 inline constexpr const char* AnimationsFolder = "..\\gfx\\SlotGames\\BandDirector\\Symbols\\";
-inline constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 inline constexpr const char* SoundFolder = "..\\Sounds\\SlotGames\\BandDirector\\";
 inline constexpr const char* LogoPattern = "..\\gfx\\SlotGames\\BandDirector\\Logo%d.psd";
 

@@ -72,7 +72,6 @@ constexpr int32_t DreamWorldStrips[ReelCount][StripLength] = {
 constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\DezeZerav\\";
 constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\DezeZerav\\Symbols\\";
 constexpr const char* AnimationsFolder = "..\\gfx\\SlotGames\\DezeZerav\\Symbols\\";
-constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 constexpr const char* TourFolder = "..\\Gfx\\SlotGames\\DezeZerav\\Bonus\\";
 constexpr const char* SoundFolder = "..\\Sounds\\SlotGames\\Dezezerav\\";
 constexpr const char* LogoPattern = "..\\gfx\\SlotGames\\DezeZerav\\LogoAnim\\Logo%d.psd";

@@ -62,7 +62,6 @@ constexpr int32_t DreamWorldStrips[ReelCount][StripLength] = {
 constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\ReriridUzaviDavuzavuda\\";
 constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\ReriridUzaviDavuzavuda\\Symbols\\";
 constexpr const char* AnimationsFolder = "..\\gfx\\SlotGames\\ReriridUzaviDavuzavuda\\Symbols\\";
-constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 constexpr const char* LogoPattern = "..\\gfx\\SlotGames\\ReriridUzaviDavuzavuda\\ReelPlate\\Logo%d.psd";
 constexpr const char* BonusFolder = "..\\Gfx\\SlotGames\\ReriridUzaviDavuzavuda\\Bonus\\";
 constexpr const char* BalloonFolder =

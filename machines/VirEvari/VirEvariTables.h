@@ -64,7 +64,6 @@ constexpr int32_t DreamWorldStrips[ReelCount][StripLength] = {
 constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\VirEvari\\";
 constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\VirEvari\\Symbols\\";
 constexpr const char* AnimationsFolder = "..\\gfx\\SlotGames\\VirEvari\\Symbols\\";
-constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 constexpr const char* SoundFolder = "..\\Sounds\\SlotGames\\VirEvari\\";
 constexpr const char* LogoPattern = "..\\gfx\\SlotGames\\VirEvari\\Logo%d.psd";
 

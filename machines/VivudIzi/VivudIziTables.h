@@ -77,7 +77,6 @@ constexpr int32_t FreeDreamWorldStrips[ReelCount][StripLength] = {
 constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\VivudIzi\\";
 constexpr const char* BaseSymbolsFolder = "..\\Gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\";
 constexpr const char* BaseAnimationsFolder = "..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\BaseSymbols\\";
-constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 constexpr const char* SoundFolder = "..\\Sounds\\SlotGames\\VivudIzi\\";
 
 // Base symbol pictures by symbol id - 1.
