@@ -413,7 +413,7 @@ TEST_F(VazodAvedoTikiBonus, StatisticsRowsOfTheBonusAndTheGuaranteedRounds) {
         {"Number of Bonus Rounds:", "4"},
         {"Average Bonus Win:", "$750"},
         {"Largest Bonus Win:", "$1,500"},
-        {"Total Bonus Winnings:", "$3,000"},
+        {"Total Bonus Winnings:", "$3 K"},
         {"Number of Guaranteed Bonus Rounds:", "3"},
     };
     ASSERT_EQ(list.RowCount(), 28);
