@@ -10,6 +10,7 @@
 #include "engine/FiveReelStatistics.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
+#include "platform/PixelFormat.h"
 #include "tests/machines/VazodAvedo/VazodAvedoFixture.h"
 
 namespace {
@@ -83,6 +84,16 @@ class VazodAvedoTikiBonus : public VazodAvedoTest {
         ASSERT_EQ(machine.spinState, M::BoxPicked);
         StepUntil([&] { return machine.round != round; });
     }
+    // A picture of one colour; the colour the screen then shows where it is drawn.
+    static ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
+        std::vector<uint8_t> pixels;
+        for (int i = 0; i < width * height; ++i)
+            pixels.insert(pixels.end(), {b, g, r});
+        auto* surface = new ZandorSurface;
+        surface->CreateFromPixels(width, height, false, 3, pixels.data());
+        return surface;
+    }
+    static uint32_t Colour(uint8_t r, uint8_t g, uint8_t b) { return MakePixelFormat32().Pack(r, g, b); }
     // Seeds the generator so that its next output satisfies the condition.
     static void SeedForNextDraw(const std::function<bool(uint32_t)>& wanted) {
         for (uint32_t seed = 1;; ++seed) {
@@ -250,6 +261,11 @@ TEST_F(VazodAvedoTikiBonus, TheClickedBoxIsPaidWhateverTheHoverSaw) {
     Click(BoxCentre(1, 3));
     EXPECT_EQ(machine.pickedBox, 3);
     EXPECT_EQ(machine.drumPattern[TenorDrum], 3);
+    // The board shows the clicked box highlighted, not the hovered one.
+    for (uint8_t box = 0; box < 4; ++box)
+        machine.selectionBoxPickedPictures[box].reset(SolidPicture(160, 150, 40 * (box + 1), 0, 0));
+    machine.DrawBonusGame();
+    EXPECT_EQ(platform.PixelAt(BoardPositions[1].x + 5, BoardPositions[1].y + 5), Colour(160, 0, 0));
     StepUntil([&] { return machine.round == 2; });
     EXPECT_EQ(machine.bonusAward, 430);
 }
