@@ -288,13 +288,15 @@ void FiveReelSlotGameClass::FinishScrollTick() {
     ++reelStepsScrolled;
     // The bouncing reel has stopped scrolling; those after it go on.
     const int32_t first = std::max(0, nextReelToStop + (reelBouncing && !bounceFinished ? 1 : 0));
-    for (int32_t reel = first; reel < ReelCount; ++reel) {
-        int32_t* positions = reelPositions[reel];
-        positions[0] = positions[1];
-        positions[1] = positions[2];
-        positions[2] = positions[3];
-        positions[3] = (positions[3] - 1) & (StripLength - 1);
-    }
+    for (int32_t reel = first; reel < ReelCount; ++reel)
+        StepReelPositions(reelPositions[reel], ReelDown);
+}
+
+void FiveReelSlotGameClass::StepReelPositions(int32_t (&positions)[4], int32_t direction) {
+    positions[0] = positions[1];
+    positions[1] = positions[2];
+    positions[2] = positions[3];
+    positions[3] = (positions[3] + (direction == ReelUp ? 1 : -1)) & (StripLength - 1);
 }
 
 void FiveReelSlotGameClass::ScrollReels() {
