@@ -106,12 +106,12 @@ void FiveReelSlotGameClass::DrawReels() {
 
 void FiveReelSlotGameClass::DrawSpinningReels() {
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
-        if (reel < nextReelToStop) {
+        if (reel < reelMotion.nextReelToStop) {
             DrawReel(reel);
             continue;
         }
-        if (reel == nextReelToStop && reelBouncing) {
-            DrawReelShifted(reel, bounceOffset);
+        if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
+            DrawReelShifted(reel, reelMotion.bounceOffset);
             continue;
         }
         DrawScrollingReel(reel);
@@ -120,7 +120,7 @@ void FiveReelSlotGameClass::DrawSpinningReels() {
 
 void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
     if (reel < 0 || reel >= ReelCount) return;
-    const int32_t s = scrollOffset;
+    const int32_t s = reelMotion.scrollOffset;
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
@@ -135,8 +135,8 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
 
 void FiveReelSlotGameClass::DrawSingleReelSpin(int32_t reel) {
     if (reel < 0 || reel >= ReelCount) return;
-    if (reelBouncing)
-        DrawReelShifted(reel, bounceOffset);
+    if (reelMotion.reelBouncing)
+        DrawReelShifted(reel, reelMotion.bounceOffset);
     else
         DrawScrollingReel(reel);
 }

@@ -70,7 +70,7 @@ void RirozaDovezSlotGameClass::UpdateRespinHover() {
 }
 
 void RirozaDovezSlotGameClass::UpdateRespinningReel() {
-    if (!UpdateSingleReelSpin(respinReel, ReelDown, RespinMinimumSteps)) return;
+    if (!UpdateSingleReelSpin(respinReel, ReelMotion::Down, RespinMinimumSteps)) return;
     respinDecided = 1;
     // The spin's moon multiplier still holds for the new window.
     EvaluateWins();

@@ -8,7 +8,6 @@
 
 namespace {
 using SingleReelSpin = SpinTest;
-using Engine = FiveReelSlotGameClass;
 
 constexpr int32_t Reel = 2;
 constexpr int32_t Rest = 20; // the reel's bottom row before the spin
@@ -26,18 +25,18 @@ TEST_F(SingleReelSpin, TheStopIsDrawnBeforeTheDelay) {
         SeedRandom(static_cast<uint32_t>(minimumMs) + factor);
         RandomGenerator shadow;
         shadow.Seed(static_cast<uint32_t>(minimumMs) + factor);
-        machine.reelBouncing = 1;
-        machine.bounceFinished = 1;
+        machine.reelMotion.reelBouncing = 1;
+        machine.reelMotion.bounceFinished = 1;
         machine.StartSingleReelSpin(Reel, minimumMs, factor);
         EXPECT_EQ(machine.stopTargets[Reel], static_cast<int32_t>(shadow.NextUInt32() & 63));
         const uint32_t spread = (shadow.NextUInt32() * factor) % 3;
-        EXPECT_EQ(machine.reelArmDelay, minimumMs + static_cast<int32_t>(spread));
-        EXPECT_EQ(machine.reelArmDelayStart, timeGetTime());
-        EXPECT_EQ(machine.scrollOffset, 52);
-        EXPECT_EQ(machine.reelStepsScrolled, 0);
-        EXPECT_EQ(machine.reelBouncing, 0);
-        EXPECT_EQ(machine.bounceFinished, 0);
-        for (int32_t notArmed : machine.stopNotArmed)
+        EXPECT_EQ(machine.reelMotion.reelArmDelay, minimumMs + static_cast<int32_t>(spread));
+        EXPECT_EQ(machine.reelMotion.reelArmDelayStart, timeGetTime());
+        EXPECT_EQ(machine.reelMotion.scrollOffset, 52);
+        EXPECT_EQ(machine.reelMotion.reelStepsScrolled, 0);
+        EXPECT_EQ(machine.reelMotion.reelBouncing, 0);
+        EXPECT_EQ(machine.reelMotion.bounceFinished, 0);
+        for (int32_t notArmed : machine.reelMotion.stopNotArmed)
             EXPECT_EQ(notArmed, 1);
     }
 }
@@ -54,14 +53,14 @@ TEST_F(SingleReelSpin, StopsOnItsTargetAfterTheMinimumStepsInBothDirections) {
     };
     for (const Case& c : {
              // Three steps down the strip lies in the reel's way: it stops there at once.
-             Case{"down, in the way", Engine::ReelDown, 500, 3, Rest - 3, 3, true},
+             Case{"down, in the way", ReelMotion::Down, 500, 3, Rest - 3, 3, true},
              // Passed before the minimum: it waits for the feed.
-             Case{"down, passed too soon", Engine::ReelDown, 1000, 5, Rest - 3, 0, false},
-             Case{"down, the same stop", Engine::ReelDown, 500, 3, Rest, 0, false},
+             Case{"down, passed too soon", ReelMotion::Down, 1000, 5, Rest - 3, 0, false},
+             Case{"down, the same stop", ReelMotion::Down, 500, 3, Rest, 0, false},
              // Up, the positions step as down but the one coming in counts up: the rest stop comes back after
              // six steps, and one behind it only through the feed.
-             Case{"up, the same stop", Engine::ReelUp, 1500, 6, Rest, 6, true},
-             Case{"up, behind it", Engine::ReelUp, 1500, 6, 5, 0, false},
+             Case{"up, the same stop", ReelMotion::Up, 1500, 6, Rest, 6, true},
+             Case{"up, behind it", ReelMotion::Up, 1500, 6, 5, 0, false},
          }) {
         SCOPED_TRACE(c.name);
         SpinMachine machine;
@@ -76,12 +75,13 @@ TEST_F(SingleReelSpin, StopsOnItsTargetAfterTheMinimumStepsInBothDirections) {
         for (int frame = 0; frame < 2000 && !stopped; ++frame) {
             platform.Advance(5);
             stopped = machine.UpdateSingleReelSpin(Reel, c.direction, c.minimumSteps);
-            if (machine.reelBouncing && stepsAtBounce < 0) {
-                stepsAtBounce = machine.reelStepsScrolled;
+            if (machine.reelMotion.reelBouncing && stepsAtBounce < 0) {
+                stepsAtBounce = machine.reelMotion.reelStepsScrolled;
                 bounceTime = timeGetTime() - start;
             }
-            if (machine.reelBouncing && (offsets.empty() || offsets.back() != machine.bounceOffset))
-                offsets.push_back(machine.bounceOffset);
+            if (machine.reelMotion.reelBouncing &&
+                (offsets.empty() || offsets.back() != machine.reelMotion.bounceOffset))
+                offsets.push_back(machine.reelMotion.bounceOffset);
         }
         ASSERT_TRUE(stopped);
         EXPECT_GE(stepsAtBounce, c.minimumSteps);
@@ -90,14 +90,14 @@ TEST_F(SingleReelSpin, StopsOnItsTargetAfterTheMinimumStepsInBothDirections) {
         }
         EXPECT_EQ(bounceTime < static_cast<uint32_t>(c.minimumMs), c.beforeTheDelay) << bounceTime;
         EXPECT_EQ(offsets, (std::vector<int32_t>{0, -13, 0, -4, 0}));
-        EXPECT_EQ(machine.reelBouncing, 0);
-        EXPECT_EQ(machine.bounceOffset, 0);
+        EXPECT_EQ(machine.reelMotion.reelBouncing, 0);
+        EXPECT_EQ(machine.reelMotion.bounceOffset, 0);
         EXPECT_EQ(machine.reelPositions[Reel][0], c.target);
         for (int32_t row = 0; row < RowCount; ++row) {
             const int32_t position = machine.reelPositions[Reel][RowCount - 1 - row];
             EXPECT_EQ(machine.reelWindow[Reel][row], machine.reelStrips[Reel][position]) << row;
         }
-        if (c.direction == Engine::ReelDown) {
+        if (c.direction == ReelMotion::Down) {
             EXPECT_EQ(machine.reelWindow[Reel][0], machine.reelStrips[Reel][(c.target - 2) & 63]);
         }
         // The other reels held.

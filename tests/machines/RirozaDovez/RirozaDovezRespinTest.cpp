@@ -89,9 +89,9 @@ TEST_F(ZadodeRespin, TheStopIsDrawnBeforeTheDelay) {
         EXPECT_EQ(machine.respinReel, 1);
         EXPECT_EQ(machine.stopTargets[1], static_cast<int32_t>(shadow.NextUInt32() & 63));
         const uint32_t spread = (shadow.NextUInt32() * 250u) % 3;
-        EXPECT_EQ(machine.reelArmDelay, 500 + static_cast<int32_t>(spread));
-        EXPECT_EQ(machine.scrollOffset, 52);
-        EXPECT_EQ(machine.reelStepsScrolled, 0);
+        EXPECT_EQ(machine.reelMotion.reelArmDelay, 500 + static_cast<int32_t>(spread));
+        EXPECT_EQ(machine.reelMotion.scrollOffset, 52);
+        EXPECT_EQ(machine.reelMotion.reelStepsScrolled, 0);
     }
 }
 
@@ -118,7 +118,8 @@ TEST_F(ZadodeRespin, TheReelTurnsAtLeastThreeStepsAndStopsOnItsNewStop) {
         int frames = 0;
         while (machine.spinState == M::RespinSpinning && frames++ < 5000) {
             Step();
-            if (stepsAtStop < 0 && machine.reelBouncing) stepsAtStop = machine.reelStepsScrolled;
+            if (stepsAtStop < 0 && machine.reelMotion.reelBouncing)
+                stepsAtStop = machine.reelMotion.reelStepsScrolled;
         }
         EXPECT_EQ(machine.spinState, SpinState::ShowWins);
         EXPECT_GE(stepsAtStop, c.minSteps);
