@@ -8,6 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
@@ -103,7 +104,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
     nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
     nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
-    nullptr, // 66 DadeDUrirRemasteredSlotGameClass
+    // 66 DadeDUrirRemasteredSlotGameClass
+    Construct<DadeDUrirRemasteredSlotGameClass>,
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
     nullptr, // 69 RivIduvuSlotGameClass
