@@ -9,7 +9,6 @@ struct DashboardLayout {
     HitRect linesButtonArea{213, 418, 58, 37};
     HitRect betOneButtonArea{299, 418, 54, 38};
     HitRect maxBetButtonArea{384, 418, 53, 38};
-    HitRect spinButtonArea{677, 416, 81, 40};
     HitRect insertMoneyButtonArea{354, 476, 41, 36};
     HitRect cashierButtonArea{402, 476, 41, 36};
     HitRect moneyAreas[2] = {{506, 384, 120, 73}, {506, 384, 120, 73}};

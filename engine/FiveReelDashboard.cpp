@@ -319,7 +319,7 @@ void FiveReelSlotGameClass::DrawButtonHover() {
                                 &dashboardLayout.linesButtonArea,
                                 &dashboardLayout.betOneButtonArea,
                                 &dashboardLayout.maxBetButtonArea,
-                                &dashboardLayout.spinButtonArea,
+                                &spinButtonArea,
                                 &dashboardLayout.insertMoneyButtonArea,
                                 &dashboardLayout.cashierButtonArea,
                                 &soundButtonArea};
@@ -456,6 +456,7 @@ void FiveReelSlotGameClass::SetMovieRenderer(void* renderer) {
 
 void FiveReelSlotGameClass::InitDashboardLayout() {
     dashboardLayout = DashboardLayout{};
+    spinButtonArea = {677, 416, 81, 40};
     soundButtonArea = {307, 476, 41, 36};
     messageBox = {69, 340, 731, 369};
     for (Rect& box : spareMessageBoxes)

@@ -150,7 +150,7 @@ bool FiveReelSlotGameClass::HandleDashboardButtonClick(int x, int y, bool challe
         CycleBetPerLine();
         return true;
     }
-    if (PointInRect(x, y, dashboardLayout.spinButtonArea)) {
+    if (PointInRect(x, y, spinButtonArea)) {
         Spin();
         return true;
     }
@@ -200,7 +200,7 @@ bool FiveReelSlotGameClass::HandleMouseMove(int x, int y) {
     if (moneyEntryOpen || inGameBonusRunning) return false;
     const HitRect* buttons[] = {&dashboardLayout.lobbyButtonArea,       &dashboardLayout.payTableButtonArea,
                                 &dashboardLayout.linesButtonArea,       &dashboardLayout.betOneButtonArea,
-                                &dashboardLayout.maxBetButtonArea,      &dashboardLayout.spinButtonArea,
+                                &dashboardLayout.maxBetButtonArea,      &spinButtonArea,
                                 &dashboardLayout.insertMoneyButtonArea, &dashboardLayout.cashierButtonArea};
     for (size_t i = 0; i < std::size(buttons); ++i) {
         if (PointInRect(x, y, *buttons[i])) {

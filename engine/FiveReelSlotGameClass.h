@@ -589,7 +589,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Dashboard layout, set once by InitDashboardLayout: the engine's own in dashboardLayout; the areas
     // and boxes machines also use beside it, in the same forms.
     DashboardLayout dashboardLayout;
-    HitRect soundButtonArea;
+    HitRect spinButtonArea, soundButtonArea;
     Rect messageBox, freeSpinTotalBox;
     Rect spareMessageBoxes[3]; // copies of the message box the engine never reads; machines may
     Point lineBetOverlayLeftPos{46, 0};
