@@ -12,6 +12,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
 
 namespace {
 
@@ -91,7 +92,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 55 DinosaursSlotGameClass
     nullptr, // 56 no machine
     nullptr, // 57 RidivIvuvurozidSlotGameClass
-    nullptr, // 58 ZozeroDuvurRemasteredSlotGameClass
+    // 58 ZozeroDuvurRemasteredSlotGameClass
+    Construct<ZozeroDuvurRemasteredSlotGameClass>,
     nullptr, // 59 DressTheGeekRemasteredSlotGameClass
     nullptr, // 60 SpyGamesRemasteredSlotGameClass
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
