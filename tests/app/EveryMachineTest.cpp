@@ -93,14 +93,8 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     std::minstd_rand player(2024);
     auto balanceAndMeter = [&] { return Balance(mode) + machine->creditMeter * denomination; };
 
-    uint8_t wasInFreeSpins = 0;
     for (int frame = 0; frame < 600000; ++frame) {
         const int32_t state = machine->spinState;
-        // A free-spin round that the engine closes itself pays its whole win (with the triggering
-        // spin's) in the frame it ends, while the wins may stay on show without a change of state.
-        const bool roundClosed = wasInFreeSpins && !machine->freeSpinsRunning;
-        wasInFreeSpins = machine->freeSpinsRunning;
-        if (roundClosed && state == SpinState::ShowWins) wins += machine->lastWin;
         if (state != previousState) {
             if (state == SpinState::LeverPull && !machine->freeSpinsRunning) {
                 ++spins;
@@ -108,7 +102,7 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
             }
             // A spin's (or a round's) whole win is known as its presentation starts.
             if (state == SpinState::ShowWins && !machine->freeSpinsRunning &&
-                previousState != SpinState::WinCollected && !roundClosed)
+                previousState != SpinState::WinCollected)
                 wins += machine->lastWin;
             previousState = state;
         } else if (inFreeSpins && !machine->freeSpinsRunning && state == SpinState::ShowWins) {
