@@ -10,6 +10,7 @@
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/RivIduvu/RivIduvu.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -104,7 +105,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
-    nullptr, // 69 RivIduvuSlotGameClass
+    Construct<RivIduvuSlotGameClass>,
     nullptr, // 70 RevovUredudSlotGameClass
     nullptr, // 71 HalloweenSlotGameClass
     nullptr, // 72 WhatsTheDifferenceSlotGameClass

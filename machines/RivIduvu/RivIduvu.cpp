@@ -635,10 +635,10 @@ void RivIduvuSlotGameClass::LoadGraphics() {
         loadProgress = 10;
         break;
     case 10:
-        reelPlatePicture->Load(std::string(GfxFolder) + "ReelPlate.jpg", false);
+        reelPlatePicture->LoadJpeg(std::string(GfxFolder) + "ReelPlate.jpg");
         for (int32_t page = 0; page < payTablePageCount; ++page) {
             std::snprintf(name, sizeof name, "%sPayglass\\Payglass0%d.jpg", GfxFolder, page + 1);
-            payTablePages[page]->Load(name, false);
+            payTablePages[page]->LoadJpeg(name);
         }
         SetGraphicsFolder(GfxFolder);
         lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
@@ -648,7 +648,7 @@ void RivIduvuSlotGameClass::LoadGraphics() {
     case 20:
         for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
             std::snprintf(name, sizeof name, "%s%s.jpg", SymbolsFolder, SymbolNames[symbol]);
-            symbolPictures[symbol - 1]->Load(name, false);
+            symbolPictures[symbol - 1]->LoadJpeg(name);
         }
         loadProgress = 25;
         break;
@@ -676,7 +676,7 @@ void RivIduvuSlotGameClass::LoadGraphics() {
         break;
     case 45:
         OpenMovie(logoMovie, LogoMovie, false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
         loadProgress = 50;
         break;
     default:
@@ -691,7 +691,7 @@ void RivIduvuSlotGameClass::LoadFeatureGraphicsStep() {
         MakeIfEmpty(slot)->LoadFromFolder(name, true);
     };
     const auto jpeg = [](Owned<ZandorSurface>& slot, const std::string& path) {
-        MakeIfEmpty(slot)->Load(path, false);
+        MakeIfEmpty(slot)->LoadJpeg(path);
     };
     const auto font = [](Owned<FontClass>& slot, const char* file, bool award) {
         const std::string path = std::string(GfxFolder) + file;
