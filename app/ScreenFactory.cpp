@@ -107,6 +107,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
+    // 69 RivIduvuSlotGameClass
     Construct<RivIduvuSlotGameClass>,
     nullptr, // 70 RevovUredudSlotGameClass
     nullptr, // 71 HalloweenSlotGameClass
