@@ -11,6 +11,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
+#include "machines/RivIduvu/RivIduvu.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -108,7 +109,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
-    nullptr, // 69 RivIduvuSlotGameClass
+    // 69 RivIduvuSlotGameClass
+    Construct<RivIduvuSlotGameClass>,
     nullptr, // 70 RevovUredudSlotGameClass
     nullptr, // 71 HalloweenSlotGameClass
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
