@@ -10,6 +10,7 @@
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -37,7 +38,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 4 ChocolateSlotGameClass
     nullptr, // 5 VurodoSlotGameClass
     nullptr, // 6 SultanSlotGameClass
-    nullptr, // 7 RirozaDovezSlotGameClass
+    // 7 RirozaDovezSlotGameClass
+    Construct<RirozaDovezSlotGameClass>,
     nullptr, // 8 DirivEdovSlotGameClass
     nullptr, // 9 SpaceSlotGameClass
     nullptr, // 10 SafariSlotGameClass
@@ -130,10 +132,14 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     return constructor ? constructor(client, 0) : nullptr;
 }
 
+bool HasMachineClass(int gameId) {
+    return gameId >= 0 && gameId < 77 && kMachineConstructors[gameId] != nullptr;
+}
+
 std::vector<int> BuiltMachineIds() {
     std::vector<int> ids;
     for (int id = 0; id < 77; ++id)
-        if (kMachineConstructors[id]) ids.push_back(id);
+        if (HasMachineClass(id)) ids.push_back(id);
     return ids;
 }
 
@@ -142,5 +148,5 @@ ChallengeTracker* CreateChallengeTracker() {
 }
 
 GameBuilders MakeGameBuilders() {
-    return GameBuilders{CreateScreen, CreateChallengeTracker};
+    return GameBuilders{CreateScreen, CreateChallengeTracker, HasMachineClass};
 }
