@@ -16,6 +16,7 @@
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
+#include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
 namespace {
 
@@ -105,7 +106,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
     nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
-    nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
+    Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass

@@ -439,6 +439,12 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // True once the delay before the next reel may take its stop has passed.
     bool ArmDelayPassed() const;
 
+    // The line reading and pay step, then a line of three or more lineBonusSymbol from reel 1 that
+    // paid nothing sets bonusTriggered and takes that symbol as its line symbol
+    // (FiveReelBonusLines.cpp).
+    int32_t EvaluatePaylineOrBonusLine(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule,
+                                       int32_t lineBonusSymbol);
+
     // Set by the step of the win display's line cycle in the frame it happens (cleared as UpdateSpin
     // begins), for machines that act on each step.
     uint8_t lineCycleStepped = 0;
@@ -455,6 +461,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void DrawNextReelDelay();
     // Whether a reel that has reached its stop may stop now (stop sound and bounce); base: always.
     virtual bool MayStopReel(int32_t reel);
+    // The caption of a paying line's win text for a line symbol; null keeps the engine's own ("BONUS
+    // PAID: " and the others, else "LINE n PAID: "). For machines whose feature pays on its line.
+    virtual const char* LineWinCaption(int32_t symbol);
     // ===== End of the shared bodies of the later machines =====
 
   public:
