@@ -10,6 +10,7 @@
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
@@ -97,7 +98,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
-    nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
+    Construct<VaridizErazeVadadozidiSlotGameClass>,
     nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
