@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
 #include "tests/machines/VaridizErazeVadadozidi/VaridizErazeVadadozidiFixture.h"
 
 namespace {
@@ -323,6 +324,39 @@ TEST_F(VaridizErazeVadadozidiRules, CountUpLoopPeriodAndFiles) {
               "..\\Sounds\\SlotGames\\BargainBuyersBonanzaRemastered\\BBBRCounterLoop.wav");
     EXPECT_EQ(machine.countUpStingerSample->Path(),
               "..\\Sounds\\SlotGames\\BargainBuyersBonanzaRemastered\\BBBRStinger.wav");
+    machine.UnloadSounds();
+}
+
+// A Scatter win above every line sounds one of its three files, drawn as it plays; a line that starts
+// with two Wilds adds the Wild's sound; a Bonus line has none.
+TEST_F(VaridizErazeVadadozidiRules, WinSounds) {
+    using VaridizErazeVadadozidi::ScatterSoundFiles;
+    using VaridizErazeVadadozidi::WinSoundFiles;
+    TestVaridizErazeVadadozidi machine(nullptr, 0);
+    machine.LoadSounds();
+    machine.SetBet(25, 1);
+    for (uint32_t seed : {3u, 4u, 5u}) {
+        machine.ClearSpinResults();
+        SeedRandom(seed);
+        RandomGenerator replay;
+        replay.Seed(seed);
+        machine.lineSymbol[0] = M::Books;
+        machine.lineRunLength[0] = 2;
+        machine.lineWins[0] = 2;
+        machine.lineWins[machine.scatterLineIndex] = 50;
+        machine.PlayWinSound();
+        EXPECT_EQ(machine.winSample->Path(), ScatterSoundFiles[replay.NextUInt32() % 3]);
+    }
+    machine.ClearSpinResults();
+    machine.lineSymbol[1] = B;
+    machine.lineRunLength[1] = 5;
+    machine.EvaluatePayline({W, W, M::Watch, M::Cat, M::Cat}, 0);
+    machine.lineRunLength[0] = 3;
+    ASSERT_EQ(machine.wildInWin, 1);
+    machine.PlayWinSound();
+    EXPECT_EQ(machine.winSample->Path(), WinSoundFiles[M::Watch]);
+    EXPECT_EQ(machine.wildInWin, 0);
+    EXPECT_EQ(machine.winSoundChosen, 1);
     machine.UnloadSounds();
 }
 
