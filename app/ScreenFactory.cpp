@@ -10,6 +10,7 @@
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
@@ -37,7 +38,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 4 ChocolateSlotGameClass
     nullptr, // 5 VurodoSlotGameClass
     nullptr, // 6 SultanSlotGameClass
-    nullptr, // 7 RirozaDovezSlotGameClass
+    // 7 RirozaDovezSlotGameClass
+    Construct<RirozaDovezSlotGameClass>,
     nullptr, // 8 DirivEdovSlotGameClass
     nullptr, // 9 SpaceSlotGameClass
     nullptr, // 10 SafariSlotGameClass
