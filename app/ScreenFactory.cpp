@@ -11,7 +11,11 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
+<<<<<<< HEAD
 #include "machines/RivIduvu/RivIduvu.h"
+=======
+#include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
+>>>>>>> issue28
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -105,8 +109,13 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
+<<<<<<< HEAD
     nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
     Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
+=======
+    Construct<VaridizErazeVadadozidiSlotGameClass>,
+    nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
+>>>>>>> issue28
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
