@@ -9,6 +9,7 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -36,7 +37,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 5 VurodoSlotGameClass
     nullptr, // 6 SultanSlotGameClass
     nullptr, // 7 RirozaDovezSlotGameClass
-    nullptr, // 8 DirivEdovSlotGameClass
+    // 8 DirivEdovSlotGameClass
+    Construct<DirivEdovSlotGameClass>,
     nullptr, // 9 SpaceSlotGameClass
     nullptr, // 10 SafariSlotGameClass
     nullptr, // 11 PicnicSlotGameClass

@@ -284,6 +284,15 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Slot 97 of machines whose scatter is symbol 8.
     void PayScattersSymbol8();
 
+    // ----- Bodies of the machines whose bonus starts on a payline (FiveReelBonusLine.cpp) -----
+    // Slot 114: the line reading and pay step of the rule; a line that pays nothing but holds three or
+    // more bonusSymbol from reel 1 sets bonusTriggered and records bonusSymbol for the line. Answers
+    // the cells to mark (0 for neither).
+    int32_t EvaluatePaylineRunOrBonus(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule);
+    // Slot 68: steps the machine's animation of its trigger symbol and draws it on every cell marked in
+    // winCells that shows that symbol.
+    void DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol);
+
   protected:
     // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.
     ZandorSurface* SymbolPicture(int32_t symbol) const;
