@@ -106,15 +106,15 @@ void FiveReelSlotGameClass::DrawReels() {
 
 void FiveReelSlotGameClass::DrawSpinningReels() {
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
-        if (reel < nextReelToStop) {
+        if (reel < reelMotion.nextReelToStop) {
             DrawReel(reel);
             continue;
         }
-        if (reel == nextReelToStop && reelBouncing) {
-            DrawReelShifted(reel, bounceOffset);
+        if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
+            DrawReelShifted(reel, reelMotion.bounceOffset);
             continue;
         }
-        const int32_t s = scrollOffset;
+        const int32_t s = reelMotion.scrollOffset;
         const Point top = cellPositions[reel * RowCount];
         const Point middle = cellPositions[reel * RowCount + 1];
         const Point bottom = cellPositions[reel * RowCount + 2];

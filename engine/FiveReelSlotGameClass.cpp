@@ -77,7 +77,7 @@ int32_t FiveReelSlotGameClass::InitGame() {
         stopTargets[reel] = 0;
         std::fill(std::begin(reelPositions[reel]), std::end(reelPositions[reel]), 0);
         std::fill(std::begin(winCells[reel]), std::end(winCells[reel]), 0);
-        stopNotArmed[reel] = 1;
+        reelMotion.stopNotArmed[reel] = 1;
     }
     leverFrame = 0;
     std::fill(std::begin(lineWins), std::end(lineWins), 0);
@@ -91,10 +91,10 @@ int32_t FiveReelSlotGameClass::InitGame() {
     linesPlayed = 0;
     betPerLine = 0;
     linesOverlayShown = 0;
-    nextReelToStop = 0;
-    reelArmDelay = static_cast<int32_t>(RandomUInt32() % 200);
-    reelArmDelayStart = now;
-    reelBouncing = 0;
+    reelMotion.nextReelToStop = 0;
+    reelMotion.reelArmDelay = static_cast<int32_t>(RandomUInt32() % 200);
+    reelMotion.reelArmDelayStart = now;
+    reelMotion.reelBouncing = 0;
     winSoundChosen = 0;
     introJinglePlayed = 0;
 

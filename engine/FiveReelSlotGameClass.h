@@ -5,6 +5,7 @@
 
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/PaylineRule.h"
+#include "engine/ReelMotion.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -448,7 +449,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual int32_t LineCellSymbol(int32_t reel, int32_t row);
     // Hooks of the spin for machines that slow the reels or reveal cells while they spin. Once a reel
     // has stopped and another follows: draws the delay before the next reel may take its stop (base:
-    // RandomUInt32() % 150 ms into reelArmDelay); its start time is taken afterwards.
+    // RandomUInt32() % 150 ms into reelMotion.reelArmDelay); its start time is taken afterwards.
     virtual void DrawNextReelDelay();
     // Whether a reel that has reached its stop may stop now (stop sound and bounce); base: always.
     virtual bool MayStopReel(int32_t reel);
@@ -484,9 +485,6 @@ class FiveReelSlotGameClass : public SlotGameClass {
     bool IsWinOnShow(int32_t index) const;
     // lineWins of the lines and pseudo-lines, keeping the free-spin round's total while it runs.
     void ClearSpinLineWins();
-    // The end of a scroll tick: once a whole symbol has passed, every reel from the first one still
-    // scrolling moves down by one symbol.
-    void FinishScrollTick();
     // Everything a spin won and showed, for the first `lines` lines, the pseudo-lines and the meters.
     void ClearWinResults(int32_t lines);
     void CloseFreeSpinRound();
@@ -631,23 +629,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t linesPlayed = 0;
 
     // Reel mechanics.
-    int32_t scrollOffset = 0;
     int32_t reelPositions[ReelCount][4] = {}; // bottom, middle, top, the one above the window
     int32_t stopTargets[ReelCount] = {};
-    int32_t stopNotArmed[ReelCount] = {};
-    int32_t nextReelToStop = 0; // the reel stopping now; the one just stopped while its sound plays
-    int32_t reelStepsScrolled = 0;
-    int32_t reelArmDelay = 0; // ms before the next reel may take its stop
-    uint32_t reelArmDelayStart = 0;
-    uint32_t reelScrollTime = 0;
-    int32_t reelBouncing = 0;
-    int32_t bounceFinished = 0;
-    int32_t bouncePhase = 0;
-    int32_t bounceOffset = 0;
-    uint32_t bounceTickTime = 0;
+    ReelMotion reelMotion;
     int32_t leverFrame = 0;
-    uint32_t scrollEaseStartTime = 0; // the timed scroll of reels that slow down
-    uint8_t scrollEasing = 0;
 
     uint32_t namePlateTime = 0;
     uint32_t namePlateModeTime = 0;

@@ -15,16 +15,9 @@
 namespace {
 // Lever frames before the reels start.
 constexpr int32_t LeverFrames = 9;
-// One symbol is 104 pixels high; the plain scroll moves half a symbol a tick.
-constexpr int32_t SymbolHeight = 104;
-constexpr int32_t ScrollStep = 52;
 // The first reel may stop only after this many whole symbols have passed.
 constexpr int32_t MinimumStepsBeforeStop = 3;
-// The bounce of a stopping reel, one change a phase.
-constexpr int32_t BounceSteps[4] = {-13, 13, -4, 4};
-constexpr uint32_t BounceTickMs = 68;
 constexpr uint32_t LeverStepMs = 20;
-constexpr uint32_t ScrollTickMs = 20;
 constexpr uint32_t WinAnimStepMs = 50;
 constexpr uint32_t CountUpStepMs = 100;
 constexpr uint32_t CountUpTickMs = 175;
@@ -173,20 +166,20 @@ void FiveReelSlotGameClass::AnimateLeverPull() {
 
 void FiveReelSlotGameClass::UpdateStartReels() {
     spinState = SpinState::ReelsSpinning;
-    nextReelToStop = 0;
-    reelStepsScrolled = 0;
+    reelMotion.nextReelToStop = 0;
+    reelMotion.reelStepsScrolled = 0;
     ChooseReelStops();
-    std::fill(std::begin(stopNotArmed), std::end(stopNotArmed), 1);
+    std::fill(std::begin(reelMotion.stopNotArmed), std::end(reelMotion.stopNotArmed), 1);
     ClearSpinLineWins();
     lastWin = 0;
-    bounceFinished = 0;
-    reelBouncing = 0;
-    bounceOffset = 0;
-    scrollOffset = ScrollStep;
+    reelMotion.bounceFinished = 0;
+    reelMotion.reelBouncing = 0;
+    reelMotion.bounceOffset = 0;
+    reelMotion.scrollOffset = ReelMotion::ScrollStep;
     if (soundOn && !freeSpinsRunning) PlayLoopedIfAudible(spinMusicSample, MusicVolumePercent());
     const uint32_t now = timeGetTime();
-    reelStartTime = reelArmDelayStart = reelScrollTime = now;
-    reelArmDelay = static_cast<int32_t>(RandomUInt32() % 700 + 200);
+    reelStartTime = reelMotion.reelArmDelayStart = reelMotion.reelScrollTime = now;
+    reelMotion.reelArmDelay = static_cast<int32_t>(RandomUInt32() % 700 + 200);
     OnSpinStart();
 }
 
@@ -215,11 +208,11 @@ void FiveReelSlotGameClass::ReadReelColumn(const int32_t (&positions)[4], const 
 }
 
 bool FiveReelSlotGameClass::ArmDelayPassed() const {
-    return int64_t{timeGetTime() - reelArmDelayStart} >= reelArmDelay;
+    return reelMotion.ArmDelayPassed(timeGetTime());
 }
 
 void FiveReelSlotGameClass::DrawNextReelDelay() {
-    reelArmDelay = static_cast<int32_t>(RandomUInt32() % 150);
+    reelMotion.reelArmDelay = static_cast<int32_t>(RandomUInt32() % 150);
 }
 
 bool FiveReelSlotGameClass::MayStopReel(int32_t) {
@@ -227,26 +220,26 @@ bool FiveReelSlotGameClass::MayStopReel(int32_t) {
 }
 
 void FiveReelSlotGameClass::UpdateReelsSpinning() {
-    if (reelBouncing && !bounceFinished) {
+    if (reelMotion.Bouncing()) {
         ScrollReels();
         BounceStoppingReel();
         return;
     }
-    const int32_t reel = nextReelToStop;
+    const int32_t reel = reelMotion.nextReelToStop;
     if (reel < 0 || reel >= ReelCount) return;
     const uint32_t now = timeGetTime();
     const int32_t target = stopTargets[reel];
-    FeedReelStop(reelPositions[reel], target, stopNotArmed[reel], ArmDelayPassed() && !bounceFinished,
-                 scrollOffset);
+    FeedReelStop(reelPositions[reel], target, reelMotion.stopNotArmed[reel],
+                 ArmDelayPassed() && !reelMotion.bounceFinished, reelMotion.scrollOffset);
 
-    if (reelPositions[reel][0] == target && bounceFinished) {
-        bounceFinished = 0;
-        reelBouncing = 0;
-        bounceOffset = 0;
+    if (reelPositions[reel][0] == target && reelMotion.bounceFinished) {
+        reelMotion.bounceFinished = 0;
+        reelMotion.reelBouncing = 0;
+        reelMotion.bounceOffset = 0;
         ReadReelColumn(reelPositions[reel], reelStrips[reel], reelWindow[reel]);
         PlayAnticipationSound(reel, reelWindow[reel]);
-        ++nextReelToStop;
-        if (nextReelToStop >= ReelCount) {
+        ++reelMotion.nextReelToStop;
+        if (reelMotion.nextReelToStop >= ReelCount) {
             spinTimeMs = static_cast<float>(now - spinStartTime);
             if (spinTimeOutput) {
                 char line[64];
@@ -260,14 +253,14 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
             return;
         }
         DrawNextReelDelay();
-        reelArmDelayStart = now;
+        reelMotion.reelArmDelayStart = now;
     }
 
     ScrollReels();
 
-    const int32_t stopping = nextReelToStop;
-    if (reelPositions[stopping][0] == stopTargets[stopping] && !bounceFinished &&
-        reelStepsScrolled >= MinimumStepsBeforeStop && MayStopReel(stopping)) {
+    const int32_t stopping = reelMotion.nextReelToStop;
+    if (reelPositions[stopping][0] == stopTargets[stopping] && !reelMotion.bounceFinished &&
+        reelMotion.reelStepsScrolled >= MinimumStepsBeforeStop && MayStopReel(stopping)) {
         SelectReelStopSound();
         PlayReelStopSound();
         if (stopping == ReelCount - 1) {
@@ -275,58 +268,20 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
                 spinMusicSample->FadeOut(SpinMusicFadeMs, MusicVolumePercent(), kFadeOutPause);
             if (jingleSample) jingleSample->Stop();
         }
-        reelBouncing = 1;
-        bouncePhase = 0;
-        bounceTickTime = timeGetTime();
-    }
-}
-
-void FiveReelSlotGameClass::FinishScrollTick() {
-    reelScrollTime = timeGetTime();
-    if (scrollOffset < SymbolHeight) return;
-    scrollOffset = 0;
-    ++reelStepsScrolled;
-    // The bouncing reel has stopped scrolling; those after it go on.
-    const int32_t first = std::max(0, nextReelToStop + (reelBouncing && !bounceFinished ? 1 : 0));
-    for (int32_t reel = first; reel < ReelCount; ++reel) {
-        int32_t* positions = reelPositions[reel];
-        positions[0] = positions[1];
-        positions[1] = positions[2];
-        positions[2] = positions[3];
-        positions[3] = (positions[3] - 1) & (StripLength - 1);
+        reelMotion.StartBounce(timeGetTime());
     }
 }
 
 void FiveReelSlotGameClass::ScrollReels() {
-    const uint32_t now = timeGetTime();
-    if (!MoreThan(now, reelScrollTime, ScrollTickMs)) return;
-    scrollOffset += ScrollStep;
-    FinishScrollTick();
+    reelMotion.Scroll(timeGetTime(), reelPositions);
 }
 
 void FiveReelSlotGameClass::ScrollReelsTimed() {
-    const uint32_t now = timeGetTime();
-    const double x = std::clamp(static_cast<int32_t>(now - scrollEaseStartTime) / 1000.0, 0.0, 1.0);
-    const double easing = scrollEasing ? 1.0 : 0.0;
-    // The ticks come faster and the steps get smaller over the first second.
-    if (static_cast<double>(now - reelScrollTime) <= ScrollTickMs - 10.0 * easing * x) return;
-    if (scrollEasing)
-        scrollOffset -= static_cast<int32_t>(40.0 * x - ScrollStep);
-    else
-        scrollOffset += ScrollStep;
-    FinishScrollTick();
+    reelMotion.ScrollTimed(timeGetTime(), reelPositions);
 }
 
 void FiveReelSlotGameClass::BounceStoppingReel() {
-    const uint32_t now = timeGetTime();
-    if (!MoreThan(now, bounceTickTime, BounceTickMs)) return;
-    bounceTickTime = now;
-    if (bouncePhase >= 0 && bouncePhase < 4) {
-        bounceOffset += BounceSteps[bouncePhase];
-        ++bouncePhase;
-    } else {
-        bounceFinished = 1;
-    }
+    reelMotion.Bounce(timeGetTime());
 }
 
 void FiveReelSlotGameClass::RandomizeReels() {
@@ -507,7 +462,7 @@ void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
 
 void FiveReelSlotGameClass::ClearSpinResults() {
     ClearWinResults(lineCount);
-    std::fill(std::begin(stopNotArmed), std::end(stopNotArmed), 1);
+    std::fill(std::begin(reelMotion.stopNotArmed), std::end(reelMotion.stopNotArmed), 1);
     leverFrame = 0;
     marqueeFlag = static_cast<int32_t>(RandomUInt32() & 1);
     marqueeIndex = ChooseMarqueeText();

@@ -27,7 +27,7 @@ void FiveReelSlotGameClass::UpdateFeaturePending() {
         InitReelStrips();
         StartFreeSpins();
         spinState = SpinState::Idle;
-        reelScrollTime = now;
+        reelMotion.reelScrollTime = now;
         StartFreeSpinMusic();
     } else if (inGameBonusTriggered) {
         spinState += 2;
@@ -89,7 +89,7 @@ void FiveReelSlotGameClass::StartFreeSpins() {
     shownLineChanged = 1;
     std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
     std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
-    nextReelToStop = 0;
+    reelMotion.nextReelToStop = 0;
     spinWin = 0;
     freeSpinWin = 0;
     freeSpinsPlayed = 0;
@@ -103,7 +103,7 @@ bool FiveReelSlotGameClass::UpdateFreeSpinPause() {
     if (freeSpinsLeft > 0) {
         if (winsShown && spinState != SpinState::Idle) {
             spinState = SpinState::Idle;
-            reelScrollTime = now;
+            reelMotion.reelScrollTime = now;
         }
         return false;
     }
@@ -206,7 +206,7 @@ int32_t FiveReelSlotGameClass::ContinueFreeSpins() {
             winCycleDoneTime = now;
             if (freeSpinsLeft > 0) {
                 spinState = SpinState::Idle;
-                reelScrollTime = now;
+                reelMotion.reelScrollTime = now;
                 return 0;
             }
             OnFreeSpinsExhausted();

@@ -158,7 +158,7 @@ bool FiveReelSlotGameClass::CanBonusStillComplete() {
 }
 
 bool FiveReelSlotGameClass::CanBonusStillComplete(int32_t symbol) {
-    const int32_t stopped = std::clamp(nextReelToStop, 0, ReelCount - 1);
+    const int32_t stopped = std::clamp(reelMotion.nextReelToStop, 0, ReelCount - 1);
     const int32_t played = PlayedLines(linesPlayed);
     for (int32_t line = 0; line < played; ++line) {
         int32_t count = 0;

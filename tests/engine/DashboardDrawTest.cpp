@@ -189,7 +189,7 @@ TEST_F(DashboardTest, FreeSpinsGoBackToIdleOnceTheWinsHaveBeenShown) {
     platform.Advance(2001);
     DrawFrame(*machine);
     EXPECT_EQ(machine->spinState, SpinState::Idle);
-    EXPECT_EQ(machine->reelScrollTime, timeGetTime());
+    EXPECT_EQ(machine->reelMotion.reelScrollTime, timeGetTime());
     // A win still to be counted keeps the state.
     machine->spinState = SpinState::ShowWins;
     machine->freeSpinWin = 20;

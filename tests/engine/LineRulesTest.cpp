@@ -327,10 +327,10 @@ TEST_F(LineRules, BestBonusLineAndItsLookAheadTakeTheirSymbol) {
 
     const int32_t window[5][3] = {{1, 8, 2}, {2, 8, 3}, {3, 4, 8}, {1, 2, 3}, {2, 3, 4}};
     machine.SetWindow(window);
-    machine.nextReelToStop = 1;
+    machine.reelMotion.nextReelToStop = 1;
     EXPECT_TRUE(machine.CanBonusStillComplete(8));
     EXPECT_FALSE(machine.CanBonusStillComplete(machine.bonusSymbol));
-    machine.nextReelToStop = 2;
+    machine.reelMotion.nextReelToStop = 2;
     EXPECT_FALSE(machine.CanBonusStillComplete(8));
 }
 

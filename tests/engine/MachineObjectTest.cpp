@@ -51,7 +51,7 @@ TEST_F(MachineObject, InitGameDefaults) {
     EXPECT_EQ(machine.balanceMode, 0);
     EXPECT_EQ(machine.spinState, SpinState::Idle);
     for (int reel = 0; reel < 5; ++reel) {
-        EXPECT_EQ(machine.stopNotArmed[reel], 1);
+        EXPECT_EQ(machine.reelMotion.stopNotArmed[reel], 1);
         EXPECT_EQ(machine.stopTargets[reel], 0);
     }
     for (int entry = 0; entry < 29; ++entry)

@@ -111,12 +111,12 @@ TEST_F(ReelDrawingTest, LeverPullMovesEachReelByItsTableOffset) {
 // outside it.
 TEST_F(ReelDrawingTest, BouncingReelMovesByTheBounceOffsetInsideTheWindow) {
     machine.spinState = SpinState::ReelsSpinning;
-    machine.nextReelToStop = 2;
-    machine.reelBouncing = 1;
+    machine.reelMotion.nextReelToStop = 2;
+    machine.reelMotion.reelBouncing = 1;
     for (int s : {-13, -4, 13, 4}) {
         SCOPED_TRACE(testing::Message() << "offset " << s);
         Clear();
-        machine.bounceOffset = s;
+        machine.reelMotion.bounceOffset = s;
         machine.DrawSpinningReels();
         EXPECT_EQ(At(2, 118 + s), (Seen{Middle, 0}));
         EXPECT_EQ(At(2, 222 + s), (Seen{Bottom, 0}));
@@ -138,8 +138,8 @@ TEST_F(ReelDrawingTest, BouncingReelMovesByTheBounceOffsetInsideTheWindow) {
 
 TEST_F(ReelDrawingTest, SpinningReelsScrollDownAndStoppedReelsShowTheirWindow) {
     machine.spinState = SpinState::ReelsSpinning;
-    machine.nextReelToStop = 2;
-    machine.scrollOffset = 52;
+    machine.reelMotion.nextReelToStop = 2;
+    machine.reelMotion.scrollOffset = 52;
     machine.DrawSpinningReels();
     for (int reel : {0, 1}) {
         EXPECT_EQ(At(reel, WindowTopRow), (Seen{5, 0}));
@@ -157,7 +157,7 @@ TEST_F(ReelDrawingTest, SpinningReelsScrollDownAndStoppedReelsShowTheirWindow) {
     }
 
     Clear();
-    machine.scrollOffset = 0;
+    machine.reelMotion.scrollOffset = 0;
     machine.DrawSpinningReels();
     EXPECT_EQ(At(3, WindowTopRow), (Seen{Top, 0}));
     EXPECT_EQ(At(3, WindowBottomRow - 1), (Seen{Bottom, 103}));

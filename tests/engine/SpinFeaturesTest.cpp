@@ -379,7 +379,7 @@ TEST_F(SpinFeatures, FreeSpinPauseBetweenSpinsAndBeforeTheFade) {
     machine.freeSpinWin = 0;
     EXPECT_FALSE(machine.UpdateFreeSpinPause());
     EXPECT_EQ(machine.spinState, SpinState::Idle);
-    EXPECT_EQ(machine.reelScrollTime, timeGetTime());
+    EXPECT_EQ(machine.reelMotion.reelScrollTime, timeGetTime());
 
     // After the last spin the fade is held back until the wins have been on show for 2000 ms.
     machine.spinState = SpinState::ShowWins;

@@ -19,7 +19,7 @@ class HookedMachine : public SpinMachine {
   protected:
     void DrawNextReelDelay() override {
         ++delaysDrawn;
-        reelArmDelay = 400;
+        reelMotion.reelArmDelay = 400;
     }
     bool MayStopReel(int32_t) override { return !holdStops; }
 };
@@ -69,7 +69,8 @@ TEST_F(SpinHooks, TheMachineDrawsTheDelayBetweenTheReels) {
     machine.Spin();
     std::vector<uint32_t> stops;
     ASSERT_TRUE(machine.RunUntil([&] {
-        if (static_cast<int32_t>(stops.size()) < machine.nextReelToStop) stops.push_back(timeGetTime());
+        if (static_cast<int32_t>(stops.size()) < machine.reelMotion.nextReelToStop)
+            stops.push_back(timeGetTime());
         return machine.spinState == SpinState::ShowWins;
     }));
     EXPECT_EQ(machine.delaysDrawn, 4);
@@ -84,8 +85,9 @@ TEST_F(SpinHooks, AHeldReelGoesOnSpinningUntilLetGo) {
     machine.forcedStops = {{1, 2, 3, 4, 5}};
     machine.holdStops = true;
     machine.Spin();
-    ASSERT_FALSE(
-        machine.RunUntil([&] { return machine.reelBouncing != 0 || machine.nextReelToStop > 0; }, 1, 5000));
+    ASSERT_FALSE(machine.RunUntil(
+        [&] { return machine.reelMotion.reelBouncing != 0 || machine.reelMotion.nextReelToStop > 0; }, 1,
+        5000));
     EXPECT_EQ(machine.spinState, SpinState::ReelsSpinning);
     machine.holdStops = false;
     ASSERT_TRUE(RunSpin(machine));

@@ -57,20 +57,20 @@ TEST_F(SpinReels, FirstReelWithItsTargetOnViewTurnsOnceMore) {
         PlaceReel(machine, 0, 40 + row);
         machine.Spin();
         ASSERT_TRUE(machine.RunUntilState(SpinState::ReelsSpinning));
-        machine.reelArmDelay = 0; // the reel may take its stop whenever the rules let it
+        machine.reelMotion.reelArmDelay = 0; // the reel may take its stop whenever the rules let it
         int arming = 0;
         ASSERT_TRUE(machine.RunUntil([&] {
             const int32_t* positions = machine.reelPositions[0];
-            if (machine.stopNotArmed[0] == 0 && arming++ == 0) {
+            if (machine.reelMotion.stopNotArmed[0] == 0 && arming++ == 0) {
                 // Armed just now: fed in above a window that no longer shows it.
                 EXPECT_EQ(positions[3], 40) << row;
                 EXPECT_TRUE(positions[0] != 40 && positions[1] != 40 && positions[2] != 40) << row;
             }
-            return machine.reelBouncing != 0;
+            return machine.reelMotion.reelBouncing != 0;
         }));
         EXPECT_GT(arming, 0) << row;
-        EXPECT_EQ(machine.stopNotArmed[0], 0) << row;
-        EXPECT_EQ(machine.reelStepsScrolled, 4 + row) << row;
+        EXPECT_EQ(machine.reelMotion.stopNotArmed[0], 0) << row;
+        EXPECT_EQ(machine.reelMotion.reelStepsScrolled, 4 + row) << row;
         EXPECT_EQ(machine.reelPositions[0][0], 40) << row;
     }
 }
@@ -79,17 +79,17 @@ TEST_F(SpinReels, StoppingReelBouncesEveryMoreThan68Ms) {
     SpinMachine machine;
     Ready(machine);
     machine.Spin();
-    ASSERT_TRUE(machine.RunUntil([&] { return machine.reelBouncing != 0; }));
-    EXPECT_EQ(machine.nextReelToStop, 0);
+    ASSERT_TRUE(machine.RunUntil([&] { return machine.reelMotion.reelBouncing != 0; }));
+    EXPECT_EQ(machine.reelMotion.nextReelToStop, 0);
     const uint32_t start = timeGetTime();
     std::vector<std::pair<uint32_t, int32_t>> changes;
-    int32_t offset = machine.bounceOffset;
+    int32_t offset = machine.reelMotion.bounceOffset;
     ASSERT_TRUE(machine.RunUntil([&] {
-        if (machine.bounceOffset != offset) {
-            offset = machine.bounceOffset;
+        if (machine.reelMotion.bounceOffset != offset) {
+            offset = machine.reelMotion.bounceOffset;
             changes.emplace_back(timeGetTime() - start, offset);
         }
-        return machine.nextReelToStop == 1;
+        return machine.reelMotion.nextReelToStop == 1;
     }));
     ASSERT_EQ(changes.size(), 4u);
     const int32_t offsets[4] = {-13, 0, -4, 0};
@@ -97,8 +97,8 @@ TEST_F(SpinReels, StoppingReelBouncesEveryMoreThan68Ms) {
         EXPECT_EQ(changes[i].second, offsets[i]);
         EXPECT_EQ(changes[i].first, 69 * (i + 1));
     }
-    EXPECT_EQ(machine.bounceOffset, 0);
-    EXPECT_EQ(machine.bounceFinished, 0);
+    EXPECT_EQ(machine.reelMotion.bounceOffset, 0);
+    EXPECT_EQ(machine.reelMotion.bounceFinished, 0);
 }
 
 TEST_F(SpinReels, LastStopLogsTheSpinTimeAndEvaluates) {
@@ -113,7 +113,7 @@ TEST_F(SpinReels, LastStopLogsTheSpinTimeAndEvaluates) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "Total Spin Time: %f\n", machine.spinTimeMs / 1000.0);
     EXPECT_EQ(logged, expected);
-    EXPECT_EQ(machine.nextReelToStop, 5);
+    EXPECT_EQ(machine.reelMotion.nextReelToStop, 5);
     EXPECT_EQ(machine.lastWin, machine.spinWin);
     EXPECT_EQ(machine.Count("PlayWinSound"), 1);
 }
@@ -124,7 +124,8 @@ TEST_F(SpinReels, LastReelFadesTheSpinMusic) {
     ZandorSample music;
     Lend(machine.spinMusicSample, &music);
     machine.Spin();
-    ASSERT_TRUE(machine.RunUntil([&] { return machine.nextReelToStop == 4 && machine.reelBouncing; }));
+    ASSERT_TRUE(machine.RunUntil(
+        [&] { return machine.reelMotion.nextReelToStop == 4 && machine.reelMotion.reelBouncing; }));
     EXPECT_TRUE(music.IsFadingOut());
     Unlend(machine.spinMusicSample);
 }
@@ -146,17 +147,17 @@ TEST_P(TimedScroll, EasesTheScroll) {
     SpinMachine machine;
     const uint32_t now = timeGetTime();
     PlaceReel(machine, 2, 20);
-    machine.nextReelToStop = 2;
-    machine.scrollEasing = c.easing ? 1 : 0;
-    machine.scrollEaseStartTime = now - c.secondsSinceStartMs;
-    machine.reelScrollTime = now - c.sinceTickMs;
-    machine.scrollOffset = c.offsetBefore;
-    machine.reelStepsScrolled = 0;
+    machine.reelMotion.nextReelToStop = 2;
+    machine.reelMotion.scrollEasing = c.easing ? 1 : 0;
+    machine.reelMotion.scrollEaseStartTime = now - c.secondsSinceStartMs;
+    machine.reelMotion.reelScrollTime = now - c.sinceTickMs;
+    machine.reelMotion.scrollOffset = c.offsetBefore;
+    machine.reelMotion.reelStepsScrolled = 0;
     machine.ScrollReelsTimed();
-    EXPECT_EQ(machine.scrollOffset, c.offsetAfter);
-    EXPECT_EQ(machine.reelStepsScrolled, c.steps);
+    EXPECT_EQ(machine.reelMotion.scrollOffset, c.offsetAfter);
+    EXPECT_EQ(machine.reelMotion.reelStepsScrolled, c.steps);
     EXPECT_EQ(machine.reelPositions[2][0], c.steps ? 19 : 20);
-    EXPECT_EQ(machine.reelScrollTime,
+    EXPECT_EQ(machine.reelMotion.reelScrollTime,
               c.offsetAfter == c.offsetBefore && !c.steps ? now - c.sinceTickMs : now);
 }
 

@@ -145,11 +145,11 @@ TEST_F(SpinStart, LeverThenReelStart) {
     machine.Frame();
     EXPECT_EQ(machine.spinState, SpinState::ReelsSpinning);
     EXPECT_EQ(machine.Count("OnSpinStart"), 1);
-    EXPECT_EQ(machine.scrollOffset, 52);
-    EXPECT_EQ(machine.nextReelToStop, 0);
-    EXPECT_EQ(machine.reelStepsScrolled, 0);
-    EXPECT_GE(machine.reelArmDelay, 200);
-    EXPECT_LE(machine.reelArmDelay, 899);
+    EXPECT_EQ(machine.reelMotion.scrollOffset, 52);
+    EXPECT_EQ(machine.reelMotion.nextReelToStop, 0);
+    EXPECT_EQ(machine.reelMotion.reelStepsScrolled, 0);
+    EXPECT_GE(machine.reelMotion.reelArmDelay, 200);
+    EXPECT_LE(machine.reelMotion.reelArmDelay, 899);
     EXPECT_EQ(machine.lastWin, 0);
     for (int32_t entry = 0; entry < LineWinSlots; ++entry)
         EXPECT_EQ(machine.lineWins[entry], 0) << entry;
@@ -180,13 +180,15 @@ TEST_F(SpinStart, RandomDrawsOfOneSpinInOrder) {
     ASSERT_TRUE(machine.RunUntilState(SpinState::ReelsSpinning));
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         EXPECT_EQ(machine.stopTargets[reel], static_cast<int32_t>(expected.NextUInt32() & 63)) << reel;
-    EXPECT_EQ(machine.reelArmDelay, static_cast<int32_t>(expected.NextUInt32() % 700 + 200));
+    EXPECT_EQ(machine.reelMotion.reelArmDelay, static_cast<int32_t>(expected.NextUInt32() % 700 + 200));
     int32_t stopped = 0;
     ASSERT_TRUE(machine.RunUntil(
         [&] {
-            if (machine.nextReelToStop != stopped && machine.nextReelToStop < ReelCount) {
-                stopped = machine.nextReelToStop;
-                EXPECT_EQ(machine.reelArmDelay, static_cast<int32_t>(expected.NextUInt32() % 150)) << stopped;
+            if (machine.reelMotion.nextReelToStop != stopped &&
+                machine.reelMotion.nextReelToStop < ReelCount) {
+                stopped = machine.reelMotion.nextReelToStop;
+                EXPECT_EQ(machine.reelMotion.reelArmDelay, static_cast<int32_t>(expected.NextUInt32() % 150))
+                    << stopped;
             }
             return machine.spinState == SpinState::ShowWins;
         },

@@ -284,7 +284,7 @@ TEST_F(SpinWins, ClearSpinResultsForgetsTheLastSpin) {
         machine.leverFrame = 9;
         machine.featureTriggerCount = 3;
         for (int32_t reel = 0; reel < ReelCount; ++reel) {
-            machine.stopNotArmed[reel] = 0;
+            machine.reelMotion.stopNotArmed[reel] = 0;
             for (int32_t row = 0; row < RowCount; ++row)
                 machine.winCells[reel][row] = 1;
         }
@@ -305,7 +305,7 @@ TEST_F(SpinWins, ClearSpinResultsForgetsTheLastSpin) {
         EXPECT_EQ(machine.leverFrame, 0);
         EXPECT_EQ(machine.featureTriggerCount, 0);
         for (int32_t reel = 0; reel < ReelCount; ++reel) {
-            EXPECT_EQ(machine.stopNotArmed[reel], 1);
+            EXPECT_EQ(machine.reelMotion.stopNotArmed[reel], 1);
             for (int32_t row = 0; row < RowCount; ++row)
                 EXPECT_EQ(machine.winCells[reel][row], 0);
         }

@@ -263,9 +263,9 @@ TEST_F(WinEvaluation, BonusCanStillCompleteWhileSomeLineHoldsItOnEveryStoppedRee
     machine.SetBet(1, 1);
     const int32_t window[5][3] = {{7, 10, 8}, {8, 10, 7}, {10, 7, 8}, {7, 8, 7}, {8, 7, 8}};
     machine.SetWindow(window);
-    machine.nextReelToStop = 1;
+    machine.reelMotion.nextReelToStop = 1;
     EXPECT_TRUE(machine.CanBonusStillComplete());
-    machine.nextReelToStop = 2; // line 1 has no bonus symbol on reel 3, and only line 1 is played
+    machine.reelMotion.nextReelToStop = 2; // line 1 has no bonus symbol on reel 3, and only line 1 is played
     EXPECT_FALSE(machine.CanBonusStillComplete());
     machine.SetBet(25, 1); // line 18 (1, 1, 0, 1, 1) still can
     EXPECT_TRUE(machine.CanBonusStillComplete());
@@ -277,13 +277,13 @@ TEST_F(WinEvaluation, AnticipationStepsOnlyWhileTheBonusCanComplete) {
     const int32_t window[5][3] = {{7, 10, 8}, {8, 7, 7}, {10, 7, 8}, {7, 8, 7}, {8, 7, 8}};
     machine.SetWindow(window);
     machine.ResetAnticipationCounter();
-    machine.nextReelToStop = 0;
+    machine.reelMotion.nextReelToStop = 0;
     machine.PlayBonusAnticipationSound(0, machine.reelWindow[0]);
     EXPECT_EQ(machine.anticipationCounter, 1);
-    machine.nextReelToStop = 1; // reel 2 shows no bonus symbol
+    machine.reelMotion.nextReelToStop = 1; // reel 2 shows no bonus symbol
     machine.PlayBonusAnticipationSound(1, machine.reelWindow[1]);
     EXPECT_EQ(machine.anticipationCounter, 1);
-    machine.nextReelToStop = 2; // reel 3 does, but the counter says reel 2 is due
+    machine.reelMotion.nextReelToStop = 2; // reel 3 does, but the counter says reel 2 is due
     machine.PlayBonusAnticipationSound(2, machine.reelWindow[2]);
     EXPECT_EQ(machine.anticipationCounter, 1);
 }
