@@ -11,6 +11,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
@@ -86,7 +87,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 49 PolloLocoSlotGameClass
     nullptr, // 50 DedivuDudirodSlotGameClass
     nullptr, // 51 TokyoLightsSlotGameClass
-    nullptr, // 52 VazodAvedoSlotGameClass
+    // 52 VazodAvedoSlotGameClass
+    Construct<VazodAvedoSlotGameClass>,
     nullptr, // 53 VezudoVavavSlotGameClass
     // 54 DezeZeravSlotGameClass
     Construct<DezeZeravSlotGameClass>,

@@ -285,6 +285,17 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Slot 97 of machines whose scatter is symbol 8.
     void PayScattersSymbol8();
 
+    // ----- Reels at rest of the machines whose symbol 4 has no win animation
+    // (FiveReelLeavingAnimatedCells.cpp), and a single count row of the statistics panel -----
+    // The may-animate predicate beside CanAnimateAnySymbol: every symbol but 4.
+    bool CanAnimateSymbolExcept4(int32_t symbol);
+    // Slot 117: the default rule of DrawReelWithoutAnimatedWinCells with that predicate.
+    void DrawReelLeavingAnimatedCells(int32_t reel);
+    // Row `row` of the panel: the label and word `word` of the shown block as a count
+    // (FiveReelStatistics.cpp).
+    void FillCountRow(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t row, int32_t word,
+                      const char* label);
+
     // ----- Bodies of the machines whose bonus starts on a payline (FiveReelBonusLine.cpp) -----
     // Slot 114: the line reading and pay step of the rule; a line that pays nothing but holds three or
     // more bonusSymbol from reel 1 sets bonusTriggered and records bonusSymbol for the line. Answers

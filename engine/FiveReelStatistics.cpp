@@ -251,6 +251,14 @@ void FiveReelSlotGameClass::FillFeatureRows(ListBoxClass* list, const MachineSta
     WriteMoneyRow(list, firstRow + 4, labels[3], total);
 }
 
+void FiveReelSlotGameClass::FillCountRow(ListBoxClass* list, const MachineStatisticsRecord* record,
+                                         int32_t row, int32_t word, const char* label) {
+    if (!list || word < 0 || word >= SlotStatisticsBlock::WordCount) return;
+    const SlotStatisticsBlock& block =
+        record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
+    WriteCountRow(list, row, label, block.words[word]);
+}
+
 // The panel bodies fill the machine's own panel slot, so they name the base panel explicitly.
 void FiveReelSlotGameClass::FillBonusStatisticsPanel(ListBoxClass* list,
                                                      const MachineStatisticsRecord* record) {

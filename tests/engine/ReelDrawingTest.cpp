@@ -325,4 +325,40 @@ TEST_F(AnimatedCellsTest, LastFreeSpinsSymbolsFadeOutTwoSecondsAfterItsWinsWereS
     EXPECT_EQ(At(2, WindowTopRow + 104).symbol, 6);
 }
 
+// The reel of machines whose symbol 4 has no animation: it stays on the reel when marked.
+class LeavingAnimatedCellsMachine : public ReelTestMachine {
+  public:
+    using ReelTestMachine::ReelTestMachine;
+    void DrawReel(int32_t reel) override { DrawReelLeavingAnimatedCells(reel); }
+};
+using LeavingAnimatedCellsTest = ReelDrawingTestOf<LeavingAnimatedCellsMachine>;
+
+TEST_F(LeavingAnimatedCellsTest, MarkedCellsButSymbolFourAreLeftToTheAnimations) {
+    machine.bonusSymbol = 10;
+    machine.reelWindow[3][0] = 4;
+    machine.reelWindow[3][1] = 10;
+    machine.reelWindow[3][2] = 6;
+    for (int row = 0; row < RowCount; ++row)
+        machine.winCells[3][row] = 1;
+    struct Case {
+        int state;
+        bool top, middle, bottom; // drawn
+    };
+    for (const Case c :
+         {Case{SpinState::Idle, true, false, false}, Case{SpinState::ShowWins, true, false, false},
+          Case{SpinState::WinCollected, true, false, false},
+          Case{SpinState::FeaturePending, true, false, true},
+          Case{SpinState::ReelsSpinning, true, true, true}}) {
+        SCOPED_TRACE(c.state);
+        Clear();
+        machine.spinState = c.state;
+        machine.DrawReel(3);
+        EXPECT_EQ(At(3, 20).symbol, c.top ? 4 : 0);
+        EXPECT_EQ(At(3, 130).symbol, c.middle ? 10 : 0);
+        EXPECT_EQ(At(3, 240).symbol, c.bottom ? 6 : 0);
+    }
+    EXPECT_FALSE(machine.CanAnimateSymbolExcept4(4));
+    EXPECT_TRUE(machine.CanAnimateSymbolExcept4(11));
+}
+
 } // namespace

@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "machines/DirivEdov/DirivEdov.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it, with its session block in reach.
 class TestDadAreraz : public DrivenMachine<DirivEdovSlotGameClass> {
@@ -27,4 +29,10 @@ class TestDadAreraz : public DrivenMachine<DirivEdovSlotGameClass> {
     }
 };
 
-using DadArerazTest = MachineTest;
+class DadArerazTest : public MachineTest {
+  public:
+    // A sound file of the machine's folder, long enough to play through a test.
+    void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
+        root.WriteFile("Sounds/SlotGames/DirivEdov/" + name, SoundFixtures::SteadyWav(seconds));
+    }
+};
