@@ -11,6 +11,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -37,7 +38,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 4 ChocolateSlotGameClass
     nullptr, // 5 VurodoSlotGameClass
     nullptr, // 6 SultanSlotGameClass
-    nullptr, // 7 RirozaDovezSlotGameClass
+    // 7 RirozaDovezSlotGameClass
+    Construct<RirozaDovezSlotGameClass>,
     // 8 DirivEdovSlotGameClass
     Construct<DirivEdovSlotGameClass>,
     nullptr, // 9 SpaceSlotGameClass

@@ -212,16 +212,20 @@ void FiveReelSlotGameClass::DrawMeters() {
     DrawNumberInBox(meterFont, totalBetMeterBox, totalBet);
 }
 
+void FiveReelSlotGameClass::DrawFreeSpinCounters() {
+    Tint(infoFontB, RgbColour{255, 255, 0});
+    char text[64];
+    if (freeSpinsLeft >= 0) {
+        std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
+        DrawInBox(infoFontB, messageBox, text, CentreBoth);
+    }
+    std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
+    DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+}
+
 void FiveReelSlotGameClass::DrawDashboardMessage() {
     if (freeSpinsRunning && spinState != SpinState::FeaturePending) {
-        Tint(infoFontB, RgbColour{255, 255, 0});
-        char text[64];
-        if (freeSpinsLeft >= 0) {
-            std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
-            DrawInBox(infoFontB, messageBox, text, CentreBoth);
-        }
-        std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
-        DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+        DrawFreeSpinCounters();
         return;
     }
     if (spinState == SpinState::FeaturePending) return;

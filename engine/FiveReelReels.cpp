@@ -114,18 +114,31 @@ void FiveReelSlotGameClass::DrawSpinningReels() {
             DrawReelShifted(reel, reelMotion.bounceOffset);
             continue;
         }
-        const int32_t s = reelMotion.scrollOffset;
-        const Point top = cellPositions[reel * RowCount];
-        const Point middle = cellPositions[reel * RowCount + 1];
-        const Point bottom = cellPositions[reel * RowCount + 2];
-        const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), top.x, top.y,
-                           Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
-        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y + s, whole);
-        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
-        DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
-                           Rect{0, 0, SymbolWidth, SymbolHeight - s});
+        DrawScrollingReel(reel);
     }
+}
+
+void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    const int32_t s = reelMotion.scrollOffset;
+    const Point top = cellPositions[reel * RowCount];
+    const Point middle = cellPositions[reel * RowCount + 1];
+    const Point bottom = cellPositions[reel * RowCount + 2];
+    const Rect whole{0, 0, SymbolWidth, SymbolHeight};
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), top.x, top.y,
+                       Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y + s, whole);
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
+    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
+                       Rect{0, 0, SymbolWidth, SymbolHeight - s});
+}
+
+void FiveReelSlotGameClass::DrawSingleReelSpin(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    if (reelMotion.reelBouncing)
+        DrawReelShifted(reel, reelMotion.bounceOffset);
+    else
+        DrawScrollingReel(reel);
 }
 
 void FiveReelSlotGameClass::DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan) {

@@ -466,6 +466,34 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual bool MayStopReel(int32_t reel);
     // ===== End of the shared bodies of the later machines =====
 
+  public:
+    // ===== One reel spun again on its own, and the free-spin counters of the machines that do it
+    // (FiveReelSingleReel.cpp, FiveReelExtraSpins.cpp) =====
+    // Starts `reel` alone towards a new stop, RandomUInt32() & 63 (drawn first); the stop may be fed in
+    // after minimumMs + ((RandomUInt32() x delayFactor, in 32 bits) mod 3) ms. Every reel counts as
+    // not armed, the bounce and step count start afresh, the scroll starts half a step in, and the
+    // electric buzz (jingle kind 7) plays. The caller clears its own win state.
+    void StartSingleReelSpin(int32_t reel, int32_t minimumMs, uint32_t delayFactor);
+    // Every frame of that spin: the bounce, the engine's stop rule on the reel's positions, 20-ms scroll
+    // ticks in `direction` (ReelMotion::Down or Up), and the stop sound once the bottom row shows the stop
+    // after at least minimumSteps whole steps. True in the frame the bounce has ended and the reel's three
+    // cells are written into reelWindow.
+    bool UpdateSingleReelSpin(int32_t reel, int32_t direction, int32_t minimumSteps);
+    // The reel of that spin: scrolling as the engine's spinning reels, or shifted while it bounces.
+    void DrawSingleReelSpin(int32_t reel);
+    // One spinning reel moved down by the scroll offset, the symbol above the window coming in at the top.
+    void DrawScrollingReel(int32_t reel);
+    // The two free-spin lines of the dashboard message: "SPINS REMAINING" and "TOTAL".
+    void DrawFreeSpinCounters();
+    // Slot 100 of the re-spin machines: the counters, in state 9 only (the dashboard leaves them out).
+    void DrawSpinsRemainingWin();
+    // Slot 99 of the re-spin machines: box frames on the lit bonusSymbol cells and, in state 6,
+    // "ADDITIONAL SPINS: " with the bonus pseudo-line and, outside free spins, the total paid.
+    void DrawAdditionalSpinsBonusWin();
+    // Slot 5 of the re-spin machines: the engine's rows, then the free-spin group under its own labels.
+    void FillFreeSpinStatisticsPanelB(ListBoxClass* list, const MachineStatisticsRecord* record);
+    // ===== End of the re-spin bodies =====
+
   protected:
     // Shared parts of the evaluation rules, for the named bodies above and for machines of their own.
     void CheckBonusTriggerOfSymbol(int32_t symbol);

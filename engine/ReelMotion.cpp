@@ -24,13 +24,15 @@ void ReelMotion::FinishScrollTick(uint32_t now, int32_t (&positions)[ReelCount][
     ++reelStepsScrolled;
     // The bouncing reel has stopped scrolling; those after it go on.
     const int32_t first = std::max(0, nextReelToStop + (Bouncing() ? 1 : 0));
-    for (int32_t reel = first; reel < ReelCount; ++reel) {
-        int32_t* reelPositions = positions[reel];
-        reelPositions[0] = reelPositions[1];
-        reelPositions[1] = reelPositions[2];
-        reelPositions[2] = reelPositions[3];
-        reelPositions[3] = (reelPositions[3] - 1) & (StripLength - 1);
-    }
+    for (int32_t reel = first; reel < ReelCount; ++reel)
+        StepPositions(positions[reel], Down);
+}
+
+void ReelMotion::StepPositions(int32_t (&positions)[4], int32_t direction) {
+    positions[0] = positions[1];
+    positions[1] = positions[2];
+    positions[2] = positions[3];
+    positions[3] = (positions[3] + (direction == Up ? 1 : -1)) & (StripLength - 1);
 }
 
 void ReelMotion::Scroll(uint32_t now, int32_t (&positions)[ReelCount][4]) {

@@ -26,6 +26,12 @@ struct ReelMotion {
     uint32_t scrollEaseStartTime = 0; // the timed scroll of reels that slow down
     uint8_t scrollEasing = 0;
 
+    // The way a reel's positions move at each whole step: down brings the position before the top one
+    // in, up the one after it.
+    enum Direction : int32_t { Down = -1, Up = 1 };
+    // One whole step of a reel's four positions (bottom, middle, top, above the window).
+    static void StepPositions(int32_t (&positions)[4], int32_t direction);
+
     // True while the stopping reel bounces and has not finished.
     bool Bouncing() const { return reelBouncing && !bounceFinished; }
     // True once the delay before the next reel may take its stop has passed.

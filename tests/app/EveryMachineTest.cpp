@@ -89,6 +89,7 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     int64_t wins = 0;
     int32_t spins = 0;
     int32_t previousState = machine->spinState;
+    uint8_t inFreeSpins = 0;
     std::minstd_rand player(2024);
     auto balanceAndMeter = [&] { return Balance(mode) + machine->creditMeter * denomination; };
 
@@ -104,7 +105,12 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
                 previousState != SpinState::WinCollected)
                 wins += machine->lastWin;
             previousState = state;
+        } else if (inFreeSpins && !machine->freeSpinsRunning && state == SpinState::ShowWins) {
+            // The engine's free-spin round closes inside the win display of its last spin: the round's
+            // total and the triggering spin's win are shown then, without a change of state.
+            wins += machine->lastWin;
         }
+        inFreeSpins = machine->freeSpinsRunning;
         // Settled: every win so far is on the meter.
         const bool settled =
             !machine->freeSpinsRunning &&

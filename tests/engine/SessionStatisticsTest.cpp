@@ -364,6 +364,9 @@ TEST_F(StatisticsPanelTest, FeatureRowsOfTheSharedPanelBodies) {
          {"", "Number of Free Spin Rounds:", "Average Free Spin Win:", "Largest Free Spin Win:",
           "Total Free Spin Winnings:"}},
         {&FiveReelSlotGameClass::FillBonusAndInGameBonusStatisticsPanel, bonusAndInGame},
+        {&FiveReelSlotGameClass::FillFreeSpinStatisticsPanelB,
+         {"", "Number of Free Spin Rounds:", "Average Free Spins Win:", "Largest Free Spin Win:",
+          "Total Free Spin Winnings:"}},
     };
     MachineStatisticsRecord record{};
     SlotStatisticsBlock& block = record.blocks[RealWorldBlock];
@@ -393,6 +396,19 @@ TEST_F(StatisticsPanelTest, FeatureRowsOfTheSharedPanelBodies) {
             EXPECT_EQ(Value(29), "$0");
         }
     }
+}
+
+// Without a round the average is 0, from the session's own block of the current mode.
+TEST_F(StatisticsPanelTest, FreeSpinPanelBWithoutRounds) {
+    ReelTestMachine machine;
+    machine.balanceMode = 1;
+    machine.sessionStats[DreamWorldBlock].Set64(22, 500);
+    machine.FillFreeSpinStatisticsPanelB(&list, nullptr);
+    ASSERT_EQ(list.RowCount(), 27);
+    EXPECT_EQ(Label(24), "Average Free Spins Win:");
+    EXPECT_EQ(Value(23), "0");
+    EXPECT_EQ(Value(24), "$0");
+    EXPECT_EQ(Value(26), "$5");
 }
 
 // A machine that names the shared bodies for its panel and save slots reaches the engine's base

@@ -1,0 +1,100 @@
+// The re-spin offer of the free spins: the player keeps the reels with SPIN or clicks a reel, which
+// spins again on its own to a new stop; either answer evaluates the reels again and ends the spin.
+#include <algorithm>
+
+#include "engine/FiveReelDashboardHelpers.h"
+#include "machines/RirozaDovez/RirozaDovez.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+void RirozaDovezSlotGameClass::StartInGameBonus() {
+    spinState = RespinOffer;
+    respinReel = -1;
+    hoveredReel = -1;
+    leverStepTime = timeGetTime();
+}
+
+int32_t RirozaDovezSlotGameClass::ReelUnder(int32_t x) const {
+    for (int32_t reel = 1; reel < ReelCount; ++reel)
+        if (x < cellPositions[reel * RowCount].x) return reel - 1;
+    return ReelCount - 1;
+}
+
+bool RirozaDovezSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    if (spinState != RespinOffer) return false;
+    if (dashboard::InArea(x, y, spinButtonArea))
+        KeepReels();
+    else
+        RespinReel(ReelUnder(x));
+    return false;
+}
+
+void RirozaDovezSlotGameClass::KeepReels() {
+    // The first evaluation's wins are dropped: the reels are paid once, now with the retrigger.
+    ClearSpinResults();
+    freeSpinWin = 0;
+    respinDecided = 1;
+    inGameBonusTriggered = 0;
+    EvaluateWins();
+    EndSpin();
+}
+
+void RirozaDovezSlotGameClass::RespinReel(int32_t reel) {
+    spinState = RespinSpinning;
+    PlayOnceIfAudible(respinSample, EffectsVolumePercent());
+    respinReel = reel;
+    // The stop is drawn first, then the delay, inside the shared start.
+    StartSingleReelSpin(reel, RespinMinimumMs, RespinDelayFactor);
+    std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
+    std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
+    std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
+    ClearSpinLineWins();
+    freeSpinWin = 0;
+    lastWin = 0;
+    spinStartTime = timeGetTime();
+}
+
+void RirozaDovezSlotGameClass::UpdateBonusGame() {
+    if (!inGameBonusTriggered) return;
+    if (spinState == RespinOffer)
+        UpdateRespinHover();
+    else if (spinState == RespinSpinning)
+        UpdateRespinningReel();
+}
+
+void RirozaDovezSlotGameClass::UpdateRespinHover() {
+    const int32_t reel = ReelUnder(GetMousePosition().x);
+    if (reel == hoveredReel) return;
+    hoveredReel = reel;
+    PlayOnceIfAudible(reelHoverSample, EffectsVolumePercent());
+}
+
+void RirozaDovezSlotGameClass::UpdateRespinningReel() {
+    if (!UpdateSingleReelSpin(respinReel, ReelMotion::Down, RespinMinimumSteps)) return;
+    respinDecided = 1;
+    // The spin's moon multiplier still holds for the new window.
+    EvaluateWins();
+    inGameBonusTriggered = 0;
+    EndSpin();
+}
+
+void RirozaDovezSlotGameClass::DrawBonusGame() {
+    if (!inGameBonusTriggered) return;
+    if (reelPlatePicture) reelPlatePicture->Draw(0, 0);
+    DrawMeters();
+    DrawLogo();
+    DrawLineBetOverlays();
+    DrawFreeSpinsPanel();
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        if (spinState == RespinSpinning && reel == respinReel)
+            DrawSingleReelSpin(reel);
+        else
+            DrawReel(reel);
+    }
+    if (spinState == RespinOffer && hoveredReel >= 0 && hoveredReel < ReelCount && reelSelectFrame) {
+        const Point top = cellPositions[hoveredReel * RowCount];
+        reelSelectFrame->Draw(top.x - 11, top.y - 11);
+    }
+    DrawNamePlate();
+    DrawDashboardMessage();
+}
