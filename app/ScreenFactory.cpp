@@ -9,13 +9,11 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
-<<<<<<< HEAD
 #include "machines/RivIduvu/RivIduvu.h"
-=======
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
->>>>>>> issue28
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -46,7 +44,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 6 SultanSlotGameClass
     // 7 RirozaDovezSlotGameClass
     Construct<RirozaDovezSlotGameClass>,
-    nullptr, // 8 DirivEdovSlotGameClass
+    // 8 DirivEdovSlotGameClass
+    Construct<DirivEdovSlotGameClass>,
     nullptr, // 9 SpaceSlotGameClass
     nullptr, // 10 SafariSlotGameClass
     nullptr, // 11 PicnicSlotGameClass
@@ -109,13 +108,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
-<<<<<<< HEAD
-    nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
-    Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
-=======
     Construct<VaridizErazeVadadozidiSlotGameClass>,
-    nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
->>>>>>> issue28
+    Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass

@@ -296,6 +296,16 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void FillCountRow(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t row, int32_t word,
                       const char* label);
 
+    // ----- Bodies of the machines whose bonus starts on a payline (FiveReelBonusLine.cpp) -----
+    // Slot 114: the line reading and pay step of the rule; a line that pays nothing but holds three or
+    // more lineBonusSymbol from reel 1 sets bonusTriggered and records that symbol for the line.
+    // Answers the cells to mark (0 for neither).
+    int32_t EvaluatePaylineOrBonusLine(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule,
+                                       int32_t lineBonusSymbol);
+    // Slot 68: steps the machine's animation of its trigger symbol and draws it on every cell marked in
+    // winCells that shows that symbol.
+    void DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol);
+
   protected:
     // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.
     ZandorSurface* SymbolPicture(int32_t symbol) const;
@@ -439,11 +449,6 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // True once the delay before the next reel may take its stop has passed.
     bool ArmDelayPassed() const;
 
-    // The line reading and pay step, then a line of three or more lineBonusSymbol from reel 1 that
-    // paid nothing sets bonusTriggered and takes that symbol as its line symbol
-    // (FiveReelBonusLines.cpp).
-    int32_t EvaluatePaylineOrBonusLine(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule,
-                                       int32_t lineBonusSymbol);
 
     // Set by the step of the win display's line cycle in the frame it happens (cleared as UpdateSpin
     // begins), for machines that act on each step.
