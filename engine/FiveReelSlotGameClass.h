@@ -4,6 +4,8 @@
 #include <span>
 
 #include "casino/SlotStatisticsBlock.h"
+#include "engine/DashboardLayout.h"
+#include "engine/MoneyEntryBox.h"
 #include "engine/PaylineRule.h"
 #include "engine/ReelMotion.h"
 #include "engine/SlotGameClass.h"
@@ -598,24 +600,14 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint32_t freeSpinFadeStart = 0;
     int32_t featureStartDelay = 3000;
 
-    // Dashboard layout, set once by InitDashboardLayout: hot spots as x, y, width, height with all four
-    // edges inside, text boxes as left, top, right, bottom.
-    HitRect lobbyButtonArea, payTableButtonArea, linesButtonArea, betOneButtonArea, maxBetButtonArea,
-        spinButtonArea, insertMoneyButtonArea, cashierButtonArea, soundButtonArea;
-    HitRect moneyAreas[2];
-    HitRect infoTabAreas[4]; // modes 0, 2, 4, 5
-    HitRect denominationArea, dreamWorldButtonArea, realWorldButtonArea;
-    HitRect payTableNextArea, payTablePreviousArea, payTableBackArea;
-    HitRect namePlateArea, logoArea;
-    Rect creditsMeterBox, paidMeterBox, linesMeterBox, betPerLineMeterBox, totalBetMeterBox;
+    // Dashboard layout, set once by InitDashboardLayout: the engine's own in dashboardLayout; the areas
+    // and boxes machines also use beside it, in the same forms.
+    DashboardLayout dashboardLayout;
+    HitRect spinButtonArea, soundButtonArea;
     Rect messageBox, freeSpinTotalBox;
     Rect spareMessageBoxes[3]; // copies of the message box the engine never reads; machines may
-    Rect payTableMeterBoxes[4];
-    Rect nameBox, balanceBox;
-    Rect lineBetBoxesLeft[9], lineBetBoxesRight[9];
     Point lineBetOverlayLeftPos{46, 0};
     Point lineBetOverlayRightPos{721, 0};
-    Point logoPosition{402, 520};
     int32_t hoverFlags[10] = {};
 
     uint8_t crossFadeRunning = 0; // the balance-mode reel cross-fade
@@ -650,9 +642,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     Owned<ZandorSurface> insertMoneyPicture;
     Owned<ZandorSurface> checkMarkPicture;
 
-    char moneyText[MoneyTextDigits + 1] = {};
-    int32_t caretShown = 0;
-    uint32_t caretTime = 0;
+    MoneyEntryBox moneyEntry;
     int32_t denominationIndex = 0;
 
     // The machine's own samples: created empty by LoadStandardSlotSounds, opened by the machine.

@@ -228,7 +228,7 @@ void FiveReelSlotGameClass::CashOutHandPay() {
     CashOut();
     spinWin = 0;
     paidMeter = 0;
-    moneyText[0] = '\0';
+    moneyEntry.Clear();
     OpenMoneyEntry();
     ClearSpinResults();
     spinState = SpinState::Idle;
