@@ -457,7 +457,7 @@ void VaridizErazeVadadozidiSlotGameClass::DrawLogo() {
         return;
     }
     stillLogo.Update();
-    stillLogo.DrawCurrentFrame(logoPosition.x, logoPosition.y);
+    stillLogo.DrawCurrentFrame(dashboardLayout.logoPosition.x, dashboardLayout.logoPosition.y);
     if (stillLogo.GetPosition() == stillLogo.GetFrameCount() - 1 &&
         int64_t{now - logoSwitchTime} > stillLogoMinimumMs) {
         logoAnimation.Restart();

@@ -262,7 +262,7 @@ void VaridizErazeVadadozidiSlotGameClass::UpdateBonusGame() {
 bool VaridizErazeVadadozidiSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     if (spinState == PawnShop && bonusTriggered) return HandlePawnShopClick();
     if (spinState != Buying || !inGameBonusTriggered) return false;
-    if (dashboard::InArea(x, y, DoneButton) && MayFinishSale()) {
+    if (PointInRect(x, y, DoneButton) && MayFinishSale()) {
         FinishSale();
         return true;
     }
