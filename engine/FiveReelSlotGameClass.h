@@ -451,7 +451,6 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // True once the delay before the next reel may take its stop has passed.
     bool ArmDelayPassed() const;
 
-
     // Set by the step of the win display's line cycle in the frame it happens (cleared as UpdateSpin
     // begins), for machines that act on each step.
     uint8_t lineCycleStepped = 0;
