@@ -298,6 +298,16 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void FillCountRow(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t row, int32_t word,
                       const char* label);
 
+    // ----- Bodies of the machines whose bonus starts on a payline (FiveReelBonusLine.cpp) -----
+    // Slot 114: the line reading and pay step of the rule; a line that pays nothing but holds three or
+    // more lineBonusSymbol from reel 1 sets bonusTriggered and records that symbol for the line.
+    // Answers the cells to mark (0 for neither).
+    int32_t EvaluatePaylineOrBonusLine(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule,
+                                       int32_t lineBonusSymbol);
+    // Slot 68: steps the machine's animation of its trigger symbol and draws it on every cell marked in
+    // winCells that shows that symbol.
+    void DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol);
+
   protected:
     // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.
     ZandorSurface* SymbolPicture(int32_t symbol) const;
@@ -457,6 +467,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void DrawNextReelDelay();
     // Whether a reel that has reached its stop may stop now (stop sound and bounce); base: always.
     virtual bool MayStopReel(int32_t reel);
+    // The caption of a paying line's win text for a line symbol; null keeps the engine's own ("BONUS
+    // PAID: " and the others, else "LINE n PAID: "). For machines whose feature pays on its line.
+    virtual const char* LineWinCaption(int32_t symbol);
     // ===== End of the shared bodies of the later machines =====
 
   public:
