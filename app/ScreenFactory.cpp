@@ -18,6 +18,7 @@
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
+#include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
     Construct<VaridizErazeVadadozidiSlotGameClass>,
-    nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
+    Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass

@@ -12,6 +12,15 @@
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFolderPicture(ZandorSurface& picture,
+                                                                 const std::string& name, bool hasAlpha) {
+    const bool jpeg = name.size() >= 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
+    if (jpeg)
+        picture.LoadJpeg(GetGraphicsFolder() + name);
+    else
+        picture.LoadFromFolder(name, hasAlpha);
+}
+
 using namespace ZuzudizidOvezivurIzuzareder;
 
 namespace {
@@ -308,17 +317,18 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadGraphics() {
         break;
     case 10:
         SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.jpg", false);
+        LoadFolderPicture(*reelPlatePicture, "ReelPlate.jpg", false);
         for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.jpg", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+            LoadFolderPicture(*payTablePages[page], Numbered("Payglass\\Payglass%d.jpg", page + 1), false);
+        LoadFolderPicture(*lineBetOverlayLeft, "LineBetOverlayL.psd", true);
+        LoadFolderPicture(*lineBetOverlayRight, "LineBetOverlayR.psd", true);
         loadProgress = 20;
         break;
     case 20:
         SetGraphicsFolder(SymbolsFolder);
         for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].hasAlpha);
+            LoadFolderPicture(*symbolPictures[symbol], SymbolFiles[symbol].name,
+                              SymbolFiles[symbol].hasAlpha);
         loadProgress = 25;
         break;
     case 25:
@@ -346,7 +356,7 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadGraphics() {
         break;
     }
     case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, true);
         loadProgress = 50;
         break;
     default:

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/FiveReelSlotGameClass.h"
@@ -19,6 +20,10 @@ class ZandorSurface;
 // a played line of three or more Bonus2 from reel 1 starts Foo Foo, a drink-building pick game. Both at
 // once play Foo Foo.
 class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
+  public:
+    // A picture of the graphics folder: a ".jpg" is decoded as JPEG (without alpha), any other as PSD.
+    static void LoadFolderPicture(ZandorSurface& picture, const std::string& name, bool hasAlpha);
+
   public:
     static constexpr int32_t MachineGameId = 65;
 

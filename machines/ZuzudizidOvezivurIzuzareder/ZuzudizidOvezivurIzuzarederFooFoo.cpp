@@ -648,7 +648,7 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooGraphicsStep() {
     if (!fooFoo) fooFoo.reset(new FooFooAssets);
     FooFooAssets& assets = *fooFoo;
     auto load = [](Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha) {
-        MakeIfEmpty(picture)->LoadFromFolder(name, hasAlpha);
+        LoadFolderPicture(*MakeIfEmpty(picture), name, hasAlpha);
     };
     auto numbered = [](const char* pattern, int a, int b = 0) {
         char name[96];
