@@ -33,7 +33,8 @@ template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unu
     }
 }
 
-// By game id. A machine joins here as soon as its class exists.
+// By game id, one row each. A machine joins here as soon as its class exists.
+// clang-format off
 constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 0 ZavarezSlotGameClass
     nullptr, // 1 DentistSlotGameClass
@@ -123,6 +124,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 75 DiziReraZarudivudiSlotGameClass
     nullptr, // 76 ShadyAcresRemasteredSlotGameClass
 };
+// clang-format on
 
 } // namespace
 
