@@ -68,9 +68,6 @@ DezeZeravSlotGameClass::DezeZeravSlotGameClass(BDKClient* client, int unused)
     InitTourLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 DezeZeravSlotGameClass::~DezeZeravSlotGameClass() {

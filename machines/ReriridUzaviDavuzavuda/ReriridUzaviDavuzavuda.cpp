@@ -37,9 +37,6 @@ ReriridUzaviDavuzavudaSlotGameClass::ReriridUzaviDavuzavudaSlotGameClass(BDKClie
     InitBalloonLayout();
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 ReriridUzaviDavuzavudaSlotGameClass::~ReriridUzaviDavuzavudaSlotGameClass() {

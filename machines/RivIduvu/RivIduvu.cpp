@@ -64,9 +64,6 @@ RivIduvuSlotGameClass::RivIduvuSlotGameClass(BDKClient* client, int unused)
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = 444.0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 RivIduvuSlotGameClass::~RivIduvuSlotGameClass() {

@@ -54,9 +54,6 @@ VaridizErazeVadadozidiSlotGameClass::VaridizErazeVadadozidiSlotGameClass(BDKClie
     InitLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 VaridizErazeVadadozidiSlotGameClass::~VaridizErazeVadadozidiSlotGameClass() {

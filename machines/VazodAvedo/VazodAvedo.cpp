@@ -37,9 +37,6 @@ VazodAvedoSlotGameClass::VazodAvedoSlotGameClass(BDKClient* client, int unused)
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 VazodAvedoSlotGameClass::~VazodAvedoSlotGameClass() {

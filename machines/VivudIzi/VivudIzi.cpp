@@ -48,9 +48,6 @@ VivudIziSlotGameClass::VivudIziSlotGameClass(BDKClient* client, int unused)
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 VivudIziSlotGameClass::~VivudIziSlotGameClass() {

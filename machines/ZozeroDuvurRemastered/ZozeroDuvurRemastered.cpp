@@ -41,10 +41,7 @@ ZozeroDuvurRemasteredSlotGameClass::ZozeroDuvurRemasteredSlotGameClass(BDKClient
     : FiveReelSlotGameClass(client, unused) {
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = 500.0;
-    countUpLoopEnded = 0;
-    countUpLoopRunning = 0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopFading = 0;
 }
 
 ZozeroDuvurRemasteredSlotGameClass::~ZozeroDuvurRemasteredSlotGameClass() {

@@ -68,9 +68,6 @@ ZuzudizidOvezivurIzuzarederSlotGameClass::ZuzudizidOvezivurIzuzarederSlotGameCla
     InitBonusLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 ZuzudizidOvezivurIzuzarederSlotGameClass::~ZuzudizidOvezivurIzuzarederSlotGameClass() {
