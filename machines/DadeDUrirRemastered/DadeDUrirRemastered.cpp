@@ -43,9 +43,6 @@ DadeDUrirRemasteredSlotGameClass::DadeDUrirRemasteredSlotGameClass(BDKClient* cl
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = 566.0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 DadeDUrirRemasteredSlotGameClass::~DadeDUrirRemasteredSlotGameClass() {
