@@ -124,7 +124,8 @@ TEST_F(CarnivalGallery, OnlyStandingTargetsInTheFieldAndOffTheKeeperCanBeHit) {
 
 TEST_F(CarnivalGallery, FiveBulletsMakeFiveHitsAndTheKeeperRatesThem) {
     TestCarnival machine(nullptr, 0);
-    machine.SetBet(25, 1);
+    // At a total bet of 1 five hits win at most 30 credits.
+    machine.SetBet(1, 1);
     machine.OpenGallery(3);
     int32_t expectedTotal = 0;
     for (int hit = 0; hit < 5; ++hit) {
@@ -155,7 +156,7 @@ TEST_F(CarnivalGallery, FiveBulletsMakeFiveHitsAndTheKeeperRatesThem) {
     }
     EXPECT_EQ(machine.bulletsLeft, 0);
     EXPECT_EQ(machine.spinState, M::Keeper);
-    // Five credit hits of at most 6 x 25 stay below 275: the "maybe" rating.
+    // Below 275 credits the keeper can only say "maybe".
     ASSERT_TRUE(RunFrames(
         machine, [&] { return machine.showMaybe != 0; }, 100));
     EXPECT_FALSE(machine.HandleBonusGameClick(400, 300));

@@ -213,6 +213,8 @@ TEST_F(CarnivalRules, GoldenSpins) {
 
 TEST_F(CarnivalRules, RealWorldSpinRewritesReelOnePositionOneAndDreamWorldKeepsTheWild) {
     TestCarnival machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
     machine.SetBet(25, 1);
     // Stop 2 shows positions 0 to 2 on every reel: Big Betty, Wild, Big Betty.
     auto spinOnStopTwo = [&] {
