@@ -8,6 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/CarnivalRemastered/CarnivalRemastered.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
@@ -87,7 +88,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     nullptr, // 44 VozoredudoRemasteredSlotGameClass
-    nullptr, // 45 CarnivalRemasteredSlotGameClass
+    Construct<CarnivalRemasteredSlotGameClass>,
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
     nullptr, // 47 RodidaziVediRemasteredSlotGameClass
     // 48 VivudIziSlotGameClass
