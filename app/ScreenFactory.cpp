@@ -131,10 +131,14 @@ CasinoGameClass* CreateScreen(int screenId, BDKClient* client) {
     return constructor ? constructor(client, 0) : nullptr;
 }
 
+bool HasMachineClass(int gameId) {
+    return gameId >= 0 && gameId < 77 && kMachineConstructors[gameId] != nullptr;
+}
+
 std::vector<int> BuiltMachineIds() {
     std::vector<int> ids;
     for (int id = 0; id < 77; ++id)
-        if (kMachineConstructors[id]) ids.push_back(id);
+        if (HasMachineClass(id)) ids.push_back(id);
     return ids;
 }
 
@@ -143,5 +147,5 @@ ChallengeTracker* CreateChallengeTracker() {
 }
 
 GameBuilders MakeGameBuilders() {
-    return GameBuilders{CreateScreen, CreateChallengeTracker};
+    return GameBuilders{CreateScreen, CreateChallengeTracker, HasMachineClass};
 }

@@ -21,6 +21,9 @@ struct GameBuilders {
     // The screen of an id, given the shared client and 0; null when no class answers to the id.
     std::function<CasinoGameClass*(int screenId, BDKClient* client)> createScreen;
     std::function<ChallengeTracker*()> createChallengeTracker;
+    // Whether a machine class answers to the game id, asked without building it. Builders without it
+    // answer every id as built.
+    std::function<bool(int gameId)> hasMachine;
 };
 
 // The one top-level object: owns the current screen and everything drawn around it, switches screens,
@@ -90,6 +93,8 @@ class GameManager {
     void ClearChallenges();
     void AddChallengeStep(ChallengeStep step);
     void StartChallengeGame();
+    // Whether the game id opens a machine of its own rather than the screen a switch falls back to.
+    bool HasMachine(int gameId) const;
 
     // The statistics screen and the info panel.
     void OpenStatisticsScreen();

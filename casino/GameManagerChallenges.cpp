@@ -55,3 +55,7 @@ void GameManager::StartChallengeGame() {
     challengeTracker->newSpinPending = 0;
     RequestScreenSwitch(challengeTracker->steps[challengeTracker->currentStep].gameId, false);
 }
+
+bool GameManager::HasMachine(int gameId) const {
+    return !builders.hasMachine || builders.hasMachine(gameId);
+}

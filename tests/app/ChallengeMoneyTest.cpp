@@ -45,15 +45,14 @@ class ChallengeMoney : public ::testing::Test {
         CurrentProfile->dreamWorldBalance = StartDreamWorld;
         CurrentProfile->adventureProgress = 30;
         Preferences.SetDefaults();
-        manager =
-            std::make_unique<GameManager>(GameBuilders{[](int id, BDKClient* client) -> CasinoGameClass* {
-                                                           if (id == VivudIziSlotGameClass::MachineGameId)
-                                                               return new ChallengeMachine(client, 0);
-                                                           if (id == kAdventureScreenId)
-                                                               return new AdventureGameManager(client, 0);
-                                                           return nullptr;
-                                                       },
-                                                       [] { return new AdventureChallengeTracker; }});
+        manager = std::make_unique<GameManager>(
+            GameBuilders{[](int id, BDKClient* client) -> CasinoGameClass* {
+                             if (id == VivudIziSlotGameClass::MachineGameId)
+                                 return new ChallengeMachine(client, 0);
+                             if (id == kAdventureScreenId) return new AdventureGameManager(client, 0);
+                             return nullptr;
+                         },
+                         [] { return new AdventureChallengeTracker; }, nullptr});
         manager->challengeTracker = manager->builders.createChallengeTracker();
         SeedRandom(5489);
     }
@@ -145,6 +144,35 @@ TEST_F(ChallengeMoney, ContinueAddsExactlyTheReward) {
     Frame();
     ExpectBalances(StartRealWorld + 10000, StartDreamWorld);
     EXPECT_EQ(CurrentProfile->adventureProgress, 30);
+}
+
+TEST_F(ChallengeMoney, AcceptedOnTheMapPlayedToContinueAndBackWithTheProgressSaved) {
+    CurrentProfile->adventureProgress = 16;
+    CurrentProfile->journalPending = 0;
+    manager->SwitchScreen(kAdventureScreenId);
+    ASSERT_TRUE(OnMap());
+    for (int frame = 0; frame < 20 && !manager->CurrentScreen()->IsLoaded(); ++frame)
+        Frame();
+    manager->OnLeftButtonDown(550 + 5, 231 + 5); // the newest marker of Jungle Island: challenge 16
+    Frame();
+    manager->OnLeftButtonDown(438 + 20, 455 + 20); // Accept
+    Frame();
+    ASSERT_NE(Machine(), nullptr);
+    for (int frame = 0; frame < 200 && !Machine()->IsLoaded(); ++frame)
+        Frame();
+    Tracker().steps[0].progress = 79;
+    PlayUntil([this] { return Tracker().popup == ChallengePopup::Congratulations; });
+    for (int frame = 0; frame < 50; ++frame)
+        Frame();
+    manager->OnLeftButtonDown(400, 250); // Continue
+    Frame();
+    EXPECT_TRUE(OnMap());
+    PlayerProfile saved;
+    saved.Load("Bo3.sav");
+    EXPECT_EQ(saved.adventureProgress, 17);
+    EXPECT_EQ(saved.pathMovieShown, 0);
+    EXPECT_EQ(saved.realWorldBalance, StartRealWorld + 10000);
+    EXPECT_EQ(saved.dreamWorldBalance, StartDreamWorld);
 }
 
 TEST_F(ChallengeMoney, ReturnToMapYesAndEscapeLeaveTheBalancesAsTheyWere) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "adventure/AdventureGameManager.h"
 #include "app/GameProgram.h"
 #include "app/ScreenFactory.h"
 #include "casino/BDKClient.h"
@@ -22,6 +23,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/Bitmap24PixelInfo.h"
 #include "media/FontClass.h"
+#include "media/ZandorBinkMovie.h"
 #include "media/ZandorSurface.h"
 #include "platform/AudioDecoder.h"
 #include "platform/Files.h"
@@ -99,8 +101,10 @@ class StandInRoad {
         return out;
     }
 
-    void WriteNamedPlayer() {
+    void WriteNamedPlayer(int32_t adventureProgress = 0, uint8_t journalPending = 1) {
         PlayerProfile ada;
+        ada.adventureProgress = adventureProgress;
+        ada.journalPending = journalPending;
         ada.playerId = 77;
         SetProfileText(ada.fileStem, "Ada77");
         SetProfileText(ada.firstName, "Ada");
@@ -115,6 +119,9 @@ class StandInRoad {
     void Casino();
     // Lobby, one machine in both balance modes with its pay table, and back.
     void Machine(int gameId);
+    // Lobby, the adventure screen from the end of the first map through the compass to the second,
+    // both maps and their journal, and back.
+    void Adventure();
 
   private:
     // ----- Steps -----
@@ -168,6 +175,15 @@ class StandInRoad {
         });
     }
 
+    static AdventureGameManager* AdventureOf(GameManager& manager) {
+        return dynamic_cast<AdventureGameManager*>(manager.CurrentScreen());
+    }
+    void WaitForAdventureMode(const std::string& what, AdventureScreenMode mode) {
+        WaitFor(what, [mode](GameManager& manager) {
+            AdventureGameManager* map = AdventureOf(manager);
+            return map && map->IsLoaded() && map->Mode() == mode;
+        });
+    }
     static FiveReelSlotGameClass* MachineOf(GameManager& manager) {
         return dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
     }
@@ -360,6 +376,12 @@ TEST_P(StandInMachine, PlaysInBothBalanceModesWithoutABox) {
 
 INSTANTIATE_TEST_SUITE_P(Built, StandInMachine, ::testing::ValuesIn(BuiltMachineIds()));
 
+TEST(StandInRoot, TheAdventureScreenWalksItsMapsWithoutABox) {
+    StandInRoad road;
+    road.Adventure();
+    road.Run();
+}
+
 void StandInRoad::Casino() {
     // Nobody played here: the cashier greets with the registration card open on the first name.
     WaitForScreen("Cashier");
@@ -441,6 +463,37 @@ void StandInRoad::Machine(int gameId) {
     Click(681 + 20, 546 + 20); // back to the game
     WaitFor("the game", [](GameManager& manager) { return !manager.CurrentScreen()->IsPayTableShown(); });
     Click(43 + 20, 417 + 20); // LOBBY
+    WaitForScreen("Lobby");
+}
+
+void StandInRoad::Adventure() {
+    WriteNamedPlayer(14, 1);
+    WaitForScreen("Lobby");
+    Click(306 + 20, 398 + 20); // ADVENTURE
+    WaitForAdventureMode("the Desert map's last page", AdventureScreenMode::MapEndPage);
+    Click(429 + 20, 440 + 20); // click to continue: the compass
+    WaitFor("the still compass", [](GameManager& manager) {
+        AdventureGameManager* map = AdventureOf(manager);
+        return map && map->Mode() == AdventureScreenMode::CompassIntro &&
+               !map->CompassMovie(true)->IsPlaying();
+    });
+    Click(400, 300); // on to the next map
+    WaitForAdventureMode("the Jungle Island introduction", AdventureScreenMode::JournalPage);
+    Click(429 + 20, 440 + 20); // click to continue
+    WaitForAdventureMode("the Jungle Island map", AdventureScreenMode::Map);
+    Click(643 + 5, 277 + 5); // the first marker
+    WaitForAdventureMode("the challenge offer", AdventureScreenMode::ChallengeOffer);
+    Click(576 + 20, 455 + 20); // Decline
+    Click(0 + 20, 500 + 20);   // Back to the Desert
+    Click(213 + 20, 366 + 20); // a done marker's photograph
+    WaitForAdventureMode("the offer again", AdventureScreenMode::ChallengeOffer);
+    Click(576 + 20, 455 + 20); // Decline
+    Click(700 + 20, 500 + 20); // Next
+    WaitFor("the Jungle Island map again", [](GameManager& manager) {
+        AdventureGameManager* map = AdventureOf(manager);
+        return map && map->MapIndex() == 1 && map->Mode() == AdventureScreenMode::Map;
+    });
+    Click(640 + 20, 0 + 20); // Slots menu
     WaitForScreen("Lobby");
 }
 

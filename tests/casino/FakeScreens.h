@@ -146,6 +146,6 @@ struct FakeBuilders {
                                 }
                                 return nullptr;
                             },
-                            [this]() -> ChallengeTracker* { return new RecordingTracker(log); }};
+                            [this]() -> ChallengeTracker* { return new RecordingTracker(log); }, nullptr};
     }
 };

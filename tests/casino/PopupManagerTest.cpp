@@ -103,7 +103,7 @@ TEST_F(PopupTest, DeleteConfirmationYesDeletesTheScreensPlayer) {
     std::vector<std::string> log;
     GameManager manager(
         GameBuilders{[&](int, BDKClient*) -> CasinoGameClass* { return new DeletingScreen(log, "cashier"); },
-                     []() -> ChallengeTracker* { return nullptr; }});
+                     []() -> ChallengeTracker* { return nullptr; }, nullptr});
     manager.SwitchScreen(9999);
     popups->SetMode(PopupDeletePlayer);
     Click(kYesX + 30, kButtonY + 15);

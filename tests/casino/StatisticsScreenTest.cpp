@@ -77,7 +77,7 @@ class StatisticsScreen : public ::testing::Test {
                                                            if (withoutClass.count(id)) return nullptr;
                                                            return new StatsMachine(id, client, alive);
                                                        },
-                                                       nullptr});
+                                                       nullptr, nullptr});
         manager->LoadFonts();
         manager->CreateLists();
         // The buttons as the display start-up places them.
