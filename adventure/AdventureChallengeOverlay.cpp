@@ -13,13 +13,9 @@
 
 namespace {
 
-bool Inside(int x, int y, const HitRect& rect) {
-    return PointInRect(x, y, rect.x, rect.y, rect.width, rect.height);
-}
-
 bool MouseOver(const HitRect& rect) {
     Point mouse = GetMousePosition();
-    return Inside(mouse.x, mouse.y, rect);
+    return PointInRect(mouse.x, mouse.y, rect);
 }
 
 // The task of a step as the overlay words it; false for a type that has none.
@@ -145,14 +141,14 @@ bool AdventureChallengeTracker::HandleMouseDown(int x, int y, uint8_t*, uint8_t*
     if (ScreenBusy()) return false;
     switch (popup) {
     case ChallengePopup::None:
-        if (Inside(x, y, progressButtonRect)) {
+        if (PointInRect(x, y, progressButtonRect)) {
             overlayOpen = overlayOpen ? 0 : 1;
             return true;
         }
         // The overlay's area is the tracker's whether the overlay shows or not.
-        return Inside(x, y, textOverlayRect);
+        return PointInRect(x, y, textOverlayRect);
     case ChallengePopup::Congratulations:
-        if (!Inside(x, y, continueRect)) return true;
+        if (!PointInRect(x, y, continueRect)) return true;
         PayReward();
         if (IsChallengeIndex(challengeIndex) && CurrentProfile->adventureProgress == challengeIndex) {
             ++CurrentProfile->adventureProgress;
@@ -165,11 +161,11 @@ bool AdventureChallengeTracker::HandleMouseDown(int x, int y, uint8_t*, uint8_t*
         if (TheGameManager) TheGameManager->RequestScreenSwitch(kAdventureScreenId, true);
         return true;
     case ChallengePopup::Failed:
-        if (Inside(x, y, returnToMapRect)) {
+        if (PointInRect(x, y, returnToMapRect)) {
             popup = ChallengePopup::None;
             if (TheGameManager) TheGameManager->RequestScreenSwitch(kAdventureScreenId, true);
             newSpinPending = 0;
-        } else if (Inside(x, y, retryRect)) {
+        } else if (PointInRect(x, y, retryRect)) {
             popup = ChallengePopup::None;
             for (ChallengeStep& step : steps) {
                 step.progress = 0;
@@ -184,9 +180,9 @@ bool AdventureChallengeTracker::HandleMouseDown(int x, int y, uint8_t*, uint8_t*
         }
         return true;
     case ChallengePopup::LeaveChallenge:
-        if (Inside(x, y, noRect)) {
+        if (PointInRect(x, y, noRect)) {
             popup = ChallengePopup::None;
-        } else if (Inside(x, y, yesRect)) {
+        } else if (PointInRect(x, y, yesRect)) {
             newSpinPending = 0;
             popup = ChallengePopup::None;
             if (TheGameManager) TheGameManager->RequestScreenSwitch(kAdventureScreenId, true);

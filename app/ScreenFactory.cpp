@@ -9,11 +9,16 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
+#include "machines/RivIduvu/RivIduvu.h"
+#include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
+#include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
 namespace {
 
@@ -28,7 +33,8 @@ template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unu
     }
 }
 
-// By game id. A machine joins here as soon as its class exists.
+// By game id, one row each. A machine joins here as soon as its class exists.
+// clang-format off
 constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 0 ZavarezSlotGameClass
     nullptr, // 1 DentistSlotGameClass
@@ -39,7 +45,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 6 SultanSlotGameClass
     // 7 RirozaDovezSlotGameClass
     Construct<RirozaDovezSlotGameClass>,
-    nullptr, // 8 DirivEdovSlotGameClass
+    // 8 DirivEdovSlotGameClass
+    Construct<DirivEdovSlotGameClass>,
     nullptr, // 9 SpaceSlotGameClass
     nullptr, // 10 SafariSlotGameClass
     nullptr, // 11 PicnicSlotGameClass
@@ -95,18 +102,20 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 55 DinosaursSlotGameClass
     nullptr, // 56 no machine
     nullptr, // 57 RidivIvuvurozidSlotGameClass
-    nullptr, // 58 ZozeroDuvurRemasteredSlotGameClass
+    // 58 ZozeroDuvurRemasteredSlotGameClass
+    Construct<ZozeroDuvurRemasteredSlotGameClass>,
     nullptr, // 59 DressTheGeekRemasteredSlotGameClass
     nullptr, // 60 SpyGamesRemasteredSlotGameClass
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
-    nullptr, // 64 VaridizErazeVadadozidiSlotGameClass
-    nullptr, // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
+    Construct<VaridizErazeVadadozidiSlotGameClass>,
+    Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     nullptr, // 66 DadeDUrirRemasteredSlotGameClass
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
-    nullptr, // 69 RivIduvuSlotGameClass
+    // 69 RivIduvuSlotGameClass
+    Construct<RivIduvuSlotGameClass>,
     nullptr, // 70 RevovUredudSlotGameClass
     nullptr, // 71 HalloweenSlotGameClass
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
@@ -115,6 +124,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 75 DiziReraZarudivudiSlotGameClass
     nullptr, // 76 ShadyAcresRemasteredSlotGameClass
 };
+// clang-format on
 
 } // namespace
 

@@ -17,10 +17,6 @@ constexpr int kLastMachineId = 76;
 constexpr HitRect kDreamWorldTab{115, 469, 279, 39};
 constexpr HitRect kRealWorldTab{407, 469, 279, 39};
 
-bool Inside(int x, int y, const HitRect& rect) {
-    return PointInRect(x, y, rect.x, rect.y, rect.width, rect.height);
-}
-
 void DrawAt(ZandorSurface* picture, int x, int y) {
     if (picture) picture->Draw(x, y);
 }
@@ -78,27 +74,27 @@ void GameManager::ShowSelectedMachineStatistics() {
 }
 
 bool GameManager::HandleStatisticsClick(int x, int y) {
-    if (Inside(x, y, closeRect)) {
+    if (PointInRect(x, y, closeRect)) {
         statisticsOpen = 0;
         if (statisticsList) statisticsList->Clear();
         return true;
     }
-    if (Inside(x, y, previousRect)) {
+    if (PointInRect(x, y, previousRect)) {
         statisticsIndex = statisticsIndex <= 0 ? statisticsLastIndex : statisticsIndex - 1;
         ShowSelectedMachineStatistics();
         return true;
     }
-    if (Inside(x, y, nextRect)) {
+    if (PointInRect(x, y, nextRect)) {
         statisticsIndex = statisticsIndex >= statisticsLastIndex ? 0 : statisticsIndex + 1;
         ShowSelectedMachineStatistics();
         return true;
     }
-    if (Inside(x, y, resetRect)) {
+    if (PointInRect(x, y, resetRect)) {
         ResetMachineStatistics(statisticsGameId);
         ShowSelectedMachineStatistics();
         return true;
     }
-    if (Inside(x, y, statisticsShowDreamWorld ? kRealWorldTab : kDreamWorldTab)) {
+    if (PointInRect(x, y, statisticsShowDreamWorld ? kRealWorldTab : kDreamWorldTab)) {
         if (statisticsList) statisticsList->Clear();
         statisticsShowDreamWorld = statisticsShowDreamWorld ? 0 : 1;
         ShowMachineStatistics(statisticsGameId);
@@ -129,7 +125,7 @@ void GameManager::DrawStatisticsScreen() {
                                                                 {&nextRect, nextHover},
                                                                 {&resetRect, resetHover}};
     for (const auto& [rect, picture] : hovers)
-        if (Inside(mouse.x, mouse.y, *rect)) DrawAt(picture, rect->x, rect->y);
+        if (PointInRect(mouse.x, mouse.y, *rect)) DrawAt(picture, rect->x, rect->y);
     if (statisticsShowDreamWorld)
         DrawAt(dreamWorldTab, kDreamWorldTab.x, kDreamWorldTab.y);
     else

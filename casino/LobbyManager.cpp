@@ -42,10 +42,6 @@ bool StatisticsOpen() {
     return TheGameManager && TheGameManager->statisticsOpen;
 }
 
-bool Inside(const HitRect& r, int x, int y) {
-    return PointInRect(x, y, r.x, r.y, r.width, r.height);
-}
-
 void SwitchTo(int screenId) {
     if (TheGameManager) TheGameManager->SwitchScreen(screenId);
 }
@@ -345,7 +341,7 @@ void LobbyManager::Draw(int) {
         Point mouse = GetMousePosition();
         for (int spot = 0; spot < HotSpotCount; ++spot) {
             const HitRect& a = hotSpots[static_cast<size_t>(spot)];
-            if (!Inside(a, mouse.x, mouse.y)) continue;
+            if (!PointInRect(mouse.x, mouse.y, a)) continue;
             ::Draw(spot == Cashier ? cashierHover : hoverPictures[static_cast<size_t>(spot)], a.x, a.y);
             if (spot == Adventure) ::Draw(adventurePopup, 275, 150);
         }
@@ -400,7 +396,7 @@ bool LobbyManager::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
 
     for (int spot = 0; spot < HotSpotCount; ++spot) {
         const HitRect& a = hotSpots[static_cast<size_t>(spot)];
-        if (!Inside(a, x, y)) continue;
+        if (!PointInRect(x, y, a)) continue;
         // A switch deletes the lobby: it is the last thing done here.
         switch (spot) {
         case Options:
@@ -462,7 +458,7 @@ bool LobbyManager::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
         return true;
     }
 
-    if (Inside(balanceToggle, x, y)) {
+    if (PointInRect(x, y, balanceToggle)) {
         balanceShown = balanceShown ? 0 : 1;
         return true;
     }
@@ -471,7 +467,7 @@ bool LobbyManager::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
 
 void LobbyManager::HandleMouseHeld(int x, int y) {
     if (splashShowing || lockedPopupOpen || Covered()) return;
-    if (Inside(knobRect, x, y)) sliderGrabbed = 1;
+    if (PointInRect(x, y, knobRect)) sliderGrabbed = 1;
 }
 
 bool LobbyManager::HandleMouseUp(int x, int y) {

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelSlotGameClass.h"
@@ -15,16 +14,6 @@ namespace {
 constexpr int Backspace = 8;
 constexpr int Enter = 13;
 
-bool InArea(int32_t x, int32_t y, const HitRect& area) {
-    return PointInRect(x, y, area.x, area.y, area.width, area.height);
-}
-
-int64_t TypedDollars(const char* text) {
-    int64_t dollars = 0;
-    for (const char* c = text; *c; ++c)
-        dollars = dollars * 10 + (*c - '0');
-    return dollars;
-}
 } // namespace
 
 int64_t FiveReelSlotGameClass::CurrentBalance() {
@@ -33,23 +22,18 @@ int64_t FiveReelSlotGameClass::CurrentBalance() {
 
 void FiveReelSlotGameClass::OpenMoneyEntry() {
     if (IsChallengeActive()) return;
-    moneyText[0] = '\0';
+    moneyEntry.Clear();
     moneyEntryOpen = 1;
 }
 
 bool FiveReelSlotGameClass::HandleMoneyEntryChar(int character) {
     if (!moneyEntryOpen) return false;
-    const size_t length = std::strlen(moneyText);
     if (character >= '0' && character <= '9') {
-        if (length >= static_cast<size_t>(MoneyTextDigits) || (character == '0' && length == 0)) return true;
-        moneyText[length] = static_cast<char>(character);
-        moneyText[length + 1] = '\0';
-        // The amount is whole dollars; the balance is kept in cents. A first digit always stays.
-        if (length > 0 && TypedDollars(moneyText) * 100 > CurrentBalance()) moneyText[length] = '\0';
+        moneyEntry.TypeDigit(static_cast<char>(character), CurrentBalance());
         return true;
     }
     if (character == Backspace) {
-        if (length > 0) moneyText[length - 1] = '\0';
+        moneyEntry.EraseLastDigit();
         return true;
     }
     if (character == Enter) {
@@ -61,11 +45,11 @@ bool FiveReelSlotGameClass::HandleMoneyEntryChar(int character) {
 
 void FiveReelSlotGameClass::ConfirmMoneyEntry() {
     if (!moneyEntryOpen) return;
-    if (moneyText[0] == '\0') {
+    if (moneyEntry.IsEmpty()) {
         moneyEntryOpen = 0;
         return;
     }
-    const int64_t dollars = TypedDollars(moneyText);
+    const int64_t dollars = moneyEntry.Dollars();
     if (dollars == 0 || dollars * 100 > CurrentBalance() || denomination <= 0) return;
     int64_t credits = dollars * 100 / denomination;
     credits = std::min(credits, int64_t{std::max(0, MaxInsertedCredits - creditMeter)});
@@ -77,12 +61,13 @@ void FiveReelSlotGameClass::ConfirmMoneyEntry() {
 
 bool FiveReelSlotGameClass::HandleMoneyEntryClick(int32_t x, int32_t y) {
     if (!moneyEntryOpen) return false;
-    if (InArea(x, y, dreamWorldButtonArea) && balanceMode == 0) {
+    if (PointInRect(x, y, dashboardLayout.dreamWorldButtonArea) && balanceMode == 0) {
         SwitchBalanceMode(1);
-    } else if (InArea(x, y, realWorldButtonArea) && balanceMode != 0) {
+    } else if (PointInRect(x, y, dashboardLayout.realWorldButtonArea) && balanceMode != 0) {
         SwitchBalanceMode(0);
-    } else if (InArea(x, y, insertMoneyButtonArea) || InArea(x, y, moneyAreas[0]) ||
-               InArea(x, y, moneyAreas[1])) {
+    } else if (PointInRect(x, y, dashboardLayout.insertMoneyButtonArea) ||
+               PointInRect(x, y, dashboardLayout.moneyAreas[0]) ||
+               PointInRect(x, y, dashboardLayout.moneyAreas[1])) {
         ConfirmMoneyEntry();
     }
     return true;
@@ -139,7 +124,7 @@ void FiveReelSlotGameClass::DrawMoneyEntryBox() {
     insertMoneyFont->SetColor(colour.r, colour.g, colour.b);
     insertMoneyFont->DrawText(297, 139, "$", 0);
     char typed[MoneyTextDigits + 2];
-    std::snprintf(typed, sizeof typed, "%s%s", moneyText, caretShown ? "|" : "");
+    std::snprintf(typed, sizeof typed, "%s%s", moneyEntry.moneyText, moneyEntry.caretShown ? "|" : "");
     insertMoneyFont->DrawText(309, 139, typed, 0);
     char balance[kFormatBufferSize];
     FormatMoney(balance, CurrentBalance(), false);

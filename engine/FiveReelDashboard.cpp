@@ -16,8 +16,7 @@
 using namespace dashboard;
 
 namespace {
-// The caret of the insert-money box blinks, and the right-hand message alternates, at these periods.
-constexpr uint32_t CaretBlinkMs = 750;
+// The right-hand message alternates at this period.
 constexpr uint32_t MessageAlternationMs = 2500;
 // Pressed-button pictures show this long.
 constexpr uint32_t PressedShowMs = 500;
@@ -52,10 +51,7 @@ bool FiveReelSlotGameClass::CanLeave() {
 
 void FiveReelSlotGameClass::Draw(int) {
     const uint32_t now = timeGetTime();
-    if (now - caretTime > CaretBlinkMs) {
-        caretShown = !caretShown;
-        caretTime = now;
-    }
+    moneyEntry.BlinkCaret(now);
 
     UpdateSpin();
 
@@ -205,11 +201,11 @@ void FiveReelSlotGameClass::DrawDashboardControls(uint32_t now) {
 
 void FiveReelSlotGameClass::DrawMeters() {
     Tint(meterFont, BalanceModeColour(balanceMode));
-    DrawNumberInBox(meterFont, creditsMeterBox, creditMeter);
-    DrawNumberInBox(meterFont, paidMeterBox, paidMeter);
-    DrawNumberInBox(meterFont, linesMeterBox, linesPlayed);
-    DrawNumberInBox(meterFont, betPerLineMeterBox, betPerLine);
-    DrawNumberInBox(meterFont, totalBetMeterBox, totalBet);
+    DrawNumberInBox(meterFont, dashboardLayout.creditsMeterBox, creditMeter);
+    DrawNumberInBox(meterFont, dashboardLayout.paidMeterBox, paidMeter);
+    DrawNumberInBox(meterFont, dashboardLayout.linesMeterBox, linesPlayed);
+    DrawNumberInBox(meterFont, dashboardLayout.betPerLineMeterBox, betPerLine);
+    DrawNumberInBox(meterFont, dashboardLayout.totalBetMeterBox, totalBet);
 }
 
 void FiveReelSlotGameClass::DrawFreeSpinCounters() {
@@ -274,7 +270,7 @@ void FiveReelSlotGameClass::DrawDashboardMessage() {
 
 void FiveReelSlotGameClass::DrawLogo() {
     logoAnimation.Update();
-    logoAnimation.DrawCurrentFrame(logoPosition.x, logoPosition.y);
+    logoAnimation.DrawCurrentFrame(dashboardLayout.logoPosition.x, dashboardLayout.logoPosition.y);
 }
 
 void FiveReelSlotGameClass::OnLogoClicked() {
@@ -290,8 +286,8 @@ void FiveReelSlotGameClass::DrawLineBetOverlays() {
     std::snprintf(played, sizeof played, "%d", betPerLine);
     for (int32_t line = 0; line < 9; ++line) {
         const char* text = line < linesPlayed ? played : "0";
-        DrawInBox(lineBetFont, lineBetBoxesLeft[line], text, CentreBoth);
-        DrawInBox(lineBetFont, lineBetBoxesRight[line], text, CentreBoth);
+        DrawInBox(lineBetFont, dashboardLayout.lineBetBoxesLeft[line], text, CentreBoth);
+        DrawInBox(lineBetFont, dashboardLayout.lineBetBoxesRight[line], text, CentreBoth);
     }
 }
 
@@ -299,7 +295,7 @@ void FiveReelSlotGameClass::DrawNamePlate() {
     char name[64];
     std::snprintf(name, sizeof name, "%s", GetPlayerName());
     Tint(namePlateFont, RgbColour{0, 0, 0});
-    DrawInBox(namePlateFont, nameBox, name, CentreBoth);
+    DrawInBox(namePlateFont, dashboardLayout.nameBox, name, CentreBoth);
 
     if (!cashierFont) return;
     char balance[kFormatBufferSize];
@@ -307,19 +303,26 @@ void FiveReelSlotGameClass::DrawNamePlate() {
     Tint(cashierFont, balanceMode ? DreamWorldColour : RgbColour{0, 215, 0});
     const double f = cashierFont->GetTextWidth(balance) / NamePlateWidth;
     if (f < 1.0) {
-        DrawInBox(cashierFont, balanceBox, balance, CentreBoth);
+        DrawInBox(cashierFont, dashboardLayout.balanceBox, balance, CentreBoth);
     } else {
         // Shrunk to the plate's width. (A linear shrink of 2 - f reaches nothing at twice the width,
         // and a large balance would vanish.)
-        cashierFont->DrawTextScaled(balanceBox.left + 100, balanceBox.top + 18, balance, CentreBoth,
+        cashierFont->DrawTextScaled(dashboardLayout.balanceBox.left + 100,
+                                    dashboardLayout.balanceBox.top + 18, balance, CentreBoth,
                                     static_cast<float>(1.0 / f));
     }
 }
 
 void FiveReelSlotGameClass::DrawButtonHover() {
-    const HitRect* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
-                                &betOneButtonArea,      &maxBetButtonArea,   &spinButtonArea,
-                                &insertMoneyButtonArea, &cashierButtonArea,  &soundButtonArea};
+    const HitRect* buttons[] = {&dashboardLayout.lobbyButtonArea,
+                                &dashboardLayout.payTableButtonArea,
+                                &dashboardLayout.linesButtonArea,
+                                &dashboardLayout.betOneButtonArea,
+                                &dashboardLayout.maxBetButtonArea,
+                                &spinButtonArea,
+                                &dashboardLayout.insertMoneyButtonArea,
+                                &dashboardLayout.cashierButtonArea,
+                                &soundButtonArea};
     for (size_t i = 0; i < std::size(buttons); ++i) {
         if (hoverFlags[i]) {
             DrawPartUnder(hoverPicture, *buttons[i]);
@@ -329,7 +332,8 @@ void FiveReelSlotGameClass::DrawButtonHover() {
 }
 
 void FiveReelSlotGameClass::DrawButtonPressed() {
-    const HitRect* underKind[] = {&insertMoneyButtonArea, &cashierButtonArea, &soundButtonArea};
+    const HitRect* underKind[] = {&dashboardLayout.insertMoneyButtonArea, &dashboardLayout.cashierButtonArea,
+                                  &soundButtonArea};
     for (size_t kind = 0; kind < std::size(underKind); ++kind)
         if (pressedButtons[kind]) DrawPartUnder(pressedPicture, *underKind[kind]);
 }
@@ -393,20 +397,20 @@ void FiveReelSlotGameClass::DrawPayTableMeters() {
     Tint(meterFont, BalanceModeColour(balanceMode));
     const int32_t values[4] = {paidMeter, totalBet, paidMeter, creditMeter};
     for (int i = 0; i < 4; ++i)
-        DrawNumberInBox(meterFont, payTableMeterBoxes[i], values[i]);
+        DrawNumberInBox(meterFont, dashboardLayout.payTableMeterBoxes[i], values[i]);
 }
 
 void FiveReelSlotGameClass::DrawPayTableMetersWithLineBet() {
     Tint(meterFont, BalanceModeColour(balanceMode));
     const int32_t values[4] = {creditMeter, betPerLine, totalBet, paidMeter};
     for (int i = 0; i < 4; ++i)
-        DrawNumberInBox(meterFont, payTableMeterBoxes[i], values[i]);
+        DrawNumberInBox(meterFont, dashboardLayout.payTableMeterBoxes[i], values[i]);
 }
 
 bool FiveReelSlotGameClass::HandleInfoPanelClick(int x, int y, int* mode) {
     static constexpr int TabModes[4] = {0, 2, 4, 5};
     for (int tab = 0; tab < 4; ++tab) {
-        if (InArea(x, y, infoTabAreas[tab])) {
+        if (PointInRect(x, y, dashboardLayout.infoTabAreas[tab])) {
             if (mode) *mode = TabModes[tab];
             return true;
         }
@@ -417,16 +421,16 @@ bool FiveReelSlotGameClass::HandleInfoPanelClick(int x, int y, int* mode) {
 void FiveReelSlotGameClass::DrawInfoPanelTab(int mode) {
     switch (mode) {
     case 0:
-        DrawPartUnder(hoverPicture, infoTabAreas[0]);
+        DrawPartUnder(hoverPicture, dashboardLayout.infoTabAreas[0]);
         break;
     case 2:
-        DrawPartUnder(hoverPicture, infoTabAreas[1]);
+        DrawPartUnder(hoverPicture, dashboardLayout.infoTabAreas[1]);
         break;
     case 4:
-        DrawPartUnder(hoverPicture, infoTabAreas[2]);
+        DrawPartUnder(hoverPicture, dashboardLayout.infoTabAreas[2]);
         break;
     case 5:
-        DrawPartUnder(hoverPicture, infoTabAreas[3]);
+        DrawPartUnder(hoverPicture, dashboardLayout.infoTabAreas[3]);
         break;
     case 9:
         if (rankPressedPicture) rankPressedPicture->Draw(354, 476);
@@ -451,51 +455,13 @@ void FiveReelSlotGameClass::SetMovieRenderer(void* renderer) {
 }
 
 void FiveReelSlotGameClass::InitDashboardLayout() {
-    lobbyButtonArea = {43, 417, 65, 37};
-    payTableButtonArea = {127, 418, 65, 37};
-    linesButtonArea = {213, 418, 58, 37};
-    betOneButtonArea = {299, 418, 54, 38};
-    maxBetButtonArea = {384, 418, 53, 38};
+    dashboardLayout = DashboardLayout{};
     spinButtonArea = {677, 416, 81, 40};
-    insertMoneyButtonArea = {354, 476, 41, 36};
-    moneyAreas[0] = moneyAreas[1] = {506, 384, 120, 73};
-    cashierButtonArea = {402, 476, 41, 36};
     soundButtonArea = {307, 476, 41, 36};
-    denominationArea = {595, 340, 140, 30};
-    dreamWorldButtonArea = {270, 245, 98, 44};
-    realWorldButtonArea = {447, 245, 85, 45};
-    infoTabAreas[0] = {307, 519, 41, 36};
-    infoTabAreas[1] = {307, 562, 41, 36};
-    infoTabAreas[2] = {354, 519, 41, 36};
-    infoTabAreas[3] = {354, 562, 41, 36};
-    payTableNextArea = {73, 546, 73, 54};
-    payTablePreviousArea = {0, 546, 73, 54};
-    payTableBackArea = {681, 546, 111, 54};
-    namePlateArea = {446, 476, 201, 35};
-    logoArea = {402, 520, 400, 80};
-
-    creditsMeterBox = {130, 377, 191, 399};
-    paidMeterBox = {235, 377, 314, 399};
-    linesMeterBox = {369, 377, 408, 399};
-    betPerLineMeterBox = {451, 377, 501, 399};
-    totalBetMeterBox = {691, 377, 732, 399};
     messageBox = {69, 340, 731, 369};
     for (Rect& box : spareMessageBoxes)
         box = messageBox;
     freeSpinTotalBox = {596, 340, 846, 369};
-    payTableMeterBoxes[0] = {156, 564, 299, 590};
-    payTableMeterBoxes[1] = {313, 564, 401, 590};
-    payTableMeterBoxes[2] = {415, 564, 504, 590};
-    payTableMeterBoxes[3] = {519, 564, 662, 590};
-    nameBox = {655, 475, 796, 512};
-    balanceBox = {446, 476, 647, 511};
-    const int32_t leftTops[9] = {160, 56, 264, 7, 314, 31, 288, 132, 188};
-    const int32_t rightTops[9] = {160, 56, 264, 7, 314, 288, 31, 132, 188};
-    for (int line = 0; line < 9; ++line) {
-        lineBetBoxesLeft[line] = {51, leftTops[line], 71, leftTops[line] + 21};
-        lineBetBoxesRight[line] = {726, rightTops[line], 746, rightTops[line] + 21};
-    }
     lineBetOverlayLeftPos = {46, 0};
     lineBetOverlayRightPos = {721, 0};
-    logoPosition = {402, 520};
 }

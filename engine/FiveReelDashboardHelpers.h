@@ -19,10 +19,6 @@ constexpr int CentreVertically = kFontCenterVertical;
 constexpr int CentreBoth = kFontCenter | kFontCenterVertical;
 constexpr int RightCentredVertically = kFontRight | kFontCenterVertical;
 
-inline bool InArea(int32_t x, int32_t y, const HitRect& area) {
-    return PointInRect(x, y, area.x, area.y, area.width, area.height);
-}
-
 inline void Tint(FontClass* font, RgbColour colour) {
     if (font) font->SetColor(colour.r, colour.g, colour.b);
 }

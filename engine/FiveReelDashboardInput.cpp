@@ -48,7 +48,8 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
 
     const bool challenge = IsChallengeActive();
     // A new denomination opens the insert-money box, which then takes the click.
-    if (!challenge && !payTableShown && InArea(x, y, denominationArea) && spinState == SpinState::Idle)
+    if (!challenge && !payTableShown && PointInRect(x, y, dashboardLayout.denominationArea) &&
+        spinState == SpinState::Idle)
         SelectNextDenomination();
     if (spinState == SpinState::HandPay) {
         CashOutHandPay();
@@ -59,9 +60,10 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
         return true;
     }
     if (!payTableShown && dashboardState) {
-        const bool onInsertMoney = InArea(x, y, insertMoneyButtonArea);
+        const bool onInsertMoney = PointInRect(x, y, dashboardLayout.insertMoneyButtonArea);
         if (onInsertMoney) SetPressedButton(0);
-        if (!challenge && (onInsertMoney || InArea(x, y, moneyAreas[0]) || InArea(x, y, moneyAreas[1]))) {
+        if (!challenge && (onInsertMoney || PointInRect(x, y, dashboardLayout.moneyAreas[0]) ||
+                           PointInRect(x, y, dashboardLayout.moneyAreas[1]))) {
             OpenMoneyEntry();
             PlayButtonSound();
             return true;
@@ -74,13 +76,13 @@ bool FiveReelSlotGameClass::HandleMouseDown(int x, int y, uint8_t*, uint8_t*) {
 }
 
 bool FiveReelSlotGameClass::HandlePayTablePageClick(int x, int y) {
-    if (InArea(x, y, payTableBackArea)) {
+    if (PointInRect(x, y, dashboardLayout.payTableBackArea)) {
         payTablePage = -1;
         PlayClickSound();
         SetPressedButton(6);
         return true;
     }
-    if (InArea(x, y, payTableNextArea)) {
+    if (PointInRect(x, y, dashboardLayout.payTableNextArea)) {
         if (payTablePage < payTablePageCount - 1) {
             ++payTablePage;
             PlayClickSound();
@@ -88,7 +90,7 @@ bool FiveReelSlotGameClass::HandlePayTablePageClick(int x, int y) {
         }
         return true;
     }
-    if (InArea(x, y, payTablePreviousArea)) {
+    if (PointInRect(x, y, dashboardLayout.payTablePreviousArea)) {
         // From the first page this goes back to the game.
         --payTablePage;
         PlayClickSound();
@@ -99,12 +101,12 @@ bool FiveReelSlotGameClass::HandlePayTablePageClick(int x, int y) {
 }
 
 bool FiveReelSlotGameClass::HandleDashboardPanelClick(int x, int y, bool dashboardState) {
-    if (InArea(x, y, namePlateArea)) return true;
-    if (InArea(x, y, logoArea)) {
+    if (PointInRect(x, y, dashboardLayout.namePlateArea)) return true;
+    if (PointInRect(x, y, dashboardLayout.logoArea)) {
         OnLogoClicked();
         return true;
     }
-    if (InArea(x, y, payTableButtonArea) && dashboardState) {
+    if (PointInRect(x, y, dashboardLayout.payTableButtonArea) && dashboardState) {
         payTablePage = 0;
         PlayClickSound();
         return true;
@@ -115,7 +117,8 @@ bool FiveReelSlotGameClass::HandleDashboardPanelClick(int x, int y, bool dashboa
 // A finished result is cleared and the click goes on to the button under it; a win still being
 // counted is collected and the click ends there.
 bool FiveReelSlotGameClass::CollectOnClick(int x, int y, bool payTableShown) {
-    const bool onPayTableOrSound = InArea(x, y, payTableButtonArea) || InArea(x, y, soundButtonArea);
+    const bool onPayTableOrSound =
+        PointInRect(x, y, dashboardLayout.payTableButtonArea) || PointInRect(x, y, soundButtonArea);
     if (spinState == SpinState::WinCollected && !bonusTriggered && !onPayTableOrSound && !payTableShown) {
         ClearSpinResults();
         spinState = SpinState::Idle;
@@ -129,7 +132,7 @@ bool FiveReelSlotGameClass::CollectOnClick(int x, int y, bool payTableShown) {
 }
 
 bool FiveReelSlotGameClass::HandleDashboardButtonClick(int x, int y, bool challenge) {
-    if (InArea(x, y, lobbyButtonArea) && spinState == SpinState::Idle) {
+    if (PointInRect(x, y, dashboardLayout.lobbyButtonArea) && spinState == SpinState::Idle) {
         PlayButtonSound();
         CashOut();
         if (challenge) {
@@ -139,23 +142,23 @@ bool FiveReelSlotGameClass::HandleDashboardButtonClick(int x, int y, bool challe
         SwitchTo(kLobbyScreenId);
         return true;
     }
-    if (InArea(x, y, linesButtonArea)) {
+    if (PointInRect(x, y, dashboardLayout.linesButtonArea)) {
         CycleLines();
         return true;
     }
-    if (InArea(x, y, betOneButtonArea)) {
+    if (PointInRect(x, y, dashboardLayout.betOneButtonArea)) {
         CycleBetPerLine();
         return true;
     }
-    if (InArea(x, y, spinButtonArea)) {
+    if (PointInRect(x, y, spinButtonArea)) {
         Spin();
         return true;
     }
-    if (InArea(x, y, maxBetButtonArea)) {
+    if (PointInRect(x, y, dashboardLayout.maxBetButtonArea)) {
         SpinMaxBet();
         return true;
     }
-    if (InArea(x, y, cashierButtonArea) && spinState == SpinState::Idle) {
+    if (PointInRect(x, y, dashboardLayout.cashierButtonArea) && spinState == SpinState::Idle) {
         SetPressedButton(1);
         CashOut();
         PlayButtonSound();
@@ -166,7 +169,7 @@ bool FiveReelSlotGameClass::HandleDashboardButtonClick(int x, int y, bool challe
         SwitchTo(kCashierScreenId);
         return true;
     }
-    if (InArea(x, y, soundButtonArea) && !freeSpinsRunning) {
+    if (PointInRect(x, y, soundButtonArea) && !freeSpinsRunning) {
         ToggleSoundButton();
         return true;
     }
@@ -187,7 +190,7 @@ void FiveReelSlotGameClass::ToggleSoundButton() {
 
 bool FiveReelSlotGameClass::HandleRightMouseDown(int x, int y, uint8_t*, uint8_t*) {
     if (IsChallengeActive() || IsPayTableShown() || spinState != SpinState::Idle) return false;
-    if (!InArea(x, y, denominationArea)) return false;
+    if (!PointInRect(x, y, dashboardLayout.denominationArea)) return false;
     return SelectPreviousDenomination();
 }
 
@@ -195,17 +198,18 @@ bool FiveReelSlotGameClass::HandleMouseMove(int x, int y) {
     std::fill(std::begin(hoverFlags), std::end(hoverFlags), 0);
     if (HandleGameMouseMove(x, y)) return true;
     if (moneyEntryOpen || inGameBonusRunning) return false;
-    const HitRect* buttons[] = {&lobbyButtonArea,       &payTableButtonArea, &linesButtonArea,
-                                &betOneButtonArea,      &maxBetButtonArea,   &spinButtonArea,
-                                &insertMoneyButtonArea, &cashierButtonArea};
+    const HitRect* buttons[] = {&dashboardLayout.lobbyButtonArea,       &dashboardLayout.payTableButtonArea,
+                                &dashboardLayout.linesButtonArea,       &dashboardLayout.betOneButtonArea,
+                                &dashboardLayout.maxBetButtonArea,      &spinButtonArea,
+                                &dashboardLayout.insertMoneyButtonArea, &dashboardLayout.cashierButtonArea};
     for (size_t i = 0; i < std::size(buttons); ++i) {
-        if (InArea(x, y, *buttons[i])) {
+        if (PointInRect(x, y, *buttons[i])) {
             hoverFlags[i] = 1;
             return true;
         }
     }
     // The sound button lights only while the sound is on; when off it already shows pressed.
-    if (soundOn && InArea(x, y, soundButtonArea)) {
+    if (soundOn && PointInRect(x, y, soundButtonArea)) {
         hoverFlags[std::size(buttons)] = 1;
         return true;
     }

@@ -99,7 +99,7 @@ int32_t FiveReelSlotGameClass::InitGame() {
     introJinglePlayed = 0;
 
     soundOn = Preferences.machineSoundDefault;
-    moneyText[0] = '\0';
+    moneyEntry.Clear();
     denominationIndex = 0;
     moneyEntryOpen = challenge ? 0 : 1;
     // Whatever reaches the meter while a challenge runs was played for free.

@@ -4,6 +4,8 @@
 #include <span>
 
 #include "casino/SlotStatisticsBlock.h"
+#include "engine/DashboardLayout.h"
+#include "engine/MoneyEntryBox.h"
 #include "engine/PaylineRule.h"
 #include "engine/ReelMotion.h"
 #include "engine/SlotGameClass.h"
@@ -296,6 +298,16 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void FillCountRow(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t row, int32_t word,
                       const char* label);
 
+    // ----- Bodies of the machines whose bonus starts on a payline (FiveReelBonusLine.cpp) -----
+    // Slot 114: the line reading and pay step of the rule; a line that pays nothing but holds three or
+    // more lineBonusSymbol from reel 1 sets bonusTriggered and records that symbol for the line.
+    // Answers the cells to mark (0 for neither).
+    int32_t EvaluatePaylineOrBonusLine(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule,
+                                       int32_t lineBonusSymbol);
+    // Slot 68: steps the machine's animation of its trigger symbol and draws it on every cell marked in
+    // winCells that shows that symbol.
+    void DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol);
+
   protected:
     // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.
     ZandorSurface* SymbolPicture(int32_t symbol) const;
@@ -458,6 +470,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void DrawNextReelDelay();
     // Whether a reel that has reached its stop may stop now (stop sound and bounce); base: always.
     virtual bool MayStopReel(int32_t reel);
+    // The caption of a paying line's win text for a line symbol; null keeps the engine's own ("BONUS
+    // PAID: " and the others, else "LINE n PAID: "). For machines whose feature pays on its line.
+    virtual const char* LineWinCaption(int32_t symbol);
     // ===== End of the shared bodies of the later machines =====
 
   public:
@@ -587,24 +602,14 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint32_t freeSpinFadeStart = 0;
     int32_t featureStartDelay = 3000;
 
-    // Dashboard layout, set once by InitDashboardLayout: hot spots as x, y, width, height with all four
-    // edges inside, text boxes as left, top, right, bottom.
-    HitRect lobbyButtonArea, payTableButtonArea, linesButtonArea, betOneButtonArea, maxBetButtonArea,
-        spinButtonArea, insertMoneyButtonArea, cashierButtonArea, soundButtonArea;
-    HitRect moneyAreas[2];
-    HitRect infoTabAreas[4]; // modes 0, 2, 4, 5
-    HitRect denominationArea, dreamWorldButtonArea, realWorldButtonArea;
-    HitRect payTableNextArea, payTablePreviousArea, payTableBackArea;
-    HitRect namePlateArea, logoArea;
-    Rect creditsMeterBox, paidMeterBox, linesMeterBox, betPerLineMeterBox, totalBetMeterBox;
+    // Dashboard layout, set once by InitDashboardLayout: the engine's own in dashboardLayout; the areas
+    // and boxes machines also use beside it, in the same forms.
+    DashboardLayout dashboardLayout;
+    HitRect spinButtonArea, soundButtonArea;
     Rect messageBox, freeSpinTotalBox;
     Rect spareMessageBoxes[3]; // copies of the message box the engine never reads; machines may
-    Rect payTableMeterBoxes[4];
-    Rect nameBox, balanceBox;
-    Rect lineBetBoxesLeft[9], lineBetBoxesRight[9];
     Point lineBetOverlayLeftPos{46, 0};
     Point lineBetOverlayRightPos{721, 0};
-    Point logoPosition{402, 520};
     int32_t hoverFlags[10] = {};
 
     uint8_t crossFadeRunning = 0; // the balance-mode reel cross-fade
@@ -639,9 +644,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     Owned<ZandorSurface> insertMoneyPicture;
     Owned<ZandorSurface> checkMarkPicture;
 
-    char moneyText[MoneyTextDigits + 1] = {};
-    int32_t caretShown = 0;
-    uint32_t caretTime = 0;
+    MoneyEntryBox moneyEntry;
     int32_t denominationIndex = 0;
 
     // The machine's own samples: created empty by LoadStandardSlotSounds, opened by the machine.

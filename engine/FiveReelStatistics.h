@@ -20,6 +20,7 @@ enum : int32_t {
     GameId = 17,
     FeatureGroupA = 18, // bonus rounds, or free-spin rounds
     FeatureGroupB = 24, // a second feature
+    FeatureGroupC = 30, // a third feature
     FiveWildLines = 58,
 };
 }

@@ -78,7 +78,9 @@ void FiveReelSlotGameClass::DrawLineWin() {
         if (winAnimStep == 4) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
         const int32_t symbol = lineSymbol[shownLine];
         std::string text;
-        if (symbol == freeSpinSymbol)
+        if (const char* caption = LineWinCaption(symbol))
+            text = caption;
+        else if (symbol == freeSpinSymbol)
             text = "FREE SPINS PAID: ";
         else if (symbol == bonusSymbol)
             text = "BONUS PAID: ";
@@ -92,6 +94,10 @@ void FiveReelSlotGameClass::DrawLineWin() {
     }
 
     if (creditMeter >= 1 && !freeSpinsRunning && lastWin >= 1) DrawTotalPaid();
+}
+
+const char* FiveReelSlotGameClass::LineWinCaption(int32_t) {
+    return nullptr;
 }
 
 void FiveReelSlotGameClass::DrawScatterWin() {
@@ -222,7 +228,7 @@ void FiveReelSlotGameClass::CashOutHandPay() {
     CashOut();
     spinWin = 0;
     paidMeter = 0;
-    moneyText[0] = '\0';
+    moneyEntry.Clear();
     OpenMoneyEntry();
     ClearSpinResults();
     spinState = SpinState::Idle;

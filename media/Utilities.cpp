@@ -36,6 +36,10 @@ bool PointInRect(int x, int y, int left, int top, int width, int height) {
                            static_cast<int64_t>(top) + height);
 }
 
+bool PointInRect(int x, int y, const HitRect& area) {
+    return PointInRect(x, y, area.x, area.y, area.width, area.height);
+}
+
 bool PointInRectLTRB(int x, int y, int left, int top, int right, int bottom) {
     return InsideInclusive(x, y, left, top, right, bottom);
 }

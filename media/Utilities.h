@@ -8,6 +8,7 @@
 // Hit tests. All four edges of a rectangle count as inside, so a rectangle of width w and height h
 // covers w + 1 by h + 1 pixels.
 bool PointInRect(int x, int y, int left, int top, int width, int height);
+bool PointInRect(int x, int y, const HitRect& area);
 bool PointInRectLTRB(int x, int y, int left, int top, int right, int bottom);
 // The same test of (x - dx, y - dy).
 bool PointInRectOffset(int x, int y, int left, int top, int width, int height, int dx, int dy);

@@ -20,10 +20,6 @@ using namespace BandDirector;
 
 namespace {
 
-bool Inside(int32_t x, int32_t y, const HitRect& area) {
-    return PointInRect(x, y, area.x, area.y, area.width, area.height);
-}
-
 void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
     if (picture) picture->Draw(x, y);
 }
@@ -204,7 +200,7 @@ bool BandDirectorSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 
 void BandDirectorSlotGameClass::PickInstrument(int32_t x, int32_t y) {
     for (int32_t i = 0; i < InstrumentCount && pickCount < MaxPicks; ++i) {
-        if (picked[i] || !Inside(x, y, instrumentButtons[i])) continue;
+        if (picked[i] || !PointInRect(x, y, instrumentButtons[i])) continue;
         picked[i] = 1;
         lastPick = i;
         picks[pickCount++] = i;
@@ -214,13 +210,13 @@ void BandDirectorSlotGameClass::PickInstrument(int32_t x, int32_t y) {
         }
         break;
     }
-    if (pickCount > 0 && Inside(x, y, doneButton)) spinState = LevelState;
+    if (pickCount > 0 && PointInRect(x, y, doneButton)) spinState = LevelState;
 }
 
 void BandDirectorSlotGameClass::ChooseLevel(int32_t x, int32_t y) {
     int32_t chosen = -1;
     for (int32_t i = 0; i < LevelCount && chosen < 0; ++i)
-        if (Inside(x, y, levelButtons[i])) chosen = i;
+        if (PointInRect(x, y, levelButtons[i])) chosen = i;
     // A click beside the buttons leaves the level screen up.
     if (chosen < 0) return;
     level = chosen;
@@ -366,7 +362,7 @@ void BandDirectorSlotGameClass::DrawPickScreen() {
     DrawAt(pickBackground, 0, 0);
     for (int32_t i = 0; i < InstrumentCount; ++i) {
         const HitRect& button = instrumentButtons[i];
-        const int kind = picked[i] ? 2 : Inside(mouse.x, mouse.y, button) ? 1 : 0;
+        const int kind = picked[i] ? 2 : PointInRect(mouse.x, mouse.y, button) ? 1 : 0;
         DrawAt(instrumentPictures[i][kind], button.x, button.y);
     }
     DrawAt(donePicture, doneButton.x, doneButton.y);
@@ -377,7 +373,7 @@ void BandDirectorSlotGameClass::DrawLevelScreen() {
     DrawAt(levelBackground, 0, 0);
     for (int32_t i = 0; i < LevelCount; ++i) {
         const HitRect& button = levelButtons[i];
-        DrawAt(Inside(mouse.x, mouse.y, button) ? levelHoverPictures[i] : levelPictures[i], button.x,
+        DrawAt(PointInRect(mouse.x, mouse.y, button) ? levelHoverPictures[i] : levelPictures[i], button.x,
                button.y);
     }
 }

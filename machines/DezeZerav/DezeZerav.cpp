@@ -68,9 +68,6 @@ DezeZeravSlotGameClass::DezeZeravSlotGameClass(BDKClient* client, int unused)
     InitTourLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 DezeZeravSlotGameClass::~DezeZeravSlotGameClass() {
@@ -189,16 +186,8 @@ void DezeZeravSlotGameClass::RecordBonusStatistics() {
 // ----- Wins and triggers -----
 
 int32_t DezeZeravSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
-    const PaylineRun run = ReadPaylineRun(symbols, LineRule);
-    const int32_t paid = PayPaylineRun(run, line, LineRule);
-    if (paid > 0) return paid;
     // A line of three or more Bonus symbols pays nothing itself: it starts the tour.
-    if (run.symbol == Bonus && run.length >= 3) {
-        bonusTriggered = 1;
-        if (line >= 0 && line < MaxPaylines) lineSymbol[line] = Bonus;
-        return run.length;
-    }
-    return 0;
+    return EvaluatePaylineOrBonusLine(symbols, line, LineRule, Bonus);
 }
 
 void DezeZeravSlotGameClass::CheckInGameBonusTrigger() {

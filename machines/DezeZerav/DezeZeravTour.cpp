@@ -439,7 +439,7 @@ void DezeZeravSlotGameClass::HireAt(int32_t x, int32_t y) {
 int32_t DezeZeravSlotGameClass::OpenCityAt(int32_t x, int32_t y) const {
     for (int32_t city = 0; city < CityCount; ++city) {
         const HitRect& area = cityRects[city];
-        if (cities[city].open && PointInRect(x, y, area.x, area.y, area.width, area.height)) return city;
+        if (cities[city].open && PointInRect(x, y, area)) return city;
     }
     return -1;
 }

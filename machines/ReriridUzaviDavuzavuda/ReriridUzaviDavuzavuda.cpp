@@ -37,9 +37,6 @@ ReriridUzaviDavuzavudaSlotGameClass::ReriridUzaviDavuzavudaSlotGameClass(BDKClie
     InitBalloonLayout();
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 ReriridUzaviDavuzavudaSlotGameClass::~ReriridUzaviDavuzavudaSlotGameClass() {
@@ -315,12 +312,5 @@ void ReriridUzaviDavuzavudaSlotGameClass::DrawWinningSymbols() {
 }
 
 void ReriridUzaviDavuzavudaSlotGameClass::DrawBonusTrigger() {
-    FrameAnimation* animation = AnimationOf(Bonus);
-    animation->Update();
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
-                const Point cell = cellPositions[reel * RowCount + row];
-                animation->DrawCurrentFrame(cell.x, cell.y);
-            }
+    DrawBonusSymbolAnimation(*AnimationOf(Bonus), Bonus);
 }

@@ -418,14 +418,7 @@ void RirozaDovezSlotGameClass::DrawWinningSymbols() {
 }
 
 void RirozaDovezSlotGameClass::DrawBonusTrigger() {
-    FrameAnimation* animation = AnimationOf(Bonus);
-    animation->Update();
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
-                const Point cell = cellPositions[reel * RowCount + row];
-                animation->DrawCurrentFrame(cell.x, cell.y);
-            }
+    DrawBonusSymbolAnimation(*AnimationOf(Bonus), Bonus);
 }
 
 void RirozaDovezSlotGameClass::DrawLogo() {

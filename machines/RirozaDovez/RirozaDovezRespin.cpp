@@ -22,7 +22,7 @@ int32_t RirozaDovezSlotGameClass::ReelUnder(int32_t x) const {
 
 bool RirozaDovezSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     if (spinState != RespinOffer) return false;
-    if (dashboard::InArea(x, y, spinButtonArea))
+    if (PointInRect(x, y, spinButtonArea))
         KeepReels();
     else
         RespinReel(ReelUnder(x));

@@ -37,9 +37,6 @@ VazodAvedoSlotGameClass::VazodAvedoSlotGameClass(BDKClient* client, int unused)
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 VazodAvedoSlotGameClass::~VazodAvedoSlotGameClass() {
@@ -171,16 +168,8 @@ void VazodAvedoSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Mach
 int32_t VazodAvedoSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     PaylineRule rule = LineRule;
     rule.factors[0].factor = wildMultiplier;
-    const PaylineRun run = ReadPaylineRun(symbols, rule);
-    const int32_t paid = PayPaylineRun(run, line, rule);
-    if (paid > 0) return paid;
     // Three or more Bonus symbols from the left pay nothing themselves: they start the tiki bonus.
-    if (run.symbol == Bonus && run.length >= 3) {
-        bonusTriggered = 1;
-        if (line >= 0 && line < MaxPaylines) lineSymbol[line] = Bonus;
-        return run.length;
-    }
-    return 0;
+    return EvaluatePaylineOrBonusLine(symbols, line, rule, Bonus);
 }
 
 void VazodAvedoSlotGameClass::ChooseReelStops() {

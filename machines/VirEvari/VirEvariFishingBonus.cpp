@@ -200,7 +200,7 @@ bool VirEvariSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
         // A point on the edge two zones share ends with the later zone.
         for (int32_t zone = 0; zone < ZoneCount; ++zone) {
             const HitRect& area = CastZones[zone];
-            if (!PointInRect(x, y, area.x, area.y, area.width, area.height)) continue;
+            if (!PointInRect(x, y, area)) continue;
             chosenZone = zone;
             PlayOnceIfAudible(BonusSample(Click), EffectsVolumePercent());
             PlayOnceIfAudible(BonusSample(CastSound), EffectsVolumePercent());

@@ -48,9 +48,6 @@ VivudIziSlotGameClass::VivudIziSlotGameClass(BDKClient* client, int unused)
     InitMachine(MachineGameId);
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
-    countUpLoopRunning = 0;
-    countUpLoopEnded = 0;
-    countUpLoopFading = 0;
 }
 
 VivudIziSlotGameClass::~VivudIziSlotGameClass() {
@@ -238,21 +235,19 @@ void VivudIziSlotGameClass::LoadSounds() {
     OpenOwnStream(anticipationSamples[0], "ASBonusTrig1.mp3");
     OpenOwnStream(anticipationSamples[1], "ASBonusTrig2.mp3");
     OpenOwnStream(anticipationSamples[2], "ASBonusTrig3.mp3");
-    OpenOwnStream(acceleratingMusic, "ASSpinMusicAccelerate.mp3");
-    OpenOwnStream(fullSpeedMusic, "ASSpinMusicFinalSpeed.mp3");
+    OpenOwnStream(sounds.acceleratingMusic, "ASSpinMusicAccelerate.mp3");
+    OpenOwnStream(sounds.fullSpeedMusic, "ASSpinMusicFinalSpeed.mp3");
     OpenOwnStream(countUpLoopSample, "ASCounterLoop.wav");
     OpenOwnStream(countUpStingerSample, "ASStinger.wav");
-    OpenOwnStream(doorTransitionSample, "ASDoorTransition.mp3");
-    OpenOwnStream(doorOpenSample, "ASDoorOpen.mp3");
-    OpenOwnStream(doorCloseSample, "ASDoorClose.mp3");
-    OpenOwnStream(awardLoopSample, "ASCongratulationsLoop.wav");
+    OpenOwnStream(sounds.doorTransitionSample, "ASDoorTransition.mp3");
+    OpenOwnStream(sounds.doorOpenSample, "ASDoorOpen.mp3");
+    OpenOwnStream(sounds.doorCloseSample, "ASDoorClose.mp3");
+    OpenOwnStream(sounds.awardLoopSample, "ASCongratulationsLoop.wav");
 }
 
 void VivudIziSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
-    for (Owned<ZandorSample>* sample : {&acceleratingMusic, &fullSpeedMusic, &doorTransitionSample,
-                                        &doorOpenSample, &doorCloseSample, &awardLoopSample})
-        sample->reset();
+    sounds = Sounds{};
 }
 
 void VivudIziSlotGameClass::UpdateSounds() {
@@ -266,94 +261,117 @@ void VivudIziSlotGameClass::UpdateSounds() {
 
 // ----- Graphics -----
 
+namespace {
+// Loading runs one row a frame: the row of the current progress runs and hands on to the next row's
+// progress (100 after the last row).
+struct LoadStep {
+    int32_t progress;
+    void (VivudIziSlotGameClass::*run)(int32_t progress);
+};
+constexpr LoadStep LoadSteps[] = {
+    {0, &VivudIziSlotGameClass::LoadEngineGraphicsStep},
+    {5, &VivudIziSlotGameClass::CreateBasePicturesStep},
+    {10, &VivudIziSlotGameClass::LoadBasePlatesStep},
+    {20, &VivudIziSlotGameClass::LoadBaseSymbolsStep},
+    {25, &VivudIziSlotGameClass::LoadPaylinesStep},
+    {30, &VivudIziSlotGameClass::LoadBaseAnimationsStep},
+    {35, &VivudIziSlotGameClass::LoadBaseAnimationsStep},
+    {40, &VivudIziSlotGameClass::LoadBaseAnimationsStep},
+    {45, &VivudIziSlotGameClass::LoadBaseOverlayAndLogoStep},
+    {50, &VivudIziSlotGameClass::CreateFreePicturesStep},
+    {55, &VivudIziSlotGameClass::LoadFreePlatesStep},
+    {60, &VivudIziSlotGameClass::LoadFreeSymbolsStep},
+    {65, &VivudIziSlotGameClass::LoadFreeWildOverlayStep},
+    {70, &VivudIziSlotGameClass::LoadFreeAnimationsStep},
+    {75, &VivudIziSlotGameClass::LoadFreeAnimationsStep},
+    {80, &VivudIziSlotGameClass::LoadFreeAnimationsStep},
+    {85, &VivudIziSlotGameClass::LoadAwardScreenStep},
+    {90, &VivudIziSlotGameClass::LoadAwardTextStep},
+    {95, &VivudIziSlotGameClass::LoadAwardDustStep},
+};
+} // namespace
+
 void VivudIziSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadFreeModeGraphicsStep();
-        return;
+    const LoadStep* row = std::begin(LoadSteps);
+    while (row != std::end(LoadSteps) && row->progress < loadProgress)
+        ++row;
+    // Progress only ever takes the values of the table; any other goes on to the next row.
+    if (row != std::end(LoadSteps) && row->progress == loadProgress) {
+        (this->*row->run)(loadProgress);
+        ++row;
     }
+    loadProgress = row != std::end(LoadSteps) ? row->progress : 100;
+}
+
+void VivudIziSlotGameClass::LoadEngineGraphicsStep(int32_t) {
+    LoadStandardSlotGraphics();
+}
+
+void VivudIziSlotGameClass::CreateBasePicturesStep(int32_t) {
+    CreateMachineSlotPictures(SymbolCount);
+    logoAnimation.AllocateFrames(4);
+    for (int i = 0; i < 9; ++i)
+        baseAnimations[i].AllocateFrames(BaseAnimationFiles[i].frames);
+}
+
+void VivudIziSlotGameClass::LoadBasePlatesStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5: {
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(4);
-        for (int i = 0; i < 9; ++i)
-            baseAnimations[i].AllocateFrames(BaseAnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
+    SetGraphicsFolder(GfxFolder);
+    reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlate.psd", false);
+    pictures.topReelShadow = LoadSurface("BaseGame\\TopReelShadow.psd", true);
+    pictures.bottomReelShadow = LoadSurface("BaseGame\\BottomReelShadow.psd", true);
+    pictures.topLeaves = LoadSurface("BaseGame\\TopLeaves.psd", true);
+    pictures.rightLeaves = LoadSurface("BaseGame\\RightLeaves.psd", true);
+    pictures.leftLeaves = LoadSurface("BaseGame\\LeftLeaves.psd", true);
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlate.psd", false);
-        topReelShadow = LoadSurface("BaseGame\\TopReelShadow.psd", true);
-        bottomReelShadow = LoadSurface("BaseGame\\BottomReelShadow.psd", true);
-        topLeaves = LoadSurface("BaseGame\\TopLeaves.psd", true);
-        rightLeaves = LoadSurface("BaseGame\\RightLeaves.psd", true);
-        leftLeaves = LoadSurface("BaseGame\\LeftLeaves.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("BaseGame\\LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("BaseGame\\LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(BaseSymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(BaseSymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const int first = (loadProgress - 30) / 5 * 3;
-        for (int i = first; i < first + 3; ++i) {
-            const std::string pattern = std::string(BaseAnimationsFolder) + BaseAnimationFiles[i].pattern;
-            baseAnimations[i].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
+    lineBetOverlayLeft->LoadFromFolder("BaseGame\\LineBetOverlayL.psd", true);
+    lineBetOverlayRight->LoadFromFolder("BaseGame\\LineBetOverlayR.psd", true);
+}
+
+void VivudIziSlotGameClass::LoadBaseSymbolsStep(int32_t) {
+    SetGraphicsFolder(BaseSymbolsFolder);
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(BaseSymbolFiles[symbol], false);
+}
+
+void VivudIziSlotGameClass::LoadPaylinesStep(int32_t) {
+    LoadPaylineAndCursorPictures();
+}
+
+// Three animations a step, from progress 30.
+void VivudIziSlotGameClass::LoadBaseAnimationsStep(int32_t progress) {
+    const int first = (progress - 30) / 5 * 3;
+    for (int i = first; i < first + 3; ++i) {
+        const std::string pattern = std::string(BaseAnimationsFolder) + BaseAnimationFiles[i].pattern;
+        baseAnimations[i].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs, 0, nullptr, false);
     }
-    case 45:
-        SetGraphicsFolder(BaseSymbolsFolder);
-        LoadWildOverlayFrames(baseWildOverlay);
-        logoAnimation.LoadFrames("..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\Logo%d.psd", 1, false, 12000, 0,
-                                 nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+}
+
+void VivudIziSlotGameClass::LoadBaseOverlayAndLogoStep(int32_t) {
+    SetGraphicsFolder(BaseSymbolsFolder);
+    LoadWildOverlayFrames(pictures.baseWildOverlay);
+    logoAnimation.LoadFrames("..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\Logo%d.psd", 1, false, 12000, 0,
+                             nullptr, false);
 }
 
 void VivudIziSlotGameClass::UnloadGraphics() {
     ShowSymbolSet(false);
     UnloadStandardSlotGraphics();
-    UnloadFreeModeGraphics();
-    for (Owned<ZandorSurface>& overlay : baseWildOverlay)
-        overlay.reset();
+    pictures = Pictures{};
     logoAnimation.Free();
     for (FrameAnimation& animation : baseAnimations)
         animation.Free();
-    for (Owned<ZandorSurface>* picture :
-         {&topReelShadow, &bottomReelShadow, &topLeaves, &rightLeaves, &leftLeaves})
-        picture->reset();
+    for (FrameAnimation& animation : freeAnimations)
+        animation.Free();
 }
 
 bool VivudIziSlotGameClass::ShowSymbolSet(bool free) {
     const bool shown = freeSymbolsInSlots;
     if (free != shown) {
-        std::swap_ranges(symbolPictures, symbolPictures + SymbolCount, freeSymbolPictures);
+        std::swap_ranges(symbolPictures, symbolPictures + SymbolCount, pictures.freeSymbolPictures);
         freeSymbolsInSlots = free;
     }
     return shown;
@@ -392,13 +410,13 @@ void VivudIziSlotGameClass::DrawReel(int32_t reel) {
 void VivudIziSlotGameClass::DrawReelFrame() {
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         const Point top = cellPositions[reel * RowCount];
-        if (topReelShadow) topReelShadow->Draw(top.x, top.y);
-        if (bottomReelShadow) bottomReelShadow->Draw(top.x, 287);
+        if (pictures.topReelShadow) pictures.topReelShadow->Draw(top.x, top.y);
+        if (pictures.bottomReelShadow) pictures.bottomReelShadow->Draw(top.x, 287);
     }
     if (inGameBonusTriggered) DrawDoorOrAwardScreen();
-    if (leftLeaves) leftLeaves->Draw(47, 0);
-    if (rightLeaves) rightLeaves->Draw(708, 0);
-    if (topLeaves) topLeaves->Draw(110, 0);
+    if (pictures.leftLeaves) pictures.leftLeaves->Draw(47, 0);
+    if (pictures.rightLeaves) pictures.rightLeaves->Draw(708, 0);
+    if (pictures.topLeaves) pictures.topLeaves->Draw(110, 0);
 }
 
 void VivudIziSlotGameClass::DrawWinningSymbols() {
@@ -417,7 +435,7 @@ void VivudIziSlotGameClass::DrawWinningSymbols() {
         wildOverlayFrame = 0;
         wildOverlayClock = timeGetTime();
     }
-    const Owned<ZandorSurface>* overlay = free ? freeWildOverlay : baseWildOverlay;
+    const Owned<ZandorSurface>* overlay = free ? pictures.freeWildOverlay : pictures.baseWildOverlay;
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         for (int32_t row = 0; row < RowCount; ++row) {
             if (!winCells[reel][row]) continue;
@@ -465,10 +483,10 @@ void VivudIziSlotGameClass::DrawLogo() {
         FiveReelSlotGameClass::DrawLogo();
         return;
     }
-    if (multiplierBox) multiplierBox->Draw(402, 520);
+    if (pictures.multiplierBox) pictures.multiplierBox->Draw(402, 520);
     char text[16];
     std::snprintf(text, sizeof text, "%d:", ClampedMultiplier());
-    if (numberFont) numberFont->DrawText(563, 550, text, kFontRight | kFontCenterVertical);
+    if (pictures.numberFont) pictures.numberFont->DrawText(563, 550, text, kFontRight | kFontCenterVertical);
 }
 
 void VivudIziSlotGameClass::UpdateSpin() {

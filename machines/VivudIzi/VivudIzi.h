@@ -117,9 +117,25 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     void StartCountUpLoopSound() override;
     void StopCountUpLoopSound() override;
 
+    // The steps of LoadGraphics, one a frame, by the progress each runs at (VivudIzi.cpp keeps the
+    // table); the steps that load three animations at a time take the progress.
+    void LoadEngineGraphicsStep(int32_t);
+    void CreateBasePicturesStep(int32_t);
+    void LoadBasePlatesStep(int32_t);
+    void LoadBaseSymbolsStep(int32_t);
+    void LoadPaylinesStep(int32_t);
+    void LoadBaseAnimationsStep(int32_t progress);
+    void LoadBaseOverlayAndLogoStep(int32_t);
+    void CreateFreePicturesStep(int32_t);
+    void LoadFreePlatesStep(int32_t);
+    void LoadFreeSymbolsStep(int32_t);
+    void LoadFreeWildOverlayStep(int32_t);
+    void LoadFreeAnimationsStep(int32_t progress);
+    void LoadAwardScreenStep(int32_t);
+    void LoadAwardTextStep(int32_t);
+    void LoadAwardDustStep(int32_t);
+
     // Operations of the free spins without a slot.
-    void LoadFreeModeGraphicsStep();
-    void UnloadFreeModeGraphics();
     void ResetMultiplierFlights();
     void StartMultiplierFlights();
     void UpdateMultiplierFlights();
@@ -151,44 +167,53 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     int32_t FreeSpinTotal() const { return lineWins[freeSpinLineIndex]; }
 
   public:
+    // The machine's own pictures and fonts, and its own samples: unloading empties each group at once.
+    struct Pictures {
+        Owned<ZandorSurface> baseWildOverlay[WildOverlayFrames];
+        Owned<ZandorSurface> topReelShadow;
+        Owned<ZandorSurface> bottomReelShadow;
+        Owned<ZandorSurface> topLeaves;
+        Owned<ZandorSurface> rightLeaves;
+        Owned<ZandorSurface> leftLeaves;
+        // The free spins.
+        Owned<FontClass> numberFont;
+        Owned<ZandorSurface> transitionDoor;
+        Owned<ZandorSurface> freeReelPlate;
+        Owned<ZandorSurface> multiplierBox;
+        Owned<ZandorSurface> freeSymbolPictures[SymbolCount]; // by symbol id - 1
+        Owned<ZandorSurface> freeWildOverlay[WildOverlayFrames];
+        Owned<ZandorSurface> awardScreenFrames[3];
+        Owned<ZandorSurface> clickToContinue;
+        Owned<ZandorSurface> awardDustFrames[30];
+        Owned<FontClass> awardFont;
+    };
+    struct Sounds {
+        Owned<ZandorSample> acceleratingMusic;
+        Owned<ZandorSample> fullSpeedMusic;
+        Owned<ZandorSample> doorTransitionSample;
+        Owned<ZandorSample> doorOpenSample;
+        Owned<ZandorSample> doorCloseSample;
+        Owned<ZandorSample> awardLoopSample;
+    };
+    Pictures pictures;
+    Sounds sounds;
+
     // Base game.
     FrameAnimation
         baseAnimations[9]; // Scatter, FreeSpins, Sun, Fire pot, Jewels, Lion, Logo, Pendant, Statue
-    Owned<ZandorSurface> baseWildOverlay[WildOverlayFrames];
     uint8_t wildOverlayRunning = 0;
     int32_t wildOverlayFrame = 0;
     uint32_t wildOverlayClock = 0;
-    Owned<ZandorSurface> topReelShadow;
-    Owned<ZandorSurface> bottomReelShadow;
-    Owned<ZandorSurface> topLeaves;
-    Owned<ZandorSurface> rightLeaves;
-    Owned<ZandorSurface> leftLeaves;
 
     // Free spins.
     int32_t freeSpinMultiplier = 1;
     int32_t freeRoundOver = 0;
-    Owned<FontClass> numberFont;
-    Owned<ZandorSurface> transitionDoor;
-    Owned<ZandorSurface> freeReelPlate;
-    Owned<ZandorSurface> multiplierBox;
-    Owned<ZandorSurface> freeSymbolPictures[SymbolCount]; // by symbol id - 1
-    Owned<ZandorSurface> freeWildOverlay[WildOverlayFrames];
-    Owned<ZandorSurface> awardScreenFrames[3];
-    Owned<ZandorSurface> clickToContinue;
-    Owned<ZandorSurface> awardDustFrames[30];
-    Owned<FontClass> awardFont;
     int32_t awardScreenFrame = 0;
     uint32_t awardScreenClock = 0;
     int32_t awardDustFrame = 0;
     uint32_t awardDustClock = 0;
     FrameAnimation freeAnimations[8]; // Scatter, Sun, Fire pot, Jewels, Lion, Logo, Pendant, Statue
-    Owned<ZandorSample> acceleratingMusic;
-    Owned<ZandorSample> fullSpeedMusic;
     uint8_t fullSpeedStarted = 0;
-    Owned<ZandorSample> doorTransitionSample;
-    Owned<ZandorSample> doorOpenSample;
-    Owned<ZandorSample> doorCloseSample;
-    Owned<ZandorSample> awardLoopSample;
     MultiplierFlight multiplierFlights[ReelCount];
     // The engine's symbol slots hold the free pictures while this is set.
     bool freeSymbolsInSlots = false;

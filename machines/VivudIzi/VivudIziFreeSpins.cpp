@@ -37,97 +37,69 @@ FrameAnimation* VivudIziSlotGameClass::FreeAnimationOf(int32_t symbol) {
 
 // ----- Pictures of the feature (load steps 50 to 95) -----
 
-void VivudIziSlotGameClass::LoadFreeModeGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(numberFont);
-        MakeIfEmpty(awardFont);
-        numberFont->Init(50, 68, std::string(FreeModeFolder) + "50X68NumberFont.psd", 11, NumberFontWidths,
-                         11, '0');
-        MakeIfEmpty(transitionDoor);
-        MakeIfEmpty(freeReelPlate);
-        MakeIfEmpty(multiplierBox);
-        for (Owned<ZandorSurface>& picture : freeSymbolPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& overlay : freeWildOverlay)
-            MakeIfEmpty(overlay);
-        for (FrameAnimation& animation : freeAnimations)
-            animation.AllocateFrames(FreeAnimationFrames);
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(FreeModeFolder);
-        transitionDoor->LoadFromFolder("TransitionDoor.psd", true);
-        freeReelPlate->LoadFromFolder("FreeReelPlate.psd", false);
-        multiplierBox->LoadFromFolder("MultiplierLogoBox.psd", false);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(FreeSymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
-            ZandorSurface* picture = freeSymbolPictures[symbol];
-            if (symbol + 1 == FreeSpins)
-                picture->Load(FreeSymbolFiles[symbol], false);
-            else
-                picture->LoadFromFolder(FreeSymbolFiles[symbol], false);
-        }
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(FreeSymbolsFolder);
-        LoadWildOverlayFrames(freeWildOverlay);
-        loadProgress = 70;
-        break;
-    case 70:
-    case 75:
-    case 80: {
-        const int first = (loadProgress - 70) / 5 * 3;
-        for (int i = first; i < std::min(first + 3, 8); ++i) {
-            const std::string pattern = std::string(FreeSymbolsFolder) + FreeAnimationFiles[i].pattern;
-            freeAnimations[i].LoadFrames(pattern.c_str(), 0, false, FrameStepMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 85:
-        SetGraphicsFolder(AwardFolder);
-        LoadNumbered(awardScreenFrames, 3, "AwardScreen.%02d.psd");
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(AwardFolder);
-        MakeIfEmpty(clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
-        awardFont->Init(45, 90, std::string(AwardFolder) + "45X90AwardFont.psd", 10, AwardFontWidths, 10,
-                        '0');
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(DustFolder);
-        LoadNumbered(awardDustFrames, 30, "AwardDust.%02d.psd");
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+void VivudIziSlotGameClass::CreateFreePicturesStep(int32_t) {
+    MakeIfEmpty(pictures.numberFont);
+    MakeIfEmpty(pictures.awardFont);
+    pictures.numberFont->Init(50, 68, std::string(FreeModeFolder) + "50X68NumberFont.psd", 11,
+                              NumberFontWidths, 11, '0');
+    MakeIfEmpty(pictures.transitionDoor);
+    MakeIfEmpty(pictures.freeReelPlate);
+    MakeIfEmpty(pictures.multiplierBox);
+    for (Owned<ZandorSurface>& picture : pictures.freeSymbolPictures)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& overlay : pictures.freeWildOverlay)
+        MakeIfEmpty(overlay);
+    for (FrameAnimation& animation : freeAnimations)
+        animation.AllocateFrames(FreeAnimationFrames);
+}
+
+void VivudIziSlotGameClass::LoadFreePlatesStep(int32_t) {
+    SetGraphicsFolder(FreeModeFolder);
+    pictures.transitionDoor->LoadFromFolder("TransitionDoor.psd", true);
+    pictures.freeReelPlate->LoadFromFolder("FreeReelPlate.psd", false);
+    pictures.multiplierBox->LoadFromFolder("MultiplierLogoBox.psd", false);
+}
+
+void VivudIziSlotGameClass::LoadFreeSymbolsStep(int32_t) {
+    SetGraphicsFolder(FreeSymbolsFolder);
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+        ZandorSurface* picture = pictures.freeSymbolPictures[symbol];
+        if (symbol + 1 == FreeSpins)
+            picture->Load(FreeSymbolFiles[symbol], false);
+        else
+            picture->LoadFromFolder(FreeSymbolFiles[symbol], false);
     }
 }
 
-void VivudIziSlotGameClass::UnloadFreeModeGraphics() {
-    ShowSymbolSet(false);
-    numberFont.reset();
-    awardFont.reset();
-    for (Owned<ZandorSurface>* picture : {&transitionDoor, &freeReelPlate, &multiplierBox, &clickToContinue})
-        picture->reset();
-    for (Owned<ZandorSurface>& picture : freeSymbolPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& overlay : freeWildOverlay)
-        overlay.reset();
-    for (Owned<ZandorSurface>& frame : awardScreenFrames)
-        frame.reset();
-    for (Owned<ZandorSurface>& frame : awardDustFrames)
-        frame.reset();
-    for (FrameAnimation& animation : freeAnimations)
-        animation.Free();
+void VivudIziSlotGameClass::LoadFreeWildOverlayStep(int32_t) {
+    SetGraphicsFolder(FreeSymbolsFolder);
+    LoadWildOverlayFrames(pictures.freeWildOverlay);
+}
+
+// Three animations a step (two in the last), from progress 70.
+void VivudIziSlotGameClass::LoadFreeAnimationsStep(int32_t progress) {
+    const int first = (progress - 70) / 5 * 3;
+    for (int i = first; i < std::min(first + 3, 8); ++i) {
+        const std::string pattern = std::string(FreeSymbolsFolder) + FreeAnimationFiles[i].pattern;
+        freeAnimations[i].LoadFrames(pattern.c_str(), 0, false, FrameStepMs, 0, nullptr, false);
+    }
+}
+
+void VivudIziSlotGameClass::LoadAwardScreenStep(int32_t) {
+    SetGraphicsFolder(AwardFolder);
+    LoadNumbered(pictures.awardScreenFrames, 3, "AwardScreen.%02d.psd");
+}
+
+void VivudIziSlotGameClass::LoadAwardTextStep(int32_t) {
+    SetGraphicsFolder(AwardFolder);
+    MakeIfEmpty(pictures.clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
+    pictures.awardFont->Init(45, 90, std::string(AwardFolder) + "45X90AwardFont.psd", 10, AwardFontWidths, 10,
+                             '0');
+}
+
+void VivudIziSlotGameClass::LoadAwardDustStep(int32_t) {
+    SetGraphicsFolder(DustFolder);
+    LoadNumbered(pictures.awardDustFrames, 30, "AwardDust.%02d.psd");
 }
 
 // ----- Entering and leaving -----
@@ -144,7 +116,7 @@ void VivudIziSlotGameClass::StartInGameBonus() {
     leverStepTime = now;
     if (!freeRoundOver) {
         spinState = DoorClosing;
-        PlayOnceIfAudible(doorTransitionSample, EffectsVolumePercent());
+        PlayOnceIfAudible(sounds.doorTransitionSample, EffectsVolumePercent());
         return;
     }
     spinState = AwardScreen;
@@ -152,8 +124,8 @@ void VivudIziSlotGameClass::StartInGameBonus() {
     awardDustFrame = 0;
     awardScreenClock = now;
     awardDustClock = now;
-    PlayLoopedIfAudible(awardLoopSample, EffectsVolumePercent());
-    PlayOnceIfAudible(doorCloseSample, EffectsVolumePercent());
+    PlayLoopedIfAudible(sounds.awardLoopSample, EffectsVolumePercent());
+    PlayOnceIfAudible(sounds.doorCloseSample, EffectsVolumePercent());
 }
 
 void VivudIziSlotGameClass::UpdateBonusGame() {
@@ -207,12 +179,12 @@ void VivudIziSlotGameClass::EndAwardScreen() {
     freeSpinsRunning = 0;
     RestoreSavedReels();
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
-    PlayOnceIfAudible(doorOpenSample, EffectsVolumePercent());
+    PlayOnceIfAudible(sounds.doorOpenSample, EffectsVolumePercent());
     leverStepTime = timeGetTime();
 }
 
 void VivudIziSlotGameClass::PayFreeSpinRound() {
-    if (awardLoopSample) awardLoopSample->Stop();
+    if (sounds.awardLoopSample) sounds.awardLoopSample->Stop();
     StopFreeSpinMusic();
     if (winSample) winSample->Stop();
     if (extraSample) extraSample->Stop();
@@ -261,23 +233,23 @@ void VivudIziSlotGameClass::CountUpFreeSpinWin() {
 // ----- Music -----
 
 void VivudIziSlotGameClass::StartFreeSpinMusic() {
-    if (acceleratingMusic) {
-        acceleratingMusic->Stop();
-        acceleratingMusic->SetPositionMs(0);
-        PlayOnceIfAudible(acceleratingMusic, MusicVolumePercent());
+    if (sounds.acceleratingMusic) {
+        sounds.acceleratingMusic->Stop();
+        sounds.acceleratingMusic->SetPositionMs(0);
+        PlayOnceIfAudible(sounds.acceleratingMusic, MusicVolumePercent());
     }
     fullSpeedStarted = 0;
 }
 
 void VivudIziSlotGameClass::StopFreeSpinMusic() {
-    if (acceleratingMusic) acceleratingMusic->Stop();
-    if (fullSpeedMusic) fullSpeedMusic->Stop();
+    if (sounds.acceleratingMusic) sounds.acceleratingMusic->Stop();
+    if (sounds.fullSpeedMusic) sounds.fullSpeedMusic->Stop();
 }
 
 void VivudIziSlotGameClass::UpdateFreeSpinMusic() {
-    if (fullSpeedStarted || !acceleratingMusic) return;
-    if (acceleratingMusic->GetPositionMs() < FullSpeedAtMs) return;
-    PlayLoopedIfAudible(fullSpeedMusic, MusicVolumePercent());
+    if (fullSpeedStarted || !sounds.acceleratingMusic) return;
+    if (sounds.acceleratingMusic->GetPositionMs() < FullSpeedAtMs) return;
+    PlayLoopedIfAudible(sounds.fullSpeedMusic, MusicVolumePercent());
     fullSpeedStarted = 1;
 }
 
@@ -370,17 +342,17 @@ void VivudIziSlotGameClass::DrawMultiplierFlights() {
         } else {
             alpha = 255 - fade;
         }
-        if (numberFont)
-            numberFont->DrawText(static_cast<int>(flight.x), static_cast<int>(flight.y), text,
-                                 kFontCenter | kFontCenterVertical, alpha);
+        if (pictures.numberFont)
+            pictures.numberFont->DrawText(static_cast<int>(flight.x), static_cast<int>(flight.y), text,
+                                          kFontCenter | kFontCenterVertical, alpha);
     }
 }
 
 // ----- Drawing -----
 
 void VivudIziSlotGameClass::DrawReelPlateOverlay() {
-    if (((freeSpinsTriggered && !inGameBonusTriggered) || freeSpinsRunning) && freeReelPlate)
-        freeReelPlate->Draw(0, 0);
+    if (((freeSpinsTriggered && !inGameBonusTriggered) || freeSpinsRunning) && pictures.freeReelPlate)
+        pictures.freeReelPlate->Draw(0, 0);
 }
 
 void VivudIziSlotGameClass::DrawSpinsRemainingAndTotal() {
@@ -394,7 +366,7 @@ void VivudIziSlotGameClass::DrawSpinsRemainingAndTotal() {
 
 void VivudIziSlotGameClass::DrawBonusGame() {
     const bool freePlate = spinState == DoorOpening || spinState == AwardScreen;
-    ZandorSurface* plate = freePlate ? freeReelPlate : reelPlatePicture;
+    ZandorSurface* plate = freePlate ? pictures.freeReelPlate : reelPlatePicture;
     if (plate) plate->Draw(0, 0);
     if (freePlate) DrawSpinsRemainingAndTotal();
     DrawMeters();
@@ -414,28 +386,28 @@ void VivudIziSlotGameClass::DrawDoorOrAwardScreen() {
         if (surface) surface->Draw(x, y);
     };
     auto drawTotal = [&](int32_t y) {
-        if (!numberFont) return;
+        if (!pictures.numberFont) return;
         char text[16];
         std::snprintf(text, sizeof text, "%d", FreeSpinTotal());
-        numberFont->DrawText(398, y, text, kFontCenter | kFontCenterVertical);
+        pictures.numberFont->DrawText(398, y, text, kFontCenter | kFontCenterVertical);
     };
     switch (spinState) {
     case DoorClosing:
-        draw(transitionDoor, 47, d - 420);
+        draw(pictures.transitionDoor, 47, d - 420);
         break;
     case DoorOpening:
-        draw(transitionDoor, 47, -d);
+        draw(pictures.transitionDoor, 47, -d);
         break;
     case AwardScreen:
-        draw(awardScreenFrames[awardScreenFrame], 47, d - 420);
-        draw(clickToContinue, 302, d - 80);
-        draw(awardDustFrames[awardDustFrame], 270, d - 257);
+        draw(pictures.awardScreenFrames[awardScreenFrame], 47, d - 420);
+        draw(pictures.clickToContinue, 302, d - 80);
+        draw(pictures.awardDustFrames[awardDustFrame], 270, d - 257);
         drawTotal(d - 210);
         break;
     case AwardLeaving:
-        draw(awardScreenFrames[awardScreenFrame], 47, -d);
-        draw(clickToContinue, 302, 340 - d);
-        draw(awardDustFrames[awardDustFrame], 270, 163 - d);
+        draw(pictures.awardScreenFrames[awardScreenFrame], 47, -d);
+        draw(pictures.clickToContinue, 302, 340 - d);
+        draw(pictures.awardDustFrames[awardDustFrame], 270, 163 - d);
         drawTotal(210 - d);
         break;
     default:

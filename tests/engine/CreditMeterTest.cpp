@@ -34,7 +34,7 @@ TEST_P(MoneyTyping, EditsTheAmountInWholeDollars) {
     TestMachine machine;
     machine.balanceMode = 1;
     Type(machine, c.keys);
-    EXPECT_STREQ(machine.moneyText, c.text);
+    EXPECT_STREQ(machine.moneyEntry.moneyText, c.text);
     EXPECT_EQ(machine.moneyEntryOpen, 1);
 }
 
@@ -61,7 +61,7 @@ TEST_F(CreditMeter, TheBoxTakesOnlyItsKeysAndOnlyWhileOpen) {
     EXPECT_EQ(machine.moneyEntryOpen, 0);
     EXPECT_FALSE(machine.HandleMoneyEntryChar('4'));
     EXPECT_FALSE(machine.HandleMoneyEntryClick(506, 384));
-    EXPECT_STREQ(machine.moneyText, "");
+    EXPECT_STREQ(machine.moneyEntry.moneyText, "");
     EXPECT_EQ(machine.creditMeter, 0);
 }
 
@@ -87,7 +87,7 @@ TEST_P(MoneyConfirm, InsertsWhatTheMeterAndBalanceAllow) {
     machine.denominationIndex = c.denominationIndex;
     machine.denomination = DenominationTable[c.denominationIndex];
     machine.creditMeter = c.meterBefore;
-    std::strcpy(machine.moneyText, c.text);
+    std::strcpy(machine.moneyEntry.moneyText, c.text);
     machine.HandleMoneyEntryChar('\r');
     EXPECT_EQ(machine.creditMeter, c.meterAfter);
     EXPECT_EQ(CurrentProfile->realWorldBalance, c.balanceAfter);
@@ -165,7 +165,7 @@ TEST_F(CreditMeter, DenominationStepsAndWrapsAfterCashingOut) {
     machine.balanceMode = 0;
     machine.creditMeter = 100;
     machine.moneyEntryOpen = 0;
-    std::strcpy(machine.moneyText, "12");
+    std::strcpy(machine.moneyEntry.moneyText, "12");
     machine.calls.clear();
     ASSERT_TRUE(machine.SelectPreviousDenomination());
     EXPECT_EQ(CurrentProfile->realWorldBalance, 500); // 100 credits at the old 5 cents
@@ -173,7 +173,7 @@ TEST_F(CreditMeter, DenominationStepsAndWrapsAfterCashingOut) {
     EXPECT_EQ(machine.denominationIndex, 7);
     EXPECT_EQ(machine.denomination, 10000);
     EXPECT_EQ(machine.moneyEntryOpen, 1);
-    EXPECT_STREQ(machine.moneyText, "");
+    EXPECT_STREQ(machine.moneyEntry.moneyText, "");
     EXPECT_EQ(machine.calls, std::vector<std::string>{"OnDenominationChanged"});
 
     ASSERT_TRUE(machine.SelectNextDenomination());
@@ -228,7 +228,7 @@ TEST_F(CreditMeter, ClicksOnTheOpenBoxConfirmOnlyInItsAreas) {
     CurrentProfile->dreamWorldBalance = 10000;
     TestMachine machine;
     machine.balanceMode = 1;
-    std::strcpy(machine.moneyText, "10");
+    std::strcpy(machine.moneyEntry.moneyText, "10");
     EXPECT_TRUE(machine.HandleMoneyEntryClick(10, 10));
     EXPECT_EQ(machine.creditMeter, 0);
     EXPECT_EQ(machine.moneyEntryOpen, 1);
@@ -282,7 +282,7 @@ TEST_F(CreditMeter, CoinDropsOnlyWhenMoneyWentIn) {
         Lend(machine.coinInSample, &coin);
 
         machine.creditMeter = MaxInsertedCredits;
-        std::strcpy(machine.moneyText, "20");
+        std::strcpy(machine.moneyEntry.moneyText, "20");
         machine.ConfirmMoneyEntry();
         EXPECT_FALSE(coin.IsPlaying());
         EXPECT_EQ(machine.moneyEntryOpen, 1);

@@ -200,16 +200,16 @@ TEST_F(DashboardTest, FreeSpinsGoBackToIdleOnceTheWinsHaveBeenShown) {
 TEST_F(DashboardTest, CaretBlinksEvery750Milliseconds) {
     auto machine = MakeMachine();
     DrawFrame(*machine);
-    const int32_t caret = machine->caretShown;
+    const int32_t caret = machine->moneyEntry.caretShown;
     platform.Advance(750);
     DrawFrame(*machine);
-    EXPECT_EQ(machine->caretShown, caret);
+    EXPECT_EQ(machine->moneyEntry.caretShown, caret);
     platform.Advance(1);
     DrawFrame(*machine);
-    EXPECT_NE(machine->caretShown, caret);
+    EXPECT_NE(machine->moneyEntry.caretShown, caret);
     platform.Advance(751);
     DrawFrame(*machine);
-    EXPECT_EQ(machine->caretShown, caret);
+    EXPECT_EQ(machine->moneyEntry.caretShown, caret);
 }
 
 TEST_F(DashboardTest, MessageAlternatesEvery2500Milliseconds) {

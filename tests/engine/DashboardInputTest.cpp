@@ -441,7 +441,7 @@ INSTANTIATE_TEST_SUITE_P(
                               true,
                               {},
                               [](DashboardMachine& m) {
-                                  EXPECT_STREQ(m.moneyText, "7");
+                                  EXPECT_STREQ(m.moneyEntry.moneyText, "7");
                                   EXPECT_EQ(m.forcedOutcome, 0);
                               }},
                       KeyCase{"OpenBoxIgnoresOtherKeys",

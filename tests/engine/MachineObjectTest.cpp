@@ -46,7 +46,7 @@ TEST_F(MachineObject, InitGameDefaults) {
     EXPECT_EQ(machine.payTablePage, -1);
     EXPECT_EQ(machine.shownLine, -1);
     EXPECT_EQ(machine.moneyEntryOpen, 1);
-    EXPECT_STREQ(machine.moneyText, "");
+    EXPECT_STREQ(machine.moneyEntry.moneyText, "");
     EXPECT_EQ(machine.soundOn, 0);
     EXPECT_EQ(machine.balanceMode, 0);
     EXPECT_EQ(machine.spinState, SpinState::Idle);

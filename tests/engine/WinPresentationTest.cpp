@@ -330,7 +330,7 @@ TEST_F(WinPresentation, HandPayClickCashesTheWholeMeterOut) {
     machine->creditMeter = 52000;
     machine->paidMeter = 2000;
     machine->spinWin = 300;
-    std::snprintf(machine->moneyText, sizeof machine->moneyText, "12");
+    std::snprintf(machine->moneyEntry.moneyText, sizeof machine->moneyEntry.moneyText, "12");
     // The name plate and the logo keep their own clicks.
     machine->HandleMouseDown(500, 490, nullptr, nullptr);
     machine->HandleMouseDown(600, 560, nullptr, nullptr);
@@ -340,7 +340,7 @@ TEST_F(WinPresentation, HandPayClickCashesTheWholeMeterOut) {
     EXPECT_EQ(machine->creditMeter, 0);
     EXPECT_EQ(machine->spinWin, 0);
     EXPECT_EQ(machine->paidMeter, 0);
-    EXPECT_STREQ(machine->moneyText, "");
+    EXPECT_STREQ(machine->moneyEntry.moneyText, "");
     EXPECT_EQ(machine->moneyEntryOpen, 1);
     EXPECT_EQ(machine->spinState, SpinState::Idle);
     EXPECT_EQ(machine->events.back(), "ClearSpinResults");

@@ -141,6 +141,7 @@ TEST(HitTests, EdgesAreInside) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PointInRect(c.x, c.y, 10, 10, 100, 40), c.expected) << c.x << "," << c.y;
+        EXPECT_EQ(PointInRect(c.x, c.y, HitRect{10, 10, 100, 40}), c.expected) << c.x << "," << c.y;
         EXPECT_EQ(PointInRectLTRB(c.x, c.y, 10, 10, 110, 50), c.expected) << c.x << "," << c.y;
         EXPECT_EQ(PointInRectOffset(c.x + 5, c.y - 3, 10, 10, 100, 40, 5, -3), c.expected)
             << c.x << "," << c.y;

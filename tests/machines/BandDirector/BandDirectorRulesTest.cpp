@@ -200,7 +200,7 @@ TEST_F(BandDirectorRules, ScatterAndTriggerAnywhereOnReelsOneThreeFive) {
 struct GoldenSpin {
     const char* name;
     uint8_t dreamWorld;
-    std::array<int32_t, ReelCount> stops;
+    int32_t stops[ReelCount];
     int32_t rows[RowCount][ReelCount];
     std::vector<std::pair<int32_t, int32_t>> lineWins; // (line from 1, credits)
     int32_t scatter;

@@ -13,6 +13,7 @@
 #include "platform/PixelFormat.h"
 #include "tests/machines/DezeZerav/DezeZeravFixture.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -475,35 +476,21 @@ TEST_F(DezeZeravTour, StopsBeyondNineAreWrittenNotPictured) {
     EXPECT_EQ(platform.PixelAt(567 + 20, 261 + 15), format.Pack(0, 255, 0));
 }
 
-} // namespace
-
-namespace {
-
-// An opaque picture of one colour.
-Owned<ZandorSurface> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.insert(pixels.end(), {b, g, r});
-    Owned<ZandorSurface> surface(new ZandorSurface);
-    surface->CreateFromPixels(width, height, false, 3, pixels.data());
-    return surface;
-}
-
 TEST_F(DezeZeravTour, EachStateDrawsItsPictures) {
     TestDezeZerav machine(nullptr, 0);
     Start(machine, 3);
     machine.tourPictures.reset(new M::TourPictures);
     M::TourPictures& pictures = *machine.tourPictures;
-    pictures.plate = Solid(800, 600, 10, 10, 10);
+    pictures.plate = SolidPicture(800, 600, 10, 10, 10);
     for (int i = 0; i < DezeZerav::BusFrames; ++i) {
-        pictures.busLeft[i] = Solid(20, 20, 255, 0, 0);
-        pictures.busRight[i] = Solid(20, 20, 0, 255, 0);
+        pictures.busLeft[i] = SolidPicture(20, 20, 255, 0, 0);
+        pictures.busRight[i] = SolidPicture(20, 20, 0, 255, 0);
     }
-    pictures.castBase = Solid(610, 400, 0, 0, 80);
-    pictures.chooseHired[4] = Solid(110, 143, 200, 200, 0);
-    pictures.chooseOver[6] = Solid(110, 143, 0, 200, 200);
-    pictures.selectPopup = Solid(50, 50, 255, 255, 255);
-    pictures.complete = Solid(50, 50, 0, 0, 255);
+    pictures.castBase = SolidPicture(610, 400, 0, 0, 80);
+    pictures.chooseHired[4] = SolidPicture(110, 143, 200, 200, 0);
+    pictures.chooseOver[6] = SolidPicture(110, 143, 0, 200, 200);
+    pictures.selectPopup = SolidPicture(50, 50, 255, 255, 255);
+    pictures.complete = SolidPicture(50, 50, 0, 0, 255);
     const PixelFormat format = MakePixelFormat32();
     auto at = [&](int x, int y) { return platform.PixelAt(x, y); };
 

@@ -24,7 +24,7 @@ int DoorBottom(const HeadlessPlatform& platform, uint32_t colour) {
 
 TEST_F(Drawing, DoorSlidesDownThenUpOverTheReels) {
     TestVivudIzi machine(nullptr, 0);
-    machine.transitionDoor.reset(SolidPicture(706, 420, 255, 0, 0));
+    machine.pictures.transitionDoor = SolidPicture(706, 420, 255, 0, 0);
     machine.inGameBonusTriggered = 1;
     machine.freeRoundOver = 0;
     machine.spinState = 11;
@@ -70,8 +70,8 @@ TEST_F(Drawing, FreeReelPlateAndMultiplierBoxWhileTheRoundShows) {
         {0, 0, 0, false}, {1, 1, 0, false}, {1, 0, 0, true}, {0, 0, 1, true}, {0, 1, 1, true},
     };
     TestVivudIzi machine(nullptr, 0);
-    machine.freeReelPlate.reset(SolidPicture(10, 10, 255, 0, 0));
-    machine.multiplierBox.reset(SolidPicture(10, 10, 255, 0, 0));
+    machine.pictures.freeReelPlate = SolidPicture(10, 10, 255, 0, 0);
+    machine.pictures.multiplierBox = SolidPicture(10, 10, 255, 0, 0);
     for (const Case& c : cases) {
         machine.freeSpinsTriggered = c.triggered;
         machine.inGameBonusTriggered = c.inGameBonus;
@@ -91,8 +91,8 @@ TEST_F(Drawing, FreeReelPlateAndMultiplierBoxWhileTheRoundShows) {
 TEST_F(Drawing, ReelsShowTheFreePicturesWhileTheRoundIsEnteredOrRuns) {
     TestVivudIzi machine(nullptr, 0);
     for (int32_t symbol = 0; symbol < VivudIziSlotGameClass::SymbolCount; ++symbol) {
-        machine.symbolPictures[symbol].reset(SolidPicture(116, 104, 0, 0, 255));
-        machine.freeSymbolPictures[symbol].reset(SolidPicture(116, 104, 255, 0, 0));
+        machine.symbolPictures[symbol] = SolidPicture(116, 104, 0, 0, 255);
+        machine.pictures.freeSymbolPictures[symbol] = SolidPicture(116, 104, 255, 0, 0);
     }
     ZandorSurface* const baseFirst = machine.symbolPictures[0];
     machine.SetWindow({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}, {10, 11, 1}, {2, 3, 4}});

@@ -9,6 +9,7 @@
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/PlainPicture.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine with the steps the tests read and drive.
@@ -34,16 +35,6 @@ class TestVivudIzi : public DrivenMachine<VivudIziSlotGameClass> {
         InitReelStrips();
     }
 };
-
-// An opaque picture of one colour, drawn like a loaded one (clipped to the screen).
-inline ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.insert(pixels.end(), {b, g, r});
-    auto* surface = new ZandorSurface();
-    surface->CreateFromPixels(width, height, false, 3, pixels.data());
-    return surface;
-}
 
 // The machine kit's fixture with the machine's own sound files.
 class VivudIziTest : public MachineTest {

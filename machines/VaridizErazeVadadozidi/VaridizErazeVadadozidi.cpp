@@ -1,0 +1,463 @@
+#include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+using namespace VaridizErazeVadadozidi;
+
+namespace {
+
+// The count-up loop's period and the fade after its stinger.
+constexpr double CountUpLoopPassMs = 337.0;
+constexpr double CountUpLoopFadeMs = 100.0;
+// The trigger cascade moves one step this often.
+constexpr uint32_t TriggerStepMs = 50;
+// The door separators stand between the reels.
+constexpr int32_t SeparatorX[4] = {201, 330, 459, 588};
+constexpr Point GarageDoorPoint{85, 14};
+constexpr int32_t GarageDoorHeight = 312;
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a machine sample on a file of the sound folder, making it first when needed.
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+Owned<LoopingMusicClass> LoadMusic(const char* name, uint32_t relayMs) {
+    Owned<LoopingMusicClass> music(new LoopingMusicClass);
+    music->Load(SoundPath(name));
+    music->SetRelayPoint(relayMs);
+    return music;
+}
+
+Owned<ZandorSurface> LoadSurface(const char* name, bool hasAlpha) {
+    Owned<ZandorSurface> surface(new ZandorSurface);
+    surface->LoadFromFolder(name, hasAlpha);
+    return surface;
+}
+
+} // namespace
+
+VaridizErazeVadadozidiSlotGameClass::VaridizErazeVadadozidiSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitLayout();
+    countUpLoopPeriodMs = CountUpLoopPassMs;
+    countUpLoopFadeMs = CountUpLoopFadeMs;
+}
+
+VaridizErazeVadadozidiSlotGameClass::~VaridizErazeVadadozidiSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    VaridizErazeVadadozidiSlotGameClass::UnloadSounds();
+    VaridizErazeVadadozidiSlotGameClass::UnloadGraphics();
+}
+
+const char* VaridizErazeVadadozidiSlotGameClass::GetTitle() {
+    return "Redizid Izize Varedivivo";
+}
+
+int32_t VaridizErazeVadadozidiSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 25;
+    scatterLineIndex = 25;
+    bonusLineIndex = 26;
+    inGameBonusLineIndex = 27;
+    freeSpinLineIndex = 28;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = Bonus;
+    wildSymbol = Wild;
+    ResetAnticipationCounter();
+    const uint32_t now = timeGetTime();
+    logoMode = 1;
+    logoSwitchTime = now;
+    stillLogoMinimumMs = 25000;
+    triggerStep = 0;
+    triggerStepTime = now;
+    return lineCount;
+}
+
+void VaridizErazeVadadozidiSlotGameClass::InitLayout() {
+    lineBetOverlayLeftPos = Point{30, 0};
+    lineBetOverlayRightPos = Point{725, 4};
+}
+
+int32_t VaridizErazeVadadozidiSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t VaridizErazeVadadozidiSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void VaridizErazeVadadozidiSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void VaridizErazeVadadozidiSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                              const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void VaridizErazeVadadozidiSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool VaridizErazeVadadozidiSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void VaridizErazeVadadozidiSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void VaridizErazeVadadozidiSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t VaridizErazeVadadozidiSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void VaridizErazeVadadozidiSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void VaridizErazeVadadozidiSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayBonusAnticipationSound(reel, symbols);
+}
+void VaridizErazeVadadozidiSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+void VaridizErazeVadadozidiSlotGameClass::DrawReel(int32_t reel) {
+    DrawReelWithoutAnimatedWinCells(reel);
+}
+bool VaridizErazeVadadozidiSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void VaridizErazeVadadozidiSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void VaridizErazeVadadozidiSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void VaridizErazeVadadozidiSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VaridizErazeVadadozidiSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
+}
+
+// The garage sale comes from the line evaluator, not from a window check.
+void VaridizErazeVadadozidiSlotGameClass::CheckInGameBonusTrigger() {}
+
+// The pawn shop is entered from the garage sale, never from the engine's feature start.
+void VaridizErazeVadadozidiSlotGameClass::StartBonusGame() {
+    bonusAward = 0;
+}
+
+void VaridizErazeVadadozidiSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+// ----- Wins and the garage-sale trigger -----
+
+int32_t VaridizErazeVadadozidiSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    const PaylineRun run = ReadPaylineRun(symbols, LineRule);
+    const int32_t paid = PayPaylineRun(run, line, LineRule);
+    if (paid > 0) {
+        if (run.leadingWilds >= 2) wildInWin = 1;
+        return paid;
+    }
+    // A line of three or more Bonus symbols from reel 1 pays nothing itself: it opens the garage sale.
+    if (run.symbol == Bonus && run.length >= 3) {
+        inGameBonusTriggered = 1;
+        if (line >= 0 && line < MaxPaylines) lineSymbol[line] = Bonus;
+        return run.length;
+    }
+    return 0;
+}
+
+void VaridizErazeVadadozidiSlotGameClass::CheckBonusTrigger() {
+    // One garage-sale line is kept: the first of the longest runs.
+    KeepBestBonusLine(Bonus, inGameBonusTriggered != 0);
+}
+
+int32_t VaridizErazeVadadozidiSlotGameClass::GarageSaleRun() const {
+    return std::clamp(featureTriggerCount, 3, ReelCount);
+}
+
+void VaridizErazeVadadozidiSlotGameClass::SetFeatureStartDelay() {
+    featureStartDelay = inGameBonusTriggered ? 3000 + 500 * (GarageSaleRun() - 2) : 3000;
+}
+
+void VaridizErazeVadadozidiSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer keys: stop 3 shows the Bonus symbol in the bottom row of every reel.
+    if (forcedOutcome == 0)
+        std::fill(std::begin(stopTargets), std::end(stopTargets), 3);
+    else if (forcedOutcome == 1)
+        std::fill(stopTargets, stopTargets + 3, 3);
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void VaridizErazeVadadozidiSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    options.winFile = [](int32_t symbol) -> const char* {
+        return symbol == Scatter ? ScatterSoundFiles[RandomUInt32() % 3] : nullptr;
+    };
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void VaridizErazeVadadozidiSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "BBBRReelStop.mp3"},    {leverSample, "BBBRLeverPull.mp3"},
+        {spinMusicSample, "BBBRStoryboard.mp3"}, {featureTriggerSample, "BBBRBonus.mp3"},
+        {extraSample, "BBBRWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "BBBRBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    OpenOwnStream(countUpLoopSample, "BBBRCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "BBBRStinger.wav");
+    pawnShopMusic = LoadMusic("BBBRPawnShopMusic.mp3", PawnShopMusicRelayMs);
+    garageSaleMusic = LoadMusic("BBBRGarageSaleMusic.mp3", GarageSaleMusicRelayMs);
+    garageSaleAmbience = LoadMusic("Bonus\\BBRGarageSaleAmb.mp3", AmbienceRelayMs);
+    storeAmbience = LoadMusic("Bonus\\BBBRStoreAmbience.mp3", AmbienceRelayMs);
+    OpenOwnStream(garageDoorSample, "Bonus\\BBBRGarageDoorOpen.mp3");
+    OpenOwnStream(mouseOverSample, "Bonus\\BBBRMouseOver.mp3");
+    OpenOwnStream(purchaseSample, "Bonus\\BBBRPurchaseItem.mp3");
+    OpenOwnStream(typingSample, "Bonus\\BBBRTyping.mp3");
+}
+
+void VaridizErazeVadadozidiSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<LoopingMusicClass>* music :
+         {&pawnShopMusic, &garageSaleMusic, &garageSaleAmbience, &storeAmbience})
+        music->reset();
+    for (Owned<ZandorSample>* sample : {&garageDoorSample, &mouseOverSample, &purchaseSample, &typingSample})
+        sample->reset();
+}
+
+void VaridizErazeVadadozidiSlotGameClass::UpdateSounds() {
+    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
+    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
+    UpdateCountUpLoop();
+}
+
+// ----- Graphics -----
+
+void VaridizErazeVadadozidiSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[128];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(doorSeparators);
+        logoAnimation.AllocateFrames(TeaserLogoFrames);
+        stillLogo.AllocateFrames(StillLogoFrames);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolAnimations[symbol].AllocateFrames(SymbolAnimations[symbol].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(BaseGameFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBackground.psd", false);
+        doorSeparators->LoadFromFolder("DoorSeperations.psd", true);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, PayTablePattern, page + 1);
+            payTablePages[page]->Load(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolAnimations[symbol].picture, true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        // Books to Fan, Hat to Scooter, then Trophy to Wild.
+        const int32_t first = (loadProgress - 30) / 5 * 3;
+        const int32_t last = loadProgress == 40 ? SymbolCount : first + 3;
+        for (int32_t symbol = first; symbol < last; ++symbol) {
+            const SymbolAnimation& animation = SymbolAnimations[symbol];
+            const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
+            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, true, animation.frameMs, 0, nullptr,
+                                                false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        SetGraphicsFolder(BaseGameFolder);
+        fullGarageDoor = LoadSurface("FullGarageDoor.psd", false);
+        garageTop = LoadSurface("GarageTop.psd", true);
+        garageLeftSide = LoadSurface("GarageLeftSide.psd", true);
+        garageRightSide = LoadSurface("GarageRightSide.psd", true);
+        stillLogo.LoadFrames(StillLogoPattern, 1, false, StillLogoFrameMs, 0, nullptr, false);
+        logoAnimation.LoadFrames(TeaserLogoPattern, 0, false, TeaserLogoFrameMs, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void VaridizErazeVadadozidiSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    logoAnimation.Free();
+    stillLogo.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+    for (Owned<ZandorSurface>* picture :
+         {&fullGarageDoor, &garageTop, &garageLeftSide, &garageRightSide, &doorSeparators})
+        picture->reset();
+}
+
+// ----- Drawing on the reels -----
+
+void VaridizErazeVadadozidiSlotGameClass::DrawWinningSymbols() {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+        if (symbol + 1 == Watch)
+            symbolAnimations[symbol].UpdatePingPong(0, 0);
+        else
+            symbolAnimations[symbol].Update();
+    }
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || symbol < 1 || symbol > SymbolCount) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void VaridizErazeVadadozidiSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+    triggerStep = 0;
+    triggerStepTime = timeGetTime();
+}
+
+int32_t VaridizErazeVadadozidiSlotGameClass::TriggerCascadeFrame(int32_t step, int32_t reel, int32_t run) {
+    const int32_t lastStep = 8 * run + 32;
+    // The last three steps close every reel's animation together.
+    if (step > lastStep - 3) return step == lastStep - 2 ? 38 : step == lastStep - 1 ? 39 : 0;
+    if (step <= 11) return step;
+    // The main part starts on the run's last reel and moves leftwards, 8 steps a reel.
+    const int32_t start = 12 + 8 * (run - (reel + 1));
+    if (step >= start && step < start + 26) return 12 + step - start;
+    return 11;
+}
+
+void VaridizErazeVadadozidiSlotGameClass::DrawInGameBonusTrigger() {
+    const int32_t run = GarageSaleRun();
+    const uint32_t now = timeGetTime();
+    if (now - triggerStepTime > TriggerStepMs && triggerStep < 8 * run + 32) {
+        ++triggerStep;
+        triggerStepTime = now;
+    }
+    FrameAnimation& animation = symbolAnimations[Bonus - 1];
+    for (int32_t reel = 0; reel < run; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation.DrawFrame(cell.x, cell.y, TriggerCascadeFrame(triggerStep, reel, run));
+            }
+}
+
+void VaridizErazeVadadozidiSlotGameClass::DrawBonusTrigger() {
+    DrawInGameBonusTrigger();
+}
+
+void VaridizErazeVadadozidiSlotGameClass::DrawReelFrame() {
+    const uint32_t elapsed = timeGetTime() - leverStepTime;
+    const int32_t top = cellPositions[0].y;
+    auto drawSeparators = [&](int32_t alpha) {
+        if (!doorSeparators) return;
+        for (int32_t x : SeparatorX) {
+            if (alpha >= 255)
+                doorSeparators->Draw(x, top);
+            else
+                doorSeparators->DrawBlended(x, top, alpha);
+        }
+    };
+    if (!inGameBonusTriggered || spinState < DoorClosing) {
+        drawSeparators(255);
+    } else if (spinState == DoorClosing) {
+        const int32_t half = static_cast<int32_t>(std::min<uint32_t>(elapsed / 2, 255));
+        drawSeparators(255 - half);
+        if (fullGarageDoor) fullGarageDoor->DrawBlended(GarageDoorPoint.x, GarageDoorPoint.y, half);
+    } else if (spinState == DoorRollingUp && fullGarageDoor) {
+        // The door rolls up: its lower rows rise to the top of the opening.
+        const int32_t firstRow = static_cast<int32_t>(std::min<uint32_t>(elapsed / 2, GarageDoorHeight));
+        Rect rows;
+        MakeRect(&rows, 0, firstRow, fullGarageDoor->Width(), GarageDoorHeight);
+        if (firstRow < GarageDoorHeight)
+            fullGarageDoor->DrawPart(GarageDoorPoint.x, GarageDoorPoint.y, &rows);
+    }
+    if (garageTop) garageTop->Draw(95, 0);
+    if (garageLeftSide) garageLeftSide->Draw(47, 0);
+    if (garageRightSide) garageRightSide->Draw(707, 0);
+}
+
+void VaridizErazeVadadozidiSlotGameClass::DrawLogo() {
+    if (bonusTriggered || spinState == MetersSliding || spinState == Buying) return;
+    const uint32_t now = timeGetTime();
+    if (logoMode == 1) {
+        FiveReelSlotGameClass::DrawLogo();
+        if (logoAnimation.GetFrameCount() > 0 &&
+            logoAnimation.GetPosition() == logoAnimation.GetFrameCount() - 1) {
+            logoMode = 0;
+            logoSwitchTime = now;
+        }
+        return;
+    }
+    stillLogo.Update();
+    stillLogo.DrawCurrentFrame(dashboardLayout.logoPosition.x, dashboardLayout.logoPosition.y);
+    if (stillLogo.GetPosition() == stillLogo.GetFrameCount() - 1 &&
+        int64_t{now - logoSwitchTime} > stillLogoMinimumMs) {
+        logoAnimation.Restart();
+        logoMode = 1;
+    }
+}
