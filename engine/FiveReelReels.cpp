@@ -99,7 +99,9 @@ void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
                        bottom.y + offset + SymbolHeight, Rect{0, 0, SymbolWidth, -offset});
     // The overlays ride with their symbols, cut the same way on their own size.
     if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][TopSlot]))
-        DrawSymbolInWindow(picture, top.x, top.y, Rect{0, -offset, picture->Width(), picture->Height()});
+        DrawSymbolInWindow(
+            picture, top.x, top.y,
+            Rect{0, std::clamp(-offset, 0, picture->Height()), picture->Width(), picture->Height()});
     for (const auto& [slot, cell] : {std::pair{MiddleSlot, middle}, std::pair{BottomSlot, bottom}})
         if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][slot]))
             DrawSymbolInWindow(picture, cell.x, cell.y + offset,
@@ -148,8 +150,7 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
                        Rect{0, 0, SymbolWidth, SymbolHeight - s});
     if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][AboveSlot])) {
         const int32_t h = picture->Height();
-        DrawSymbolInWindow(picture, top.x, top.y,
-                           Rect{0, std::clamp(SymbolHeight - s, 0, h), picture->Width(), h});
+        DrawSymbolInWindow(picture, top.x, top.y, Rect{0, std::clamp(h - s, 0, h), picture->Width(), h});
     }
     for (const auto& [slot, cell] : {std::pair{TopSlot, top}, std::pair{MiddleSlot, middle}})
         if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][slot]))

@@ -66,6 +66,7 @@ int32_t VuvoduduSlotGameClass::InitGame() {
     scatterBonusDone = 0;
     markersBuilt = 0;
     mapHover = 0;
+    ClearPickRecords();
     std::copy(std::begin(SpinsPerTown), std::end(SpinsPerTown), spinsPerTown);
     return lineCount;
 }
@@ -244,33 +245,6 @@ void VuvoduduSlotGameClass::ChooseReelStops() {
     forceFeature = 0;
 }
 
-// ----- The in-game bonuses -----
-
-void VuvoduduSlotGameClass::StartInGameBonus() {
-    if (inGameBonusKind == ScatterPick) scatterBonusDone = 1;
-}
-
-void VuvoduduSlotGameClass::DrawInGameBonusTrigger() {}
-
-void VuvoduduSlotGameClass::EndInGameBonus() {
-    inGameBonusTriggered = 0;
-    // After the pick the window is looked at once more: a sign in it starts the ride.
-    if (inGameBonusKind == ScatterPick) CheckInGameBonusTrigger();
-    EndSpin();
-}
-
-// The pick and the ride are played by their own screens; until a bonus has one it ends at once.
-void VuvoduduSlotGameClass::UpdateBonusGame() {
-    EndInGameBonus();
-}
-void VuvoduduSlotGameClass::DrawBonusGame() {
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        DrawReel(reel);
-}
-bool VuvoduduSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
-    return false;
-}
-
 // ----- Free spins -----
 
 void VuvoduduSlotGameClass::StartFreeSpins() {
@@ -326,6 +300,9 @@ void VuvoduduSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) 
 void VuvoduduSlotGameClass::UpdateSounds() {
     if (freeSpinsRunning && freeSpinMusic) freeSpinMusic->Update();
     UpdateCountUpLoop();
+    // The map button is drawn last, over every screen of the machine.
+    if (ZandorSurface* button = mapButtonPictures[(mapShown ? 2 : 0) + (mapHover ? 1 : 0)])
+        button->Draw(MapButtonPosition.x, MapButtonPosition.y);
 }
 
 void VuvoduduSlotGameClass::LoadSounds() {
@@ -421,19 +398,47 @@ void VuvoduduSlotGameClass::LoadGraphics() {
         loadProgress += 5;
         break;
     }
-    case 40:
+    case 40: {
         logoAnimation.LoadFrames(
             (std::string(LowerReelPlateFolder) + "LogoBoxAnim\\LogoBoxLogo.%02d.psd").c_str(), 0, false, 83,
             0, nullptr, false);
+        SetGraphicsFolder(LowerReelPlateFolder);
+        MakeIfEmpty(mapPicture)->LoadFromFolder("BaseMap\\BaseMap.psd", false);
+        MakeIfEmpty(positionDotPicture)->LoadFromFolder("BaseMap\\PositionDot.psd", true);
+        for (int32_t town = 0; town < 6; ++town)
+            MakeIfEmpty(townReachedPictures[town])->LoadFromFolder(Towns[town].reachedPicture, true);
+        for (int32_t town = 0; town < 6; ++town)
+            MakeIfEmpty(townPictures[town])->LoadFromFolder(Towns[town].picture, true);
+        MakeIfEmpty(rideOnHighlight)->LoadFromFolder("BaseMap\\RideOnMO.psd", false);
+        MakeIfEmpty(spinNowHighlight)->LoadFromFolder("BaseMap\\SpinNowMO.psd", false);
         loadProgress = 45;
         break;
-    case 45:
+    }
+    case 45: {
         SetGraphicsFolder(LowerSymbolsFolder);
         for (int32_t i = 0; i < MileSignCount; ++i) {
             std::snprintf(name, sizeof name, "SymbolMiles\\Mile%d.psd", i + 1);
             MakeIfEmpty(mileSignPictures[i])->LoadFromFolder(name, true);
         }
+        for (int32_t i = 0; i < 6; ++i) {
+            std::snprintf(name, sizeof name, "ScatterSpin\\ScatterSpin.%02d.psd", i);
+            MakeIfEmpty(scatterSpinFrames[i])->LoadFromFolder(name, true);
+        }
+        MakeIfEmpty(pickOnePicture)->LoadFromFolder("PickOne.psd", true);
+        SetGraphicsFolder(LowerReelPlateFolder);
+        MakeIfEmpty(collectAllPicture)->LoadFromFolder("CollectAll.psd", false);
+        MakeIfEmpty(collectAllGrayPicture)->LoadFromFolder("CollectAllGray.psd", true);
+        const std::string fonts = std::string(GfxFolder) + "ReelPlate\\";
+        MakeIfEmpty(pickFont)->Init(28, 49, fonts + "Font.psd", 10, PickFontWidths, 10, '0');
+        MakeIfEmpty(pickFontGray)->Init(28, 49, fonts + "FontGray.psd", 10, PickFontWidths, 10, '0');
         loadProgress = 50;
+        break;
+    }
+    case 50:
+        SetGraphicsFolder(LowerReelPlateFolder);
+        for (int32_t i = 0; i < 4; ++i)
+            MakeIfEmpty(mapButtonPictures[i])->LoadFromFolder(MapButtonFiles[i], false);
+        loadProgress = 100;
         break;
     default:
         loadProgress = 100;
@@ -445,8 +450,21 @@ void VuvoduduSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
     reelRimsPicture.reset();
     freeSpinBackground.reset();
-    for (Owned<ZandorSurface>& picture : mileSignPictures)
-        picture.reset();
+    const auto freeAll = [](auto& pictures) {
+        for (Owned<ZandorSurface>& picture : pictures)
+            picture.reset();
+    };
+    freeAll(mileSignPictures);
+    freeAll(townReachedPictures);
+    freeAll(townPictures);
+    freeAll(mapButtonPictures);
+    freeAll(scatterSpinFrames);
+    for (Owned<ZandorSurface>* picture :
+         {&mapPicture, &positionDotPicture, &rideOnHighlight, &spinNowHighlight, &pickOnePicture,
+          &collectAllPicture, &collectAllGrayPicture})
+        picture->reset();
+    pickFont.reset();
+    pickFontGray.reset();
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();

@@ -4,6 +4,7 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "machines/Vuvodudu/VuvoduduTables.h"
+#include "media/FontClass.h"
 #include "media/FrameAnimation.h"
 #include "media/LoopingMusicClass.h"
 #include "media/Owned.h"
@@ -19,6 +20,27 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
 
     // Which in-game bonus runs.
     enum InGameBonusKind : int32_t { ScatterPick = 0, MileageRide = 1 };
+    // The states of the two in-game bonuses: the pick (11 to 15) and the ride (16 to 18).
+    enum BonusState : int32_t {
+        PickWaiting = 11,
+        PickRevealing = 12,
+        PickCollectAllShown = 13,
+        PickCollecting = 14,
+        PickRevealingOthers = 15,
+        Riding = 16,
+        AtTown = 17,
+        RideEnding = 18,
+    };
+    // One reel's scatter in the pick: its hidden award and how far its reveal has come.
+    struct ScatterPickRecord {
+        uint8_t revealed = 0;
+        int32_t frame = 0;
+        uint32_t frameTime = 0; // the last frame step, then the moment of the reveal
+        int32_t reel = -1;
+        int32_t row = -1;
+        int32_t collectAll = -1; // 1 the Collect All, 0 an ordinary award, -1 none drawn
+        int32_t amount = 0;
+    };
 
     VuvoduduSlotGameClass(BDKClient* client, int unused);
     ~VuvoduduSlotGameClass() override;
@@ -63,6 +85,12 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     void CheckInGameBonusTrigger() override;
     void PayScatters() override;
     void DrawBonusGameWin() override;
+    void DrawInGameBonusWin() override;
+    void OnFreeSpinsEnded() override;
+    void DrawLogo() override;
+    void OnLogoClicked() override;
+    bool HandleGameMouseDown(int32_t x, int32_t y) override;
+    bool HandleGameMouseMove(int32_t x, int32_t y) override;
     void DrawFreeSpinsWin() override;
     void UpdateSounds() override;
     void DrawReelPlateOverlay() override;
@@ -95,6 +123,30 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     // Boxes on every window cell whose stop carries a sign.
     void DrawWinBoxesOnSigns();
 
+    // ----- The mileage ride and the map -----
+    void StartRide();
+    void UpdateRide();
+    void HandleRideClick(int32_t x, int32_t y);
+    void DrawRide();
+    // The engine's sound follows the miles still to ride.
+    void UpdateEngineRevs(uint32_t now);
+    // The reel plate, dashboard and reels under both bonuses; the pick leaves its scatter cells empty.
+    void DrawBonusBackdrop(bool withoutScatters);
+    void DrawMap();
+
+    // ----- The scatter pick -----
+    void StartScatterPick();
+    void UpdateScatterPick();
+    void HandlePickClick(int32_t x, int32_t y);
+    void DrawScatterPick();
+    void DrawScatterPicks();
+    void ClearPickRecords();
+    // One step of a record's spinning reveal; true once it has been revealed for 2000 ms.
+    bool StepReveal(ScatterPickRecord& record, uint32_t now);
+    // The records of the scatters other than the clicked one all done.
+    bool OthersRevealed(uint32_t now);
+    void PayScatterPick();
+
     // The win animations, in the machine's order.
     FrameAnimation symbolAnimations[Vuvodudu::AnimationCount];
 
@@ -123,6 +175,39 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     int32_t logoPause = 25000;
     int32_t spinsPerTown[6] = {};
 
+    // The ride.
+    int32_t milesToTravel = 0;
+    int32_t milesRemaining = 0;
+    int32_t rideStartPosition = 0;
+    uint32_t rideStepTime = 0;
+    float engineRevs = 0.0f;
+    uint32_t engineRevTime = 0;
+    uint8_t buttonBlink = 0;
+    uint32_t buttonBlinkTime = 0;
+
+    // The pick.
+    ScatterPickRecord picks[ReelCount];
+    int32_t pickTotal = 0;
+    int32_t pickedIndex = -1;
+    // A pick paid in a spin whose ride then starts free spins: the round's start clears the spin's
+    // win, so the award waits here and joins the win again when the round closes.
+    int32_t pickAwardKept = 0;
+
+    // The map's and the pick's pictures and fonts.
+    Owned<ZandorSurface> mapPicture;
+    Owned<ZandorSurface> positionDotPicture;
+    Owned<ZandorSurface> townReachedPictures[6];
+    Owned<ZandorSurface> townPictures[6];
+    Owned<ZandorSurface> rideOnHighlight;
+    Owned<ZandorSurface> spinNowHighlight;
+    Owned<ZandorSurface> mapButtonPictures[4];
+    Owned<ZandorSurface> scatterSpinFrames[6];
+    Owned<ZandorSurface> pickOnePicture;
+    Owned<ZandorSurface> collectAllPicture;
+    Owned<ZandorSurface> collectAllGrayPicture;
+    Owned<FontClass> pickFont;
+    Owned<FontClass> pickFontGray;
+
     // Sounds.
     Owned<LoopingMusicClass> freeSpinMusic;
     Owned<ZandorSample> engineSample;
@@ -130,7 +215,4 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSample> mileMarkerSamples[5];
     Owned<ZandorSample> scatterCreditSamples[3];
     Owned<ZandorSample> scatterWinAllSample;
-
-  private:
-    void EndInGameBonus();
 };

@@ -48,7 +48,10 @@ void VuvoduduSlotGameClass::DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan
         const int32_t value = std::clamp(savedMileValue[reel][position], 0, MileSignCount - 1);
         if (ZandorSurface* sign = mileSignPictures[value]) {
             const Point cell = cellPositions[reel * RowCount + (RowCount - 1 - slot)];
-            sign->DrawBlended(cell.x, cell.y, alpha);
+            if (alpha >= 255)
+                sign->Draw(cell.x, cell.y);
+            else
+                sign->DrawBlended(cell.x, cell.y, alpha);
         }
     }
 }
@@ -105,6 +108,7 @@ void VuvoduduSlotGameClass::DrawWinningSymbols() {
 }
 
 void VuvoduduSlotGameClass::RestartAnimations() {
+    ClearPickRecords();
     scatterBonusDone = 0;
     missedCollectAllShown = 0;
     markersBuilt = 0;

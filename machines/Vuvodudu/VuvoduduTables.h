@@ -162,4 +162,47 @@ constexpr HitRect RideOnRect{421, 236, 82, 28};
 constexpr HitRect SpinNowRect{297, 236, 82, 28};
 constexpr HitRect MapButtonRect{464, 448, 94, 18};
 
+// The map of the mileage ride, drawn in the logo area.
+constexpr Point MapPosition{402, 520};
+constexpr int32_t LastMile = 59;
+// The dot of each mile against the map's corner; mile 0, the start, is never drawn.
+constexpr Point MapPoints[LastMile + 1] = {
+    {0, 0},    {28, 15},  {35, 19},  {41, 26},  {43, 34},  {44, 42},  {48, 49},  {53, 55},  {61, 58},
+    {67, 52},  {84, 59},  {92, 59},  {98, 53},  {98, 44},  {101, 36}, {107, 29}, {115, 26}, {123, 27},
+    {131, 27}, {137, 16}, {153, 17}, {161, 17}, {169, 17}, {177, 18}, {181, 25}, {184, 32}, {188, 39},
+    {192, 46}, {197, 53}, {203, 53}, {219, 63}, {227, 64}, {235, 65}, {243, 64}, {250, 60}, {253, 53},
+    {253, 45}, {253, 37}, {253, 29}, {249, 13}, {266, 22}, {273, 22}, {279, 27}, {285, 32}, {292, 36},
+    {298, 32}, {304, 28}, {310, 25}, {313, 18}, {314, 2},  {329, 15}, {329, 23}, {329, 31}, {334, 36},
+    {340, 41}, {345, 47}, {353, 46}, {360, 48}, {365, 53}, {368, 56}};
+
+// The six towns: the mile each lies at, its picture, the picture of it reached, and its free spins.
+struct Town {
+    int32_t mile;
+    const char* picture;
+    const char* reachedPicture;
+};
+constexpr Town Towns[6] = {
+    {9, "BaseMap\\Cashville.psd", "BaseMap\\CashvilleHit.psd"},
+    {19, "BaseMap\\GreenbackHills.psd", "BaseMap\\GreenbackHillsHit.psd"},
+    {29, "BaseMap\\MoneyCity.psd", "BaseMap\\MoneyCityHit.psd"},
+    {39, "BaseMap\\Blingville.psd", "BaseMap\\BlingvilleHit.psd"},
+    {49, "BaseMap\\DineroValley.psd", "BaseMap\\DineroValleyHit.psd"},
+    {59, "BaseMap\\Buckstown.psd", "BaseMap\\BuckstownHit.psd"},
+};
+// The town a map position belongs to: the last one at or before it, Cashville before the first.
+constexpr int32_t TownAt(int32_t position) {
+    for (int32_t town = 5; town > 0; --town)
+        if (position >= Towns[town].mile) return town;
+    return 0;
+}
+// Where the chosen town's picture and the two highlights stand.
+constexpr Point TownPicturePosition{150, 95};
+constexpr Point RideOnPosition{421, 236};
+constexpr Point SpinNowPosition{297, 236};
+constexpr const char* MapButtonFiles[4] = {"ViewMap.psd", "ViewMapMO.psd", "CloseMap.psd", "CloseMapMO.psd"};
+constexpr Point MapButtonPosition{464, 448};
+
+// The digits of the pick's award fonts: advances of "0" to "9".
+constexpr int32_t PickFontWidths[10] = {25, 21, 23, 23, 26, 23, 25, 26, 24, 25};
+
 } // namespace Vuvodudu

@@ -65,7 +65,9 @@ TEST_F(VuvoduduRules, LineRule) {
         const int32_t result = machine.EvaluatePayline(c.symbols, 0);
         EXPECT_EQ(machine.lineWins[0], c.pay) << c.symbols[0] << c.symbols[1] << c.symbols[2];
         EXPECT_EQ(result, c.result) << c.symbols[0] << c.symbols[1] << c.symbols[2];
-        if (c.pay > 0) EXPECT_EQ(machine.lineSymbol[0], c.symbol);
+        if (c.pay > 0) {
+            EXPECT_EQ(machine.lineSymbol[0], c.symbol);
+        }
     }
     // Bet per line scales the pay.
     machine.SetBet(20, 3);
@@ -111,7 +113,7 @@ TEST_F(VuvoduduRules, MarkersAreRebuiltOncePerLeverPull) {
     twin.Seed(7);
     machine.AnimateLeverPull();
     EXPECT_EQ(machine.markersBuilt, 1);
-    ExpectMarkersFrom(machine, twin, 4);
+    ExpectMarkersFrom(machine, twin, machine.balanceMode != 0 ? 5 : 4);
     // Later lever steps of the same spin keep the signs.
     uint8_t marks[ReelCount][StripLength];
     std::memcpy(marks, machine.mileMarked, sizeof marks);
@@ -218,6 +220,8 @@ TEST_F(VuvoduduRules, DeveloperForceAlternates) {
 
 TEST_F(VuvoduduRules, GoldenSpinsInBothStripSets) {
     TestVuvodudu machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
     machine.SetBet(1, 5);
     machine.ClearSigns();
     // Middle line of stops 21, 21, 21, 21, 21 (bottom row at 21, middle at 20): wilds on reels 1 to 5
