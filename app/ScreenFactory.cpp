@@ -19,6 +19,7 @@
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
@@ -79,7 +80,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 34 DepthChargeSlotGameClass
     nullptr, // 35 MirageSlotGameClass
     nullptr, // 36 ZezodAzuvuzuvSlotGameClass
-    nullptr, // 37 VuvoduduSlotGameClass
+    // 37 VuvoduduSlotGameClass
+    Construct<VuvoduduSlotGameClass>,
     nullptr, // 38 ZuzaRerirSlotGameClass
     nullptr, // 39 DazurarSlotGameClass
     nullptr, // 40 RarorOvivSlotGameClass
