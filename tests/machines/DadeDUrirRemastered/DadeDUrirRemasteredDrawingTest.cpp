@@ -1,6 +1,7 @@
 // What the machine draws: the reels at rest under their grid, and the bowling lane state by state,
 // from pictures of one colour each.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "media/FontClass.h"
@@ -55,6 +56,41 @@ TEST_F(DadeDUrirDrawing, ReelsAtRestLeaveWinningCellsToTheirAnimations) {
         machine.DrawReel(4);
         EXPECT_EQ(cell(4, 1), format.Pack(40, 0, 0));
         EXPECT_EQ(platform.PixelAt(87, 14), format.Pack(0, 0, 255));
+    }
+}
+
+// The trigger's display: the kept line's long payline art for its run and the win boxes over its first
+// triggerRun cells, whatever the line pays as a symbol line, which is left as it was.
+TEST_F(DadeDUrirDrawing, BonusTriggerShowsTheKeptLineAndItsRun) {
+    const std::string folder = "Gfx/SlotGames/PaylinesLong/Payline3/";
+    root.WriteFile(folder + "Payline3.4.psd", PsdFixture::Solid(4, 4, 0, 255, 0, 255).Build());
+    for (int frame = 0; frame < 5; ++frame)
+        root.WriteFile(folder + "PayBoxAnim/PayBox" + std::to_string(frame) + ".psd",
+                       PsdFixture::Solid(4, 4, 255, 0, 0, 255).Build());
+    TestDadeDUrir machine(nullptr, 0);
+    const PixelFormat format = MakePixelFormat32();
+    machine.SetBet(25, 1);
+    machine.SetWindow({{1, 3, 7}, {1, 3, 7}, {1, 3, 7}, {1, 3, 7}, {5, 6, 2}});
+    machine.ClearWins();
+    machine.RestartAnimations();
+    machine.EvaluateWins();
+    ASSERT_EQ(machine.triggerLine, 2);
+    machine.lineSymbol[2] = 7;
+    machine.lineRunLength[2] = 2;
+    for (int32_t state : {SpinState::FeaturePending, SpinState::ShowWins}) {
+        SCOPED_TRACE(state);
+        FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+        machine.spinState = state;
+        machine.shownLineChanged = 1;
+        machine.winAnimStep = 0;
+        machine.DrawBonusGameWin();
+        EXPECT_EQ(platform.PixelAt(70, 5), format.Pack(0, 255, 0));
+        // Line 3 is the bottom row.
+        for (int reel = 0; reel < ReelCount; ++reel)
+            EXPECT_EQ(platform.PixelAt(85 + 129 * reel - 2, 222 - 10), reel < 4 ? format.Pack(255, 0, 0) : 0u)
+                << "reel " << reel;
+        EXPECT_EQ(machine.lineSymbol[2], 7);
+        EXPECT_EQ(machine.lineRunLength[2], 2);
     }
 }
 
