@@ -52,6 +52,7 @@ class DadeDUrirTest : public MachineTest {
         return amounts;
     }
 
+  public:
     // A sound file of the machine's folder, long enough to play through a test.
     void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/DadedurirRemastered/" + name, SoundFixtures::SteadyWav(seconds));
@@ -68,5 +69,6 @@ class DadeDUrirTest : public MachineTest {
         return done();
     }
 
+  protected:
     ChallengeReportTracker* tracker = nullptr;
 };
