@@ -165,6 +165,31 @@ TEST_F(CarnivalGallery, FiveBulletsMakeFiveHitsAndTheKeeperRatesThem) {
     EXPECT_EQ(machine.showMaybe, 0);
 }
 
+TEST_F(CarnivalGallery, TheKnockSoundsOnceThroughTheFallOnceTheShotIsSilent) {
+    // The shot's jingle has no file here, so it is silent from the start.
+    WriteMachineSoundFile("Bonus/ShootingGallery/CShootTarget.mp3");
+    TestCarnival machine(nullptr, 0);
+    machine.LoadSounds();
+    machine.SetBet(25, 1);
+    machine.OpenGallery(3);
+    Point target{-1, -1};
+    ASSERT_TRUE(RunFrames(
+        machine,
+        [&] {
+            target = ShootableTarget(machine, Credits);
+            return target.x >= 0;
+        },
+        60000));
+    ASSERT_TRUE(machine.HandleBonusGameClick(target.x, target.y));
+    const uint32_t shot = timeGetTime();
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.spinState != M::KnockDown; }, 1000));
+    // Started at the hit and left to play: not started again on every silent frame of the fall.
+    ASSERT_TRUE(machine.shootTargetSample->IsPlaying());
+    EXPECT_GE(machine.shootTargetSample->GetPositionMs(), static_cast<int32_t>(timeGetTime() - shot) - 20);
+    machine.UnloadSounds();
+}
+
 TEST_F(CarnivalGallery, ABulletTargetOnTheLastBulletAddsItsBulletsEveryHalfSecond) {
     WriteMachineSoundFile("Bonus/ShootingGallery/CTone1.mp3");
     TestCarnival machine(nullptr, 0);

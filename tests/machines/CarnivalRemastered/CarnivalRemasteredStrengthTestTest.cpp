@@ -98,6 +98,8 @@ TEST_F(CarnivalStrengthTest, OnlyTheTopLevelRingsTheBellAndLightsTheTopBulb) {
                 return machine.spinState == M::StrengthFadeOut;
             },
             20000));
+        // The fade back to the reels starts from the tester whole.
+        EXPECT_EQ(machine.leverStepTime, timeGetTime());
         EXPECT_EQ(machine.litBulb, c.litBulb);
         EXPECT_EQ(rang, c.rings);
         EXPECT_EQ(highestBell, c.rings ? BellFrames - 1 : 0);
