@@ -90,6 +90,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     nullptr, // 44 VozoredudoRemasteredSlotGameClass
+    // 45 CarnivalRemasteredSlotGameClass
     Construct<CarnivalRemasteredSlotGameClass>,
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
     nullptr, // 47 RodidaziVediRemasteredSlotGameClass
@@ -113,7 +114,9 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
+    // 64 VaridizErazeVadadozidiSlotGameClass
     Construct<VaridizErazeVadadozidiSlotGameClass>,
+    // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
     Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     // 66 DadeDUrirRemasteredSlotGameClass
     Construct<DadeDUrirRemasteredSlotGameClass>,
