@@ -120,6 +120,8 @@ class DezizoveVedezSlotGameClass : public FiveReelSlotGameClass {
     void DealCards();
     // The first card not yet uncovered whose normal picture holds the point; -1 for none.
     int32_t CardAt(int32_t x, int32_t y) const;
+    // Where a card takes clicks: its girl's normal picture.
+    HitRect CardHitArea(int32_t card) const;
 
     // ----- Fields -----
     // Bonus, Wild, December, November, April, March, October, February, August, the wild overlay and

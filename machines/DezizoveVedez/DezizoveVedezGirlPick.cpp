@@ -168,13 +168,20 @@ ZandorSurface* DezizoveVedezSlotGameClass::GirlPicture(int32_t card, bool lit) c
     return girlPictures[girl][lit ? 1 : 0];
 }
 
+HitRect DezizoveVedezSlotGameClass::CardHitArea(int32_t card) const {
+    const ZandorSurface* normal = GirlPicture(card, false);
+    const Point corner = girlCardPositions[std::clamp(cardGirl[card], 0, GirlCount - 1)][card].normal;
+    if (WidthOf(normal) > 0 && HeightOf(normal) > 0)
+        return {corner.x, corner.y, WidthOf(normal), HeightOf(normal)};
+    // A girl whose picture did not load would leave her card unclickable and the bonus without an end:
+    // the card then takes the place the picture would fill, around the card's centre.
+    const Point centre = cardCentres[card];
+    return {corner.x, corner.y, 2 * (centre.x - corner.x), 2 * (centre.y - corner.y)};
+}
+
 int32_t DezizoveVedezSlotGameClass::CardAt(int32_t x, int32_t y) const {
-    for (int32_t card = 0; card < CardCount; ++card) {
-        if (cardRevealed[card]) continue;
-        const ZandorSurface* normal = GirlPicture(card, false);
-        const Point corner = girlCardPositions[std::clamp(cardGirl[card], 0, GirlCount - 1)][card].normal;
-        if (PointInRect(x, y, corner.x, corner.y, WidthOf(normal), HeightOf(normal))) return card;
-    }
+    for (int32_t card = 0; card < CardCount; ++card)
+        if (!cardRevealed[card] && PointInRect(x, y, CardHitArea(card))) return card;
     return -1;
 }
 

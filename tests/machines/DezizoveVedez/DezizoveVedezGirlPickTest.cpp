@@ -242,6 +242,27 @@ TEST_F(DezizoveVedezGirlPick, PhasesTakeTheirTimeAndIgnoreClicks) {
     EXPECT_EQ(machine.currentCard, -1);
 }
 
+TEST_F(DezizoveVedezGirlPick, ACardWhosePictureIsMissingStillTakesItsClick) {
+    Start();
+    Lay({10, 20, 30, 40, 50, 60});
+    // Girl 3's pictures failed to load: her card (card 3) answers around its centre instead.
+    machine.girlPictures[3][0].reset(new ZandorSurface);
+    machine.girlPictures[3][1].reset(new ZandorSurface);
+    const HitRect area = machine.CardHitArea(3);
+    EXPECT_EQ(area.x, 335);
+    EXPECT_EQ(area.y, 197);
+    EXPECT_EQ(area.width, 2 * (438 - 335));
+    EXPECT_EQ(area.height, 2 * (301 - 197));
+    machine.HandleBonusGameClick(438, 301);
+    EXPECT_EQ(machine.currentCard, 3);
+    while (machine.spinState != M::Pick)
+        Step(16);
+    EXPECT_EQ(machine.bonusTotal, 80);
+    // A card with its picture keeps the picture's own area.
+    EXPECT_EQ(machine.CardHitArea(0).width, 100);
+    EXPECT_EQ(machine.CardHitArea(0).height, 120);
+}
+
 TEST_F(DezizoveVedezGirlPick, CreditSoundsByTheAwardAgainstTheBetPerLine) {
     const std::pair<int32_t, int32_t> cases[] = {{2, 0}, {12, 0}, {13, 1}, {22, 1}, {23, 2}, {74, 2}};
     for (const auto& [award, sample] : cases) {
