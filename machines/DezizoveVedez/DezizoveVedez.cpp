@@ -76,13 +76,7 @@ int32_t DezizoveVedezSlotGameClass::InitPayTable() {
 }
 
 int32_t DezizoveVedezSlotGameClass::InitReelStrips() {
-    if (balanceMode != 0) {
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            for (int32_t position = 0; position < StripLength; ++position)
-                reelStrips[reel][position] = DreamWorldStrips[reel][position];
-    } else {
-        CopyReelStrips(RealWorldStrips);
-    }
+    CopyReelStrips(balanceMode != 0 ? DreamWorld.strips : RealWorldStrips);
     return 0;
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 // The constant data of "Dezizove Vedez": pay table, both strip sets, the symbols' pictures, animations
 // and sounds, the fireworks' tints and the month-girl pick's files and layout.
-#include <array>
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
@@ -51,17 +50,19 @@ inline constexpr StripChange DreamWorldChanges[] = {
     {0, 11, 10}, {1, 20, 10}, {1, 40, 10}, {2, 5, 10},  {2, 17, 10},
     {2, 26, 10}, {2, 50, 8},  {3, 4, 10},  {4, 43, 10},
 };
-using StripSet = std::array<std::array<int32_t, StripLength>, ReelCount>;
+struct StripSet {
+    int32_t strips[ReelCount][StripLength];
+};
 constexpr StripSet DreamWorldStripSet() {
-    StripSet strips{};
+    StripSet set{};
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t position = 0; position < StripLength; ++position)
-            strips[reel][position] = RealWorldStrips[reel][position];
+            set.strips[reel][position] = RealWorldStrips[reel][position];
     for (const StripChange& change : DreamWorldChanges)
-        strips[change.reel][change.position] = change.symbol;
-    return strips;
+        set.strips[change.reel][change.position] = change.symbol;
+    return set;
 }
-inline constexpr StripSet DreamWorldStrips = DreamWorldStripSet();
+inline constexpr StripSet DreamWorld = DreamWorldStripSet();
 
 // Pictures and sounds of the machine, in the folders the game is installed with.
 inline constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\DezizoveVedez\\";
