@@ -11,6 +11,7 @@
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
@@ -85,7 +86,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 38 ZuzaRerirSlotGameClass
     nullptr, // 39 DazurarSlotGameClass
     nullptr, // 40 RarorOvivSlotGameClass
-    nullptr, // 41 DezizoveVedezSlotGameClass
+    // 41 DezizoveVedezSlotGameClass
+    Construct<DezizoveVedezSlotGameClass>,
     nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,

@@ -16,12 +16,13 @@ int32_t FiveReelSlotGameClass::EvaluatePaylineOrBonusLine(const PaylineSymbols& 
     return 0;
 }
 
-void FiveReelSlotGameClass::DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol) {
+void FiveReelSlotGameClass::DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol,
+                                                     Point offset) {
     animation.Update();
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)
             if (winCells[reel][row] && reelWindow[reel][row] == symbol) {
                 const Point cell = cellPositions[reel * RowCount + row];
-                animation.DrawCurrentFrame(cell.x, cell.y);
+                animation.DrawCurrentFrame(cell.x + offset.x, cell.y + offset.y);
             }
 }

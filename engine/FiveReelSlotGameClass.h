@@ -305,8 +305,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t EvaluatePaylineOrBonusLine(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule,
                                        int32_t lineBonusSymbol);
     // Slot 68: steps the machine's animation of its trigger symbol and draws it on every cell marked in
-    // winCells that shows that symbol.
-    void DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol);
+    // winCells that shows that symbol, moved by offset from the cell's corner.
+    void DrawBonusSymbolAnimation(FrameAnimation& animation, int32_t symbol, Point offset = {});
 
   protected:
     // The picture of a symbol id, null for an id outside 1 to 40 or a picture not loaded.

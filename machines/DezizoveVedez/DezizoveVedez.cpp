@@ -1,0 +1,324 @@
+#include "machines/DezizoveVedez/DezizoveVedez.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/LoopingMusicClass.h"
+#include "media/Utilities.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace DezizoveVedez;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a machine sample on a file of the sound folder, making it first when needed.
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
+}
+
+// Wilds stand in for the girls only: Scatters and Bonus symbols end every run, Scatters pay nothing on a
+// line, and a girl's run that a wild helped pays double once it has beaten the wilds' own pay.
+constexpr PaylineRule LineRule = [] {
+    PaylineRule rule = StandardWildRule(10, SymbolsOf({8, 9}), SymbolsOf({8}));
+    rule.factors[0] = {
+        .factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true, .afterComparison = true};
+    return rule;
+}();
+
+} // namespace
+
+DezizoveVedezSlotGameClass::DezizoveVedezSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitBonusLayout();
+    countUpLoopPeriodMs = 500.0;
+    countUpLoopFadeMs = 100.0;
+}
+
+DezizoveVedezSlotGameClass::~DezizoveVedezSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    DezizoveVedezSlotGameClass::UnloadSounds();
+    DezizoveVedezSlotGameClass::UnloadGraphics();
+}
+
+const char* DezizoveVedezSlotGameClass::GetTitle() {
+    return "Dezizove Vedez";
+}
+
+int32_t DezizoveVedezSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    wildSymbol = Wild;
+    ResetAnticipationCounter();
+    ResetFireworks();
+    RandomizeAllFireworkColours();
+    return lineCount;
+}
+
+int32_t DezizoveVedezSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DezizoveVedezSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorld.strips : RealWorldStrips);
+    return 0;
+}
+
+void DezizoveVedezSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DezizoveVedezSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                     const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void DezizoveVedezSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DezizoveVedezSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DezizoveVedezSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void DezizoveVedezSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t DezizoveVedezSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DezizoveVedezSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+bool DezizoveVedezSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void DezizoveVedezSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void DezizoveVedezSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void DezizoveVedezSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoop();
+}
+void DezizoveVedezSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayBonusAnticipationSound(reel, symbols);
+}
+void DezizoveVedezSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void DezizoveVedezSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DezizoveVedezSlotGameClass::CheckBonusTrigger() {
+    KeepBestBonusLine();
+}
+void DezizoveVedezSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
+}
+
+// The machine has no in-game bonus.
+void DezizoveVedezSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void DezizoveVedezSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DezizoveVedezSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+
+void DezizoveVedezSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+}
+
+// ----- Wins -----
+
+int32_t DezizoveVedezSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineOrBonusLine(symbols, line, LineRule, Bonus);
+}
+
+void DezizoveVedezSlotGameClass::PayScatters() {
+    PayScattersSymbol8();
+    if (scatterPaid) StartFireworks();
+}
+
+void DezizoveVedezSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer key: outcome 0 shows the Bonus on the middle row of reels 1 to 3, outcome 1 five
+    // Scatters; the others leave the stops alone.
+    if (forcedOutcome == 0) {
+        stopTargets[0] = 9;
+        stopTargets[1] = 9;
+        stopTargets[2] = 9;
+    } else if (forcedOutcome == 1) {
+        constexpr int32_t scatterStops[ReelCount] = {15, 14, 15, 14, 13};
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            stopTargets[reel] = scatterStops[reel];
+    }
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void DezizoveVedezSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "CGReelStop.mp3"},    {leverSample, "CGLeverPull.mp3"},
+        {spinMusicSample, "CGStoryboard.mp3"}, {featureTriggerSample, "CGBonus.mp3"},
+        {extraSample, "CGWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    OpenOwnStream(countUpLoopSample, "CGCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "CGStinger.wav");
+    char name[64];
+    // Reels 4 and 5 repeat the third anticipation sound.
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "CGBonusTrig%d.mp3", i < 3 ? i + 1 : 3);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    MakeIfEmpty(bonusMusic);
+    bonusMusic->Load(SoundPath("Bonus\\CGBonusMusic.mp3"));
+    bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    OpenOwnStream(mouseOverSample, "Bonus\\CGMouseOver.mp3");
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\CGCredits%d.mp3", i + 1);
+        OpenOwnStream(creditSamples[i], name);
+    }
+    for (int i = 0; i < CardCount; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\CGMult%d.mp3", i + 1);
+        OpenOwnStream(multiplierSamples[i], name);
+    }
+}
+
+void DezizoveVedezSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    if (bonusMusic) bonusMusic->Stop();
+    bonusMusic.reset();
+    mouseOverSample.reset();
+    for (Owned<ZandorSample>& sample : creditSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : multiplierSamples)
+        sample.reset();
+}
+
+// ----- Graphics -----
+
+void DezizoveVedezSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 75) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlate.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("Reelplate\\TwentyLineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("Reelplate\\TwentyLineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+    case 45: {
+        auto load = [this](int i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, file.alpha, AnimationFrameMs, 0, nullptr,
+                                           false);
+        };
+        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
+        for (int i = first; i < first + count; ++i)
+            load(i);
+        if (loadProgress == 30) load(WildOverlayAnimation);
+        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress += 5;
+        break;
+    }
+    case 50: {
+        const std::string sparkle = std::string(AnimationsFolder) + AnimationFiles[SparkleAnimation].pattern;
+        symbolAnimations[SparkleAnimation].LoadFrames(
+            sparkle.c_str(), 0, AnimationFiles[SparkleAnimation].alpha, SparkleFrameMs, 0, nullptr, false);
+        SetGraphicsFolder(SymbolsFolder);
+        for (int i = 0; i < LaunchFrames; ++i) {
+            std::snprintf(name, sizeof name, "Scatter%02d.psd", i + 1);
+            MakeIfEmpty(launchPictures[i])->LoadFromFolder(name, true);
+        }
+        loadProgress = 55;
+        break;
+    }
+    case 55:
+        SetGraphicsFolder(BurstFolder);
+        for (int i = 0; i < BurstFrames; ++i) {
+            std::snprintf(name, sizeof name, "OverheadEXP200x200_%03d.psd", i + 1);
+            MakeIfEmpty(burstPictures[i])->LoadFromFolder(name, true);
+        }
+        loadProgress = 75;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 75;
+        break;
+    }
+}
+
+void DezizoveVedezSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+    for (Owned<ZandorSurface>& picture : launchPictures)
+        picture.reset();
+    for (Owned<ZandorSurface>& picture : burstPictures)
+        picture.reset();
+}
