@@ -17,6 +17,7 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
+#include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -42,7 +43,8 @@ template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unu
 constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 0 ZavarezSlotGameClass
     nullptr, // 1 DentistSlotGameClass
-    nullptr, // 2 VazededovUridiSlotGameClass
+    // 2 VazededovUridiSlotGameClass
+    Construct<VazededovUridiSlotGameClass>,
     nullptr, // 3 RezirOdoRodSlotGameClass
     nullptr, // 4 ChocolateSlotGameClass
     nullptr, // 5 VurodoSlotGameClass

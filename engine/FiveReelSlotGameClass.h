@@ -351,8 +351,11 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawFeatureWin(int32_t symbol, int32_t pseudoLine, const char* activatedText, const char* paidText,
                         bool showTotalPaid);
     void DrawTotalPaid();
-    void DrawWinBoxesOnLine(int32_t line);
-    void DrawWinBoxesOnSymbol(int32_t symbol);
+    // The marks of a shown win, and the colour of a payline's win text (line 0 first): the engine's
+    // boxes and colour table unless a machine marks or colours its wins its own way.
+    virtual void DrawWinBoxesOnLine(int32_t line);
+    virtual void DrawWinBoxesOnSymbol(int32_t symbol);
+    virtual RgbColour PaylineWinColour(int32_t line);
     void DrawPayTableMetersWithLineBet();
     void StopCountUpLoop();
     void SetMovieRenderer(void* renderer);

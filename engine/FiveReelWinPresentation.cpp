@@ -69,7 +69,7 @@ void FiveReelSlotGameClass::DrawLineWin() {
         RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
         if (onPayline) {
             LoadPaylinePictures(winBoxFrames, shownPaylinePicture, shownLine + 1, lineRunLength[shownLine]);
-            Tint(infoFontA, PaylineColours[shownLine]);
+            Tint(infoFontA, PaylineWinColour(shownLine));
         }
         shownLineChanged = 0;
     }
@@ -147,7 +147,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
                 if (paysWithSymbol(line)) last = line;
             if (last >= 0) {
                 LoadPaylinePictures(winBoxFrames, shownPaylinePicture, last + 1, lineRunLength[last]);
-                Tint(infoFontA, PaylineColours[last]);
+                Tint(infoFontA, PaylineWinColour(last));
             }
             shownLineChanged = 0;
         }
@@ -183,6 +183,10 @@ void FiveReelSlotGameClass::DrawTotalPaid() {
     Tint(infoFontB, Green);
     const std::string text = "TOTAL PAID: " + WithCommas(lastWin);
     DrawInBox(infoFontB, messageBox, text.c_str(), CentreBoth);
+}
+
+RgbColour FiveReelSlotGameClass::PaylineWinColour(int32_t line) {
+    return line >= 0 && line < MaxPaylines ? PaylineColours[line] : RgbColour{255, 255, 255};
 }
 
 void FiveReelSlotGameClass::DrawWinBoxesOnLine(int32_t line) {

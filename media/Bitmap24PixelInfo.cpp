@@ -12,6 +12,12 @@ void Bitmap24PixelInfo::Load(const std::string& path) {
     image.swap(bytes);
 }
 
+bool Bitmap24PixelInfo::IsComplete() const {
+    if (width <= 0 || height <= 0) return false;
+    const int64_t needed = kHeaderSize + 3 * static_cast<int64_t>(width) * height;
+    return static_cast<int64_t>(image.size()) >= needed;
+}
+
 uint8_t Bitmap24PixelInfo::ByteAt(int x, int y, int channel) const {
     if (image.empty() || x < 0 || y < 0 || x >= width || y >= height) return 0;
     int64_t offset = kHeaderSize + 3 * ((static_cast<int64_t>(height) - 1 - y) * width + x) + channel;

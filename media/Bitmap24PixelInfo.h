@@ -20,6 +20,8 @@ class Bitmap24PixelInfo {
     uint8_t GetGreen(int x, int y) const { return ByteAt(x, y, 1); }
 
     bool HasImage() const { return !image.empty(); }
+    // True when the file held every pixel of the map's width x height after its header.
+    bool IsComplete() const;
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
 

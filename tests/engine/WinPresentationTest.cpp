@@ -85,6 +85,41 @@ TEST_F(WinPresentation, LineWinShowsItsPictureBoxesAndText) {
     EXPECT_EQ(BoxPixel(0, 2), Rgb(0, 0, 101));
 }
 
+TEST_F(WinPresentation, AMachinesOwnMarksAndColoursReplaceTheBoxesAndTheTable) {
+    struct OwnMarks : DashboardMachine {
+        std::vector<int32_t> markedLines;
+        RgbColour PaylineWinColour(int32_t line) override {
+            return line == 6 ? RgbColour{100, 18, 252} : DashboardMachine::PaylineWinColour(line);
+        }
+        void DrawWinBoxesOnLine(int32_t line) override { markedLines.push_back(line); }
+    } own;
+    std::vector<FontClass*> roles;
+    for (auto& font : fonts)
+        roles.push_back(font.get());
+    own.UseFonts(roles);
+    own.moneyEntryOpen = 0;
+    own.spinState = SpinState::ShowWins;
+    own.creditMeter = 100;
+    own.SetBet(25, 1);
+    WritePicture("Paylines/Payline7/Payline7.3.psd", 200, 0, 0);
+    WriteWinBoxes("Paylines/Payline7/PayBoxAnim", "PayBox");
+    own.lineRunLength[6] = 3;
+    own.lineSymbol[6] = 4;
+    own.lineWins[6] = 1234;
+    own.winAnimStep = 4;
+    own.shownLine = 6;
+    own.shownLineChanged = 1;
+    DrawFrame(own);
+    const std::vector<ScreenText> texts = ReadTexts(69, MessageTop, 732, 370);
+    ASSERT_GE(texts.size(), 1u);
+    EXPECT_EQ(texts[0].text, "LINE 7 PAID: 1,234");
+    EXPECT_EQ(texts[0].colour, 0x6412FCu);
+    EXPECT_EQ(own.markedLines, std::vector<int32_t>{6});
+    EXPECT_NE(BoxPixel(0, 2), Rgb(0, 0, 104));
+    // The table still colours the lines a machine leaves to it.
+    EXPECT_EQ(own.PaylineWinColour(3).g, 132);
+}
+
 TEST_F(WinPresentation, LongPaylineArtComesFromItsOwnFolder) {
     struct LongArt : DashboardMachine {
         bool UsesLongPaylineArt() override { return true; }

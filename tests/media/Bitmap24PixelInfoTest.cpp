@@ -65,11 +65,23 @@ TEST(Bitmap24PixelInfo, MissingOrShortFilesGiveZero) {
     Bitmap24PixelInfo map(4, 3);
     map.Load("..\\Gfx\\Nowhere.bmp");
     EXPECT_FALSE(map.HasImage());
+    EXPECT_FALSE(map.IsComplete());
     EXPECT_EQ(map.GetRed(0, 2), 0);
     EXPECT_TRUE(platform.messageBoxes.empty());
 
-    // Only the bottom row was written: the rows above it lie past the end of the file.
+    // A whole file, and one a byte short of its last pixel.
     std::vector<uint8_t> bytes = MakeMap(4, 3);
+    root.WriteFile("Gfx/Whole.bmp", bytes);
+    map.Load("..\\Gfx\\Whole.bmp");
+    EXPECT_TRUE(map.IsComplete());
+    bytes.pop_back();
+    root.WriteFile("Gfx/Whole.bmp", bytes);
+    map.Load("..\\Gfx\\Whole.bmp");
+    EXPECT_TRUE(map.HasImage());
+    EXPECT_FALSE(map.IsComplete());
+
+    // Only the bottom row was written: the rows above it lie past the end of the file.
+    bytes = MakeMap(4, 3);
     bytes.resize(54 + 4 * 3);
     root.WriteFile("Gfx/Short.bmp", bytes);
     map.Load("..\\Gfx\\Short.bmp");

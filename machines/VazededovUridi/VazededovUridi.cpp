@@ -1,0 +1,354 @@
+#include "machines/VazededovUridi/VazededovUridi.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace VazededovUridi;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a machine sample on a file of the sound folder, making it first when needed.
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+// The frame order of a symbol animation: its first frames in turn, then one frame held a while.
+std::vector<int> FrameOrder(const SymbolAnimation& animation) {
+    std::vector<int> order;
+    for (int frame = 0; frame < animation.inOrder; ++frame)
+        order.push_back(frame);
+    for (int repeat = 0; repeat < animation.heldRepeats; ++repeat)
+        order.push_back(animation.heldFrame);
+    return order;
+}
+
+} // namespace
+
+VazededovUridiSlotGameClass::VazededovUridiSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    // The line-bet overlays sit a little higher, the right one a little further in.
+    lineBetOverlayLeftPos = {lineBetOverlayLeftPos.x, lineBetOverlayLeftPos.y - 3};
+    lineBetOverlayRightPos = {lineBetOverlayRightPos.x - 3, lineBetOverlayRightPos.y - 3};
+}
+
+VazededovUridiSlotGameClass::~VazededovUridiSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    VazededovUridiSlotGameClass::UnloadSounds();
+    VazededovUridiSlotGameClass::UnloadGraphics();
+}
+
+const char* VazededovUridiSlotGameClass::GetTitle() {
+    return "Vazededov Uridi";
+}
+
+int32_t VazededovUridiSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    bonusSymbol = StockingBonus;
+    payTablePageCount = 3;
+    scatterSymbol = CandleScatter;
+    wildSymbol = WildJingleBells;
+    ResetAnticipationCounter();
+    lightStringPhase = 0;
+    lightStringTime = timeGetTime();
+    return lineCount;
+}
+
+int32_t VazededovUridiSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t VazededovUridiSlotGameClass::InitReelStrips() {
+    CopyReelStrips(RealWorldStrips);
+    if (balanceMode != 0)
+        for (const StripChange& change : DreamWorldChanges)
+            reelStrips[change.reel - 1][change.stop] = change.dreamWorld;
+    return 0;
+}
+
+void VazededovUridiSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void VazededovUridiSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                      const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void VazededovUridiSlotGameClass::SetLineBetFontColour() {
+    if (lineBetFont) lineBetFont->SetColor(255, 0, 0);
+}
+void VazededovUridiSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void VazededovUridiSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t VazededovUridiSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void VazededovUridiSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
+    PlayAdjacentBonusAnticipation(reel, StockingBonus);
+}
+void VazededovUridiSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void VazededovUridiSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VazededovUridiSlotGameClass::CheckBonusTrigger() {
+    CheckBonusOnAdjacentReels();
+}
+void VazededovUridiSlotGameClass::PayScatters() {
+    PayScattersSymbol11();
+}
+void VazededovUridiSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
+}
+
+// The machine has no in-game bonus.
+void VazededovUridiSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void VazededovUridiSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void VazededovUridiSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+
+void VazededovUridiSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex != 0 ? 1 : 0]);
+}
+
+// ----- Wins -----
+
+int32_t VazededovUridiSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void VazededovUridiSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer key: one of four sets of stops that show the bonus symbol on three to five adjacent
+    // reels.
+    const auto& stops = ForcedStopSets[RandomUInt32() & 3];
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        if (stops[reel] >= 0) stopTargets[reel] = stops[reel];
+    forceFeature = 0;
+}
+
+// ----- Drawing the wins -----
+
+void VazededovUridiSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || symbol < 1 || symbol > SymbolCount) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void VazededovUridiSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(symbolAnimations[StockingBonus - 1], StockingBonus);
+}
+
+void VazededovUridiSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+    lightStringPhase = 0;
+}
+
+void VazededovUridiSlotGameClass::DrawReelFrame() {
+    if (reelsOverlay) reelsOverlay->Draw(ReelsOverlayPosition.x, ReelsOverlayPosition.y);
+}
+
+RgbColour VazededovUridiSlotGameClass::PaylineWinColour(int32_t line) {
+    if (line >= 0 && line < static_cast<int32_t>(std::size(LineColours))) return LineColours[line];
+    return FiveReelSlotGameClass::PaylineWinColour(line);
+}
+
+void VazededovUridiSlotGameClass::DrawLightString(int32_t reel, int32_t row, int index) {
+    ZandorSurface* picture = lightStrings[index];
+    if (!picture) return;
+    const Point cell = cellPositions[reel * RowCount + row];
+    picture->Draw(cell.x - LightStringShift.x, cell.y - LightStringShift.y);
+}
+
+void VazededovUridiSlotGameClass::DrawWinBoxesOnLine(int32_t line) {
+    if (line < 0 || line >= MaxPaylines) return;
+    const uint32_t now = timeGetTime();
+    if (now - lightStringTime >= LightStringBlinkMs) {
+        lightStringPhase ^= 1;
+        lightStringTime = now;
+    }
+    const int32_t run = lineRunLength[line];
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        DrawLightString(reel, paylines[line][reel], reel < run ? lightStringPhase : 2);
+}
+
+void VazededovUridiSlotGameClass::DrawWinBoxesOnSymbol(int32_t symbol) {
+    // The scatter keeps its boxes; the bonus symbols blink like a paying run.
+    if (symbol != bonusSymbol) {
+        FiveReelSlotGameClass::DrawWinBoxesOnSymbol(symbol);
+        return;
+    }
+    const uint32_t now = timeGetTime();
+    if (now - lightStringTime >= LightStringBlinkMs) {
+        lightStringPhase ^= 1;
+        lightStringTime = now;
+    }
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == symbol)
+                DrawLightString(reel, row, lightStringPhase);
+}
+
+// ----- Sounds -----
+
+void VazededovUridiSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "CGReelStop.mp3"},
+        {leverSample, "CGLeverPull.mp3"},
+        {spinMusicSample, "CGStoryboard.mp3"},
+        {extraSample, "CGWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "CGBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    OpenOwnStream(bonusMusic, "Bonus\\CGBonusMusic.mp3");
+    OpenOwnStream(prizeSelectSample, "Bonus\\CGPrizeSelect.mp3");
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\CGBonusPrize%d.mp3", i + 1);
+        OpenOwnStream(prizeSamples[i], name);
+    }
+    OpenOwnStream(multiplierSample, "Bonus\\CGMultiplier.mp3");
+    OpenOwnStream(addMultiplierSample, "Bonus\\CGAddMultiplier.mp3");
+}
+
+void VazededovUridiSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    prizeSelectSample.reset();
+    for (Owned<ZandorSample>& sample : prizeSamples)
+        sample.reset();
+    multiplierSample.reset();
+    addMultiplierSample.reset();
+}
+
+// ----- Graphics -----
+
+void VazededovUridiSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(reelsOverlay);
+        for (Owned<ZandorSurface>& picture : lightStrings)
+            MakeIfEmpty(picture);
+        for (int i = 0; i < SymbolCount; ++i)
+            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+        logoAnimation.AllocateFrames(LogoFrames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        reelsOverlay->LoadFromFolder("ReelsOverlay.psd", true);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        for (int i = 0; i < LightStringCount; ++i) {
+            std::snprintf(name, sizeof name, "LightStringAnim\\LightString%d.psd", i + 1);
+            lightStrings[i]->LoadFromFolder(name, true);
+        }
+        loadProgress = 20;
+        break;
+    case 20:
+        // Each still symbol is its animation's first frame.
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+            std::snprintf(name, sizeof name, SymbolAnimations[symbol].pattern, 0);
+            symbolPictures[symbol]->LoadFromFolder(name, true);
+        }
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+    case 45: {
+        // Three animations a step, the logo with the last three.
+        const int first = (loadProgress - 30) / 5 * 3;
+        for (int i = first; i < first + 3; ++i) {
+            const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[i].pattern;
+            const std::vector<int> order = FrameOrder(SymbolAnimations[i]);
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, SymbolAnimations[i].delayMs,
+                                           static_cast<int>(order.size()), order.data(), false);
+        }
+        if (loadProgress == 45)
+            logoAnimation.LoadFrames(LogoPattern, 0, true, LogoFrameMs, 0, nullptr, false);
+        loadProgress += 5;
+        break;
+    }
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void VazededovUridiSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    reelsOverlay.reset();
+    for (Owned<ZandorSurface>& picture : lightStrings)
+        picture.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
