@@ -18,3 +18,8 @@ uint8_t Bitmap24PixelInfo::ByteAt(int x, int y, int channel) const {
     if (offset >= static_cast<int64_t>(image.size())) return 0;
     return image[static_cast<size_t>(offset)];
 }
+
+bool Bitmap24PixelInfo::HoldsWholeImage() const {
+    if (image.empty() || width <= 0 || height <= 0) return false;
+    return static_cast<int64_t>(image.size()) >= kHeaderSize + 3 * static_cast<int64_t>(width) * height;
+}

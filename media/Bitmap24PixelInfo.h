@@ -20,6 +20,9 @@ class Bitmap24PixelInfo {
     uint8_t GetGreen(int x, int y) const { return ByteAt(x, y, 1); }
 
     bool HasImage() const { return !image.empty(); }
+    // True when the file holds every pixel of the owner's size: a short file leaves its first rows
+    // (the bottom ones) and nothing above them.
+    bool HoldsWholeImage() const;
     int GetWidth() const { return width; }
     int GetHeight() const { return height; }
 
