@@ -24,6 +24,9 @@ void ApplyFactors(const PaylineRule& rule, const PaylineRun& run, bool afterComp
     }
 }
 
+// Wild 12 with 10 and 11 ending runs, 11 unpaid, and a run of wilds alone paid as a symbol: the rule
+// of EvaluatePaylineWild12B and EvaluatePaylineWild12Bonus10 (row 10 of the latter's machines pays
+// nothing).
 constexpr PaylineRule Wild12BRule = [] {
     PaylineRule rule = StandardWildRule(12, SymbolsOf({10, 11}), SymbolsOf({11}));
     rule.wildRunsPaidAsSymbol = SymbolsOf({12});
@@ -74,28 +77,42 @@ PaylineSymbols FiveReelSlotGameClass::LineSymbols(int32_t line) {
     return symbols;
 }
 
-int32_t FiveReelSlotGameClass::PayPaylineRun(const PaylineRun& run, int32_t line, const PaylineRule& rule) {
-    if (run.length <= 0 || HasSymbol(rule.unpaidRuns, run.symbol)) return 0;
+PaylinePay FiveReelSlotGameClass::ScorePaylineRun(const PaylineRun& run, const PaylineRule& rule) const {
+    PaylinePay pay;
+    if (run.length <= 0 || HasSymbol(rule.unpaidRuns, run.symbol)) return pay;
     const bool wildsAlone = HasSymbol(rule.wilds, run.symbol);
     int32_t symbolPay = wildsAlone && !HasSymbol(rule.wildRunsPaidAsSymbol, run.symbol)
                             ? 0
                             : PayFor(run.symbol, run.length) * betPerLine;
     int32_t wildPay = run.leadingWilds > 0 ? PayFor(run.leadingWild, run.leadingWilds) * betPerLine : 0;
-    if (wildsAlone && run.length == ReelCount && totalBet == lineCount * 5)
-        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
+    pay.fiveWilds = wildsAlone && run.length == ReelCount;
     ApplyFactors(rule, run, false, &symbolPay, &wildPay);
 
     // A tie goes to the symbol.
     if (wildPay > symbolPay) {
         ApplyFactors(rule, run, true, nullptr, &wildPay);
-        PayLine(line, run.leadingWild, wildPay);
-        return run.leadingWilds;
+        pay.symbol = run.leadingWild;
+        pay.result = run.leadingWilds;
+        pay.credits = wildPay;
+        return pay;
     }
-    if (symbolPay <= 0) return 0;
+    if (symbolPay <= 0) return pay;
     ApplyFactors(rule, run, true, &symbolPay, nullptr);
-    if (run.wildUsed && rule.wildInWinOnHelp) wildInWin = 1;
-    PayLine(line, run.symbol, symbolPay);
-    return run.length;
+    pay.symbol = run.symbol;
+    pay.result = run.length;
+    pay.credits = symbolPay;
+    pay.wildHelped = run.wildUsed;
+    return pay;
+}
+
+int32_t FiveReelSlotGameClass::PayPaylineRun(const PaylineRun& run, int32_t line, const PaylineRule& rule) {
+    const PaylinePay pay = ScorePaylineRun(run, rule);
+    if (pay.fiveWilds && totalBet == lineCount * 5)
+        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
+    if (pay.result <= 0) return 0;
+    if (pay.wildHelped && rule.wildInWinOnHelp) wildInWin = 1;
+    PayLine(line, pay.symbol, pay.credits);
+    return pay.result;
 }
 
 int32_t FiveReelSlotGameClass::EvaluatePaylineRun(const PaylineSymbols& symbols, int32_t line,
@@ -109,4 +126,12 @@ int32_t FiveReelSlotGameClass::EvaluatePaylineWild12B(PaylineSymbols symbols, in
 
 int32_t FiveReelSlotGameClass::EvaluatePaylineWild13Bonus11(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineRun(symbols, line, Wild13Bonus11Rule);
+}
+
+PaylinePay FiveReelSlotGameClass::ReadPaylineWild12Bonus10(const PaylineSymbols& symbols) const {
+    return ScorePaylineRun(ReadPaylineRun(symbols, Wild12BRule), Wild12BRule);
+}
+
+int32_t FiveReelSlotGameClass::EvaluatePaylineWild12Bonus10(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, Wild12BRule);
 }

@@ -426,12 +426,19 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // five wilds at the maximum bet in the statistics, pays the line through PayLine and answers the
     // cells to mark (0 for no pay).
     int32_t PayPaylineRun(const PaylineRun& run, int32_t line, const PaylineRule& rule);
+    // The same pay step without recording anything: no PayLine, wildInWin or five-wild count.
+    PaylinePay ScorePaylineRun(const PaylineRun& run, const PaylineRule& rule) const;
     // ReadPaylineRun, then PayPaylineRun.
     int32_t EvaluatePaylineRun(const PaylineSymbols& symbols, int32_t line, const PaylineRule& rule);
     // Named parameter sets of the line reading: wild 12 with 10 and 11 ending runs, 11 unpaid and a run
     // of wilds alone paid through the symbol branch; wild 13 with 10 and 11 ending runs, 10 unpaid.
     int32_t EvaluatePaylineWild12B(PaylineSymbols symbols, int32_t line);
     int32_t EvaluatePaylineWild13Bonus11(PaylineSymbols symbols, int32_t line);
+    // Slot 114 of the machines with the Card wild 12, scatter 11 and bonus 10: the parameter set of
+    // EvaluatePaylineWild12B. The bare reading answers what a line pays and records nothing, for
+    // reels a machine spins in a bonus of its own.
+    int32_t EvaluatePaylineWild12Bonus10(PaylineSymbols symbols, int32_t line);
+    PaylinePay ReadPaylineWild12Bonus10(const PaylineSymbols& symbols) const;
     // Pays `symbol` anywhere in the window: the pay-table entry of its count x totalBet x multiplier
     // into the scatter pseudo-line and the win, its cells marked.
     void PayScattersOfSymbol(int32_t symbol, int32_t multiplier = 1);
@@ -456,6 +463,12 @@ class FiveReelSlotGameClass : public SlotGameClass {
                                int32_t (&column)[RowCount]);
     // True once the delay before the next reel may take its stop has passed.
     bool ArmDelayPassed() const;
+    // One frame of the reels towards `targets` by the stop rule: the bounce, the stop fed in, a reel
+    // stopping (its column read into reelWindow, then the anticipation sound when asked), the scroll,
+    // and the stop sound and bounce of the reel that reached its target. Answers the reel that
+    // stopped this frame (-1 none); once it is the last, the frame ends there and the caller ends the
+    // spin. UpdateReelsSpinning runs it on stopTargets; machines run it on stops of their own.
+    int32_t UpdateReelStops(const int32_t (&targets)[ReelCount], bool anticipation);
 
     // Set by the step of the win display's line cycle in the frame it happens (cleared as UpdateSpin
     // begins), for machines that act on each step.

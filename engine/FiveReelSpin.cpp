@@ -220,46 +220,51 @@ bool FiveReelSlotGameClass::MayStopReel(int32_t) {
 }
 
 void FiveReelSlotGameClass::UpdateReelsSpinning() {
+    if (UpdateReelStops(stopTargets, true) != ReelCount - 1) return;
+    spinTimeMs = static_cast<float>(timeGetTime() - spinStartTime);
+    if (spinTimeOutput) {
+        char line[64];
+        std::snprintf(line, sizeof line, "Total Spin Time: %f\n", spinTimeMs / 1000.0);
+        spinTimeOutput(line);
+    }
+    EvaluateWins();
+    shownLineChanged = 0;
+    lastWin = freeSpinsRunning ? freeSpinWin : spinWin;
+    EndSpin();
+}
+
+int32_t FiveReelSlotGameClass::UpdateReelStops(const int32_t (&targets)[ReelCount], bool anticipation) {
     if (reelMotion.Bouncing()) {
         ScrollReels();
         BounceStoppingReel();
-        return;
+        return -1;
     }
     const int32_t reel = reelMotion.nextReelToStop;
-    if (reel < 0 || reel >= ReelCount) return;
+    if (reel < 0 || reel >= ReelCount) return -1;
     const uint32_t now = timeGetTime();
-    const int32_t target = stopTargets[reel];
+    const int32_t target = targets[reel];
     FeedReelStop(reelPositions[reel], target, reelMotion.stopNotArmed[reel],
                  ArmDelayPassed() && !reelMotion.bounceFinished, reelMotion.scrollOffset);
 
+    int32_t stopped = -1;
     if (reelPositions[reel][0] == target && reelMotion.bounceFinished) {
         reelMotion.bounceFinished = 0;
         reelMotion.reelBouncing = 0;
         reelMotion.bounceOffset = 0;
         ReadReelColumn(reelPositions[reel], reelStrips[reel], reelWindow[reel]);
-        PlayAnticipationSound(reel, reelWindow[reel]);
+        if (anticipation) PlayAnticipationSound(reel, reelWindow[reel]);
         ++reelMotion.nextReelToStop;
-        if (reelMotion.nextReelToStop >= ReelCount) {
-            spinTimeMs = static_cast<float>(now - spinStartTime);
-            if (spinTimeOutput) {
-                char line[64];
-                std::snprintf(line, sizeof line, "Total Spin Time: %f\n", spinTimeMs / 1000.0);
-                spinTimeOutput(line);
-            }
-            EvaluateWins();
-            shownLineChanged = 0;
-            lastWin = freeSpinsRunning ? freeSpinWin : spinWin;
-            EndSpin();
-            return;
-        }
+        // The caller ends the spin in the frame the last reel stops.
+        if (reelMotion.nextReelToStop >= ReelCount) return reel;
         DrawNextReelDelay();
         reelMotion.reelArmDelayStart = now;
+        stopped = reel;
     }
 
     ScrollReels();
 
     const int32_t stopping = reelMotion.nextReelToStop;
-    if (reelPositions[stopping][0] == stopTargets[stopping] && !reelMotion.bounceFinished &&
+    if (reelPositions[stopping][0] == targets[stopping] && !reelMotion.bounceFinished &&
         reelMotion.reelStepsScrolled >= MinimumStepsBeforeStop && MayStopReel(stopping)) {
         SelectReelStopSound();
         PlayReelStopSound();
@@ -270,6 +275,7 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
         }
         reelMotion.StartBounce(timeGetTime());
     }
+    return stopped;
 }
 
 void FiveReelSlotGameClass::ScrollReels() {

@@ -74,5 +74,16 @@ struct PaylineRun {
     bool wildUsed = false;    // a wild took part in the run
 };
 
+// What a run pays by a rule before anything is recorded: the paying symbol (0 none), the cells to mark
+// (the run, or the leading wilds when their pay wins; 0 for no pay), the credits, whether a wild
+// helped the symbol pay, and whether the run is five wilds.
+struct PaylinePay {
+    int32_t symbol = 0;
+    int32_t result = 0;
+    int32_t credits = 0;
+    bool wildHelped = false;
+    bool fiveWilds = false;
+};
+
 // Reads the run of one line, reel 1 first.
 PaylineRun ReadPaylineRun(const PaylineSymbols& symbols, const PaylineRule& rule);

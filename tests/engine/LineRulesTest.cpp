@@ -1,6 +1,8 @@
 // The line reading the machines share, its pay step with the factors machines give it, the named rules
 // built from it, the per-cell hook, and the shared trigger bodies that take their symbol as an argument.
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/engine/TestMachine.h"
@@ -335,3 +337,82 @@ TEST_F(LineRules, BestBonusLineAndItsLookAheadTakeTheirSymbol) {
 }
 
 } // namespace
+
+namespace {
+
+// Card wild 12, scatter 11, bonus 10, with the rows the cases use (credits per line bet for 1 to 5).
+void SetCardRows(TestMachine& machine) {
+    const std::pair<int32_t, std::array<int32_t, 5>> rows[] = {
+        {5, {0, 5, 50, 200, 600}}, {7, {0, 0, 5, 25, 100}},  {8, {0, 0, 5, 30, 100}},
+        {9, {0, 2, 5, 25, 100}},   {11, {0, 0, 7, 25, 100}}, {12, {0, 10, 200, 1000, 4000}},
+    };
+    for (const auto& [symbol, row] : rows)
+        for (int32_t count = 0; count < 5; ++count)
+            machine.payTable[symbol - 1][count] = row[count];
+}
+
+struct CardCase {
+    const char* name;
+    PaylineSymbols symbols;
+    int32_t bet;
+    int32_t result;
+    int32_t paid;
+    int32_t symbol;
+    bool wildInWin;
+};
+
+const CardCase CardCases[] = {
+    {"two Cards beat a Heart-and-arrow run of 3", {12, 12, 7, 8, 1}, 1, 2, 10, 12, false},
+    {"a Teddy run of 4 beats two Cards", {12, 12, 9, 9, 8}, 1, 4, 25, 9, true},
+    {"a Card makes two boxes", {5, 12, 8, 1, 2}, 1, 2, 5, 5, true},
+    {"five Cards pay through the symbol row", {12, 12, 12, 12, 12}, 5, 5, 20000, 12, true},
+    {"two Cards alone before a Bonus", {12, 12, 10, 9, 9}, 1, 2, 10, 12, true},
+    {"three Cards beat the Strawberries they lead", {12, 12, 12, 8, 8}, 1, 3, 200, 12, false},
+    {"a Scatter-led line pays nothing", {11, 11, 11, 11, 11}, 1, 0, 0, 0, false},
+    {"no Card stands in for a Bonus", {10, 12, 10, 10, 10}, 1, 0, 0, 0, false},
+    {"one Card before a Scatter pays nothing", {12, 11, 11, 11, 1}, 1, 0, 0, 0, false},
+};
+
+} // namespace
+
+TEST_F(LineRules, CardWildWithBonus10RecordsWhatItPays) {
+    for (const CardCase& c : CardCases) {
+        SCOPED_TRACE(c.name);
+        TestMachine machine;
+        SetCardRows(machine);
+        machine.SetBet(9, c.bet);
+        EXPECT_EQ(machine.EvaluatePaylineWild12Bonus10(c.symbols, 4), c.result);
+        EXPECT_EQ(machine.lineWins[4], c.paid);
+        EXPECT_EQ(machine.spinWin, c.paid);
+        EXPECT_EQ(machine.lineSymbol[4], c.symbol);
+        EXPECT_EQ(machine.wildInWin != 0, c.wildInWin);
+    }
+    // Five Cards count only at the maximum bet of the lines the machine has.
+    TestMachine machine;
+    SetCardRows(machine);
+    machine.lineCount = 9;
+    machine.SetBet(9, 5);
+    machine.EvaluatePaylineWild12Bonus10({12, 12, 12, 12, 12}, 0);
+    machine.SetBet(9, 4);
+    machine.EvaluatePaylineWild12Bonus10({12, 12, 12, 12, 12}, 1);
+    EXPECT_EQ(machine.CurrentSessionBlock().words[58], 1u);
+}
+
+TEST_F(LineRules, CardWildWithBonus10BareReadingRecordsNothing) {
+    for (const CardCase& c : CardCases) {
+        SCOPED_TRACE(c.name);
+        TestMachine machine;
+        SetCardRows(machine);
+        machine.lineCount = 9;
+        machine.SetBet(9, c.bet);
+        const PaylinePay pay = machine.ReadPaylineWild12Bonus10(c.symbols);
+        EXPECT_EQ(pay.result, c.result);
+        EXPECT_EQ(pay.credits, c.paid);
+        EXPECT_EQ(pay.symbol, c.paid > 0 ? c.symbol : 0);
+        EXPECT_EQ(pay.wildHelped, c.wildInWin);
+        EXPECT_EQ(machine.lineWins[4], 0);
+        EXPECT_EQ(machine.spinWin, 0);
+        EXPECT_EQ(machine.wildInWin, 0);
+        EXPECT_EQ(machine.CurrentSessionBlock().words[58], 0u);
+    }
+}

@@ -27,6 +27,7 @@ TEST(Bitmap24PixelInfo, ReadsFromTheBottomUpRows) {
     Bitmap24PixelInfo map(4, 3);
     map.Load("..\\Gfx\\Maps\\map.BMP");
     ASSERT_TRUE(map.HasImage());
+    EXPECT_TRUE(map.IsComplete());
 
     struct Case {
         int x, y;
@@ -86,6 +87,7 @@ TEST(Bitmap24PixelInfo, MissingOrShortFilesGiveZero) {
     root.WriteFile("Gfx/Short.bmp", bytes);
     map.Load("..\\Gfx\\Short.bmp");
     ASSERT_TRUE(map.HasImage());
+    EXPECT_FALSE(map.IsComplete());
     EXPECT_EQ(map.GetRed(0, 2), 1);
     EXPECT_EQ(map.GetRed(3, 2), 4);
     EXPECT_EQ(map.GetRed(0, 0), 0);

@@ -1,0 +1,344 @@
+#include "machines/Chocolate/Chocolate.h"
+
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/FontClass.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace Chocolate;
+
+namespace {
+
+std::string SoundPath(const char* folder, const char* name) {
+    return std::string(folder) + name;
+}
+
+void OpenSample(Owned<ZandorSample>& sample, const char* folder, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(folder, name));
+}
+
+} // namespace
+
+ChocolateSlotGameClass::ChocolateSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    // The layout is constant: nothing of the engine's steps depends on it.
+    InitChocolateLayout();
+}
+
+ChocolateSlotGameClass::~ChocolateSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    ChocolateSlotGameClass::UnloadSounds();
+    ChocolateSlotGameClass::UnloadGraphics();
+}
+
+const char* ChocolateSlotGameClass::GetTitle() {
+    return "Razizodud";
+}
+
+int32_t ChocolateSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    return lineCount;
+}
+
+int32_t ChocolateSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t ChocolateSlotGameClass::InitReelStrips() {
+    if (balanceMode == 0) {
+        CopyReelStrips(RealWorldStrips);
+        return 0;
+    }
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t position = 0; position < StripLength; ++position)
+            reelStrips[reel][position] = DreamWorldStripSet[reel][position];
+    return 0;
+}
+
+void ChocolateSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+    for (SlotStatisticsBlock& block : sessionStats)
+        for (int32_t word : {18, 20, 21, 22, 23})
+            block.words[word] = 0;
+}
+
+void ChocolateSlotGameClass::InitChocolateLayout() {
+    lineBetOverlayLeftPos.x += 2;
+    lineBetOverlayLeftPos.y += 6;
+    lineBetOverlayRightPos.y += 6;
+    for (int i = 0; i < BoxCount; ++i)
+        boxTextRects[i] = HitRect{BoxTextCorners[i].x, BoxTextCorners[i].y, BoxTextWidth, BoxTextHeight};
+    for (int i = 0; i < ChocolateCount; ++i) {
+        chocolateRects[i] = ChocolateHitRects[i];
+        chocolateTextRects[i] = ChocolateTextRects[i];
+    }
+    for (int i = 0; i < HeartCount; ++i) {
+        heartPositions[i] = HeartPositions[i];
+        heartRects[i] = HeartHitRects[i];
+        heartTextRects[i] = HeartTextRects[i];
+    }
+}
+
+// ----- Shared bodies this machine names -----
+
+void ChocolateSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void ChocolateSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+void ChocolateSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void ChocolateSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t ChocolateSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void ChocolateSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol10();
+}
+void ChocolateSlotGameClass::PayScatters() {
+    PayScattersSymbol11();
+}
+int32_t ChocolateSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild12Bonus10(symbols, line);
+}
+void ChocolateSlotGameClass::DrawReel(int32_t reel) {
+    DrawReelWithoutWinningSymbols(reel);
+}
+void ChocolateSlotGameClass::ChooseReelStops() {
+    // Developer key: stop 3 shows a Bonus on reels 1, 3 and 5 of both strip sets.
+    ChooseReelStopsForcingReels135();
+}
+void ChocolateSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
+}
+void ChocolateSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void ChocolateSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
+}
+void ChocolateSlotGameClass::PlayWinSound() {
+    // The Card is never written into wildSymbol; its own sound still stands for the wild sample.
+    WinSoundOptions options;
+    options.wilds = SymbolsOf({Card});
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+void ChocolateSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+// The machine has no in-game bonus.
+void ChocolateSlotGameClass::StartInGameBonus() {}
+void ChocolateSlotGameClass::DrawInGameBonusTrigger() {}
+void ChocolateSlotGameClass::CheckInGameBonusTrigger() {}
+
+void ChocolateSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    // The bonus free spins draw the choice from four values; only 1 has a text of its own.
+    std::snprintf(buffer, size, "%s", marqueeIndex == 1 ? "CHOCOLATE!" : "MY VALENTINE!");
+}
+
+void ChocolateSlotGameClass::SelectReelStopSound() {
+    char path[96];
+    std::snprintf(path, sizeof path, ReelStopPattern, static_cast<int>(RandomUInt32() % 3 + 1));
+    if (reelStopSample) reelStopSample->OpenStream(path);
+}
+
+// ----- Sounds -----
+
+void ChocolateSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "CReelStop1.mp3"},   {leverSample, "CLeverPull.mp3"},
+        {spinMusicSample, "CStoryboard.mp3"}, {featureTriggerSample, "CBonus.mp3"},
+        {extraSample, "CWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(SoundFolder, name));
+    char name[32];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "CBonusTrig%d.mp3", i + 1);
+        OpenSample(anticipationSamples[i], SoundFolder, name);
+    }
+    OpenSample(freeSpinMusic, SoundFolder, "CSpinMusic.mp3");
+    OpenSample(pickMusic, BonusSoundFolder, "CPickMusic.mp3");
+    OpenSample(addCreditsSample, BonusSoundFolder, "CAddCredits.mp3");
+    OpenSample(addSpinsSample, BonusSoundFolder, "CAddSpins.mp3");
+    OpenSample(findWalnutSample, BonusSoundFolder, "CFindWalnut.mp3");
+    OpenSample(findHeartSample, BonusSoundFolder, "CFindHeart.mp3");
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(name, sizeof name, "CFindMultiplier%d.mp3", i + 1);
+        OpenSample(findMultiplierSamples[i], BonusSoundFolder, name);
+    }
+    OpenSample(findByeSample, BonusSoundFolder, "CFindBye.mp3");
+}
+
+void ChocolateSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>* sample : {&freeSpinMusic, &pickMusic, &addCreditsSample, &addSpinsSample,
+                                        &findWalnutSample, &findHeartSample, &findByeSample})
+        sample->reset();
+    for (Owned<ZandorSample>& sample : findMultiplierSamples)
+        sample.reset();
+}
+
+// ----- Graphics -----
+
+void ChocolateSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < SymbolCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("Lskittle.psd", true);
+        lineBetOverlayRight->LoadFromFolder("Rskittle.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        const int step = (loadProgress - 30) / 5;
+        for (int i = AnimationStepStarts[step]; i < AnimationStepStarts[step + 1]; ++i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), file.firstNumber, true, file.delayMs,
+                                           file.sequenceLength, file.sequence, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 0, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void ChocolateSlotGameClass::LoadBonusGraphicsStep() {
+    const int32_t step = loadProgress;
+    switch (step) {
+    case 50:
+        for (int i = 0; i < 4; ++i) {
+            const BonusFont& font = BonusFonts[i];
+            MakeIfEmpty(bonusFonts[i])
+                ->Init(font.cellWidth, font.cellHeight, font.sheet, font.glyphsPerRow, font.widths,
+                       font.count, font.firstChar);
+        }
+        loadProgress = 60;
+        return;
+    case 60:
+        boxColourMap.Load(BoxColourMapFile);
+        break;
+    case 85:
+        break;
+    case 100:
+        return;
+    default:
+        if (step < 60 || step > 95 || step % 5 != 0) {
+            loadProgress = 100;
+            return;
+        }
+        break;
+    }
+    for (int i = 0; i < BonusPictureCount; ++i) {
+        const BonusPictureFile& file = BonusPictureFiles[i];
+        if (file.progress != step) continue;
+        SetGraphicsFolder(file.folder);
+        MakeIfEmpty(bonusPictures[i])->LoadFromFolder(file.name, file.alpha);
+    }
+    loadProgress = step + 5;
+}
+
+void ChocolateSlotGameClass::FreeBonusGraphics() {
+    for (Owned<FontClass>& font : bonusFonts)
+        font.reset();
+    for (Owned<ZandorSurface>& picture : bonusPictures)
+        picture.reset();
+    boxColourMap = Bitmap24PixelInfo{800, 600};
+}
+
+void ChocolateSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing -----
+
+void ChocolateSlotGameClass::DrawSymbolAnimation(int32_t symbol, Point cell) {
+    if (symbol < 1 || symbol > SymbolCount) return;
+    const Point offset = AnimationOffsets[symbol - 1];
+    symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x + offset.x, cell.y + offset.y);
+}
+
+void ChocolateSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row])
+                DrawSymbolAnimation(reelWindow[reel][row], cellPositions[reel * RowCount + row]);
+}
+
+void ChocolateSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(symbolAnimations[Bonus - 1], Bonus);
+}
