@@ -44,6 +44,29 @@ class TestVuvodudu : public DrivenMachine<VuvoduduSlotGameClass> {
         mileMarked[reel][stop] = 1;
         mileValue[reel][stop] = miles - 1;
     }
+    // The window at rest on stops 5 (no scatter) with signs worth `miles` in all, ten a cell at most.
+    void SignsWorth(int32_t miles) {
+        RestOn({5, 5, 5, 5, 5});
+        ClearSigns();
+        for (int32_t cell = 0; cell < ReelCount * RowCount && miles > 0; ++cell) {
+            const int32_t sign = std::min(miles, 10);
+            PutSign(cell / RowCount, 3 + cell % RowCount, sign);
+            miles -= sign;
+        }
+    }
+    // The in-game bonus of `kind` handed over by the engine, as after the feature delay.
+    void StartBonus(int32_t kind) {
+        inGameBonusTriggered = 1;
+        inGameBonusKind = kind;
+        spinState = SpinState::InGameBonus;
+        inGameBonusRunning = 1;
+        StartInGameBonus();
+    }
+    // The centre of a window cell.
+    Point CellCentre(int32_t reel, int32_t row) const {
+        const Point cell = cellPositions[reel * RowCount + row];
+        return Point{cell.x + 58, cell.y + 52};
+    }
 };
 
 class VuvoduduTest : public MachineTest {
