@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 #include <vector>
 
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it.
 class TestVuvodudu : public DrivenMachine<VuvoduduSlotGameClass> {
@@ -71,6 +73,10 @@ class TestVuvodudu : public DrivenMachine<VuvoduduSlotGameClass> {
 
 class VuvoduduTest : public MachineTest {
   protected:
+    // A sound file of the machine's folder, long enough to play through a test.
+    void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
+        root.WriteFile("Sounds/SlotGames/Vuvodudu/" + name, SoundFixtures::SteadyWav(seconds));
+    }
     static ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
         std::vector<uint8_t> pixels;
         for (int i = 0; i < width * height; ++i)
