@@ -5,6 +5,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Input.h"
 #include "platform/PixelFormat.h"
 #include "tests/machines/Vuvodudu/VuvoduduFixture.h"
 
@@ -109,6 +110,82 @@ TEST_F(VuvoduduDrawing, CountUpStingerComesAtTheEndOfTheThirdBar) {
     platform.Advance(1);
     machine.UpdateSounds();
     EXPECT_EQ(machine.countUpLoopFading, 1);
+}
+
+TEST_F(VuvoduduDrawing, AtATownThePictureFadesInAndTheHighlightsAlternate) {
+    using M = VuvoduduSlotGameClass;
+    for (auto& town : machine.townPictures)
+        town.reset(SolidPicture(20, 20, 0, 250, 0));
+    machine.rideOnHighlight.reset(SolidPicture(82, 28, 250, 0, 0));
+    machine.spinNowHighlight.reset(SolidPicture(82, 28, 0, 250, 250));
+    const auto pixel = [&](int x, int y) { return platform.PixelAt(x, y); };
+    const uint32_t red = MakePixelFormat32().Pack(250, 0, 0);
+    const uint32_t cyan = MakePixelFormat32().Pack(0, 250, 250);
+    struct Case {
+        int32_t position;
+        uint8_t blink;
+        Point mouse;
+        bool rideOn, spinNow;
+    };
+    machine.spinState = M::AtTown;
+    machine.inGameBonusTriggered = 1;
+    machine.inGameBonusKind = M::MileageRide;
+    machine.mapPosition = 9;
+    machine.rideStepTime = timeGetTime();
+    machine.DrawBonusGame();
+    // Blended at full strength the town's green loses at most a shade.
+    const auto townShown = [&] { return ((pixel(151, 96) >> 8) & 0xff) >= 240; };
+    EXPECT_FALSE(townShown()) << "the town fades in from nothing";
+    EXPECT_NE(pixel(300, 240), cyan) << "no button before the town stands";
+    platform.Advance(4 * 255);
+    for (const Case& c : {
+             Case{9, 0, {0, 0}, false, true},
+             Case{9, 1, {0, 0}, true, false},
+             Case{59, 1, {0, 0}, false, false}, // at Buckstown Spin Now blinks alone
+             Case{59, 0, {0, 0}, false, true},
+             Case{9, 0, {430, 240}, true, false},
+             Case{59, 0, {430, 240}, false, true}, // no Ride On at the end of the map
+             Case{9, 1, {300, 240}, false, true},
+         }) {
+        std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
+        machine.mapPosition = c.position;
+        machine.buttonBlink = c.blink;
+        GetInputRecord().mouseX = c.mouse.x;
+        GetInputRecord().mouseY = c.mouse.y;
+        machine.DrawBonusGame();
+        EXPECT_TRUE(townShown());
+        EXPECT_EQ(pixel(421 + 70, 236 + 5) == red, c.rideOn) << c.position << " " << int(c.blink);
+        EXPECT_EQ(pixel(297 + 5, 236 + 5) == cyan, c.spinNow) << c.position << " " << int(c.blink);
+    }
+    GetInputRecord().mouseX = GetInputRecord().mouseY = 0;
+}
+
+TEST_F(VuvoduduDrawing, AMissedCollectAllKeepsItsGreyMark) {
+    machine.collectAllGrayPicture.reset(SolidPicture(30, 30, 90, 90, 90));
+    machine.ClearPickRecords();
+    machine.picks[0].reel = 0;
+    machine.picks[0].row = 0;
+    machine.picks[0].collectAll = 1;
+    machine.picks[0].revealed = 1;
+    machine.picks[2].reel = 2;
+    machine.picks[2].row = 0;
+    machine.picks[2].collectAll = 0;
+    machine.picks[2].revealed = 1;
+    machine.pickedIndex = 2;
+    machine.spinState = SpinState::ShowWins;
+    const Point cell = machine.cellPositions[0];
+    const uint32_t grey = MakePixelFormat32().Pack(90, 90, 90);
+    for (const uint8_t missedShown : {0, 1}) {
+        std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
+        machine.missedCollectAllShown = missedShown;
+        machine.DrawScatterPicks();
+        EXPECT_EQ(platform.PixelAt(cell.x + 2, cell.y + 2) == grey, missedShown == 1);
+    }
+    // Picked, the Collect All is no grey award.
+    std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
+    machine.pickedIndex = 0;
+    machine.DrawScatterPicks();
+    EXPECT_NE(platform.PixelAt(cell.x + 2, cell.y + 2), grey);
 }
 
 } // namespace
