@@ -8,6 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -68,7 +69,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 26 DuviRezeveSlotGameClass
     nullptr, // 27 RockAndRollDinerSlotGameClass
     nullptr, // 28 DidevUvaSlotGameClass
-    nullptr, // 29 CircusOxuSlotGameClass
+    // 29 CircusOxuSlotGameClass
+    Construct<CircusOxuSlotGameClass>,
     // 30 BandDirectorSlotGameClass
     Construct<BandDirectorSlotGameClass>,
     nullptr, // 31 VeRiRazovSlotGameClass
