@@ -79,24 +79,23 @@ TEST_F(CircusChain, IvanThenBobboKeepTheIvanAward) {
 }
 
 TEST_F(CircusChain, ACannonAfterIvanKeepsTheIvanAward) {
-    // As the Ivan act leaves it: its award in the bonus line and in the win, the new reel 3 showing the
-    // cannonball.
     machine.SetFeatureCells(M::StrongmanBonus, M::Clown);
-    machine.RestOn({3, 20, 3, 20, 20});
-    machine.featurePlayed[M::Ivan] = 1;
-    machine.EvaluateWins();
-    ASSERT_EQ(machine.activeFeature, M::CannonAct);
-    machine.lineWins[machine.bonusLineIndex] = 45;
-    machine.spinWin += 45;
-    machine.lastWin = machine.spinWin;
-    machine.spinState = SpinState::ReelsSpinning;
-    machine.EndSpin();
+    StopOn({3, 20, 20, 20, 20});
+    ASSERT_EQ(machine.activeFeature, M::Ivan);
+    for (int frame = 0; frame < 20000 && machine.spinState != M::IvanReelSpin; ++frame)
+        Step(machine);
+    // Reel 3 comes to rest reading up its strip from stop 1: the cannonball in the middle.
+    machine.stopTargets[2] = 1;
     ASSERT_TRUE(RunActs(machine, 1));
+    EXPECT_EQ(machine.reelWindow[2][1], M::CannonballBonus);
+    EXPECT_EQ(machine.featurePlayed[M::Ivan], 1);
     EXPECT_EQ(machine.featurePlayed[M::CannonAct], 1);
-    EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], 45);
-    const int32_t total = LinesTotal() + 45 + machine.lineWins[machine.inGameBonusLineIndex];
+    const int32_t ivanAward = machine.lineWins[machine.bonusLineIndex];
+    EXPECT_GE(ivanAward, 3 * machine.totalBet);
+    const int32_t total = LinesTotal() + ivanAward + machine.lineWins[machine.inGameBonusLineIndex];
     EXPECT_EQ(machine.spinWin, total);
     EXPECT_EQ(machine.lastWin, total);
+    EXPECT_EQ(CountBonusRounds(), ActsPlayed());
     EXPECT_EQ(CountUp(), total);
 }
 

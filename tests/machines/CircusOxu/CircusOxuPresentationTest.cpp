@@ -155,4 +155,50 @@ TEST_F(CircusPresentation, LogoPlaysThenShowsItsPanelsAndClicksStepThem) {
     EXPECT_EQ(machine.logoRepeats, 0);
 }
 
+TEST_F(CircusPresentation, TheSmashSlidesWithTheReelAndIsCutAtTheWindowBottom) {
+    machine.smashPictures[0] = SolidPicture(110, 200, 0, 200, 200);
+    machine.activeFeature = M::CannonAct;
+    machine.smashPicture = 0;
+    machine.cannonAim = 0;
+    machine.smashShown = 1;
+    machine.smashOffset = 104.0f;
+    machine.DrawCannonSmash();
+    // At (90, 84) moved down 104; the reel window ends at y 326.
+    EXPECT_EQ(platform.PixelAt(95, 84 + 104), Colour(0, 200, 200));
+    EXPECT_EQ(platform.PixelAt(95, 84 + 103), 0u);
+    EXPECT_EQ(platform.PixelAt(95, 325), Colour(0, 200, 200));
+    EXPECT_EQ(platform.PixelAt(95, 326), 0u);
+    // Slid past the window it is not drawn at all.
+    ClearScreen();
+    machine.smashOffset = 260.0f;
+    machine.DrawCannonSmash();
+    EXPECT_EQ(platform.PixelAt(95, 345), 0u);
+}
+
+TEST_F(CircusPresentation, BobboDimsTheScreenAndFadesHisWildsIn) {
+    machine.blackPicture = SolidPicture(800, 600, 0, 0, 0);
+    ClearScreen();
+    std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0xFF);
+    machine.SetWindow({{1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {12, 2, 3}});
+    machine.activeFeature = M::Bobbo;
+    machine.spinState = SpinState::InGameBonus;
+    machine.StartBobboBonus();
+    machine.DrawOverlay();
+    // At the start nothing is dimmed yet; half-way through the fade the screen is darker.
+    const uint32_t white = platform.PixelAt(400, 400);
+    platform.Advance(254);
+    machine.DrawOverlay();
+    EXPECT_LT(platform.PixelAt(400, 400) & 0xFF, white & 0xFF);
+    // A wild left on reel 2 shows over its cell in his row only.
+    machine.spinState = M::BobboWalk;
+    machine.bobboWildCells[1][0] = 1;
+    machine.bobboWildTimes[1] = timeGetTime() - 2000;
+    ClearScreen();
+    machine.DrawOverlay();
+    // (A blend at full alpha may round one step down.)
+    EXPECT_NEAR(static_cast<int>(platform.PixelAt(214 + 50, 14 + 50)), static_cast<int>(Colour(0, 0, 250)),
+                1);
+    EXPECT_EQ(platform.PixelAt(214 + 50, 118 + 50), 0u);
+}
+
 } // namespace
