@@ -9,6 +9,7 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
+#include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
@@ -74,7 +75,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 26 DuviRezeveSlotGameClass
     nullptr, // 27 RockAndRollDinerSlotGameClass
     nullptr, // 28 DidevUvaSlotGameClass
-    nullptr, // 29 CircusOxuSlotGameClass
+    // 29 CircusOxuSlotGameClass
+    Construct<CircusOxuSlotGameClass>,
     // 30 BandDirectorSlotGameClass
     Construct<BandDirectorSlotGameClass>,
     nullptr, // 31 VeRiRazovSlotGameClass
