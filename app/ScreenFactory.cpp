@@ -8,6 +8,7 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/Chocolate/Chocolate.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -40,7 +41,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 1 DentistSlotGameClass
     nullptr, // 2 VazededovUridiSlotGameClass
     nullptr, // 3 RezirOdoRodSlotGameClass
-    nullptr, // 4 ChocolateSlotGameClass
+    // 4 ChocolateSlotGameClass
+    Construct<ChocolateSlotGameClass>,
     nullptr, // 5 VurodoSlotGameClass
     nullptr, // 6 SultanSlotGameClass
     // 7 RirozaDovezSlotGameClass
