@@ -9,6 +9,7 @@
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
+#include "machines/Chocolate/Chocolate.h"
 #include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/DezeZerav/DezeZerav.h"
@@ -47,7 +48,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 2 VazededovUridiSlotGameClass
     Construct<VazededovUridiSlotGameClass>,
     nullptr, // 3 RezirOdoRodSlotGameClass
-    nullptr, // 4 ChocolateSlotGameClass
+    // 4 ChocolateSlotGameClass
+    Construct<ChocolateSlotGameClass>,
     nullptr, // 5 VurodoSlotGameClass
     nullptr, // 6 SultanSlotGameClass
     // 7 RirozaDovezSlotGameClass
