@@ -188,4 +188,37 @@ TEST_F(VuvoduduDrawing, AMissedCollectAllKeepsItsGreyMark) {
     EXPECT_NE(platform.PixelAt(cell.x + 2, cell.y + 2), grey);
 }
 
+TEST_F(VuvoduduDrawing, TheFreeSpinPlateFadesInAtTheTownAndOutAtTheRoundsEnd) {
+    machine.freeSpinBackground.reset(SolidPicture(800, 600, 0, 200, 0));
+    const auto green = [&] {
+        std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
+        machine.DrawReelPlateOverlay();
+        return static_cast<int32_t>((platform.PixelAt(5, 5) >> 8) & 0xff);
+    };
+    // Spin Now: faded in over 2040 ms while the feature waits.
+    machine.spinState = SpinState::FeaturePending;
+    machine.freeSpinsTriggered = 1;
+    machine.featureStartTime = timeGetTime();
+    EXPECT_EQ(green(), 0);
+    platform.Advance(1020);
+    EXPECT_NEAR(green(), 100, 2);
+    platform.Advance(1020);
+    EXPECT_GE(green(), 198);
+    // The round: opaque.
+    machine.freeSpinsTriggered = 0;
+    machine.freeSpinsRunning = 1;
+    machine.freeSpinsLeft = 2;
+    machine.spinState = SpinState::Idle;
+    EXPECT_EQ(green(), 200);
+    // Its close, 2 s after the last wins were shown: faded out over 2.55 s.
+    machine.freeSpinsLeft = 0;
+    machine.winCycleDone = 1;
+    machine.winCycleDoneTime = timeGetTime();
+    machine.freeSpinFadeStart = timeGetTime();
+    platform.Advance(2001);
+    EXPECT_NEAR(green(), 43, 2);
+    platform.Advance(549);
+    EXPECT_EQ(green(), 0);
+}
+
 } // namespace
