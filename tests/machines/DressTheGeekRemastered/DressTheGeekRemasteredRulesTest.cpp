@@ -108,7 +108,7 @@ TEST_F(DressTheGeekRules, DreamWorldAddsGeeks) {
 struct LineCase {
     const char* name;
     PaylineSymbols symbols;
-    int32_t run;    // reels counted in the win, 0 for none
+    int32_t run;    // the evaluator's answer: reels counted in the win, 0 for none
     int32_t symbol; // the paying symbol
     int32_t credits;
     uint8_t wildInWin;
@@ -137,12 +137,11 @@ TEST_F(DressTheGeekRules, LineRules) {
         machine.wildInWin = 0;
         machine.lineWins[0] = 0;
         machine.lineSymbol[0] = 0;
-        EXPECT_EQ(machine.EvaluatePayline(c.symbols, 0) != 0, c.run != 0) << c.name;
+        EXPECT_EQ(machine.EvaluatePayline(c.symbols, 0), c.run) << c.name;
         EXPECT_EQ(machine.lineWins[0], c.credits) << c.name;
         EXPECT_EQ(machine.spinWin, c.credits) << c.name;
         if (c.credits > 0) {
             EXPECT_EQ(machine.lineSymbol[0], c.symbol) << c.name;
-            EXPECT_EQ(machine.lineRunLength[0], c.run) << c.name;
         }
         EXPECT_EQ(machine.wildInWin, c.wildInWin) << c.name;
     }
@@ -225,7 +224,7 @@ struct GoldenSpin {
 
 TEST_F(DressTheGeekRules, GoldenSpins) {
     const GoldenSpin spins[] = {
-        // Consoles on line 2 (top row) and line 10, three BowTies... see the rows.
+        // Four Consoles along the top (line 2) and on line 10, two Calculators on line 6.
         {"RealWorld 20, 17, 12, 20, 12",
          0,
          {20, 17, 12, 20, 12},
@@ -233,25 +232,28 @@ TEST_F(DressTheGeekRules, GoldenSpins) {
          {{2, 100}, {6, 10}, {10, 100}},
          0,
          false},
+        // The same stops with DreamWorld's Geeks on reels 1, 2 and 5: 725 on eight lines.
         {"DreamWorld 20, 17, 12, 20, 12",
          1,
          {20, 17, 12, 20, 12},
          {{11, 11, 11, 3, 11}, {4, 7, 11, 4, 1}, {6, 5, 1, 6, 4}},
-         {},
+         {{2, 300}, {6, 50}, {8, 10}, {10, 300}, {12, 10}, {14, 25}, {16, 5}, {20, 25}},
          0,
          false},
+        // Three Laptops off the lines (5 x 20) and four lines of two Calculators.
         {"RealWorld three Laptops",
          0,
          {31, 5, 33, 58, 43},
          {{4, 4, 9, 3, 3}, {1, 8, 1, 4, 11}, {9, 1, 3, 5, 9}},
-         {},
+         {{2, 5}, {6, 5}, {9, 5}, {10, 5}},
          100,
          false},
+        // The developer's stops on reels 3 to 5: a Logo on each, and two Consoles on three lines.
         {"RealWorld forced Logos",
          0,
          {3, 3, 16, 17, 16},
          {{3, 3, 8, 7, 7}, {7, 2, 7, 10, 3}, {5, 4, 10, 7, 10}},
-         {},
+         {{2, 2}, {6, 2}, {10, 2}},
          0,
          true},
     };
@@ -266,21 +268,17 @@ TEST_F(DressTheGeekRules, GoldenSpins) {
                 EXPECT_EQ(machine.reelWindow[reel][row], spin.rows[row][reel])
                     << spin.name << " reel " << reel + 1 << " row " << row;
         machine.Evaluate();
+        int32_t expectedLines[20] = {};
         int32_t total = spin.scatter;
+        for (const auto& [line, credits] : spin.lineWins) {
+            expectedLines[line - 1] = credits;
+            total += credits;
+        }
         for (int32_t line = 0; line < 20; ++line)
-            total += 0 * line;
-        int32_t paid = 0;
-        for (int32_t line = 0; line < 20; ++line)
-            paid += machine.lineWins[line];
-        for (const auto& [line, credits] : spin.lineWins)
-            EXPECT_EQ(machine.lineWins[line - 1], credits) << spin.name << " line " << line;
+            EXPECT_EQ(machine.lineWins[line], expectedLines[line]) << spin.name << " line " << line + 1;
         EXPECT_EQ(machine.lineWins[machine.scatterLineIndex], spin.scatter) << spin.name;
+        EXPECT_EQ(machine.spinWin, total) << spin.name;
         EXPECT_EQ(machine.bonusTriggered != 0, spin.triggers) << spin.name;
-        for (int32_t line = 0; line < 20; ++line)
-            if (machine.lineWins[line])
-                std::printf("%s: line %d pays %d\n", spin.name, line + 1, machine.lineWins[line]);
-        (void)paid;
-        (void)total;
     }
 }
 

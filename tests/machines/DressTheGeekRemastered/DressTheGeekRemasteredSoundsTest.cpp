@@ -1,6 +1,7 @@
 // The sounds of "Zizir Ore Vevi Remastered": the Logo anticipation on reels 3, 4 and 5, the win sound
 // with its drawn Robot and Geek files, the jingles and the count-up loop's stinger.
 #include <algorithm>
+#include <cstdio>
 #include <iterator>
 #include <string>
 #include <tuple>
