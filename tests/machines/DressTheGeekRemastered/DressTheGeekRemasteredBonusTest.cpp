@@ -7,6 +7,7 @@
 
 #include "engine/FiveReelStatistics.h"
 #include "platform/Clock.h"
+#include "platform/Input.h"
 #include "tests/machines/DressTheGeekRemastered/DressTheGeekRemasteredFixture.h"
 
 namespace {
@@ -259,6 +260,38 @@ TEST_F(DressTheGeekBonus, RespinningTheHatOfAFullOutfitLowersTheValue) {
     EXPECT_EQ(machine->bubble, 8);
 }
 
+// Moving onto another control sounds once; staying or leaving every control is silent.
+TEST_F(DressTheGeekBonus, HoverSoundsOnEachNewControl) {
+    WriteSoundFile("Bonus/DTGRMouseOver.mp3");
+    MakeIfEmpty(machine->mouseOverSample)
+        ->OpenStream("..\\Sounds\\SlotGames\\DressTheGeekRemastered\\Bonus\\DTGRMouseOver.mp3");
+    FirstDressing({3, 3, 3, 3}, 4);
+    struct Move {
+        std::pair<int32_t, int32_t> at;
+        int32_t target;
+        bool sounds;
+    };
+    const Move moves[] = {
+        {SpinAllPoint, Machine::HoverSpinAll, true},
+        {SpinAllPoint, Machine::HoverSpinAll, false},
+        {NowherePoint, -1, false},
+        {CollectPoint, Machine::HoverCollect, true},
+        {HatLeverPoint, 3, true},
+        {SpinAllPoint, Machine::HoverSpinAll, true},
+    };
+    for (const Move& move : moves) {
+        machine->mouseOverSample->Stop();
+        GetInputRecord().mouseX = move.at.first;
+        GetInputRecord().mouseY = move.at.second;
+        Run(10);
+        EXPECT_EQ(machine->hoverTarget, move.target) << move.at.first << "," << move.at.second;
+        EXPECT_EQ(machine->mouseOverSample->IsPlaying(), move.sounds)
+            << move.at.first << "," << move.at.second;
+    }
+    GetInputRecord().mouseX = 0;
+    GetInputRecord().mouseY = 0;
+}
+
 TEST_F(DressTheGeekBonus, TwoRoundsAddUpInCentsBeyondThirtyTwoBits) {
     machine->denomination = 100000; // $1,000 a credit
     const SlotStatisticsBlock& block = machine->CurrentSessionBlock();
@@ -291,6 +324,7 @@ TEST_F(DressTheGeekBonus, ScriptedPlayerThroughForcedBonuses) {
         for (int step = 0; step < 20000 && player.IsInBonusState(); ++step) {
             Frame(10);
             player.UpdateBonusGame();
+            player.DrawBonusGame();
             if (step % 50 != 0) continue;
             const std::pair<int32_t, int32_t> targets[] = {NowherePoint, CalculatePoint, HatLeverPoint,
                                                            {330, 400},   {20, 400},      {330, 240},
