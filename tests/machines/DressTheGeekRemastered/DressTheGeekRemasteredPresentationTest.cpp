@@ -57,4 +57,35 @@ TEST_F(DressTheGeekDrawing, AnimationsExtendLeftAndAboveTheirCells) {
     EXPECT_EQ(platform.PixelAt(logoCell.x - 27 + 39, logoCell.y - 33 + 39), blue);
 }
 
+// The dressing screen: the plaque of a full outfit lights, and the geek stands bare below the waist
+// until pants are worn.
+TEST_F(DressTheGeekDrawing, PlaquesAndWornPieces) {
+    TestDressTheGeek machine(nullptr, 0);
+    machine.SetBet(20, 1);
+    machine.spinState = Machine::DressingState;
+    machine.StartBonusGame();
+    machine.spinState = Machine::DressingState;
+    machine.prizeOff[1] = SolidPicture(20, 20, 0, 255, 0);
+    machine.prizeOn[1] = SolidPicture(20, 20, 255, 0, 0);
+    machine.bottomBare = SolidPicture(20, 20, 0, 0, 255);
+    machine.wornPictures[1][1] = SolidPicture(20, 20, 255, 255, 0);
+    const uint32_t green = Colour(0, 255, 0);
+    const uint32_t red = Colour(255, 0, 0);
+    const uint32_t blue = Colour(0, 0, 255);
+    const uint32_t yellow = Colour(255, 255, 0);
+
+    ClearScreen();
+    machine.DrawBonusGame();
+    EXPECT_EQ(platform.PixelAt(651, 157), green);
+    EXPECT_EQ(platform.PixelAt(396, 393), blue);
+
+    // A full outfit 2: its plaque lights; the pants of outfit 2 cover the bare picture at (445, 393).
+    std::fill(std::begin(machine.shownItem), std::end(machine.shownItem), 1);
+    ClearScreen();
+    machine.DrawBonusGame();
+    EXPECT_EQ(platform.PixelAt(651, 157), red);
+    EXPECT_NE(platform.PixelAt(396, 393), blue);
+    EXPECT_EQ(platform.PixelAt(445, 393), yellow);
+}
+
 } // namespace
