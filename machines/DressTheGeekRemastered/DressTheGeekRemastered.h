@@ -198,6 +198,6 @@ class DressTheGeekRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void UpdateDizidoridCompute(uint32_t now);
     void UpdateHover();
     void DrawDressing(uint32_t now);
-    void DrawDizidorid(uint32_t now);
+    void DrawDizidorid();
     void DrawBubble(uint32_t now);
 };

@@ -421,11 +421,11 @@ void DressTheGeekRemasteredSlotGameClass::DrawBonusGame() {
     case DizidoridWaitState:
     case DizidoridComputeState:
         DrawDressing(now);
-        DrawDizidorid(now);
+        DrawDizidorid();
         break;
     case SpinsAwardedState:
         DrawDressing(now);
-        DrawDizidorid(now);
+        DrawDizidorid();
         DrawBubble(now);
         break;
     case GreetingState:
@@ -504,8 +504,7 @@ void DressTheGeekRemasteredSlotGameClass::DrawDressing(uint32_t now) {
     }
 }
 
-void DressTheGeekRemasteredSlotGameClass::DrawDizidorid(uint32_t now) {
-    (void)now;
+void DressTheGeekRemasteredSlotGameClass::DrawDizidorid() {
     DrawAt(dizidoridBase, 36, 236);
     DrawAt(dizidoridTitle, 66, 559);
     const int32_t lit = digitPressed ? selectedDigit : hoverTarget;
