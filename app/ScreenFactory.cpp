@@ -15,6 +15,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DirivEdov/DirivEdov.h"
+#include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
@@ -117,7 +118,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 57 RidivIvuvurozidSlotGameClass
     // 58 ZozeroDuvurRemasteredSlotGameClass
     Construct<ZozeroDuvurRemasteredSlotGameClass>,
-    nullptr, // 59 DressTheGeekRemasteredSlotGameClass
+    // 59 DressTheGeekRemasteredSlotGameClass
+    Construct<DressTheGeekRemasteredSlotGameClass>,
     nullptr, // 60 SpyGamesRemasteredSlotGameClass
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass

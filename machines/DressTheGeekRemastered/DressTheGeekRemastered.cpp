@@ -1,0 +1,326 @@
+#include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace DressTheGeekRemastered;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a machine sample on a file of the sound folder, making it first when needed.
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
+    MakeIfEmpty(sample)->OpenStream(path);
+}
+
+} // namespace
+
+DressTheGeekRemasteredSlotGameClass::DressTheGeekRemasteredSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    countUpLoopPeriodMs = 405.0;
+    countUpLoopFadeMs = 100.0;
+}
+
+DressTheGeekRemasteredSlotGameClass::~DressTheGeekRemasteredSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    DressTheGeekRemasteredSlotGameClass::UnloadSounds();
+    DressTheGeekRemasteredSlotGameClass::UnloadGraphics();
+}
+
+const char* DressTheGeekRemasteredSlotGameClass::GetTitle() {
+    return "Zizir Ore Vevi Remastered";
+}
+
+int32_t DressTheGeekRemasteredSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    payTablePageCount = 3;
+    bonusSymbol = Logo;
+    scatterSymbol = Laptop;
+    return lineCount;
+}
+
+int32_t DressTheGeekRemasteredSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DressTheGeekRemasteredSlotGameClass::InitReelStrips() {
+    CopyReelStrips(RealWorldStrips);
+    if (balanceMode != 0)
+        for (const StripChange& change : DreamWorldChanges)
+            reelStrips[change.reel - 1][change.position] = change.symbol;
+    return 0;
+}
+
+void DressTheGeekRemasteredSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DressTheGeekRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                              const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void DressTheGeekRemasteredSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DressTheGeekRemasteredSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DressTheGeekRemasteredSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void DressTheGeekRemasteredSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t DressTheGeekRemasteredSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DressTheGeekRemasteredSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+int32_t DressTheGeekRemasteredSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild11Bonus10(symbols, line);
+}
+void DressTheGeekRemasteredSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+void DressTheGeekRemasteredSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerAnywhere();
+}
+void DressTheGeekRemasteredSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
+}
+bool DressTheGeekRemasteredSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void DressTheGeekRemasteredSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void DressTheGeekRemasteredSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void DressTheGeekRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DressTheGeekRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Logo, {2, 3, 4});
+}
+
+// The machine has no in-game bonus.
+void DressTheGeekRemasteredSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void DressTheGeekRemasteredSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DressTheGeekRemasteredSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+
+void DressTheGeekRemasteredSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+}
+
+void DressTheGeekRemasteredSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Every forced spin brings the bonus, whichever outcome the digit keys chose.
+    for (int32_t i = 0; i < 3; ++i)
+        stopTargets[2 + i] = ForcedLogoStops[i];
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void DressTheGeekRemasteredSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    // InitGame leaves wildSymbol unset: the Geek is named here so that its own sound clears wildInWin.
+    options.wilds = SymbolsOf({Geek});
+    // The Robot and the Geek draw their file only when their sound is about to play.
+    options.winFile = [](int32_t symbol) -> const char* {
+        if (symbol == Robot) return RobotSoundFiles[RandomUInt32() % 5];
+        if (symbol == Geek) return WildSoundFiles[RandomUInt32() & 3];
+        return nullptr;
+    };
+    options.extraFile = []() -> const char* { return WildSoundFiles[RandomUInt32() & 3]; };
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void DressTheGeekRemasteredSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoop();
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "DTGRReelStop.mp3"},    {leverSample, "DTGRLeverPull.mp3"},
+        {spinMusicSample, "DTGRStoryboard.mp3"}, {featureTriggerSample, "DTGRBonus.mp3"},
+        {extraSample, "DTGRWild1.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[96];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "DTGRBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], SoundPath(name));
+    }
+    OpenOwnStream(countUpLoopSample, SoundPath("DTGRCounterLoop.wav"));
+    OpenOwnStream(countUpStingerSample, SoundPath("DTGRStinger.wav"));
+
+    const std::string bonus = BonusSoundFolder;
+    MakeIfEmpty(bonusMusic)->Load(bonus + "DTGRBonusMusic.mp3");
+    bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    OpenOwnStream(mouseOverSample, bonus + "DTGRMouseOver.mp3");
+    OpenOwnStream(calculateSample, bonus + "DTGRCalculate.mp3");
+    OpenOwnStream(calculatorLoopSample, bonus + "DTGRCalculatorLoop.wav");
+    for (int i = 0; i < ClothingReels; ++i) {
+        std::snprintf(name, sizeof name, "DTGRClothesAppear%d.mp3", i + 1);
+        OpenOwnStream(clothesAppearSamples[i], bonus + name);
+    }
+    OpenOwnStream(clothesSpinSample, bonus + "DTGRClothesSpin.wav");
+    OpenOwnStream(matchClothesSample, bonus + "DTGRMatchClothes.mp3");
+    for (int i = 0; i < 6; ++i) {
+        std::snprintf(name, sizeof name, "DTGRPressCalcButton%d.mp3", i + 1);
+        OpenOwnStream(calcButtonSamples[i], bonus + name);
+    }
+    OpenOwnStream(pullLeverSample, bonus + "DTGRPullLever.mp3");
+}
+
+void DressTheGeekRemasteredSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    for (Owned<ZandorSample>* sample : {&mouseOverSample, &calculateSample, &calculatorLoopSample,
+                                        &clothesSpinSample, &matchClothesSample, &pullLeverSample})
+        sample->reset();
+    for (Owned<ZandorSample>& sample : clothesAppearSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : calcButtonSamples)
+        sample.reset();
+}
+
+// ----- Graphics -----
+
+void DressTheGeekRemasteredSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(1);
+        for (FrameAnimation& animation : symbolAnimations)
+            animation.AllocateFrames(AnimationFrames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol];
+            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 2, true, AnimationFrameMs, 0, nullptr,
+                                                false);
+        }
+        loadProgress = 35;
+        break;
+    case 35:
+    case 40:
+        loadProgress += 5;
+        break;
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void DressTheGeekRemasteredSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing -----
+
+namespace {
+// The animation frames are larger than the cells: they are drawn this far left of and above the cell.
+constexpr int32_t AnimationOffsetX = -27;
+constexpr int32_t AnimationOffsetY = -33;
+} // namespace
+
+void DressTheGeekRemasteredSlotGameClass::DrawAnimationsOnMarkedCells(int32_t onlySymbol) {
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || symbol < 1 || symbol > SymbolCount) continue;
+            if (onlySymbol != 0 && symbol != onlySymbol) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x + AnimationOffsetX,
+                                                          cell.y + AnimationOffsetY);
+        }
+}
+
+void DressTheGeekRemasteredSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    DrawAnimationsOnMarkedCells(0);
+}
+
+void DressTheGeekRemasteredSlotGameClass::DrawBonusTrigger() {
+    symbolAnimations[Logo - 1].Update();
+    DrawAnimationsOnMarkedCells(Logo);
+}
+
+void DressTheGeekRemasteredSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
