@@ -298,27 +298,21 @@ constexpr int32_t AnimationOffsetX = -27;
 constexpr int32_t AnimationOffsetY = -33;
 } // namespace
 
-void DressTheGeekRemasteredSlotGameClass::DrawAnimationsOnMarkedCells(int32_t onlySymbol) {
+void DressTheGeekRemasteredSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row) {
             const int32_t symbol = reelWindow[reel][row];
             if (!winCells[reel][row] || symbol < 1 || symbol > SymbolCount) continue;
-            if (onlySymbol != 0 && symbol != onlySymbol) continue;
             const Point cell = cellPositions[reel * RowCount + row];
             symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x + AnimationOffsetX,
                                                           cell.y + AnimationOffsetY);
         }
 }
 
-void DressTheGeekRemasteredSlotGameClass::DrawWinningSymbols() {
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Update();
-    DrawAnimationsOnMarkedCells(0);
-}
-
 void DressTheGeekRemasteredSlotGameClass::DrawBonusTrigger() {
-    symbolAnimations[Logo - 1].Update();
-    DrawAnimationsOnMarkedCells(Logo);
+    DrawBonusSymbolAnimation(symbolAnimations[Logo - 1], Logo, {AnimationOffsetX, AnimationOffsetY});
 }
 
 void DressTheGeekRemasteredSlotGameClass::RestartAnimations() {

@@ -186,8 +186,6 @@ class DressTheGeekRemasteredSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSurface> spinsRemainingPicture;
 
   private:
-    // The symbol animations on the cells marked in winCells; only those showing onlySymbol unless 0.
-    void DrawAnimationsOnMarkedCells(int32_t onlySymbol);
     void ClickDressing(int32_t x, int32_t y);
     void ClickDizidorid(int32_t x, int32_t y);
     void RevealReel(int32_t reel, uint32_t now);
