@@ -17,6 +17,7 @@
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
@@ -76,7 +77,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 33 FireworksSlotGameClass
     nullptr, // 34 DepthChargeSlotGameClass
     nullptr, // 35 MirageSlotGameClass
-    nullptr, // 36 ZezodAzuvuzuvSlotGameClass
+    // 36 ZezodAzuvuzuvSlotGameClass
+    Construct<ZezodAzuvuzuvSlotGameClass>,
     nullptr, // 37 VuvoduduSlotGameClass
     nullptr, // 38 ZuzaRerirSlotGameClass
     nullptr, // 39 DazurarSlotGameClass

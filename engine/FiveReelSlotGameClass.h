@@ -351,6 +351,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawWinBoxesOnLine(int32_t line);
     void DrawWinBoxesOnSymbol(int32_t symbol);
     void DrawPayTableMetersWithLineBet();
+    // The two halves of slot 88, for machines that draw between them: the line-bet overlay pictures,
+    // then (nine-line machines) the bet boxes of every line.
+    void DrawLineBetOverlayPictures();
+    void DrawLineBetBoxes();
     void StopCountUpLoop();
     void SetMovieRenderer(void* renderer);
 
