@@ -106,7 +106,8 @@ void ZezodAzuvuzuvSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void ZezodAzuvuzuvSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+void ZezodAzuvuzuvSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                     const MachineStatisticsRecord* record) {
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, AlbumLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, PerformanceLabels);
@@ -389,8 +390,8 @@ bool ZezodAzuvuzuvSlotGameClass::HasAnimationReplacingStill(int32_t symbol) {
 
 void ZezodAzuvuzuvSlotGameClass::DrawReel(int32_t reel) {
     AnimatedCellsRule rule;
-    rule.mayAnimate =
-        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&ZezodAzuvuzuvSlotGameClass::HasAnimationReplacingStill);
+    rule.mayAnimate = static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(
+        &ZezodAzuvuzuvSlotGameClass::HasAnimationReplacingStill);
     DrawReelWithoutAnimatedWinCells(reel, rule);
 }
 

@@ -177,7 +177,8 @@ void ZezodAzuvuzuvSlotGameClass::DrawReelPlateOverlay() {
 }
 
 void ZezodAzuvuzuvSlotGameClass::DrawBonusGameWin() {
-    DrawFeatureWin(bonusSymbol, bonusLineIndex, "BONUS GAME ACTIVATED", "MULTIPLIER INCREASED: ", !freeSpinsRunning);
+    DrawFeatureWin(bonusSymbol, bonusLineIndex, "BONUS GAME ACTIVATED",
+                   "MULTIPLIER INCREASED: ", !freeSpinsRunning);
 }
 
 void ZezodAzuvuzuvSlotGameClass::DrawFreeSpinsWin() {

@@ -14,19 +14,19 @@ constexpr int32_t SymbolCount = 14;
 // Credits per credit bet per line for one to five of each symbol; the Scatter row is paid times the
 // total bet. The Turntable is the only row paying one of a kind.
 constexpr int32_t PayTable[SymbolCount][ReelCount] = {
-    {0, 0, 5, 20, 100},    // 1 GlowBracelets
-    {0, 0, 15, 75, 300},   // 2 LevelMeter
-    {0, 0, 5, 50, 130},    // 3 Light
-    {0, 0, 20, 150, 500},  // 4 Speaker
-    {0, 0, 10, 35, 150},   // 5 Spotlight
-    {2, 5, 30, 250, 1000}, // 6 Turntable
-    {0, 0, 10, 55, 200},   // 7 CowboyHat
-    {0, 0, 5, 25, 120},    // 8 Cocktail
-    {0, 0, 3, 15, 70},     // 9 Scatter (x total bet)
-    {0, 0, 0, 0, 0},       // 10 Bonus
-    {0, 0, 0, 0, 0},       // 11 BonusA
-    {0, 0, 0, 0, 0},       // 12 BonusB
-    {0, 0, 0, 0, 0},       // 13 Multiplier
+    {0, 0, 5, 20, 100},     // 1 GlowBracelets
+    {0, 0, 15, 75, 300},    // 2 LevelMeter
+    {0, 0, 5, 50, 130},     // 3 Light
+    {0, 0, 20, 150, 500},   // 4 Speaker
+    {0, 0, 10, 35, 150},    // 5 Spotlight
+    {2, 5, 30, 250, 1000},  // 6 Turntable
+    {0, 0, 10, 55, 200},    // 7 CowboyHat
+    {0, 0, 5, 25, 120},     // 8 Cocktail
+    {0, 0, 3, 15, 70},      // 9 Scatter (x total bet)
+    {0, 0, 0, 0, 0},        // 10 Bonus
+    {0, 0, 0, 0, 0},        // 11 BonusA
+    {0, 0, 0, 0, 0},        // 12 BonusB
+    {0, 0, 0, 0, 0},        // 13 Multiplier
     {0, 10, 50, 500, 5000}, // 14 Wild
 };
 
@@ -45,68 +45,66 @@ struct StripChange {
 // The base game, RealWorld; stop 17 shows Bonus on reels 1 and 5 and BonusA on reel 3 in the middle
 // row, stop 28 BonusB on reel 3.
 constexpr int32_t BaseStrips[ReelCount][StripLength] = {
-    {7, 4, 7, 6, 5, 3, 1, 6, 5, 1, 2, 5, 3, 9, 5, 4, 10, 8, 4, 6, 3, 8, 1, 7, 2, 4, 3, 10, 2, 14, 5, 9, 7, 3, 10, 3, 4, 5, 1, 2, 10, 4, 3, 9, 8, 5, 8, 6, 10, 5, 2, 14, 1, 3, 5, 8, 4, 1, 8, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 2, 3, 8, 6, 3, 5, 2, 7, 1, 9, 5, 4, 1, 8, 4, 6, 7, 1, 5, 7, 2, 4, 3, 14, 2, 8, 5, 9, 7, 3, 1, 3, 4, 5, 8, 2, 1, 4, 3, 9, 8, 1, 5, 6, 8, 5, 2, 14, 1, 3, 5, 7, 4, 6, 8, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 5, 1, 8, 6, 11, 5, 2, 5, 3, 9, 5, 4, 11, 8, 4, 6, 1, 8, 5, 1, 2, 4, 3, 12, 2, 8, 14, 9, 7, 3, 12, 3, 4, 1, 8, 2, 12, 4, 3, 9, 1, 5, 7, 6, 8, 5, 2, 14, 7, 3, 11, 7, 4, 6, 1, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 2, 3, 8, 6, 3, 5, 2, 7, 1, 9, 5, 4, 1, 8, 4, 6, 7, 1, 5, 7, 2, 4, 3, 14, 2, 8, 5, 3, 8, 3, 1, 3, 4, 5, 8, 2, 1, 4, 3, 9, 8, 1, 5, 6, 8, 5, 2, 14, 1, 3, 5, 7, 4, 6, 8, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 2, 3, 1, 6, 7, 5, 2, 5, 3, 9, 1, 4, 10, 8, 4, 6, 3, 2, 1, 7, 2, 4, 3, 10, 2, 7, 5, 3, 7, 1, 10, 3, 4, 5, 1, 2, 10, 4, 3, 9, 8, 5, 8, 6, 10, 7, 2, 14, 8, 1, 5, 8, 4, 6, 8, 2, 7, 8, 1, 2},
+    {7, 4, 7,  6, 5, 3, 1, 6, 5,  1, 2, 5, 3, 9, 5, 4, 10, 8, 4, 6,  3, 8, 1, 7, 2, 4, 3, 10, 2, 14, 5, 9,
+     7, 3, 10, 3, 4, 5, 1, 2, 10, 4, 3, 9, 8, 5, 8, 6, 10, 5, 2, 14, 1, 3, 5, 8, 4, 1, 8, 2,  7, 8,  3, 2},
+    {7, 4, 7, 6, 2, 3, 8, 6, 3, 5, 2, 7, 1, 9, 5, 4, 1, 8, 4, 6,  7, 1, 5, 7, 2, 4, 3, 14, 2, 8, 5, 9,
+     7, 3, 1, 3, 4, 5, 8, 2, 1, 4, 3, 9, 8, 1, 5, 6, 8, 5, 2, 14, 1, 3, 5, 7, 4, 6, 8, 2,  7, 8, 3, 2},
+    {7, 4, 7,  6, 5, 1, 8, 6, 11, 5, 2, 5, 3, 9, 5, 4, 11, 8, 4, 6,  1, 8, 5,  1, 2, 4, 3, 12, 2, 8, 14, 9,
+     7, 3, 12, 3, 4, 1, 8, 2, 12, 4, 3, 9, 1, 5, 7, 6, 8,  5, 2, 14, 7, 3, 11, 7, 4, 6, 1, 2,  7, 8, 3,  2},
+    {7, 4, 7, 6, 2, 3, 8, 6, 3, 5, 2, 7, 1, 9, 5, 4, 1, 8, 4, 6,  7, 1, 5, 7, 2, 4, 3, 14, 2, 8, 5, 3,
+     8, 3, 1, 3, 4, 5, 8, 2, 1, 4, 3, 9, 8, 1, 5, 6, 8, 5, 2, 14, 1, 3, 5, 7, 4, 6, 8, 2,  7, 8, 3, 2},
+    {7, 4, 7,  6, 2, 3, 1, 6, 7,  5, 2, 5, 3, 9, 1, 4, 10, 8, 4, 6,  3, 2, 1, 7, 2, 4, 3, 10, 2, 7, 5, 3,
+     7, 1, 10, 3, 4, 5, 1, 2, 10, 4, 3, 9, 8, 5, 8, 6, 10, 7, 2, 14, 8, 1, 5, 8, 4, 6, 8, 2,  7, 8, 1, 2},
 };
 
 // Positions of the base strips that differ in DreamWorld: reel (1 to 5), position, RealWorld symbol,
 // DreamWorld symbol.
 constexpr StripChange BaseDreamWorldChanges[] = {
-    {1, 20, 3, 14},
-    {1, 25, 4, 6},
-    {1, 46, 8, 14},
-    {1, 52, 1, 6},
-    {2, 16, 1, 14},
-    {2, 34, 1, 6},
-    {3, 22, 5, 11},
-    {3, 33, 3, 14},
-    {3, 37, 1, 14},
-    {3, 48, 8, 12},
-    {4, 6, 8, 14},
-    {4, 21, 1, 14},
-    {4, 34, 1, 6},
-    {5, 14, 1, 14},
-    {5, 33, 1, 6},
-    {5, 44, 8, 14},
+    {1, 20, 3, 14}, {1, 25, 4, 6},  {1, 46, 8, 14}, {1, 52, 1, 6},  {2, 16, 1, 14}, {2, 34, 1, 6},
+    {3, 22, 5, 11}, {3, 33, 3, 14}, {3, 37, 1, 14}, {3, 48, 8, 12}, {4, 6, 8, 14},  {4, 21, 1, 14},
+    {4, 34, 1, 6},  {5, 14, 1, 14}, {5, 33, 1, 6},  {5, 44, 8, 14},
 };
 
 // Album spins, RealWorld: no Bonus, BonusA or BonusB, and the Multiplier only on reel 5.
 constexpr int32_t AlbumStrips[ReelCount][StripLength] = {
-    {7, 4, 7, 6, 5, 3, 8, 6, 7, 5, 2, 6, 3, 9, 5, 1, 8, 3, 4, 6, 3, 5, 6, 7, 2, 4, 3, 5, 2, 7, 5, 9, 7, 1, 1, 2, 4, 1, 5, 2, 1, 4, 3, 9, 8, 7, 1, 6, 14, 5, 2, 1, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 5, 3, 8, 1, 7, 5, 1, 6, 3, 9, 5, 4, 8, 1, 4, 6, 1, 8, 5, 7, 2, 1, 3, 5, 2, 7, 5, 9, 7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 1, 7, 4, 6, 14, 5, 2, 14, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 5, 3, 8, 6, 7, 5, 2, 6, 3, 9, 5, 1, 8, 3, 4, 1, 3, 8, 5, 7, 2, 4, 1, 5, 2, 7, 5, 9, 7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 8, 7, 4, 6, 1, 5, 2, 14, 8, 3, 5, 1, 4, 6, 8, 2, 7, 8, 1, 2},
-    {7, 4, 7, 6, 5, 3, 1, 6, 7, 5, 2, 6, 3, 9, 5, 1, 8, 3, 4, 6, 3, 8, 5, 7, 2, 1, 3, 5, 2, 7, 5, 9, 7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 8, 7, 4, 6, 1, 5, 2, 14, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 1, 2},
-    {7, 4, 7, 6, 5, 3, 8, 13, 7, 3, 2, 1, 3, 9, 5, 4, 8, 3, 4, 1, 3, 13, 5, 7, 2, 1, 3, 5, 2, 7, 5, 9, 7, 3, 13, 2, 4, 3, 8, 2, 1, 4, 3, 9, 8, 7, 4, 1, 1, 5, 2, 14, 8, 1, 5, 8, 1, 6, 8, 2, 7, 8, 1, 2},
+    {7, 4, 7, 6, 5, 3, 8, 6, 7, 5, 2, 6, 3, 9, 5, 1, 8,  3, 4, 6, 3, 5, 6, 7, 2, 4, 3, 5, 2, 7, 5, 9,
+     7, 1, 1, 2, 4, 1, 5, 2, 1, 4, 3, 9, 8, 7, 1, 6, 14, 5, 2, 1, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
+    {7, 4, 7, 6, 5, 3, 8, 1, 7, 5, 1, 6, 3, 9, 5, 4, 8,  1, 4, 6,  1, 8, 5, 7, 2, 1, 3, 5, 2, 7, 5, 9,
+     7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 1, 7, 4, 6, 14, 5, 2, 14, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
+    {7, 4, 7, 6, 5, 3, 8, 6, 7, 5, 2, 6, 3, 9, 5, 1, 8, 3, 4, 1,  3, 8, 5, 7, 2, 4, 1, 5, 2, 7, 5, 9,
+     7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 8, 7, 4, 6, 1, 5, 2, 14, 8, 3, 5, 1, 4, 6, 8, 2, 7, 8, 1, 2},
+    {7, 4, 7, 6, 5, 3, 1, 6, 7, 5, 2, 6, 3, 9, 5, 1, 8, 3, 4, 6,  3, 8, 5, 7, 2, 1, 3, 5, 2, 7, 5, 9,
+     7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 8, 7, 4, 6, 1, 5, 2, 14, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 1, 2},
+    {7, 4, 7,  6, 5, 3, 8, 13, 7, 3, 2, 1, 3, 9, 5, 4, 8, 3, 4, 1,  3, 13, 5, 7, 2, 1, 3, 5, 2, 7, 5, 9,
+     7, 3, 13, 2, 4, 3, 8, 2,  1, 4, 3, 9, 8, 7, 4, 1, 1, 5, 2, 14, 8, 1,  5, 8, 1, 6, 8, 2, 7, 8, 1, 2},
 };
 
 // Positions of the Album strips that differ in DreamWorld (reel 5 keeps two Multipliers).
 constexpr StripChange AlbumDreamWorldChanges[] = {
-    {1, 26, 3, 14},
-    {2, 16, 8, 14},
-    {3, 16, 8, 14},
-    {3, 26, 1, 14},
-    {4, 38, 8, 14},
-    {5, 21, 13, 6},
-    {5, 25, 1, 14},
+    {1, 26, 3, 14}, {2, 16, 8, 14}, {3, 16, 8, 14}, {3, 26, 1, 14},
+    {4, 38, 8, 14}, {5, 21, 13, 6}, {5, 25, 1, 14},
 };
 
 // Performance spins, both balance modes: no trigger symbols and no Multiplier.
 constexpr int32_t PerformanceStrips[ReelCount][StripLength] = {
-    {7, 4, 7, 6, 5, 3, 4, 6, 7, 5, 2, 6, 3, 14, 5, 4, 1, 3, 4, 6, 3, 14, 4, 7, 2, 4, 1, 5, 2, 7, 5, 14, 7, 3, 6, 2, 4, 5, 14, 2, 6, 1, 3, 9, 8, 7, 4, 6, 14, 5, 2, 14, 8, 7, 5, 8, 1, 6, 8, 2, 7, 8, 3, 2},
-    {7, 1, 6, 7, 5, 3, 8, 6, 7, 5, 2, 6, 14, 4, 5, 4, 8, 3, 4, 6, 3, 14, 5, 7, 2, 6, 3, 5, 2, 7, 5, 9, 7, 4, 1, 2, 4, 5, 14, 2, 1, 4, 3, 9, 14, 7, 4, 6, 1, 5, 2, 14, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
-    {7, 6, 1, 7, 5, 3, 8, 6, 7, 5, 2, 6, 4, 9, 5, 4, 14, 3, 4, 6, 3, 4, 5, 7, 2, 4, 6, 5, 2, 7, 5, 9, 7, 3, 1, 2, 4, 5, 14, 2, 1, 4, 3, 9, 14, 7, 4, 6, 14, 5, 2, 14, 8, 3, 5, 8, 1, 6, 8, 2, 7, 8, 3, 2},
-    {7, 4, 7, 6, 5, 3, 4, 6, 7, 5, 2, 6, 1, 9, 5, 4, 14, 3, 4, 6, 1, 14, 5, 7, 2, 6, 3, 5, 2, 7, 5, 9, 7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 8, 7, 9, 6, 14, 5, 2, 14, 8, 3, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
-    {7, 6, 1, 7, 5, 3, 8, 6, 7, 5, 2, 6, 14, 9, 5, 1, 14, 3, 4, 6, 3, 9, 5, 7, 2, 4, 3, 5, 2, 7, 4, 9, 7, 3, 6, 2, 4, 5, 9, 2, 14, 4, 3, 9, 8, 7, 4, 6, 14, 1, 2, 14, 8, 1, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
+    {7, 4, 7, 6, 5, 3, 4,  6, 7, 5, 2, 6, 3, 14, 5, 4, 1,  3, 4, 6,  3, 14, 4, 7, 2, 4, 1, 5, 2, 7, 5, 14,
+     7, 3, 6, 2, 4, 5, 14, 2, 6, 1, 3, 9, 8, 7,  4, 6, 14, 5, 2, 14, 8, 7,  5, 8, 1, 6, 8, 2, 7, 8, 3, 2},
+    {7, 1, 6, 7, 5, 3, 8,  6, 7, 5, 2, 6, 14, 4, 5, 4, 8, 3, 4, 6,  3, 14, 5, 7, 2, 6, 3, 5, 2, 7, 5, 9,
+     7, 4, 1, 2, 4, 5, 14, 2, 1, 4, 3, 9, 14, 7, 4, 6, 1, 5, 2, 14, 8, 3,  5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
+    {7, 6, 1, 7, 5, 3, 8,  6, 7, 5, 2, 6, 4,  9, 5, 4, 14, 3, 4, 6,  3, 4, 5, 7, 2, 4, 6, 5, 2, 7, 5, 9,
+     7, 3, 1, 2, 4, 5, 14, 2, 1, 4, 3, 9, 14, 7, 4, 6, 14, 5, 2, 14, 8, 3, 5, 8, 1, 6, 8, 2, 7, 8, 3, 2},
+    {7, 4, 7, 6, 5, 3, 4, 6, 7, 5, 2, 6, 1, 9, 5, 4, 14, 3, 4, 6,  1, 14, 5, 7, 2, 6, 3, 5, 2, 7, 5, 9,
+     7, 3, 1, 2, 4, 5, 8, 2, 1, 4, 3, 9, 8, 7, 9, 6, 14, 5, 2, 14, 8, 3,  5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
+    {7, 6, 1, 7, 5, 3, 8, 6, 7,  5, 2, 6, 14, 9, 5, 1, 14, 3, 4, 6,  3, 9, 5, 7, 2, 4, 3, 5, 2, 7, 4, 9,
+     7, 3, 6, 2, 4, 5, 9, 2, 14, 4, 3, 9, 8,  7, 4, 6, 14, 1, 2, 14, 8, 1, 5, 8, 4, 6, 8, 2, 7, 8, 3, 2},
 };
 
 struct Strips {
     int32_t reels[ReelCount][StripLength];
 };
 template <std::size_t N>
-constexpr Strips WithChanges(const int32_t (&strips)[ReelCount][StripLength], const StripChange (&changes)[N]) {
+constexpr Strips WithChanges(const int32_t (&strips)[ReelCount][StripLength],
+                             const StripChange (&changes)[N]) {
     Strips result{};
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t position = 0; position < StripLength; ++position)
@@ -135,13 +133,20 @@ struct SymbolFile {
     bool alpha;
 };
 constexpr SymbolFile SymbolFiles[SymbolCount] = {
-    {"GlowBracelets\\bracelets_00.psd", false}, {"LevelMeter\\meter_00.psd", false},
-    {"Light\\light2_00.psd", false},            {"Speaker\\speaker_base.psd", true},
-    {"Spotlight\\light_base.psd", true},        {"Turntable\\turntable_base.psd", true},
-    {"CowboyHat\\cowboy_00.psd", true},         {"Cocktail\\cocktail_00.psd", false},
-    {"Scatter\\boots_00.psd", false},           {"Bonus\\Bonus_00.psd", false},
-    {"BonusA\\BonusA_00.psd", false},           {"BonusB\\BonusB_00.psd", false},
-    {"Multiplier\\Multiplier_00.psd", false},   {"Wild\\discoball_base.psd", false},
+    {"GlowBracelets\\bracelets_00.psd", false},
+    {"LevelMeter\\meter_00.psd", false},
+    {"Light\\light2_00.psd", false},
+    {"Speaker\\speaker_base.psd", true},
+    {"Spotlight\\light_base.psd", true},
+    {"Turntable\\turntable_base.psd", true},
+    {"CowboyHat\\cowboy_00.psd", true},
+    {"Cocktail\\cocktail_00.psd", false},
+    {"Scatter\\boots_00.psd", false},
+    {"Bonus\\Bonus_00.psd", false},
+    {"BonusA\\BonusA_00.psd", false},
+    {"BonusB\\BonusB_00.psd", false},
+    {"Multiplier\\Multiplier_00.psd", false},
+    {"Wild\\discoball_base.psd", false},
 };
 
 // How a win animation steps while it is shown.
@@ -245,8 +250,8 @@ constexpr Point LossMarkPositions[4] = {{514, 551}, {563, 551}, {612, 551}, {661
 // Statistics page labels of the two rounds.
 constexpr const char* AlbumLabels[4] = {"Number of Album Rounds:", "Average Album Spins Win:",
                                         "Largest Album Spins Win:", "Total Album Spins Winnings:"};
-constexpr const char* PerformanceLabels[4] = {"Number of Performance Rounds:", "Average Performance Spins Win:",
-                                              "Largest Performance Spins Win:",
-                                              "Total Performance Spins Winnings:"};
+constexpr const char* PerformanceLabels[4] = {
+    "Number of Performance Rounds:", "Average Performance Spins Win:", "Largest Performance Spins Win:",
+    "Total Performance Spins Winnings:"};
 
 } // namespace ZezodAzuvuzuv

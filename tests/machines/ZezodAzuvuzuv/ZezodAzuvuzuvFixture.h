@@ -46,16 +46,38 @@ class ZezodTest : public MachineTest {
     }
     // Every sound the machine opens, so that its samples play on the null device.
     void WriteAllSounds() {
-        for (const char* name :
-             {"DEReelStop1.mp3",     "DEReelStop2.mp3",     "DEReelStop3.mp3",     "DEReelStop4.mp3",
-              "DEReelStop5.mp3",     "DELeverPull.mp3",     "DEStoryboard.mp3",    "DEBonus.mp3",
-              "DEDiscoball.mp3",     "DECounterLoop.wav",   "DEStinger.wav",       "DEBonusMusic1.mp3",
-              "DEBonusTrig1.mp3",    "DEBonusTrig3.mp3",    "DEBonusTrig2A.mp3",   "DEBonusTrig2B.mp3",
-              "DEIntro.mp3",         "DESmalljack.mp3",     "DELargejack.mp3",     "DEBracelets.mp3",
-              "DEMeter.mp3",         "DELight.mp3",         "DESpeaker.mp3",       "DESpotlight.mp3",
-              "DETurntable.mp3",     "DECowboyHat.mp3",     "DECocktail.mp3",      "DEBoots.mp3",
-              "Bonus/DEAddMultiplier1.mp3", "Bonus/DEAddMultiplier2.mp3", "Bonus/DEAddMultiplier3.mp3",
-              "Bonus/DELoseSpin.mp3"})
+        for (const char* name : {"DEReelStop1.mp3",
+                                 "DEReelStop2.mp3",
+                                 "DEReelStop3.mp3",
+                                 "DEReelStop4.mp3",
+                                 "DEReelStop5.mp3",
+                                 "DELeverPull.mp3",
+                                 "DEStoryboard.mp3",
+                                 "DEBonus.mp3",
+                                 "DEDiscoball.mp3",
+                                 "DECounterLoop.wav",
+                                 "DEStinger.wav",
+                                 "DEBonusMusic1.mp3",
+                                 "DEBonusTrig1.mp3",
+                                 "DEBonusTrig3.mp3",
+                                 "DEBonusTrig2A.mp3",
+                                 "DEBonusTrig2B.mp3",
+                                 "DEIntro.mp3",
+                                 "DESmalljack.mp3",
+                                 "DELargejack.mp3",
+                                 "DEBracelets.mp3",
+                                 "DEMeter.mp3",
+                                 "DELight.mp3",
+                                 "DESpeaker.mp3",
+                                 "DESpotlight.mp3",
+                                 "DETurntable.mp3",
+                                 "DECowboyHat.mp3",
+                                 "DECocktail.mp3",
+                                 "DEBoots.mp3",
+                                 "Bonus/DEAddMultiplier1.mp3",
+                                 "Bonus/DEAddMultiplier2.mp3",
+                                 "Bonus/DEAddMultiplier3.mp3",
+                                 "Bonus/DELoseSpin.mp3"})
             WriteMachineSoundFile(name);
     }
 

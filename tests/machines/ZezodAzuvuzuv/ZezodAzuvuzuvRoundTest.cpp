@@ -125,8 +125,9 @@ TEST_F(ZezodRoundTest, PerformanceGoesOnUntilTheFourthLoss) {
         std::vector<bool> wins;
         int32_t total;
     };
-    for (const Case& c : {Case{"win, loss, loss, win, loss, loss", {true, false, false, true, false, false}, 20},
-                          Case{"four losses", {false, false, false, false}, 0}}) {
+    for (const Case& c :
+         {Case{"win, loss, loss, win, loss, loss", {true, false, false, true, false, false}, 20},
+          Case{"four losses", {false, false, false, false}, 0}}) {
         SCOPED_TRACE(c.name);
         TestZezod machine(nullptr, 0);
         machine.LoadSounds();
@@ -142,7 +143,8 @@ TEST_F(ZezodRoundTest, PerformanceGoesOnUntilTheFourthLoss) {
         EXPECT_EQ(machine.reelStrips[0][13], 14);
         int32_t lossesSeenOnLastSpin = 0;
         const int32_t spins = PlayToClose(machine, [&] {
-            if (machine.freeSpinsRunning && machine.freeSpinsLeft == 0 && machine.spinState == SpinState::ShowWins)
+            if (machine.freeSpinsRunning && machine.freeSpinsLeft == 0 &&
+                machine.spinState == SpinState::ShowWins)
                 lossesSeenOnLastSpin = machine.losingSpins;
         });
         EXPECT_EQ(spins, static_cast<int32_t>(c.wins.size()));

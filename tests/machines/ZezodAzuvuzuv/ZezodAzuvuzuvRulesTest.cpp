@@ -117,7 +117,8 @@ TEST_F(ZezodRules, AlbumMultipliesBothPays) {
 TEST_F(ZezodRules, FiveWildsCountOnlyAtTheMaximumBet) {
     TestZezod machine(nullptr, 0);
     auto fiveWildLines = [&] { return machine.CurrentSessionBlock().words[StatisticsWord::FiveWildLines]; };
-    for (const auto& [lines, bet, counted] : {std::tuple{9, 5, 1}, std::tuple{9, 4, 0}, std::tuple{8, 5, 0}}) {
+    for (const auto& [lines, bet, counted] :
+         {std::tuple{9, 5, 1}, std::tuple{9, 4, 0}, std::tuple{8, 5, 0}}) {
         SCOPED_TRACE(std::to_string(lines) + " x " + std::to_string(bet));
         const uint32_t before = fiveWildLines();
         machine.SetBet(lines, bet);
@@ -167,8 +168,20 @@ TEST_F(ZezodRules, TriggerChoosesTheRoundByTheSymbolOnReel3) {
     };
     const Case cases[] = {
         {"Album", {{1, 10, 2}, {3, 4, 5}, {11, 1, 2}, {3, 4, 5}, {1, 2, 10}}, 0, 1, M::Album, 10, 2},
-        {"Performance", {{10, 1, 2}, {3, 4, 5}, {1, 2, 12}, {3, 4, 5}, {10, 2, 3}}, 0, 1, M::Performance, 1, 1},
-        {"both on reel 3", {{10, 1, 2}, {3, 4, 5}, {12, 2, 11}, {3, 4, 5}, {10, 2, 3}}, 0, 1, M::Album, 10, 2},
+        {"Performance",
+         {{10, 1, 2}, {3, 4, 5}, {1, 2, 12}, {3, 4, 5}, {10, 2, 3}},
+         0,
+         1,
+         M::Performance,
+         1,
+         1},
+        {"both on reel 3",
+         {{10, 1, 2}, {3, 4, 5}, {12, 2, 11}, {3, 4, 5}, {10, 2, 3}},
+         0,
+         1,
+         M::Album,
+         10,
+         2},
         {"neither", {{10, 1, 2}, {3, 4, 5}, {1, 2, 3}, {3, 4, 5}, {10, 2, 3}}, 0, 0, -1, 0, 1},
         {"no Bonus on reel 5", {{10, 1, 2}, {3, 4, 5}, {11, 2, 3}, {3, 4, 5}, {1, 2, 3}}, 0, 0, -1, 0, 1},
         {"in free spins", {{1, 10, 2}, {3, 4, 5}, {11, 1, 2}, {3, 4, 5}, {1, 2, 10}}, 1, 0, -1, 0, 1},
@@ -286,7 +299,8 @@ TEST_F(ZezodRules, GoldenSpins) {
         machine.EvaluateWins();
         for (int32_t line = 1; line <= 9; ++line) {
             const auto found = spin.lines.find(line);
-            EXPECT_EQ(machine.lineWins[line - 1], found == spin.lines.end() ? 0 : found->second.first) << line;
+            EXPECT_EQ(machine.lineWins[line - 1], found == spin.lines.end() ? 0 : found->second.first)
+                << line;
             if (found != spin.lines.end()) {
                 EXPECT_EQ(machine.lineSymbol[line - 1], found->second.second);
             }
@@ -299,7 +313,8 @@ TEST_F(ZezodRules, GoldenSpins) {
 
 TEST_F(ZezodRules, StripSetsFollowTheFlagsAndTheDreamWorldChanges) {
     TestZezod machine(nullptr, 0);
-    auto differences = [](const int32_t (&a)[ReelCount][StripLength], const int32_t (&b)[ReelCount][StripLength]) {
+    auto differences = [](const int32_t(&a)[ReelCount][StripLength],
+                          const int32_t(&b)[ReelCount][StripLength]) {
         int32_t count = 0;
         for (int32_t reel = 0; reel < ReelCount; ++reel)
             for (int32_t position = 0; position < StripLength; ++position)
