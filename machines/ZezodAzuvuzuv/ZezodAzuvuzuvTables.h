@@ -1,6 +1,7 @@
 #pragma once
 // The constant data of "Zezod Azuvuzuv": pay table, the base, Album and Performance strip sets with
 // their DreamWorld changes, and the names of its pictures, animations and sounds.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
