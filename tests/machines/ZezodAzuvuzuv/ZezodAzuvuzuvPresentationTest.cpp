@@ -69,6 +69,7 @@ TEST_F(ZezodPresentation, TurntablePlaysOnceThenLoopsItsSecondHalf) {
     TestZezod machine(nullptr, 0);
     FrameAnimation& turntable = *machine.AnimationOf(M::Turntable);
     turntable.AllocateFrames(16);
+    turntable.LoadFrames(nullptr, 0, true, 33, 0, nullptr, false);
     machine.RestartAnimations();
     machine.winCells[0][1] = 1;
     machine.reelWindow[0][1] = M::Turntable;

@@ -103,7 +103,7 @@ TEST_F(ZezodRoundTest, AlbumPlaysTenSpinsAndPaysEachSpinOnceAtTheRaisedMultiplie
 
     // The close: the triggering window is back and paid unmultiplied, with the round total.
     EXPECT_EQ(machine.reelWindow[2][1], M::BonusA);
-    EXPECT_EQ(machine.reelStrips[4][7], 1);
+    EXPECT_EQ(machine.reelStrips[4][7], ZezodAzuvuzuv::BaseStrips[4][7]);
     EXPECT_EQ(machine.lineWins[2], 5);
     EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 30);
     EXPECT_EQ(machine.lastWin, 35);
@@ -148,8 +148,9 @@ TEST_F(ZezodRoundTest, PerformanceGoesOnUntilTheFourthLoss) {
                 lossesSeenOnLastSpin = machine.losingSpins;
         });
         EXPECT_EQ(spins, static_cast<int32_t>(c.wins.size()));
-        EXPECT_EQ(machine.losingSpins, 4);
         EXPECT_EQ(lossesSeenOnLastSpin, 4);
+        // The close finds the trigger again, which sets the count back to its start.
+        EXPECT_EQ(machine.losingSpins, 0);
         EXPECT_EQ(machine.scriptedStops.size(), 3u);
         EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], c.total);
         EXPECT_EQ(machine.lastWin, c.total);
