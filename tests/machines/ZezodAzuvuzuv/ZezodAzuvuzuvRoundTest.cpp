@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/ZezodAzuvuzuv/ZezodAzuvuzuvFixture.h"
 
@@ -215,6 +216,47 @@ TEST_F(ZezodRoundTest, ClickCountsALossOnceAndABankedWinEarnsTheNextSpin) {
     machine.CountUpFreeSpinWin();
     EXPECT_EQ(machine.losingSpins, 4);
     EXPECT_EQ(machine.freeSpinsLeft, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Both forced rounds played to their end on the machine's own draws, with clicks at random moments of
+// the round: every credit the close shows reaches the meter once, and each kind records its round.
+TEST_F(ZezodRoundTest, ForcedRoundsWithRandomClicksPayWhatTheyShow) {
+    TestZezod machine(nullptr, 0);
+    machine.Ready(2000, 9, 1);
+    RandomGenerator player;
+    player.Seed(54);
+    for (const int32_t kind : {M::Album, M::Performance}) {
+        SCOPED_TRACE(kind == M::Album ? "Album" : "Performance");
+        const int32_t before = machine.creditMeter;
+        machine.forceFeature = 1;
+        machine.forcedOutcome = kind;
+        machine.ClearSpinResults();
+        machine.Spin();
+        ASSERT_TRUE(RunFrames(
+            machine, [&] { return machine.freeSpinsRunning != 0; }, 30000));
+        EXPECT_EQ(machine.featureMode, kind);
+        ASSERT_TRUE(RunFrames(
+            machine,
+            [&] {
+                if (machine.freeSpinsRunning && (player.NextUInt32() & 31) == 0) machine.ContinueFreeSpins();
+                return machine.freeSpinsRunning == 0;
+            },
+            3600000));
+        const int32_t shown = machine.lastWin;
+        EXPECT_GE(shown, machine.lineWins[machine.freeSpinLineIndex]);
+        ASSERT_TRUE(RunFrames(
+            machine, [&] { return machine.spinWin == 0; }, 600000));
+        EXPECT_EQ(machine.creditMeter, before - 9 + shown);
+        const int group = kind == M::Album ? AlbumGroup : PerformanceGroup;
+        EXPECT_EQ(machine.sessionStats[1].words[group + FeatureGroupWord::Rounds], 1u);
+        machine.CollectWin(false);
+        ASSERT_TRUE(RunFrames(
+            machine, [&] { return machine.spinState == SpinState::Idle; }, 10000));
+    }
 }
 
 } // namespace
