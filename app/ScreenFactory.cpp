@@ -25,6 +25,7 @@
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
+#include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
@@ -87,7 +88,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 33 FireworksSlotGameClass
     nullptr, // 34 DepthChargeSlotGameClass
     nullptr, // 35 MirageSlotGameClass
-    nullptr, // 36 ZezodAzuvuzuvSlotGameClass
+    // 36 ZezodAzuvuzuvSlotGameClass
+    Construct<ZezodAzuvuzuvSlotGameClass>,
     // 37 VuvoduduSlotGameClass
     Construct<VuvoduduSlotGameClass>,
     nullptr, // 38 ZuzaRerirSlotGameClass

@@ -278,8 +278,16 @@ void FiveReelSlotGameClass::OnLogoClicked() {
 }
 
 void FiveReelSlotGameClass::DrawLineBetOverlays() {
+    DrawLineBetOverlayPictures();
+    DrawLineBetBoxes();
+}
+
+void FiveReelSlotGameClass::DrawLineBetOverlayPictures() {
     if (lineBetOverlayLeft) lineBetOverlayLeft->Draw(lineBetOverlayLeftPos.x, lineBetOverlayLeftPos.y);
     if (lineBetOverlayRight) lineBetOverlayRight->Draw(lineBetOverlayRightPos.x, lineBetOverlayRightPos.y);
+}
+
+void FiveReelSlotGameClass::DrawLineBetBoxes() {
     if (lineCount != 9) return;
     SetLineBetFontColour();
     char played[16];

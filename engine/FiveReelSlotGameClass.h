@@ -357,6 +357,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void DrawWinBoxesOnSymbol(int32_t symbol);
     virtual RgbColour PaylineWinColour(int32_t line);
     void DrawPayTableMetersWithLineBet();
+    // The two halves of slot 88, for machines that draw between them: the line-bet overlay pictures,
+    // then (nine-line machines) the bet boxes of every line.
+    void DrawLineBetOverlayPictures();
+    void DrawLineBetBoxes();
     void StopCountUpLoop();
     void SetMovieRenderer(void* renderer);
 
