@@ -10,6 +10,7 @@
 #include "machines/BandDirector/BandDirector.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
+#include "machines/EasterMunny/EasterMunny.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
@@ -72,7 +73,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 30 BandDirectorSlotGameClass
     Construct<BandDirectorSlotGameClass>,
     nullptr, // 31 VeRiRazovSlotGameClass
-    nullptr, // 32 EasterMunnySlotGameClass
+    // 32 EasterMunnySlotGameClass
+    Construct<EasterMunnySlotGameClass>,
     nullptr, // 33 FireworksSlotGameClass
     nullptr, // 34 DepthChargeSlotGameClass
     nullptr, // 35 MirageSlotGameClass
