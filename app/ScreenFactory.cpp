@@ -16,6 +16,7 @@
 #include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
+#include "machines/EasterMunny/EasterMunny.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
@@ -84,7 +85,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 30 BandDirectorSlotGameClass
     Construct<BandDirectorSlotGameClass>,
     nullptr, // 31 VeRiRazovSlotGameClass
-    nullptr, // 32 EasterMunnySlotGameClass
+    // 32 EasterMunnySlotGameClass
+    Construct<EasterMunnySlotGameClass>,
     nullptr, // 33 FireworksSlotGameClass
     nullptr, // 34 DepthChargeSlotGameClass
     nullptr, // 35 MirageSlotGameClass

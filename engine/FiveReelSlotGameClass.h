@@ -523,6 +523,15 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void FillFreeSpinStatisticsPanelB(ListBoxClass* list, const MachineStatisticsRecord* record);
     // ===== End of the re-spin bodies =====
 
+  public:
+    // ----- The trigger of the machines whose bonus symbol must stand on reels 1, 3 and 5
+    // (FiveReelReels135Trigger.cpp) -----
+    // `symbol` in any row of reels 1, 3 and 5: bonusTriggered and every cell showing it marked in
+    // winCells; nothing changes otherwise.
+    void CheckBonusTriggerOnReels135(int32_t symbol);
+    // Slot 95 of the machines whose bonus symbol is 9.
+    void CheckBonusTriggerSymbol9Reels135();
+
   protected:
     // Shared parts of the evaluation rules, for the named bodies above and for machines of their own.
     void CheckBonusTriggerOfSymbol(int32_t symbol);

@@ -1,8 +1,6 @@
 #include "machines/BandDirector/BandDirector.h"
 
-#include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <string>
 #include <utility>
 
@@ -18,9 +16,6 @@ namespace {
 std::string SoundPath(const char* name) {
     return std::string(SoundFolder) + name;
 }
-
-// The reels whose symbols start the band bonus together.
-constexpr int32_t TriggerReels[] = {0, 2, 4};
 
 } // namespace
 
@@ -131,15 +126,7 @@ void BandDirectorSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_
 // ----- Trigger -----
 
 void BandDirectorSlotGameClass::CheckBonusTrigger() {
-    auto shows = [this](int32_t reel) {
-        return std::find(std::begin(reelWindow[reel]), std::end(reelWindow[reel]), ZozuVadeduru) !=
-               std::end(reelWindow[reel]);
-    };
-    if (!std::all_of(std::begin(TriggerReels), std::end(TriggerReels), shows)) return;
-    bonusTriggered = 1;
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (reelWindow[reel][row] == ZozuVadeduru) winCells[reel][row] = 1;
+    CheckBonusTriggerOnReels135(ZozuVadeduru);
 }
 
 // ----- Sounds -----

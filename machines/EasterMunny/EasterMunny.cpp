@@ -1,0 +1,301 @@
+#include "machines/EasterMunny/EasterMunny.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace EasterMunny;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+constexpr bool CountsForMixedPay(int32_t symbol) {
+    using M = EasterMunnySlotGameClass;
+    return symbol == M::Bunny || symbol == M::Chick || symbol == M::Duckling || symbol == M::Wild;
+}
+
+// The symbol run: Wild stands in for everything but Bonus and Scatter, which also end a run of Wilds.
+constexpr PaylineRule SymbolRunRule = StandardWildRule(11, SymbolsOf({9, 10}), SymbolsOf({10}));
+
+} // namespace
+
+EasterMunnySlotGameClass::EasterMunnySlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitBonusLayout();
+}
+
+EasterMunnySlotGameClass::~EasterMunnySlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    EasterMunnySlotGameClass::UnloadSounds();
+    EasterMunnySlotGameClass::UnloadGraphics();
+}
+
+const char* EasterMunnySlotGameClass::GetTitle() {
+    return "Dozaru Vizez";
+}
+
+int32_t EasterMunnySlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 15;
+    scatterLineIndex = 15;
+    bonusLineIndex = 16;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    return lineCount;
+}
+
+int32_t EasterMunnySlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t EasterMunnySlotGameClass::InitReelStrips() {
+    CopyReelStrips(BaseStrips);
+    if (balanceMode != 0) // DreamWorld
+        for (const StripChange& change : DreamWorldChanges)
+            reelStrips[change.reel][change.position] = change.to;
+    return 0;
+}
+
+void EasterMunnySlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void EasterMunnySlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                   const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void EasterMunnySlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool EasterMunnySlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void EasterMunnySlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void EasterMunnySlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t EasterMunnySlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void EasterMunnySlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+void EasterMunnySlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol9Reels135();
+}
+void EasterMunnySlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
+}
+void EasterMunnySlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void EasterMunnySlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
+}
+void EasterMunnySlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+void EasterMunnySlotGameClass::ChooseReelStops() {
+    // Developer key: stop 3 shows Bonus on reels 1, 3 and 5 of both strip sets.
+    ChooseReelStopsForcingReels135();
+}
+
+// The machine has no in-game bonus.
+void EasterMunnySlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void EasterMunnySlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void EasterMunnySlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+
+void EasterMunnySlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", marqueeIndex == 1 ? "MORE MUNNY!" : "PASTEL PAYOUTS!");
+}
+
+// ----- Line rule -----
+
+int32_t EasterMunnySlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    const PaylineRun run = ReadPaylineRun(symbols, SymbolRunRule);
+    bool wildUsed = run.wildUsed;
+    int32_t mixedCount = 0;
+    while (mixedCount < ReelCount && CountsForMixedPay(symbols[mixedCount])) {
+        if (symbols[mixedCount] == Wild) wildUsed = true;
+        ++mixedCount;
+    }
+    if (run.symbol == Scatter) return 0;
+
+    const int32_t mixedPay = betPerLine * MixedPay[mixedCount];
+    const int32_t symbolPay = run.symbol == Wild ? 0 : betPerLine * PayFor(run.symbol, run.length);
+    const int32_t wildPay = run.leadingWilds > 0 ? betPerLine * PayFor(Wild, run.leadingWilds) : 0;
+    if (run.symbol == Wild && run.length == ReelCount && totalBet == 5 * lineCount)
+        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
+
+    // Ties go to the symbol run, then to the mixed run.
+    if (wildPay > symbolPay && wildPay > mixedPay) {
+        PayLine(line, Wild, wildPay);
+        return run.leadingWilds;
+    }
+    if (mixedPay > symbolPay) {
+        if (wildUsed) wildInWin = 1;
+        PayLine(line, run.symbol, mixedPay);
+        return mixedCount;
+    }
+    if (symbolPay == 0) return 0;
+    if (wildUsed) wildInWin = 1;
+    PayLine(line, run.symbol, symbolPay);
+    return run.length;
+}
+
+// ----- Sounds -----
+
+void EasterMunnySlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "EMReelStop.mp3"},    {leverSample, "EMLeverPull.mp3"},
+        {spinMusicSample, "EMStoryboard.mp3"}, {featureTriggerSample, "EMBonus.mp3"},
+        {extraSample, "EMWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    for (int i = 0; i < BonusSoundCount; ++i) {
+        MakeIfEmpty(bonusSamples[i]);
+        bonusSamples[i]->OpenStream(std::string(BonusSoundFolder) + BonusSoundFiles[i]);
+    }
+    const char* const triggerFiles[3] = {"EMBonusTrig1.mp3", "EMBonusTrig3.mp3", "EMBonusTrig5.mp3"};
+    for (int i = 0; i < 3; ++i) {
+        MakeIfEmpty(anticipationSamples[i]);
+        anticipationSamples[i]->OpenStream(SoundPath(triggerFiles[i]));
+    }
+}
+
+void EasterMunnySlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : bonusSamples)
+        sample.reset();
+}
+
+// ----- Graphics -----
+
+void EasterMunnySlotGameClass::LoadGraphics() {
+    if (loadProgress >= 45) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35: {
+        // Bunny, Chick and ChocolateBunny, then the other five.
+        const int first = loadProgress == 30 ? 0 : 3;
+        const int end = loadProgress == 30 ? 3 : AnimationCount;
+        for (int i = first; i < end; ++i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), file.firstNumber, false, AnimationDelayMs,
+                                           file.sequenceLength, file.sequence, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 40:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 45;
+        break;
+    default:
+        // A progress not in the table does nothing.
+        break;
+    }
+}
+
+void EasterMunnySlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing -----
+
+FrameAnimation* EasterMunnySlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void EasterMunnySlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            FrameAnimation* animation = AnimationOf(reelWindow[reel][row]);
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (animation) animation->DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void EasterMunnySlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(*AnimationOf(Bonus), Bonus);
+}
+
+void EasterMunnySlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
