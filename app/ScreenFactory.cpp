@@ -23,6 +23,7 @@
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
+#include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
@@ -114,7 +115,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 51 TokyoLightsSlotGameClass
     // 52 VazodAvedoSlotGameClass
     Construct<VazodAvedoSlotGameClass>,
-    nullptr, // 53 VezudoVavavSlotGameClass
+    // 53 VezudoVavavSlotGameClass
+    Construct<VezudoVavavSlotGameClass>,
     // 54 DezeZeravSlotGameClass
     Construct<DezeZeravSlotGameClass>,
     nullptr, // 55 DinosaursSlotGameClass

@@ -557,7 +557,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void UpdateReelsSpinning();
     void UpdateShowWins();
     void UpdateFeaturePending();
-    void AdvanceShownLine();
+    // The step of the win cycle every 1550 ms; machines that cycle something else override it.
+    virtual void AdvanceShownLine();
     // Lines and pseudo-lines whose win the line cycle shows.
     bool IsWinOnShow(int32_t index) const;
     // lineWins of the lines and pseudo-lines, keeping the free-spin round's total while it runs.

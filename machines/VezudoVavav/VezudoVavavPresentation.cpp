@@ -1,0 +1,294 @@
+// The pictures of "Vezudo Vavav": the staged loading, the symbol animations, the reels with their
+// sticky wilds, the free-spin plate and its fades, the logo, the ScatterSpin transition and the texts.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "machines/VezudoVavav/VezudoVavav.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace VezudoVavav;
+
+namespace {
+constexpr uint32_t FreeSpinWaitMs = 2000;
+constexpr int32_t AwardFontWidths[12] = {36, 33, 36, 36, 36, 36, 36, 32, 36, 34, 35, 28};
+
+// 255 down to 0 over 2550 ms since `start`.
+int32_t FadeOutAlpha(uint32_t now, uint32_t start) {
+    return 255 - static_cast<int32_t>(std::min<uint32_t>((now - start) / 10, 255));
+}
+} // namespace
+
+void VezudoVavavSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadFeatureGraphicsStep();
+        return;
+    }
+    char name[128];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(freeSpinReelPlate);
+        logoAnimation.AllocateFrames(LogoFrames);
+        for (int i = 0; i < SymbolCount; ++i) {
+            symbolAnimations[i].ForgetFrames();
+            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+        }
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadJpeg(std::string(GfxFolder) + "ReelPlate.jpg");
+        freeSpinReelPlate->LoadJpeg(std::string(GfxFolder) + "ReelPlateFreeSpin.jpg");
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "%sPayglass\\Payglass%d.jpg", GfxFolder, page + 1);
+            payTablePages[page]->LoadJpeg(name);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        SetGraphicsFolder(AnimationFolder);
+        const int32_t first = (loadProgress - 30) / 5 * 4;
+        for (int32_t index = first; index < first + 4; ++index) {
+            const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[index].pattern;
+            symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 0, false, AnimationFrameMs, 0, nullptr, true);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void VezudoVavavSlotGameClass::LoadFeatureGraphicsStep() {
+    char name[96];
+    switch (loadProgress) {
+    case 50:
+        MakeIfEmpty(awardFont);
+        for (auto& variant : sparkFrames)
+            for (Owned<ZandorSurface>& frame : variant)
+                MakeIfEmpty(frame);
+        for (Owned<ZandorSurface>& frame : wildBloomFrames)
+            MakeIfEmpty(frame);
+        MakeIfEmpty(freeSpinsTag);
+        awardFont->Init(36, 50, std::string(GfxFolder) + "FlowerXLFont36x50.psd", 12, AwardFontWidths, 12,
+                        '0');
+        break;
+    case 55:
+    case 60: {
+        SetGraphicsFolder(SymbolsFolder);
+        const int32_t first = loadProgress == 55 ? 0 : 5;
+        const int32_t last = loadProgress == 55 ? 5 : SparkVariants;
+        for (int32_t variant = first; variant < last; ++variant)
+            for (int32_t frame = 0; frame < SparkFrames; ++frame) {
+                std::snprintf(name, sizeof name, SparkPatterns[variant], frame);
+                sparkFrames[variant][frame]->LoadFromFolder(name, true);
+            }
+        break;
+    }
+    case 65:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t frame = 0; frame < BloomFrames; ++frame) {
+            std::snprintf(name, sizeof name, "WildScatterBloom%02d.psd", frame);
+            wildBloomFrames[frame]->LoadFromFolder(name, true);
+        }
+        SetGraphicsFolder(GfxFolder);
+        freeSpinsTag->LoadFromFolder("FreeSpinsTag.psd", true);
+        break;
+    case 70:
+        SetGraphicsFolder(TransitionFolder);
+        for (int32_t frame = 0; frame < TransitionFrames; ++frame) {
+            std::snprintf(name, sizeof name, "Transition%02d.psd", frame);
+            MakeIfEmpty(transitionFrames[frame])->LoadFromFolder(name, true);
+        }
+        break;
+    default:
+        break;
+    }
+    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void VezudoVavavSlotGameClass::UnloadFeatureGraphics() {
+    awardFont.reset();
+    for (auto& variant : sparkFrames)
+        for (Owned<ZandorSurface>& frame : variant)
+            frame.reset();
+    for (Owned<ZandorSurface>& frame : wildBloomFrames)
+        frame.reset();
+    freeSpinsTag.reset();
+    for (Owned<ZandorSurface>& frame : transitionFrames)
+        frame.reset();
+}
+
+void VezudoVavavSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadFeatureGraphics();
+    freeSpinReelPlate.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Symbols and reels -----
+
+void VezudoVavavSlotGameClass::DrawWinningSymbols() {
+    for (int32_t index = 0; index < 8; ++index)
+        symbolAnimations[index].UpdateHoldLast(0);
+    for (int32_t symbol : {ScatterSymbol, FreeSpinSymbol, WildSymbol})
+        symbolAnimations[symbol - 1].UpdatePingPong(0, 0);
+    // After its first run the special repeats its last thirteen frames.
+    symbolAnimations[SpecialSymbol - 1].UpdateHoldEndsFrom(23, 0, 0);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || cellRevealed[reel * 5 + row] || symbol < 1 || symbol > SymbolCount)
+                continue;
+            const Point& cell = cellPositions[reel * RowCount + row];
+            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void VezudoVavavSlotGameClass::DrawFreeSpinsTrigger() {
+    const int32_t symbol = freeSpinKind == ScatterSpin ? ScatterSymbol : FreeSpinSymbol;
+    FrameAnimation& animation = symbolAnimations[symbol - 1];
+    animation.UpdatePingPong(0, 0);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == symbol) {
+                const Point& cell = cellPositions[reel * RowCount + row];
+                animation.DrawCurrentFrame(cell.x, cell.y);
+            }
+}
+
+bool VezudoVavavSlotGameClass::RoundFadingOut() const {
+    return freeSpinsRunning && freeSpinsLeft <= 0 && winCycleDone &&
+           timeGetTime() - winCycleDoneTime > FreeSpinWaitMs;
+}
+
+void VezudoVavavSlotGameClass::DrawReel(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    if (crossFadeRunning) {
+        FiveReelSlotGameClass::DrawReel(reel);
+        return;
+    }
+    const uint32_t now = timeGetTime();
+    const bool fading = RoundFadingOut();
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const Point& cell = cellPositions[reel * RowCount + row];
+        const int32_t symbol = stickyWild[reel][row] ? WildSymbol : reelWindow[reel][row];
+        if (fading) {
+            if (ZandorSurface* picture = SymbolPicture(symbol))
+                picture->DrawBlended(cell.x, cell.y, FadeOutAlpha(now, freeSpinFadeStart));
+            continue;
+        }
+        if (winCells[reel][row]) {
+            if (spinState == SpinState::Idle || spinState == SpinState::ShowWins ||
+                spinState == SpinState::WinCollected)
+                continue;
+            if (spinState == SpinState::FeaturePending && reelWindow[reel][row] == SpecialSymbol) continue;
+        }
+        if (stickyWild[reel][row]) {
+            FrameAnimation& wild = symbolAnimations[WildSymbol - 1];
+            wild.UpdatePingPong(0, 0);
+            wild.DrawCurrentFrame(cell.x, cell.y);
+            continue;
+        }
+        if (cellRevealed[reel * 5 + row]) continue;
+        if (ZandorSurface* picture = SymbolPicture(symbol)) picture->Draw(cell.x, cell.y);
+    }
+}
+
+void VezudoVavavSlotGameClass::DrawStickyWilds() {
+    FrameAnimation& wild = symbolAnimations[WildSymbol - 1];
+    bool any = false;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!stickyWild[reel][row]) continue;
+            if (!any) wild.UpdatePingPong(0, 0);
+            any = true;
+            const Point& cell = cellPositions[reel * RowCount + row];
+            wild.DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void VezudoVavavSlotGameClass::DrawReels() {
+    FiveReelSlotGameClass::DrawReels();
+    DrawStickyWilds();
+}
+
+void VezudoVavavSlotGameClass::DrawSpinningReels() {
+    FiveReelSlotGameClass::DrawSpinningReels();
+    DrawStickyWilds();
+}
+
+void VezudoVavavSlotGameClass::DrawReelPlateOverlay() {
+    if (!freeSpinReelPlate) return;
+    const uint32_t now = timeGetTime();
+    if (RoundFadingOut())
+        freeSpinReelPlate->DrawBlended(0, 0, FadeOutAlpha(now, freeSpinFadeStart));
+    else if (spinState == SpinState::FeaturePending && freeSpinsTriggered)
+        freeSpinReelPlate->DrawBlended(
+            0, 0, static_cast<int32_t>(std::min<uint32_t>((now - featureStartTime) / 8, 255)));
+    else if (freeSpinsRunning)
+        freeSpinReelPlate->Draw(0, 0);
+}
+
+void VezudoVavavSlotGameClass::DrawLogo() {
+    const uint32_t now = timeGetTime();
+    if (logoPlaying) {
+        logoAnimation.Update();
+        logoAnimation.DrawCurrentFrame(402, 520);
+        if (logoAnimation.GetPosition() == logoAnimation.GetFrameCount() - 1) {
+            logoAnimation.SetPosition(0);
+            logoPlaying = 0;
+            logoRestTime = now;
+            logoInterval = 20000;
+        }
+        return;
+    }
+    logoAnimation.DrawCurrentFrame(402, 520);
+    if (int64_t{now - logoRestTime} > logoInterval) {
+        logoAnimation.Restart();
+        logoPlaying = 1;
+    }
+}
+
+void VezudoVavavSlotGameClass::DrawOverlay() {
+    if (spinState != SpinState::FeaturePending || !freeSpinsTriggered || freeSpinKind != ScatterSpin) return;
+    if (transitionFrame < 0 || transitionFrame >= TransitionFrames) return;
+    if (ZandorSurface* frame = transitionFrames[transitionFrame].get()) frame->Draw(90, 0);
+}
+
+void VezudoVavavSlotGameClass::DrawFreeSpinsWin() {
+    DrawFeatureWin(freeSpinKind == ScatterSpin ? ScatterSymbol : FreeSpinSymbol, freeSpinLineIndex,
+                   "FREE SPINS ACTIVATED",
+                   freeSpinsRunning ? nullptr : "FREE SPINS PAID: ", !freeSpinsRunning);
+}
