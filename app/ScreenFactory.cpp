@@ -8,6 +8,8 @@
 #include "casino/LobbyManager.h"
 #include "casino/ScreenIds.h"
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/CarnivalRemastered/CarnivalRemastered.h"
+#include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/Halloween/Halloween.h"
@@ -18,6 +20,7 @@
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
@@ -78,7 +81,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 34 DepthChargeSlotGameClass
     nullptr, // 35 MirageSlotGameClass
     nullptr, // 36 ZezodAzuvuzuvSlotGameClass
-    nullptr, // 37 VuvoduduSlotGameClass
+    // 37 VuvoduduSlotGameClass
+    Construct<VuvoduduSlotGameClass>,
     nullptr, // 38 ZuzaRerirSlotGameClass
     nullptr, // 39 DazurarSlotGameClass
     nullptr, // 40 RarorOvivSlotGameClass
@@ -87,7 +91,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     nullptr, // 44 VozoredudoRemasteredSlotGameClass
-    nullptr, // 45 CarnivalRemasteredSlotGameClass
+    // 45 CarnivalRemasteredSlotGameClass
+    Construct<CarnivalRemasteredSlotGameClass>,
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
     nullptr, // 47 RodidaziVediRemasteredSlotGameClass
     // 48 VivudIziSlotGameClass
@@ -110,9 +115,12 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
+    // 64 VaridizErazeVadadozidiSlotGameClass
     Construct<VaridizErazeVadadozidiSlotGameClass>,
+    // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
     Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
-    nullptr, // 66 DadeDUrirRemasteredSlotGameClass
+    // 66 DadeDUrirRemasteredSlotGameClass
+    Construct<DadeDUrirRemasteredSlotGameClass>,
     nullptr, // 67 DezovIzevoSlotGameClass
     nullptr, // 68 GoingOnceSlotGameClass
     // 69 RivIduvuSlotGameClass

@@ -1,6 +1,7 @@
 // Reel drawing: the reels at rest (with the balance-mode cross-fade), pulled back by the lever, spinning
 // and bouncing, and faded back in at the end of a free-spin round.
 #include <algorithm>
+#include <utility>
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/ZandorSurface.h"
@@ -96,6 +97,22 @@ void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
     DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + offset, whole);
     DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), bottom.x,
                        bottom.y + offset + SymbolHeight, Rect{0, 0, SymbolWidth, -offset});
+    // The overlays ride with their symbols, cut the same way on their own size.
+    if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][TopSlot]))
+        DrawSymbolInWindow(
+            picture, top.x, top.y,
+            Rect{0, std::clamp(-offset, 0, picture->Height()), picture->Width(), picture->Height()});
+    for (const auto& [slot, cell] : {std::pair{MiddleSlot, middle}, std::pair{BottomSlot, bottom}})
+        if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][slot]))
+            DrawSymbolInWindow(picture, cell.x, cell.y + offset,
+                               Rect{0, 0, picture->Width(), picture->Height()});
+    if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][AboveSlot]))
+        DrawSymbolInWindow(picture, bottom.x, bottom.y + offset + SymbolHeight,
+                           Rect{0, 0, picture->Width(), std::clamp(-offset, 0, picture->Height())});
+}
+
+ZandorSurface* FiveReelSlotGameClass::StripPositionOverlay(int32_t, int32_t) {
+    return nullptr;
 }
 
 void FiveReelSlotGameClass::DrawReels() {
@@ -131,6 +148,16 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
     DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
     DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
                        Rect{0, 0, SymbolWidth, SymbolHeight - s});
+    if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][AboveSlot])) {
+        const int32_t h = picture->Height();
+        DrawSymbolInWindow(picture, top.x, top.y, Rect{0, std::clamp(h - s, 0, h), picture->Width(), h});
+    }
+    for (const auto& [slot, cell] : {std::pair{TopSlot, top}, std::pair{MiddleSlot, middle}})
+        if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][slot]))
+            DrawSymbolInWindow(picture, cell.x, cell.y + s, Rect{0, 0, picture->Width(), picture->Height()});
+    if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][BottomSlot]))
+        DrawSymbolInWindow(picture, bottom.x, bottom.y + s,
+                           Rect{0, 0, picture->Width(), std::clamp(SymbolHeight - s, 0, picture->Height())});
 }
 
 void FiveReelSlotGameClass::DrawSingleReelSpin(int32_t reel) {

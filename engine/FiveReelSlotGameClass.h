@@ -316,6 +316,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // A reel moved down by offset (up when negative), cut at the window's edges; the symbol above the
     // window fills the gap a reel pulled up leaves under its bottom row.
     void DrawReelShifted(int32_t reel, int32_t offset);
+    // A second picture carried by a strip position of a reel (a mark printed on the reel), drawn over
+    // its symbol by DrawReelShifted and DrawScrollingReel with the same offsets and cuts. Base: none.
+    virtual ZandorSurface* StripPositionOverlay(int32_t reel, int32_t position);
     // Adds a feature group (its round count, largest and total round win) of both session blocks into
     // the stored record.
     void AddFeatureGroupToRecord(int32_t firstWord);

@@ -210,7 +210,22 @@ class StandInRoad {
             }
             return false;
         });
-        WaitFor("the spin to end", Resting);
+        // A feature played on the reels may wait for a choice: while one runs, a click now and then
+        // goes to each reel cell in turn and then to a button in the middle of the reels.
+        auto clicks = std::make_shared<int>(0);
+        WaitFor("the spin to end", [clicks](GameManager& manager) {
+            if (Resting(manager)) return true;
+            FiveReelSlotGameClass* machine = MachineOf(manager);
+            if (!machine || !machine->IsInBonusState() || ++*clicks % 10 != 0) return false;
+            const int32_t target = (*clicks / 10) % (ReelCount * RowCount + 1);
+            Point at{462, 250};
+            if (target < ReelCount * RowCount)
+                at = Point{machine->cellPositions[target].x + 58, machine->cellPositions[target].y + 52};
+            ScriptedInput::Move(at.x, at.y);
+            ScriptedInput::LeftDown();
+            ScriptedInput::LeftUp();
+            return false;
+        });
     }
     // Clicks on the reels until the last result is collected and the machine is idle.
     void Settle() {

@@ -1,4 +1,5 @@
 #include <string>
+#include <utility>
 
 #include "platform/Clock.h"
 #include "tests/engine/ReelTestMachine.h"
@@ -359,6 +360,58 @@ TEST_F(LeavingAnimatedCellsTest, MarkedCellsButSymbolFourAreLeftToTheAnimations)
     }
     EXPECT_FALSE(machine.CanAnimateSymbolExcept4(4));
     EXPECT_TRUE(machine.CanAnimateSymbolExcept4(11));
+}
+
+} // namespace
+
+namespace {
+// A machine whose strip positions 11 (the middle row) and 13 (above the window) carry a second
+// picture: the probe of "symbol 20", the size of a symbol.
+class OverlayMachine : public ReelTestMachine {
+  public:
+    OverlayMachine() {
+        Owned<ZandorSurface> probes[MaxSymbols];
+        SymbolPictureProbe::Install(probes, 20);
+        overlay.reset(probes[19].release());
+    }
+    ZandorSurface* StripPositionOverlay(int32_t, int32_t position) override {
+        return position == 11 || position == 13 ? overlay.get() : nullptr;
+    }
+    Owned<ZandorSurface> overlay;
+};
+using StripOverlayTest = ReelDrawingTestOf<OverlayMachine>;
+constexpr int Overlay = 20;
+
+TEST_F(StripOverlayTest, OverlaysRideWithTheirPositionsThroughLeverScrollAndBounce) {
+    // Lever frame 5: reel 1 up by 60, reel 5 by 20; the position above the window shows under the
+    // bottom row, cut at the window.
+    machine.leverFrame = 5;
+    machine.DrawReels();
+    for (const auto& [reel, d] : {std::pair{0, -60}, std::pair{4, -20}}) {
+        EXPECT_EQ(At(reel, 118 + d), (Seen{Overlay, 0}));
+        EXPECT_EQ(At(reel, 222 + d - 1), (Seen{Overlay, 103}));
+        EXPECT_EQ(At(reel, 222 + d), (Seen{Bottom, 0}));
+        EXPECT_EQ(At(reel, 326 + d), (Seen{Overlay, 0}));
+        EXPECT_EQ(At(reel, WindowBottomRow - 1), (Seen{Overlay, -d - 1}));
+        EXPECT_EQ(At(reel, WindowBottomRow), Seen{});
+    }
+    // Scrolling by 30: the position above the window shows its last 30 rows at the top.
+    Clear();
+    machine.spinState = SpinState::ReelsSpinning;
+    machine.reelMotion.nextReelToStop = 0;
+    machine.reelMotion.scrollOffset = 30;
+    machine.DrawSpinningReels();
+    EXPECT_EQ(At(1, WindowTopRow), (Seen{Overlay, 74}));
+    EXPECT_EQ(At(1, WindowTopRow + 29), (Seen{Overlay, 103}));
+    EXPECT_EQ(At(1, WindowTopRow + 30), (Seen{Top, 0}));
+    EXPECT_EQ(At(1, 118 + 30), (Seen{Overlay, 0}));
+    // Bouncing down by 8.
+    Clear();
+    machine.reelMotion.reelBouncing = 1;
+    machine.reelMotion.bounceOffset = 8;
+    machine.DrawSpinningReels();
+    EXPECT_EQ(At(0, 118 + 8), (Seen{Overlay, 0}));
+    EXPECT_EQ(At(0, 222 + 8), (Seen{Bottom, 0}));
 }
 
 } // namespace

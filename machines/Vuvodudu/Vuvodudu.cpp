@@ -1,0 +1,471 @@
+#include "machines/Vuvodudu/Vuvodudu.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "media/RandomGenerator.h"
+#include "platform/Clock.h"
+
+using namespace Vuvodudu;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+constexpr uint32_t FeatureDelayMs = 3000;
+
+} // namespace
+
+VuvoduduSlotGameClass::VuvoduduSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    BuildMileMarkers();
+    countUpLoopPeriodMs = CountUpLoopPeriodMs;
+    countUpLoopFadeMs = CountUpLoopFadeMs;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+}
+
+VuvoduduSlotGameClass::~VuvoduduSlotGameClass() {
+    SaveStatisticsOnClose();
+    VuvoduduSlotGameClass::UnloadSounds();
+    VuvoduduSlotGameClass::UnloadGraphics();
+}
+
+const char* VuvoduduSlotGameClass::GetTitle() {
+    return "Vuvodudu";
+}
+
+int32_t VuvoduduSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    inGameBonusLineIndex = 21;
+    bonusLineIndex = 22;
+    freeSpinLineIndex = 23;
+    payTablePageCount = 4;
+    inGameBonusSymbol = ScatterSymbol;
+    scatterSymbol = ScatterSymbol;
+    bonusSymbol = SpareScatterSymbol;
+    wildSymbol = WildSymbol;
+    logoPlaying = 1;
+    logoTimer = timeGetTime();
+    logoPause = 25000;
+    mapShown = 0;
+    mapPosition = 0;
+    missedCollectAllShown = 0;
+    scatterBonusDone = 0;
+    markersBuilt = 0;
+    mapHover = 0;
+    ClearPickRecords();
+    std::copy(std::begin(SpinsPerTown), std::end(SpinsPerTown), spinsPerTown);
+    return lineCount;
+}
+
+int32_t VuvoduduSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t VuvoduduSlotGameClass::InitReelStrips() {
+    CopyReelStrips(RealWorldStrips);
+    if (balanceMode != 0)
+        for (const StripChange& change : DreamWorldChanges)
+            reelStrips[change.reel][change.stop] = change.symbol;
+    return 0;
+}
+
+void VuvoduduSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void VuvoduduSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FillFreeSpinStatisticsPanel(list, record);
+}
+void VuvoduduSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool VuvoduduSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void VuvoduduSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void VuvoduduSlotGameClass::RecordFreeSpinStatistics() {
+    RecordFreeSpinRound();
+}
+int32_t VuvoduduSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void VuvoduduSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+bool VuvoduduSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void VuvoduduSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void VuvoduduSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void VuvoduduSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VuvoduduSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void VuvoduduSlotGameClass::DrawBonusTrigger() {
+    EmptyFunction();
+}
+void VuvoduduSlotGameClass::CheckBonusTrigger() {
+    EmptyFunction();
+}
+void VuvoduduSlotGameClass::PayScatters() {
+    EmptyFunction();
+}
+// The machine has no bonus game and no anticipation to reset.
+void VuvoduduSlotGameClass::StartBonusGame() {}
+void VuvoduduSlotGameClass::ResetAnticipation() {}
+
+void VuvoduduSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex != 0 ? 1 : 0]);
+}
+
+// The motorcycle starts the map again whenever the money it rides for changes.
+void VuvoduduSlotGameClass::OnDenominationChanged() {
+    mapPosition = 0;
+}
+void VuvoduduSlotGameClass::OnBalanceModeChanged() {
+    mapPosition = 0;
+}
+
+// ----- Mile signs -----
+
+void VuvoduduSlotGameClass::BuildMileMarkers() {
+    const uint32_t threshold = MarkThreshold[balanceMode != 0 ? 1 : 0];
+    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+        for (int32_t stop = 0; stop < StripLength; ++stop) {
+            mileValue[reel][stop] = MileValueTable[RandomUInt32() % 25];
+            const int32_t symbol = reelStrips[reel][stop];
+            mileMarked[reel][stop] = 0;
+            if (symbol != ScatterSymbol && symbol != WildSymbol)
+                mileMarked[reel][stop] = (RandomUInt32() & 63) < threshold ? 1 : 0;
+        }
+    }
+}
+
+int32_t VuvoduduSlotGameClass::MilesAt(int32_t reel, int32_t position) const {
+    if (reel < 0 || reel >= ReelCount || position < 0 || position >= StripLength) return 0;
+    if (!mileMarked[reel][position]) return 0;
+    return std::clamp(mileValue[reel][position], 0, MileSignCount - 1) + 1;
+}
+
+int32_t VuvoduduSlotGameClass::MilesInWindow() const {
+    int32_t miles = 0;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t slot = 0; slot < RowCount; ++slot)
+            miles += MilesAt(reel, reelPositions[reel][slot]);
+    return miles;
+}
+
+ZandorSurface* VuvoduduSlotGameClass::StripPositionOverlay(int32_t reel, int32_t position) {
+    const int32_t miles = MilesAt(reel, position);
+    return miles > 0 ? mileSignPictures[miles - 1].get() : nullptr;
+}
+
+void VuvoduduSlotGameClass::AnimateLeverPull() {
+    if (!markersBuilt) {
+        BuildMileMarkers();
+        markersBuilt = 1;
+    }
+    FiveReelSlotGameClass::AnimateLeverPull();
+}
+
+// ----- Wins and triggers -----
+
+int32_t VuvoduduSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void VuvoduduSlotGameClass::CheckInGameBonusTrigger() {
+    if (!scatterBonusDone) {
+        int32_t scatters = 0;
+        for (const auto& reel : reelWindow)
+            scatters += static_cast<int32_t>(std::count(std::begin(reel), std::end(reel), ScatterSymbol));
+        if (scatters >= 3) {
+            inGameBonusTriggered = 1;
+            inGameBonusKind = ScatterPick;
+            for (int32_t reel = 0; reel < ReelCount; ++reel)
+                for (int32_t row = 0; row < RowCount; ++row)
+                    if (reelWindow[reel][row] == ScatterSymbol) winCells[reel][row] = 1;
+        }
+    }
+    if (inGameBonusTriggered) return;
+    const int32_t miles = MilesInWindow();
+    if (freeSpinsRunning) {
+        // In free spins the signs pay their miles as credits per credit bet per line.
+        const int32_t paid = miles * betPerLine;
+        if (bonusLineIndex >= 0 && bonusLineIndex < LineWinSlots) lineWins[bonusLineIndex] = paid;
+        freeSpinWin += paid;
+        lastWin += paid;
+        return;
+    }
+    if (miles > 0) {
+        inGameBonusTriggered = 1;
+        inGameBonusKind = MileageRide;
+    }
+}
+
+void VuvoduduSlotGameClass::SetFeatureStartDelay() {
+    featureStartDelay = inGameBonusTriggered && inGameBonusKind == MileageRide ? 0 : FeatureDelayMs;
+}
+
+void VuvoduduSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer key: scatters on reels 1, 2, 3 and 5, then five SkullRings on the middle line.
+    if (forcedOutcome == 0 || forcedOutcome == 1)
+        std::fill(std::begin(stopTargets), std::end(stopTargets), forcedOutcome == 0 ? 13 : 2);
+    forcedOutcome = forcedOutcome >= 1 ? 0 : forcedOutcome + 1;
+    forceFeature = 0;
+}
+
+// ----- Free spins -----
+
+void VuvoduduSlotGameClass::StartFreeSpins() {
+    if (freeSpinsRunning) return;
+    FiveReelSlotGameClass::StartFreeSpins();
+    std::copy(&mileMarked[0][0], &mileMarked[0][0] + ReelCount * StripLength, &savedMileMarked[0][0]);
+    std::copy(&mileValue[0][0], &mileValue[0][0] + ReelCount * StripLength, &savedMileValue[0][0]);
+}
+
+void VuvoduduSlotGameClass::CountUpFreeSpinWin() {
+    const bool wasRunning = freeSpinsRunning != 0;
+    FiveReelSlotGameClass::CountUpFreeSpinWin();
+    if (!wasRunning || freeSpinsRunning) return;
+    // The round closed: the trigger window comes back with its signs.
+    std::copy(&savedMileMarked[0][0], &savedMileMarked[0][0] + ReelCount * StripLength, &mileMarked[0][0]);
+    std::copy(&savedMileValue[0][0], &savedMileValue[0][0] + ReelCount * StripLength, &mileValue[0][0]);
+}
+
+void VuvoduduSlotGameClass::StartFreeSpinMusic() {
+    if (freeSpinMusic) freeSpinMusic->Play(MusicVolumePercent());
+}
+void VuvoduduSlotGameClass::StopFreeSpinMusic() {
+    if (freeSpinMusic) freeSpinMusic->Stop();
+}
+
+// ----- Sounds -----
+
+void VuvoduduSlotGameClass::PlayFeatureTriggerSound() {
+    if (freeSpinsTriggered) {
+        if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("CMileBonus.mp3"));
+    } else if (inGameBonusTriggered && inGameBonusKind == ScatterPick) {
+        if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("CScatterBonus.mp3"));
+    } else {
+        // The ride starts silently: an empty sample takes the old one's place.
+        featureTriggerSample.reset(new ZandorSample());
+    }
+}
+
+void VuvoduduSlotGameClass::SelectReelStopSound() {
+    char name[32];
+    std::snprintf(name, sizeof name, "CReelStop%u.mp3", RandomUInt32() % 5 + 1);
+    if (reelStopSample) reelStopSample->OpenStream(SoundPath(name));
+}
+
+void VuvoduduSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
+    if (!freeSpinsRunning || reel < 0 || reel >= ReelCount) return;
+    int32_t largest = 0;
+    for (int32_t slot = 0; slot < RowCount; ++slot)
+        largest = std::max(largest, MilesAt(reel, reelPositions[reel][slot]));
+    if (largest > 0) PlayOnceIfAudible(mileMarkerSamples[(largest - 1) / 2], EffectsVolumePercent());
+}
+
+void VuvoduduSlotGameClass::UpdateSounds() {
+    if (freeSpinsRunning && freeSpinMusic) freeSpinMusic->Update();
+    UpdateCountUpLoop();
+    // The map button is drawn last, over every screen of the machine.
+    if (ZandorSurface* button = mapButtonPictures[(mapShown ? 2 : 0) + (mapHover ? 1 : 0)])
+        button->Draw(MapButtonPosition.x, MapButtonPosition.y);
+}
+
+void VuvoduduSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "CReelStop1.mp3"},   {leverSample, "CLeverPull.mp3"},
+        {spinMusicSample, "CStoryboard.mp3"}, {featureTriggerSample, "CMileBonus.mp3"},
+        {extraSample, "CWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    OpenOwnStream(countUpLoopSample, "CCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "CStinger.wav");
+    MakeIfEmpty(freeSpinMusic)->Load(SoundPath("CFreeSpinMusic.mp3"));
+    freeSpinMusic->SetRelayPoint(FreeSpinMusicRelayMs);
+    OpenOwnStream(engineSample, "CEngineLoop.wav");
+    engineSample->SetPlaybackRate(EngineSampleRate);
+    OpenOwnStream(plinkSample, "CMilePlink.mp3");
+    char name[40];
+    for (int32_t i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "CMileMarker%d.mp3", i + 1);
+        OpenOwnStream(mileMarkerSamples[i], name);
+    }
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "CScatterCredits%d.mp3", i + 1);
+        OpenOwnStream(scatterCreditSamples[i], name);
+    }
+    OpenOwnStream(scatterWinAllSample, "CScatterWinAll.mp3");
+}
+
+void VuvoduduSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    freeSpinMusic.reset();
+    engineSample.reset();
+    plinkSample.reset();
+    for (Owned<ZandorSample>& sample : mileMarkerSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : scatterCreditSamples)
+        sample.reset();
+    scatterWinAllSample.reset();
+}
+
+// ----- Graphics -----
+
+void VuvoduduSlotGameClass::LoadGraphics() {
+    char name[200];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(freeSpinBackground);
+        MakeIfEmpty(reelRimsPicture);
+        logoAnimation.AllocateFrames(10);
+        for (int32_t i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlate\\BaseBackground.psd", false);
+        freeSpinBackground->LoadFromFolder("ReelPlate\\FreeBackground.psd", false);
+        reelRimsPicture->LoadFromFolder("ReelPlate\\ReelRims.psd", true);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\screen%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\20SkittleL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("ReelPlate\\20SkittleR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35: {
+        const int32_t first = loadProgress == 30 ? 0 : 4;
+        const int32_t last = loadProgress == 30 ? 4 : AnimationCount;
+        for (int32_t i = first; i < last; ++i) {
+            const std::string pattern = std::string(LowerSymbolsFolder) + SymbolAnimations[i].pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, SymbolAnimations[i].alpha, AnimationFrameMs, 0,
+                                           nullptr, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 40: {
+        logoAnimation.LoadFrames(
+            (std::string(LowerReelPlateFolder) + "LogoBoxAnim\\LogoBoxLogo.%02d.psd").c_str(), 0, false, 83,
+            0, nullptr, false);
+        SetGraphicsFolder(LowerReelPlateFolder);
+        MakeIfEmpty(mapPicture)->LoadFromFolder("BaseMap\\BaseMap.psd", false);
+        MakeIfEmpty(positionDotPicture)->LoadFromFolder("BaseMap\\PositionDot.psd", true);
+        for (int32_t town = 0; town < 6; ++town)
+            MakeIfEmpty(townReachedPictures[town])->LoadFromFolder(Towns[town].reachedPicture, true);
+        for (int32_t town = 0; town < 6; ++town)
+            MakeIfEmpty(townPictures[town])->LoadFromFolder(Towns[town].picture, true);
+        MakeIfEmpty(rideOnHighlight)->LoadFromFolder("BaseMap\\RideOnMO.psd", false);
+        MakeIfEmpty(spinNowHighlight)->LoadFromFolder("BaseMap\\SpinNowMO.psd", false);
+        loadProgress = 45;
+        break;
+    }
+    case 45: {
+        SetGraphicsFolder(LowerSymbolsFolder);
+        for (int32_t i = 0; i < MileSignCount; ++i) {
+            std::snprintf(name, sizeof name, "SymbolMiles\\Mile%d.psd", i + 1);
+            MakeIfEmpty(mileSignPictures[i])->LoadFromFolder(name, true);
+        }
+        for (int32_t i = 0; i < 6; ++i) {
+            std::snprintf(name, sizeof name, "ScatterSpin\\ScatterSpin.%02d.psd", i);
+            MakeIfEmpty(scatterSpinFrames[i])->LoadFromFolder(name, true);
+        }
+        MakeIfEmpty(pickOnePicture)->LoadFromFolder("PickOne.psd", true);
+        SetGraphicsFolder(LowerReelPlateFolder);
+        MakeIfEmpty(collectAllPicture)->LoadFromFolder("CollectAll.psd", false);
+        MakeIfEmpty(collectAllGrayPicture)->LoadFromFolder("CollectAllGray.psd", true);
+        const std::string fonts = std::string(GfxFolder) + "ReelPlate\\";
+        MakeIfEmpty(pickFont)->Init(28, 49, fonts + "Font.psd", 10, PickFontWidths, 10, '0');
+        MakeIfEmpty(pickFontGray)->Init(28, 49, fonts + "FontGray.psd", 10, PickFontWidths, 10, '0');
+        loadProgress = 50;
+        break;
+    }
+    case 50:
+        SetGraphicsFolder(LowerReelPlateFolder);
+        for (int32_t i = 0; i < 4; ++i)
+            MakeIfEmpty(mapButtonPictures[i])->LoadFromFolder(MapButtonFiles[i], false);
+        loadProgress = 100;
+        break;
+    default:
+        loadProgress = 100;
+        break;
+    }
+}
+
+void VuvoduduSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    reelRimsPicture.reset();
+    freeSpinBackground.reset();
+    const auto freeAll = [](auto& pictures) {
+        for (Owned<ZandorSurface>& picture : pictures)
+            picture.reset();
+    };
+    freeAll(mileSignPictures);
+    freeAll(townReachedPictures);
+    freeAll(townPictures);
+    freeAll(mapButtonPictures);
+    freeAll(scatterSpinFrames);
+    for (Owned<ZandorSurface>* picture :
+         {&mapPicture, &positionDotPicture, &rideOnHighlight, &spinNowHighlight, &pickOnePicture,
+          &collectAllPicture, &collectAllGrayPicture})
+        picture->reset();
+    pickFont.reset();
+    pickFontGray.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
