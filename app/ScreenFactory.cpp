@@ -17,6 +17,7 @@
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/EasterMunny/EasterMunny.h"
+#include "machines/Halloween/Halloween.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
@@ -141,7 +142,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 69 RivIduvuSlotGameClass
     Construct<RivIduvuSlotGameClass>,
     nullptr, // 70 RevovUredudSlotGameClass
-    nullptr, // 71 HalloweenSlotGameClass
+    // 71 HalloweenSlotGameClass
+    Construct<HalloweenSlotGameClass>,
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
     nullptr, // 73 SnowballWarsSlotGameClass
     nullptr, // 74 VurazuriVidovaSlotGameClass

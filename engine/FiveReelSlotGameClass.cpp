@@ -158,6 +158,9 @@ int32_t FiveReelSlotGameClass::EffectsVolumePercent() {
 int32_t FiveReelSlotGameClass::MusicVolumePercent() {
     return Preferences.musicVolume * 100 / 255;
 }
+int32_t FiveReelSlotGameClass::AmbienceVolumePercent() {
+    return Preferences.ambienceVolume * 100 / 255;
+}
 
 // The base answers of the contract: empty bodies and "no".
 void FiveReelSlotGameClass::OnBalanceModeChanged() {}

@@ -551,6 +551,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The effects and music volumes of the preferences, in per cent, as sounds are started with them.
     static int32_t EffectsVolumePercent();
     static int32_t MusicVolumePercent();
+    // The ambience volume of the preferences, in per cent, for machines with an ambience of their own.
+    static int32_t AmbienceVolumePercent();
 
     // Steps of the spin road.
     void UpdateStartReels();

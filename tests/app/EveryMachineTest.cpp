@@ -15,6 +15,7 @@
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelStatistics.h"
 #include "platform/Files.h"
+#include "platform/Input.h"
 #include "tests/support/MachineDriver.h"
 
 namespace {
@@ -91,6 +92,7 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     int32_t previousState = machine->spinState;
     uint8_t inFreeSpins = 0;
     std::minstd_rand player(2024);
+    bool clickDue = false;
     auto balanceAndMeter = [&] { return Balance(mode) + machine->creditMeter * denomination; };
 
     for (int frame = 0; frame < 600000; ++frame) {
@@ -121,11 +123,20 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
             if (spins >= SpinsPerMode) break;
         }
         // Space collects, clears and spins again. A bonus game or feature of the machine's own is played
-        // by a click now and then, anywhere on the screen.
+        // by a click now and then, anywhere on the screen: the pointer moves there a frame before the
+        // click, as a player's would, so that what answers to the pointer's rest has seen it.
         if (state >= SpinState::BonusGame || machine->IsInBonusState()) {
-            if (player() % 10 == 0)
-                manager->OnLeftButtonDown(static_cast<int>(player() % 800), static_cast<int>(player() % 600));
+            if (clickDue) {
+                manager->OnLeftButtonDown(GetInputRecord().mouseX, GetInputRecord().mouseY);
+                clickDue = false;
+            } else if (player() % 10 == 0) {
+                GetInputRecord().mouseX = static_cast<int>(player() % 800);
+                GetInputRecord().mouseY = static_cast<int>(player() % 600);
+                manager->OnMouseMove(GetInputRecord().mouseX, GetInputRecord().mouseY);
+                clickDue = true;
+            }
         } else {
+            clickDue = false;
             manager->OnChar(' ');
         }
         Frame(16);

@@ -1,8 +1,10 @@
 // The count-up loop every machine with one shares: whatever its period, the loop plays on to the end of
 // the period it was in when the count-up stopped, the stinger sounds there and the loop fades out.
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "casino/LocalPreferences.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "tests/engine/TestMachine.h"
@@ -190,4 +192,26 @@ TEST_F(SharedSounds, TriggerSymbolAnticipationOnTheReelsGiven) {
             EXPECT_EQ(machine.anticipationSamples[step]->IsPlaying(), c.plays[step]) << step;
     }
 }
+// The three volumes of the preferences (0 to 255) as sounds are started with them, in whole per cent.
+class VolumeProbe : public TestMachine {
+  public:
+    using FiveReelSlotGameClass::AmbienceVolumePercent;
+    using FiveReelSlotGameClass::EffectsVolumePercent;
+    using FiveReelSlotGameClass::MusicVolumePercent;
+};
+
+TEST_F(MachineSounds, PreferenceVolumesInWholePerCent) {
+    const LocalPreferences saved = Preferences;
+    for (const auto& [value, percent] : {std::pair{0, 0}, std::pair{2, 0}, std::pair{3, 1},
+                                         std::pair{128, 50}, std::pair{254, 99}, std::pair{255, 100}}) {
+        Preferences.ambienceVolume = static_cast<uint8_t>(value);
+        Preferences.effectsVolume = static_cast<uint8_t>(255 - value);
+        Preferences.musicVolume = static_cast<uint8_t>(value);
+        EXPECT_EQ(VolumeProbe::AmbienceVolumePercent(), percent) << value;
+        EXPECT_EQ(VolumeProbe::MusicVolumePercent(), percent) << value;
+        EXPECT_EQ(VolumeProbe::EffectsVolumePercent(), (255 - value) * 100 / 255) << value;
+    }
+    Preferences = saved;
+}
+
 } // namespace
