@@ -10,7 +10,7 @@
 namespace {
 
 using namespace VezudoVavav;
-using VezudoVavavSpecial = VezudoVavavTest;
+using VezudoVavavFreeSpinAward = VezudoVavavTest;
 using Machine = VezudoVavavSlotGameClass;
 
 constexpr int32_t W = WildSymbol;
@@ -69,7 +69,7 @@ SpecialRun PlaySpecial(VezudoVavavTest& test, TestVezudoVavav& machine,
     return run;
 }
 
-TEST_F(VezudoVavavSpecial, TriggersOnlyInFreeSpinsWithASpecialOnAnOuterReelAndAWild) {
+TEST_F(VezudoVavavFreeSpinAward, TriggersOnlyInFreeSpinsWithASpecialOnAnOuterReelAndAWild) {
     struct Case {
         int32_t window[ReelCount][RowCount];
         int32_t kind;
@@ -98,7 +98,7 @@ TEST_F(VezudoVavavSpecial, TriggersOnlyInFreeSpinsWithASpecialOnAnOuterReelAndAW
     EXPECT_EQ(machine.inGameBonusTriggered, 0);
 }
 
-TEST_F(VezudoVavavSpecial, TwoSpecialsAndTwoWildsFlyFourTimesAndCountEachWildOnce) {
+TEST_F(VezudoVavavFreeSpinAward, TwoSpecialsAndTwoWildsFlyFourTimesAndCountEachWildOnce) {
     TestVezudoVavav machine(nullptr, 0);
     StopFreeSpin(machine, {{S, 1, 2}, {W, 3, 4}, {5, W, 6}, {7, 8, 1}, {2, S, 3}});
     ASSERT_EQ(machine.inGameBonusTriggered, 1);
@@ -116,7 +116,7 @@ TEST_F(VezudoVavavSpecial, TwoSpecialsAndTwoWildsFlyFourTimesAndCountEachWildOnc
     EXPECT_GT(run.resolved - run.revealStateStart, 2000u);
 }
 
-TEST_F(VezudoVavavSpecial, AMultiplierOfTwentyPaysTheSpinTwentyOneTimes) {
+TEST_F(VezudoVavavFreeSpinAward, AMultiplierOfTwentyPaysTheSpinTwentyOneTimes) {
     TestVezudoVavav machine(nullptr, 0);
     StopFreeSpin(machine, {{S, 8, 3}, {W, 8, 4}, {1, 8, 5}, {6, 7, 2}, {3, 4, 6}});
     const int32_t first = machine.freeSpinWin;
@@ -127,7 +127,7 @@ TEST_F(VezudoVavavSpecial, AMultiplierOfTwentyPaysTheSpinTwentyOneTimes) {
     EXPECT_EQ(machine.lastWin, 21 * first);
 }
 
-TEST_F(VezudoVavavSpecial, ExtraSpinsAloneKeepTheMultiplierAndAddTheirSum) {
+TEST_F(VezudoVavavFreeSpinAward, ExtraSpinsAloneKeepTheMultiplierAndAddTheirSum) {
     TestVezudoVavav machine(nullptr, 0);
     StopFreeSpin(machine, {{S, 1, 2}, {W, 3, 4}, {5, W, 6}, {7, 8, 1}, {2, 4, 3}});
     const int32_t first = machine.freeSpinWin;
@@ -145,7 +145,7 @@ TEST_F(VezudoVavavSpecial, ExtraSpinsAloneKeepTheMultiplierAndAddTheirSum) {
     EXPECT_EQ(machine.cellRevealed[0 * 5 + 1], 0);
 }
 
-TEST_F(VezudoVavavSpecial, AwardsFollowTheirThresholds) {
+TEST_F(VezudoVavavFreeSpinAward, AwardsFollowTheirThresholds) {
     TestVezudoVavav machine(nullptr, 0);
     StopFreeSpin(machine, {{S, 1, 2}, {W, W, W}, {W, W, W}, {W, W, W}, {2, 4, 3}});
     for (int round = 0; round < 50; ++round) {
@@ -164,7 +164,7 @@ TEST_F(VezudoVavavSpecial, AwardsFollowTheirThresholds) {
     EXPECT_EQ(machine.wildFlights.size(), 9u);
 }
 
-TEST_F(VezudoVavavSpecial, TriggerIsSilentAndFreesTheSampleItReplaces) {
+TEST_F(VezudoVavavFreeSpinAward, TriggerIsSilentAndFreesTheSampleItReplaces) {
     for (const char* name : {"FPBonus.mp3", "FPScatterBonus.mp3"})
         root.WriteFile(std::string("Sounds/SlotGames/VezudoVavav/") + name, SoundFixtures::SteadyWav(4.0));
     TestVezudoVavav machine(nullptr, 0);
