@@ -55,3 +55,14 @@ void FiveReelSlotGameClass::RestartAllSymbolAnimations(std::span<FrameAnimation>
     for (FrameAnimation& animation : animations)
         animation.Restart();
 }
+
+void FiveReelSlotGameClass::DrawWinCellAnimations(std::span<FrameAnimation> animations, Point offset) {
+    const int32_t count = static_cast<int32_t>(animations.size());
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || symbol < 1 || symbol > count) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            animations[symbol - 1].DrawCurrentFrame(cell.x + offset.x, cell.y + offset.y);
+        }
+}

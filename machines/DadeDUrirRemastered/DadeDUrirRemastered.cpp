@@ -362,13 +362,7 @@ void DadeDUrirRemasteredSlotGameClass::DrawReel(int32_t reel) {
 void DadeDUrirRemasteredSlotGameClass::DrawWinningSymbols() {
     for (FrameAnimation& animation : symbolAnimations)
         animation.UpdateHoldLast(0);
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            const int32_t symbol = reelWindow[reel][row];
-            if (!winCells[reel][row] || symbol < 1 || symbol > SymbolCount) continue;
-            const Point cell = cellPositions[reel * RowCount + row];
-            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x, cell.y);
-        }
+    DrawWinCellAnimations(symbolAnimations);
 }
 
 void DadeDUrirRemasteredSlotGameClass::DrawBonusTrigger() {

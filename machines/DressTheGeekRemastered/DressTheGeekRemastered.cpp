@@ -301,14 +301,7 @@ constexpr int32_t AnimationOffsetY = -33;
 void DressTheGeekRemasteredSlotGameClass::DrawWinningSymbols() {
     for (FrameAnimation& animation : symbolAnimations)
         animation.Update();
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            const int32_t symbol = reelWindow[reel][row];
-            if (!winCells[reel][row] || symbol < 1 || symbol > SymbolCount) continue;
-            const Point cell = cellPositions[reel * RowCount + row];
-            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x + AnimationOffsetX,
-                                                          cell.y + AnimationOffsetY);
-        }
+    DrawWinCellAnimations(symbolAnimations, {AnimationOffsetX, AnimationOffsetY});
 }
 
 void DressTheGeekRemasteredSlotGameClass::DrawBonusTrigger() {

@@ -8,6 +8,7 @@
 #include "media/ZandorSurface.h"
 #include "tests/engine/TestMachine.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -79,6 +80,38 @@ TEST_F(BonusLineBodies, TriggerAnimationDrawsOnMarkedCellsOfItsSymbolAndStepsOnc
     platform.Advance(1);
     machine.DrawBonusSymbolAnimation(animation, 9);
     EXPECT_EQ(animation.GetPosition(), (position + 1) % 2);
+}
+
+TEST_F(BonusLineBodies, WinCellAnimationsDrawEachMarkedCellsSymbolMovedByTheOffset) {
+    TestMachine machine;
+    // Symbol 1 red, symbol 2 green; symbol 3 has no animation.
+    FrameAnimation animations[2];
+    for (int i = 0; i < 2; ++i) {
+        animations[i].AllocateFrames(1);
+        animations[i].SetFrame(0, std::shared_ptr<ZandorSurface>(
+                                      SolidPicture(20, 20, i == 0 ? 255 : 0, i == 1 ? 255 : 0, 0).release()));
+    }
+    for (auto& reel : machine.reelWindow)
+        for (int32_t& cell : reel)
+            cell = 1;
+    machine.reelWindow[0][0] = 1; // marked
+    machine.reelWindow[1][1] = 2; // marked
+    machine.reelWindow[2][2] = 3; // marked, no animation
+    machine.reelWindow[3][0] = 1; // not marked
+    machine.winCells[0][0] = machine.winCells[1][1] = machine.winCells[2][2] = 1;
+
+    FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+    machine.DrawWinCellAnimations(animations, {-10, -10});
+    auto colourAt = [&](int reel, int row, int dx, int dy) {
+        const Point cell = machine.cellPositions[reel * RowCount + row];
+        return platform.PixelAt(cell.x + dx, cell.y + dy) & 0xFFFFFF;
+    };
+    EXPECT_NE(colourAt(0, 0, -5, -5), 0u);
+    EXPECT_NE(colourAt(1, 1, -5, -5), 0u);
+    EXPECT_NE(colourAt(0, 0, -5, -5), colourAt(1, 1, -5, -5));
+    EXPECT_EQ(colourAt(0, 0, 15, 15), 0u); // past the moved frame
+    EXPECT_EQ(colourAt(2, 2, -5, -5), 0u);
+    EXPECT_EQ(colourAt(3, 0, -5, -5), 0u);
 }
 
 } // namespace
