@@ -66,3 +66,14 @@ void FiveReelSlotGameClass::DrawWinCellAnimations(std::span<FrameAnimation> anim
             animations[symbol - 1].DrawCurrentFrame(cell.x + offset.x, cell.y + offset.y);
         }
 }
+
+void FiveReelSlotGameClass::DrawWinCellAnimations(
+    const std::function<FrameAnimation*(int32_t symbol)>& animationOf) {
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (FrameAnimation* animation = animationOf(reelWindow[reel][row]))
+                animation->DrawCurrentFrame(cell.x, cell.y);
+        }
+}

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 
 #include "casino/SlotStatisticsBlock.h"
@@ -269,9 +270,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Slot 81: restarts the machine's symbol animations, the list given by the machine.
     void RestartAllSymbolAnimations(std::span<FrameAnimation> animations);
     // Draws, on each cell marked in winCells, the animation of the symbol it shows (animations[symbol
-    // - 1]; a symbol without one draws nothing), moved by offset from the cell's corner. The machine
-    // steps its animations first, each its own way.
+    // - 1], or what animationOf answers; a symbol without one draws nothing), moved by offset from the
+    // cell's corner. The machine steps its animations first, each its own way.
     void DrawWinCellAnimations(std::span<FrameAnimation> animations, Point offset = {});
+    void DrawWinCellAnimations(const std::function<FrameAnimation*(int32_t symbol)>& animationOf);
     // Slot 117 of machines that animate marked cells: which cells a reel at rest leaves to the
     // machine's animations.
     struct AnimatedCellsRule {

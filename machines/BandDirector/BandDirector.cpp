@@ -244,13 +244,7 @@ FrameAnimation* BandDirectorSlotGameClass::AnimationOf(int32_t symbol) {
 void BandDirectorSlotGameClass::DrawWinningSymbols() {
     for (FrameAnimation& animation : symbolAnimations)
         animation.Update();
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            if (!winCells[reel][row]) continue;
-            FrameAnimation* animation = AnimationOf(reelWindow[reel][row]);
-            const Point cell = cellPositions[reel * RowCount + row];
-            if (animation) animation->DrawCurrentFrame(cell.x, cell.y);
-        }
+    DrawWinCellAnimations([this](int32_t symbol) { return AnimationOf(symbol); });
 }
 
 void BandDirectorSlotGameClass::DrawBonusTrigger() {

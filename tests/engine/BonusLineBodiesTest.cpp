@@ -112,6 +112,14 @@ TEST_F(BonusLineBodies, WinCellAnimationsDrawEachMarkedCellsSymbolMovedByTheOffs
     EXPECT_EQ(colourAt(0, 0, 15, 15), 0u); // past the moved frame
     EXPECT_EQ(colourAt(2, 2, -5, -5), 0u);
     EXPECT_EQ(colourAt(3, 0, -5, -5), 0u);
+
+    // Through a lookup of the machine's own: only symbol 2 has one here, drawn at the cell.
+    FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+    machine.DrawWinCellAnimations([&](int32_t symbol) { return symbol == 2 ? &animations[0] : nullptr; });
+    EXPECT_EQ(colourAt(0, 0, 5, 5), 0u);
+    EXPECT_EQ(colourAt(1, 1, 5, 5), colourAt(1, 1, 15, 15));
+    EXPECT_NE(colourAt(1, 1, 5, 5), 0u);
+    EXPECT_EQ(colourAt(1, 1, -5, -5), 0u);
 }
 
 } // namespace
