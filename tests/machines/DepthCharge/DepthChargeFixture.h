@@ -15,8 +15,8 @@ using Stops = std::array<int32_t, ReelCount>;
 // The machine as the tests steer it.
 class TestDepthCharge : public DrivenMachine<DepthChargeSlotGameClass> {
   public:
-    using DrivenMachine::DrivenMachine;
     using DepthChargeSlotGameClass::CurrentSessionBlock;
+    using DrivenMachine::DrivenMachine;
 
     // Everything a spin's evaluation leaves behind, cleared as the engine does before a spin.
     void ClearWins() {
@@ -66,14 +66,29 @@ class DepthChargeTest : public MachineTest {
   protected:
     // Every sound the machine opens, long enough to play through a test.
     void WriteAllSounds() {
-        std::vector<std::string> names = {"DCLeverPull.mp3", "DCStoryboard.mp3", "DCBonus.mp3",
-                                          "DCWild.mp3", "DCInGameBonusTrig.mp3", "DCInGameBonusTrig2.mp3",
-                                          "DCInGameMusic.mp3", "DCUnderwaterLoop.wav", "DCSubPass.mp3",
-                                          "DCBattleship.mp3", "DCCaptainsHat.mp3", "DCCaptainsPin.mp3",
-                                          "DCPeriscope.mp3", "DCSub.mp3", "DCTorpedo.mp3", "DCScatter.mp3",
-                                          "DCIntro.mp3", "DCSmalljack.mp3", "DCLargejack.mp3",
-                                          "BonusGame/DCBonusMusic.mp3", "BonusGame/DCSubSink.mp3",
-                                          "BonusGame/DCLaunchCharge1.mp3", "BonusGame/DCLaunchCharge2.mp3"};
+        std::vector<std::string> names = {"DCLeverPull.mp3",
+                                          "DCStoryboard.mp3",
+                                          "DCBonus.mp3",
+                                          "DCWild.mp3",
+                                          "DCInGameBonusTrig.mp3",
+                                          "DCInGameBonusTrig2.mp3",
+                                          "DCInGameMusic.mp3",
+                                          "DCUnderwaterLoop.wav",
+                                          "DCSubPass.mp3",
+                                          "DCBattleship.mp3",
+                                          "DCCaptainsHat.mp3",
+                                          "DCCaptainsPin.mp3",
+                                          "DCPeriscope.mp3",
+                                          "DCSub.mp3",
+                                          "DCTorpedo.mp3",
+                                          "DCScatter.mp3",
+                                          "DCIntro.mp3",
+                                          "DCSmalljack.mp3",
+                                          "DCLargejack.mp3",
+                                          "BonusGame/DCBonusMusic.mp3",
+                                          "BonusGame/DCSubSink.mp3",
+                                          "BonusGame/DCLaunchCharge1.mp3",
+                                          "BonusGame/DCLaunchCharge2.mp3"};
         for (int i = 1; i <= 5; ++i) {
             names.push_back("DCReelStop" + std::to_string(i) + ".mp3");
             names.push_back("DCBonusTrigs" + std::to_string(i) + ".mp3");

@@ -92,7 +92,8 @@ TEST_F(DepthChargeRules, LineRule) {
 TEST_F(DepthChargeRules, FiveWildsCountOnlyAtFortyFiveCredits) {
     TestDepthCharge machine(nullptr, 0);
     auto fiveWildLines = [&] { return machine.CurrentSessionBlock().words[StatisticsWord::FiveWildLines]; };
-    for (const auto& [lines, bet, counted] : {std::tuple{9, 5, 1}, std::tuple{9, 4, 0}, std::tuple{8, 5, 0}}) {
+    for (const auto& [lines, bet, counted] :
+         {std::tuple{9, 5, 1}, std::tuple{9, 4, 0}, std::tuple{8, 5, 0}}) {
         SCOPED_TRACE(std::to_string(lines) + " x " + std::to_string(bet));
         const uint32_t before = fiveWildLines();
         machine.SetBet(lines, bet);
@@ -323,7 +324,8 @@ TEST_F(DepthChargeRules, ForcedBonusSpinEndsPendingTheBonusGame) {
     machine.Ready();
     machine.scriptedStops.push_back({38, 39, 33, 39, 38});
     machine.Spin();
-    ASSERT_TRUE(RunFrames(machine, [&] { return machine.spinState == SpinState::FeaturePending; }, 20000));
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.spinState == SpinState::FeaturePending; }, 20000));
     EXPECT_EQ(machine.bonusTriggered, 1);
     EXPECT_EQ(machine.CountOnWindow(M::Bonus), 5);
     // Reels 1, 2 and 3 sounded; reel 4 after one and reel 5 after two.

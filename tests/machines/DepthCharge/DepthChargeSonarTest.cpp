@@ -53,7 +53,8 @@ TEST_F(DepthChargeSonar, CellsOfScatterRedChargeBonusAndWildNeverTurnWild) {
                     if (machine.reelStrips[reel][position] >= 9) {
                         EXPECT_EQ(machine.stripHiddenCharge[reel][position], 0) << reel << " " << position;
                     }
-            ASSERT_TRUE(RunFrames(machine, [&] { return machine.spinState != M::Sonar; }, 120000));
+            ASSERT_TRUE(RunFrames(
+                machine, [&] { return machine.spinState != M::Sonar; }, 120000));
             for (int32_t reel = 0; reel < ReelCount; ++reel)
                 for (int32_t row = 0; row < RowCount; ++row)
                     if (machine.reelWindow[reel][row] >= 9) {
@@ -125,7 +126,8 @@ TEST_F(DepthChargeSonar, ASonarThatFindsNothingEndsAtOnce) {
     TestDepthCharge machine(nullptr, 0);
     machine.LoadSounds();
     machine.Ready();
-    const int32_t window[ReelCount][RowCount] = {{10, 12, 12}, {12, 12, 9}, {11, 12, 9}, {12, 12, 12}, {12, 12, 10}};
+    const int32_t window[ReelCount][RowCount] = {
+        {10, 12, 12}, {12, 12, 9}, {11, 12, 9}, {12, 12, 12}, {12, 12, 10}};
     const Stops stops = {10, 20, 30, 40, 50};
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         std::fill(std::begin(machine.reelStrips[reel]), std::end(machine.reelStrips[reel]), M::Scatter);
@@ -175,7 +177,8 @@ TEST_F(DepthChargeSonar, ASonarWildJoinsALineOnBothSides) {
     EXPECT_EQ(machine.sonarReel, 2);
     EXPECT_EQ(machine.sonarRow, 1);
     EXPECT_EQ(machine.chargeFalling, 1);
-    ASSERT_TRUE(RunFrames(machine, [&] { return machine.spinState != M::Sonar; }, 10000));
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.spinState != M::Sonar; }, 10000));
     EXPECT_EQ(machine.wildCell[2 * RowCount + 1], 1);
     EXPECT_EQ(machine.reelWindow[2][1], M::Battleship);
     EXPECT_EQ(machine.lineWins[0], 200 * 2);
@@ -200,7 +203,8 @@ TEST_F(DepthChargeSonar, TheBonusGameFollowsTheSonarWithTheSameBonusCount) {
     machine.Ready(1000, 9, 1, 1);
     machine.scriptedStops.push_back(BothFeatures);
     machine.Spin();
-    ASSERT_TRUE(RunFrames(machine, [&] { return machine.spinState == M::Sonar; }, 30000));
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.spinState == M::Sonar; }, 30000));
     EXPECT_EQ(machine.bonusTriggered, 1);
     EXPECT_EQ(machine.featureTriggerSample->Path(), "");
     const float clouds = machine.cloudsX;
@@ -219,7 +223,8 @@ TEST_F(DepthChargeSonar, TheBonusGameFollowsTheSonarWithTheSameBonusCount) {
     EXPECT_EQ(machine.bonusTriggered, 1);
     EXPECT_EQ(machine.CountOnWindow(M::Bonus), 3);
     EXPECT_FALSE(machine.sonarMusic->IsPlaying());
-    ASSERT_TRUE(RunFrames(machine, [&] { return machine.spinState == M::BonusIntro; }, 10000));
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.spinState == M::BonusIntro; }, 10000));
     EXPECT_EQ(machine.picksLeft, 4);
     EXPECT_TRUE(machine.bonusMusic->IsPlaying());
     machine.UnloadSounds();
