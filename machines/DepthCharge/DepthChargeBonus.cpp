@@ -676,7 +676,7 @@ void DepthChargeSlotGameClass::DrawCharge() {
     if (spinState == ChargeSinking && chargeMisses) {
         // A charge that missed fades out as it sinks.
         const int32_t alpha = 255 - FadeAlpha(timeGetTime() - leverStepTime, 7);
-        picture->DrawBlendedAlphaChannel(x, y, alpha);
+        picture->DrawBlended(x, y, alpha);
         return;
     }
     picture->DrawScaled(x, y, charge.scale);

@@ -200,6 +200,53 @@ TEST_F(DepthChargeBonus, ACaughtSubmarineMultipliesTheAward) {
     machine.UnloadSounds();
 }
 
+// Only a mine hit directly by a charge can catch the submarine, on a draw of 15 or less, when its
+// explosion touches the submarine; a chain explosion never does.
+TEST_F(DepthChargeBonus, OnlyADirectHitOnTheSixteenPerCentDrawCatchesTheSubmarine) {
+    struct Case {
+        const char* name;
+        uint32_t draw; // modulo 100
+        float subX;
+        bool caught;
+    };
+    for (const Case& c :
+         {Case{"draw 15, touching", 15, 0.0f, true}, Case{"draw 0, touching", 0, 0.0f, true},
+          Case{"draw 16, touching", 16, 0.0f, false}, Case{"draw 15, too far", 15, 150.0f, false}}) {
+        SCOPED_TRACE(c.name);
+        TestDepthCharge machine(nullptr, 0);
+        StartBonus(machine, 3);
+        machine.mines[7].size = 2;
+        machine.subX = c.subX;
+        machine.subY = 262.0f;
+        machine.subStopped = 1;
+        machine.spinState = M::ChargeSinking;
+        machine.chargeMisses = 0;
+        machine.targetMine = 7;
+        machine.charge.y = machine.charge.endY = 298.0f;
+        machine.splashTime = timeGetTime();
+        SeedRandom(SeedWhoseFirstDraw([&](uint32_t draw) { return draw % 100 == c.draw; }));
+        machine.UpdateBonusGame();
+        EXPECT_EQ(machine.spinState, M::MineExploding);
+        EXPECT_EQ(machine.mines[7].state, M::Exploding);
+        EXPECT_EQ(machine.subHit, c.caught ? 1 : 0);
+        EXPECT_EQ(machine.subExploding, c.caught ? 1 : 0);
+    }
+
+    // Mine 0's chain sets off mine 7 beside the submarine: the submarine sails on.
+    TestDepthCharge machine(nullptr, 0);
+    StartBonus(machine, 3);
+    machine.mines[7].size = 0;
+    machine.subX = 0.0f;
+    machine.subStopped = 1;
+    machine.spinState = M::MineExploding;
+    SeedRandom(SeedWhoseFirstDraw([](uint32_t draw) { return draw % 100 < 15; }));
+    machine.ChainReaction(0);
+    EXPECT_EQ(machine.mines[7].state, M::Exploding);
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.mines[7].state == M::Gone; }, 10000));
+    EXPECT_EQ(machine.subHit, 0);
+}
+
 // Three sounds for four multipliers: the x 5 box plays the x 4 box's sound.
 TEST_F(DepthChargeBonus, EveryBoxPlaysOneOfTheThreeMultiplierSounds) {
     WriteAllSounds();
