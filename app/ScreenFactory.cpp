@@ -12,6 +12,7 @@
 #include "machines/Chocolate/Chocolate.h"
 #include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
+#include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DirivEdov/DirivEdov.h"
@@ -90,7 +91,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 32 EasterMunnySlotGameClass
     Construct<EasterMunnySlotGameClass>,
     nullptr, // 33 FireworksSlotGameClass
-    nullptr, // 34 DepthChargeSlotGameClass
+    // 34 DepthChargeSlotGameClass
+    Construct<DepthChargeSlotGameClass>,
     nullptr, // 35 MirageSlotGameClass
     // 36 ZezodAzuvuzuvSlotGameClass
     Construct<ZezodAzuvuzuvSlotGameClass>,

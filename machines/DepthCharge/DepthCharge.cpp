@@ -1,0 +1,591 @@
+#include "machines/DepthCharge/DepthCharge.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "platform/Clock.h"
+
+using namespace DepthCharge;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a new stream sample on a file of the machine's sound folder.
+void OpenSample(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+bool ReelShows(const int32_t (&reel)[RowCount], int32_t symbol) {
+    return std::find(std::begin(reel), std::end(reel), symbol) != std::end(reel);
+}
+
+constexpr uint32_t PassingSubCrossingMs = 30000;
+constexpr float PassingSubStartX = -530.0f;
+constexpr float PassingSubEndX = 800.0f;
+constexpr int32_t PassingSubLeftColumn = 47;
+constexpr int32_t PassingSubRightColumn = 753;
+// Left of this the picture's visible part would be empty.
+constexpr int32_t PassingSubHiddenLeft = -484;
+// From here on the picture no longer fits left of the right column.
+constexpr int32_t PassingSubWholeUntil = 225;
+
+} // namespace
+
+DepthChargeSlotGameClass::DepthChargeSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    // The bonus layout is constant data and every bonus record starts defined, so nothing of the
+    // bonus game can be read before StartBonusGame sets it up.
+    InitMachine(MachineGameId);
+}
+
+DepthChargeSlotGameClass::~DepthChargeSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only for its statistics
+    // loaded nothing. Both unloads are safe either way.
+    DepthChargeSlotGameClass::UnloadSounds();
+    DepthChargeSlotGameClass::UnloadGraphics();
+}
+
+const char* DepthChargeSlotGameClass::GetTitle() {
+    return "Ridid Odidir";
+}
+
+int32_t DepthChargeSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    inGameBonusLineIndex = 11;
+    payTablePageCount = 4;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = RedCharge;
+    scatterSymbol = Scatter;
+    passingSub = 0;
+    passingSubX = PassingSubStartX;
+    passingSubY = 56.0f;
+    passingSubTime = timeGetTime();
+    passingSubWait = (RandomUInt32() % 6) * 1000 + 5000;
+    anticipationCounter = 0;
+    std::fill(std::begin(hiddenCharge), std::end(hiddenCharge), 0);
+    std::fill(std::begin(wildCell), std::end(wildCell), 0);
+    sonarFinished = 0;
+    return lineCount;
+}
+
+int32_t DepthChargeSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DepthChargeSlotGameClass::InitReelStrips() {
+    CopyReelStrips(BaseStrips);
+    if (balanceMode != 0)
+        for (const StripChange& change : DreamWorldChanges)
+            reelStrips[change.reel - 1][change.position] = change.dreamWorld;
+    return 0;
+}
+
+void DepthChargeSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DepthChargeSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                   const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void DepthChargeSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontWhite();
+}
+bool DepthChargeSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DepthChargeSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void DepthChargeSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DepthChargeSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t DepthChargeSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DepthChargeSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+void DepthChargeSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerAnywhere();
+}
+void DepthChargeSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void DepthChargeSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DepthChargeSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
+}
+
+void DepthChargeSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+// ----- Wins and triggers -----
+
+int32_t DepthChargeSlotGameClass::LineCellSymbol(int32_t reel, int32_t row) {
+    if (wildCell[reel * RowCount + row]) return Wild;
+    return FiveReelSlotGameClass::LineCellSymbol(reel, row);
+}
+
+int32_t DepthChargeSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void DepthChargeSlotGameClass::CheckInGameBonusTrigger() {
+    // The evaluation that follows a sonar must not start another.
+    if (sonarFinished) return;
+    if (!ReelShows(reelWindow[0], RedCharge) || !ReelShows(reelWindow[ReelCount - 1], RedCharge)) return;
+    inGameBonusTriggered = 1;
+    for (const int32_t reel : {0, ReelCount - 1})
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == RedCharge) winCells[reel][row] = 1;
+}
+
+void DepthChargeSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome >= 0 && forcedOutcome < ForcedOutcomeCount)
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            if (ForcedStops[forcedOutcome][reel] >= 0) stopTargets[reel] = ForcedStops[forcedOutcome][reel];
+    ++forcedOutcome;
+    if (forcedOutcome > ForcedOutcomeCount - 1) forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void DepthChargeSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    if (!symbols) return;
+    auto shows = [symbols](int32_t symbol) {
+        return symbols[0] == symbol || symbols[1] == symbol || symbols[2] == symbol;
+    };
+    bool playBonus = shows(Bonus);
+    if (playBonus && reel == 3 && anticipationCounter < 1) return;
+    if (playBonus && reel == 4 && anticipationCounter < 2) playBonus = false;
+    if (playBonus && anticipationCounter >= 0 && anticipationCounter < ReelCount) {
+        PlayOnceIfAudible(anticipationSamples[anticipationCounter], EffectsVolumePercent());
+        ++anticipationCounter;
+    }
+    if (reel == 0 && shows(RedCharge)) PlayOnceIfAudible(sonarTriggerSamples[0], EffectsVolumePercent());
+    if (reel == ReelCount - 1 && ReelShows(reelWindow[0], RedCharge) && shows(RedCharge))
+        PlayOnceIfAudible(sonarTriggerSamples[1], EffectsVolumePercent());
+}
+
+void DepthChargeSlotGameClass::SelectReelStopSound() {
+    char name[96];
+    std::snprintf(name, sizeof name, ReelStopPattern, static_cast<int>(RandomUInt32() % 5 + 1));
+    MakeIfEmpty(reelStopSample)->OpenStream(name);
+}
+
+void DepthChargeSlotGameClass::PlayFeatureTriggerSound() {
+    if (inGameBonusTriggered) {
+        // The sonar starts in silence.
+        featureTriggerSample.reset(new ZandorSample);
+        return;
+    }
+    MakeIfEmpty(featureTriggerSample)->OpenStream(FeatureTriggerSoundFile);
+}
+
+void DepthChargeSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    // The machine leaves wildSymbol unset: its Wild is named here, so that its own win sound clears
+    // the wild-win byte instead of playing the Wild sample a second time.
+    options.wilds = SymbolsOf({Wild});
+    options.winFile = [this](int32_t symbol) -> const char* {
+        if (symbol != SpeakerPhone) return nullptr;
+        std::snprintf(speakerFile, sizeof speakerFile, SpeakerPattern,
+                      static_cast<int>((RandomUInt32() & 3) + 1));
+        return speakerFile;
+    };
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void DepthChargeSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "DCReelStop1.mp3"},   {leverSample, "DCLeverPull.mp3"},
+        {spinMusicSample, "DCStoryboard.mp3"}, {featureTriggerSample, "DCBonus.mp3"},
+        {extraSample, "DCWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "DCBonusTrigs%d.mp3", i + 1);
+        OpenSample(anticipationSamples[i], name);
+    }
+    MakeIfEmpty(bonusMusic)->Load(BonusMusicFile);
+    bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    MakeIfEmpty(sonarMusic)->Load(SonarMusicFile);
+    sonarMusic->SetRelayPoint(SonarMusicRelayMs);
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "BonusGame\\DCChargeSplash%d.mp3", i + 1);
+        OpenSample(splashSamples[i], name);
+    }
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "BonusGame\\DCExplosion%d.mp3", i + 1);
+        OpenSample(explosionSamples[i], name);
+        std::snprintf(name, sizeof name, "BonusGame\\DCCredits%d.mp3", i + 1);
+        OpenSample(creditsSamples[i], name);
+        std::snprintf(name, sizeof name, "BonusGame\\DCMultiplier%d.mp3", i + 1);
+        OpenSample(multiplierSamples[i], name);
+    }
+    OpenSample(subSinkSample, "BonusGame\\DCSubSink.mp3");
+    OpenSample(sonarTriggerSamples[0], "DCInGameBonusTrig.mp3");
+    OpenSample(sonarTriggerSamples[1], "DCInGameBonusTrig2.mp3");
+    OpenSample(underwaterLoop, "DCUnderwaterLoop.wav");
+    OpenSample(launchSamples[0], "BonusGame\\DCLaunchCharge1.mp3");
+    OpenSample(launchSamples[1], "BonusGame\\DCLaunchCharge2.mp3");
+    OpenSample(subPassSample, "DCSubPass.mp3");
+}
+
+void DepthChargeSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    sonarMusic.reset();
+    for (Owned<ZandorSample>& sample : splashSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : explosionSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : creditsSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : multiplierSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : sonarTriggerSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : launchSamples)
+        sample.reset();
+    subSinkSample.reset();
+    underwaterLoop.reset();
+    subPassSample.reset();
+}
+
+// ----- Graphics -----
+
+void DepthChargeSlotGameClass::LoadGraphics() {
+    char name[128];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(reelsFrame);
+        MakeIfEmpty(passingSubPicture);
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
+        logoAnimation.AllocateFrames(LogoFrames);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlateBDK.psd", false);
+        reelsFrame->LoadFromFolder("BaseGame\\ReelsOverlay.psd", true);
+        passingSubPicture->LoadFromFolder("BaseGame\\ReelsSubmarine.psd", true);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Screen%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        const AnimationLoadStep& step = AnimationLoadSteps[(loadProgress - 30) / 5];
+        for (int i = step.first; i < step.first + step.count; ++i) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 0, false, LogoFrameMs, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    case 50: {
+        const std::string folder = BonusFolder;
+        MakeIfEmpty(bonusFont)->Init(36, 50, folder + "BonusFont.psd", 10, BigDigitWidths, 10, '0');
+        MakeIfEmpty(bonusFontGray)->Init(36, 50, folder + "BonusFontGray.psd", 10, BigDigitWidths, 10, '0');
+        MakeIfEmpty(bonusFontSmall)
+            ->Init(18, 25, folder + "BonusFont18x25.psd", 10, SmallDigitWidths, 10, '0');
+        loadProgress = 55;
+        break;
+    }
+    case 55:
+        SetGraphicsFolder(WildRevealFolder);
+        for (int i = 0; i < WildRevealFrames; ++i) {
+            std::snprintf(name, sizeof name, "WildOverlay.%02d.psd", i);
+            MakeIfEmpty(wildReveal[i])->LoadFromFolder(name, true);
+        }
+        loadProgress = 60;
+        break;
+    case 60:
+        for (Owned<ZandorSurface>& picture : bonusPictures)
+            MakeIfEmpty(picture);
+        for (int i = 0; i < ShipCount; ++i) {
+            MakeIfEmpty(shipPictures[i]);
+            MakeIfEmpty(shipOverPictures[i]);
+        }
+        for (Owned<ZandorSurface>& frame : subFrames)
+            MakeIfEmpty(frame);
+        for (Owned<ZandorSurface>& frame : chainFrames)
+            MakeIfEmpty(frame);
+        for (auto& series : explosionFrames)
+            for (Owned<ZandorSurface>& frame : series)
+                MakeIfEmpty(frame);
+        for (Owned<ZandorSurface>& frame : splashFrames)
+            MakeIfEmpty(frame);
+        MakeIfEmpty(pickShipPicture);
+        loadProgress = 65;
+        break;
+    case 65:
+        SetGraphicsFolder(BonusFolder);
+        for (int i = 0; i < BonusPictureCount; ++i)
+            bonusPictures[i]->LoadFromFolder(BonusPictureFiles[i], i != BonusBackground);
+        loadProgress = 70;
+        break;
+    case 70:
+        SetGraphicsFolder(BonusFolder);
+        for (int i = 0; i < ShipCount; ++i) {
+            std::snprintf(name, sizeof name, "Battleships\\Battleship%d.psd", i + 1);
+            shipPictures[i]->LoadFromFolder(name, true);
+            std::snprintf(name, sizeof name, "Battleships\\Battleship%dMO.psd", i + 1);
+            shipOverPictures[i]->LoadFromFolder(name, true);
+        }
+        loadProgress = 75;
+        break;
+    case 75:
+        SetGraphicsFolder(BonusFolder);
+        for (int i = 0; i < SubFrames; ++i) {
+            std::snprintf(name, sizeof name, "DownSubAnim\\DownSub.%02d.psd", i);
+            subFrames[i]->LoadFromFolder(name, true);
+        }
+        loadProgress = 80;
+        break;
+    case 80:
+        SetGraphicsFolder(BonusFolder);
+        for (int i = 0; i < ChainFrames; ++i) {
+            std::snprintf(name, sizeof name, "DroppingChainAnim\\DroppingChain.%02d.psd", i);
+            chainFrames[i]->LoadFromFolder(name, true);
+        }
+        loadProgress = 85;
+        break;
+    case 85:
+    case 90:
+    case 95: {
+        SetGraphicsFolder(BonusFolder);
+        const int size = (loadProgress - 85) / 5;
+        for (int i = 0; i < ExplosionFrames; ++i) {
+            std::snprintf(name, sizeof name, "MineExplosions\\Explosion%d\\Explosion.%02d.psd", size + 1, i);
+            explosionFrames[size][i]->LoadFromFolder(name, true);
+        }
+        if (loadProgress == 95) {
+            for (int i = 0; i < SplashFrames; ++i) {
+                std::snprintf(name, sizeof name, "SplashAnim\\ChargeSplash.%02d.psd", i);
+                splashFrames[i]->LoadFromFolder(name, true);
+            }
+            pickShipPicture->LoadFromFolder("PickBattleship.psd", true);
+            loadProgress = 100;
+        } else {
+            loadProgress += 5;
+        }
+        break;
+    }
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 100;
+        break;
+    }
+}
+
+void DepthChargeSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    reelsFrame.reset();
+    passingSubPicture.reset();
+    for (Owned<ZandorSurface>& frame : wildReveal)
+        frame.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+void DepthChargeSlotGameClass::UnloadBonusGraphics() {
+    bonusFont.reset();
+    bonusFontGray.reset();
+    bonusFontSmall.reset();
+    for (Owned<ZandorSurface>& picture : bonusPictures)
+        picture.reset();
+    for (int i = 0; i < ShipCount; ++i) {
+        shipPictures[i].reset();
+        shipOverPictures[i].reset();
+    }
+    for (Owned<ZandorSurface>& frame : subFrames)
+        frame.reset();
+    for (Owned<ZandorSurface>& frame : chainFrames)
+        frame.reset();
+    for (auto& series : explosionFrames)
+        for (Owned<ZandorSurface>& frame : series)
+            frame.reset();
+    for (Owned<ZandorSurface>& frame : splashFrames)
+        frame.reset();
+    pickShipPicture.reset();
+}
+
+// ----- Drawing the machine -----
+
+FrameAnimation* DepthChargeSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+bool DepthChargeSlotGameClass::HasWinAnimation(int32_t symbol) {
+    return symbol != TorpedoTube && symbol != RedCharge;
+}
+
+void DepthChargeSlotGameClass::DrawReel(int32_t reel) {
+    AnimatedCellsRule rule;
+    rule.mayAnimate =
+        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&DepthChargeSlotGameClass::HasWinAnimation);
+    DrawReelWithoutAnimatedWinCells(reel, rule);
+}
+
+void DepthChargeSlotGameClass::RestartAnimations() {
+    std::fill(std::begin(hiddenCharge), std::end(hiddenCharge), 0);
+    std::fill(std::begin(wildCell), std::end(wildCell), 0);
+    sonarFinished = 0;
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+void DepthChargeSlotGameClass::DrawWildReveal(int32_t cell, int32_t frame) {
+    if (cell < 0 || cell >= ReelCount * RowCount || frame < 0 || frame >= WildRevealFrames) return;
+    if (!wildReveal[frame]) return;
+    const Point corner = cellPositions[cell];
+    wildReveal[frame]->Draw(corner.x + ExplosionOffset.x, corner.y + ExplosionOffset.y);
+}
+
+void DepthChargeSlotGameClass::DrawWinningSymbols() {
+    for (int i = 0; i < AnimationCount; ++i) {
+        const AnimationFile& file = AnimationFiles[i];
+        switch (file.motion) {
+        case Motion::HoldLast:
+            symbolAnimations[i].UpdateHoldLast(file.holdLastMs);
+            break;
+        case Motion::HoldEnds:
+            symbolAnimations[i].UpdateHoldEnds(file.holdLastMs, file.holdFirstMs);
+            break;
+        case Motion::PingPong:
+            symbolAnimations[i].UpdatePingPong(file.holdLastMs, file.holdFirstMs);
+            break;
+        }
+    }
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t symbol = reelWindow[reel][row];
+            for (int i = 0; i < AnimationCount; ++i) {
+                if (AnimationFiles[i].symbol != symbol) continue;
+                const Point cell = cellPositions[reel * RowCount + row];
+                symbolAnimations[i].DrawCurrentFrame(cell.x + AnimationFiles[i].offset.x,
+                                                     cell.y + AnimationFiles[i].offset.y);
+            }
+        }
+    for (int32_t cell = 0; cell < ReelCount * RowCount; ++cell)
+        if (wildCell[cell]) DrawWildReveal(cell, WildRevealFrames - 1);
+}
+
+void DepthChargeSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* animation = AnimationOf(Bonus);
+    if (!animation) return;
+    animation->UpdateHoldEnds(BonusTriggerHoldLastMs, BonusTriggerHoldFirstMs);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation->DrawCurrentFrame(cell.x + ExplosionOffset.x, cell.y + ExplosionOffset.y);
+            }
+}
+
+void DepthChargeSlotGameClass::DrawReelPlateOverlay() {
+    const uint32_t now = timeGetTime();
+    if (!passingSub) {
+        if (now - passingSubTime <= passingSubWait) return;
+        passingSub = 1;
+        passingSubX = PassingSubStartX;
+        passingSubY = 56.0f;
+        passingSubTime = now;
+        passingSubWait = ((RandomUInt32() & 7) + 5) * 2000;
+        PlayOnceIfAudible(subPassSample, EffectsVolumePercent());
+    }
+    passingSubX = PassingSubStartX + (PassingSubEndX - PassingSubStartX) *
+                                         static_cast<float>(now - passingSubTime) / PassingSubCrossingMs;
+    const int32_t x = static_cast<int32_t>(passingSubX);
+    if (x >= static_cast<int32_t>(PassingSubEndX)) {
+        // The wait for the next pass counts from the end of this one.
+        passingSub = 0;
+        passingSubTime = now;
+        return;
+    }
+    ZandorSurface* picture = passingSubPicture;
+    if (!picture) return;
+    const int32_t y = static_cast<int32_t>(passingSubY);
+    // The submarine shows only between the reel plate's side columns.
+    if (x <= PassingSubHiddenLeft || x > PassingSubRightColumn) return;
+    if (x < PassingSubLeftColumn) {
+        const Rect part{PassingSubLeftColumn - x, 0, picture->Width(), picture->Height()};
+        picture->DrawPart(PassingSubLeftColumn, y, &part);
+    } else if (x < PassingSubWholeUntil) {
+        picture->Draw(x, y);
+    } else {
+        const Rect part{0, 0, PassingSubRightColumn + 1 - x, picture->Height()};
+        picture->DrawPart(x, y, &part);
+    }
+}
+
+void DepthChargeSlotGameClass::DrawReelFrame() {
+    if (reelsFrame) reelsFrame->Draw(ReelFramePosition.x, ReelFramePosition.y);
+}
+
+void DepthChargeSlotGameClass::DrawLogo() {
+    logoAnimation.UpdateHoldLast(LogoHoldMs);
+    logoAnimation.DrawCurrentFrame(LogoPosition.x, LogoPosition.y);
+}
