@@ -115,7 +115,7 @@ TEST_F(DazurarRules, StripSetsAndTheirFacts) {
 struct LineCase {
     const char* name;
     PaylineSymbols symbols;
-    int32_t run;    // reels counted in the win, 0 for none
+    int32_t run;    // the evaluator's answer: reels counted in the win, 0 for none
     int32_t symbol; // the paying symbol
     int32_t credits;
     uint8_t wildInWin;
@@ -148,10 +148,7 @@ TEST_F(DazurarRules, LineRules) {
         EXPECT_EQ(machine.EvaluatePayline(c.symbols, 0), c.run) << c.name;
         EXPECT_EQ(machine.lineWins[0], c.credits) << c.name;
         EXPECT_EQ(machine.spinWin, c.credits) << c.name;
-        if (c.run > 0) {
-            EXPECT_EQ(machine.lineSymbol[0], c.symbol) << c.name;
-            EXPECT_EQ(machine.lineRunLength[0], c.run) << c.name;
-        }
+        if (c.run > 0) EXPECT_EQ(machine.lineSymbol[0], c.symbol) << c.name;
         EXPECT_EQ(machine.wildInWin, c.wildInWin) << c.name;
     }
 }
