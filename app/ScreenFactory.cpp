@@ -12,6 +12,7 @@
 #include "machines/Chocolate/Chocolate.h"
 #include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
+#include "machines/Dazurar/Dazurar.h"
 #include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
@@ -99,7 +100,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 37 VuvoduduSlotGameClass
     Construct<VuvoduduSlotGameClass>,
     nullptr, // 38 ZuzaRerirSlotGameClass
-    nullptr, // 39 DazurarSlotGameClass
+    // 39 DazurarSlotGameClass
+    Construct<DazurarSlotGameClass>,
     nullptr, // 40 RarorOvivSlotGameClass
     // 41 DezizoveVedezSlotGameClass
     Construct<DezizoveVedezSlotGameClass>,

@@ -337,6 +337,20 @@ class FiveReelSlotGameClass : public SlotGameClass {
                          int32_t firstWord, const char* const (&labels)[4]);
 
   public:
+    // ===== Hooks of machines that defer a feature past the count-up or place their win boxes their own
+    // way (FiveReelStatistics.cpp, FiveReelSpin.cpp, FiveReelWinPresentation.cpp) =====
+    // The two halves of RecordSpinStatistics: the bet (VIP points, the spin and its streak, money bet,
+    // net less the bet) and the win (net plus the win, largest win, win-size counters, time played).
+    void RecordSpinBetStatistics();
+    void RecordSpinWinStatistics();
+    // While set, the show-wins state takes no hand-pay step: a feature still to come owns the win.
+    uint8_t handPayHeld = 0;
+    // How far above its cell a win box is drawn, and the y of the shown payline picture.
+    int32_t winBoxShiftY = 11;
+    int32_t paylinePictureY = 4;
+    // ===== End of the hooks =====
+
+  public:
     // ----- Dashboard, win presentation and hand pay -----
     void InitDashboardLayout();
     void DrawMeters();

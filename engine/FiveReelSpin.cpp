@@ -355,7 +355,7 @@ void FiveReelSlotGameClass::UpdateShowWins() {
     // Outside a challenge the count-up stops at the limit and the rest is paid by hand. Every click of a
     // free-spin round goes to the round, so a cheque shown then could never be cashed: the round plays
     // out first, and the check falls on the spin end that pays it.
-    if (!freeSpinsRunning && !IsChallengeActive() && creditMeter >= HandPayLimit) {
+    if (!handPayHeld && !freeSpinsRunning && !IsChallengeActive() && creditMeter >= HandPayLimit) {
         paidMeter += spinWin;
         creditMeter += spinWin;
         spinWin = 0;

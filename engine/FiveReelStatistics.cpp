@@ -112,7 +112,11 @@ void FiveReelSlotGameClass::ResetSessionStatistics() {
 }
 
 void FiveReelSlotGameClass::RecordSpinStatistics() {
-    const int64_t won = int64_t{lastWin} * denomination;
+    RecordSpinBetStatistics();
+    RecordSpinWinStatistics();
+}
+
+void FiveReelSlotGameClass::RecordSpinBetStatistics() {
     const int64_t bet = int64_t{totalBet} * denomination;
     SlotStatisticsBlock& block = CurrentSessionBlock();
     AddVipPoints(bet);
@@ -131,7 +135,13 @@ void FiveReelSlotGameClass::RecordSpinStatistics() {
             std::max(block.words[Word::LongestLossStreak], static_cast<uint32_t>(lossStreak));
     }
     AddMoneyWord(block, Word::MoneyBet, bet);
-    AddMoneyWord(block, Word::NetWinnings, won - bet);
+    AddMoneyWord(block, Word::NetWinnings, -bet);
+}
+
+void FiveReelSlotGameClass::RecordSpinWinStatistics() {
+    const int64_t won = int64_t{lastWin} * denomination;
+    SlotStatisticsBlock& block = CurrentSessionBlock();
+    AddMoneyWord(block, Word::NetWinnings, won);
     KeepLargerMoneyWord(block, Word::LargestWin, won);
     if (lastWin >= JackpotWinCredits)
         ++block.words[Word::JackpotWins];

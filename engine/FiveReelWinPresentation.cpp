@@ -22,9 +22,8 @@ constexpr RgbColour PaylineColours[MaxPaylines] = {
 };
 
 constexpr int WinBoxFrames = 5;
-// A win box sits this far up and left of its cell.
+// A win box sits this far left of its cell; how far up is the machine's winBoxShiftY.
 constexpr int WinBoxShiftX = 3;
-constexpr int WinBoxShiftY = 11;
 
 // The win pictures are made anew whenever the shown win changes: the five box frames, and the
 // payline picture when one is given. The payline art's folder becomes the graphics folder.
@@ -75,7 +74,7 @@ void FiveReelSlotGameClass::DrawLineWin() {
     }
 
     if (onPayline && lineRunLength[shownLine] > 0 && shownPaylinePicture) {
-        if (winAnimStep == 4) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+        if (winAnimStep == 4) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, paylinePictureY);
         const int32_t symbol = lineSymbol[shownLine];
         std::string text;
         if (const char* caption = LineWinCaption(symbol))
@@ -157,7 +156,8 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
         }
         for (int32_t line = 0; line < played; ++line) {
             if (lineRunLength[line] > 0 && paysWithSymbol(line)) {
-                if (shownPaylinePicture) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+                if (shownPaylinePicture)
+                    shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, paylinePictureY);
                 DrawWinBoxesOnLine(line);
                 break;
             }
@@ -197,7 +197,7 @@ void FiveReelSlotGameClass::DrawWinBoxesOnLine(int32_t line) {
     const int32_t run = std::min(lineRunLength[line], ReelCount);
     for (int32_t reel = 0; reel < run; ++reel) {
         const Point& cell = cellPositions[reel * RowCount + paylines[line][reel]];
-        winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - WinBoxShiftY);
+        winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - winBoxShiftY);
     }
 }
 
@@ -207,7 +207,7 @@ void FiveReelSlotGameClass::DrawWinBoxesOnSymbol(int32_t symbol) {
         for (int32_t row = 0; row < RowCount; ++row)
             if (winCells[reel][row] && reelWindow[reel][row] == symbol) {
                 const Point& cell = cellPositions[reel * RowCount + row];
-                winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - WinBoxShiftY);
+                winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - winBoxShiftY);
             }
 }
 

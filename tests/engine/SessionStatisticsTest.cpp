@@ -81,6 +81,37 @@ TEST_F(SessionStatisticsTest, LosingSpinsMakeNetWinningsNegative) {
     EXPECT_EQ(block.Get64(6), 0);
 }
 
+// The two halves of a spin's recording: a spin that paid no bet records only its win.
+TEST_F(SessionStatisticsTest, BetAndWinHalvesMakeTheWholeRecording) {
+    ReelTestMachine whole;
+    ReelTestMachine halves;
+    for (ReelTestMachine* machine : {&whole, &halves}) {
+        machine->balanceMode = 0;
+        machine->denomination = 25;
+        machine->totalBet = 20;
+        machine->sessionStartTime = timeGetTime();
+    }
+    platform.Advance(3000);
+    for (int32_t won : {0, 300, 40}) {
+        Spin(whole, won);
+        halves.lastWin = won;
+        halves.RecordSpinBetStatistics();
+        halves.RecordSpinWinStatistics();
+    }
+    EXPECT_EQ(0, std::memcmp(whole.sessionStats, halves.sessionStats, sizeof whole.sessionStats));
+
+    // The win half alone: net and largest win move, the spin, bet and streak words do not.
+    const SlotStatisticsBlock before = halves.sessionStats[RealWorldBlock];
+    halves.lastWin = 500;
+    halves.RecordSpinWinStatistics();
+    const SlotStatisticsBlock& after = halves.sessionStats[RealWorldBlock];
+    EXPECT_EQ(after.Get64(14), before.Get64(14) + 500 * 25);
+    EXPECT_EQ(after.Get64(6), 500 * 25);
+    EXPECT_EQ(after.words[9], before.words[9] + 1);
+    for (int word : {0, 1, 2, 3, 4, 12, 13})
+        EXPECT_EQ(after.words[word], before.words[word]) << word;
+}
+
 TEST_F(SessionStatisticsTest, FreeSpinRoundsGoIntoTheirFeatureGroup) {
     ReelTestMachine machine;
     machine.balanceMode = 0;

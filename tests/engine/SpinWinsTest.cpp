@@ -159,6 +159,25 @@ TEST_F(SpinWins, HandPayLimit) {
     }
 }
 
+// A machine that holds the hand pay back counts its win past the limit and stays in the show-wins state.
+TEST_F(SpinWins, HeldHandPayCountsOnPastTheLimit) {
+    SpinMachine machine;
+    machine.handPayHeld = 1;
+    machine.creditMeter = 49995;
+    machine.spinWin = 100;
+    machine.EndSpin();
+    machine.RunUntil([&] { return machine.spinState != SpinState::ShowWins || machine.spinWin == 0; }, 200);
+    EXPECT_EQ(machine.spinState, SpinState::ShowWins);
+    EXPECT_EQ(machine.creditMeter, 50095);
+    EXPECT_EQ(machine.spinWin, 0);
+    machine.RunUntil([&] { return machine.spinState != SpinState::ShowWins; }, 20);
+    EXPECT_EQ(machine.spinState, SpinState::ShowWins);
+    // Let go, the next step takes the cheque.
+    machine.handPayHeld = 0;
+    machine.RunUntil([&] { return machine.spinState != SpinState::ShowWins; }, 20);
+    EXPECT_EQ(machine.spinState, SpinState::HandPay);
+}
+
 struct CollectCase {
     const char* name;
     bool challenge;

@@ -85,6 +85,34 @@ TEST_F(WinPresentation, LineWinShowsItsPictureBoxesAndText) {
     EXPECT_EQ(BoxPixel(0, 2), Rgb(0, 0, 101));
 }
 
+// A machine may place its boxes and its payline picture its own way.
+TEST_F(WinPresentation, BoxShiftAndPaylineRowAreTheMachines) {
+    WritePicture("Paylines/Payline7/Payline7.3.psd", 200, 0, 0);
+    WriteWinBoxes("Paylines/Payline7/PayBoxAnim", "PayBox");
+    WriteWinBoxes("Paylines/ScatterBoxAnim", "ScatterBox");
+    machine->winBoxShiftY = 10;
+    machine->paylinePictureY = 3;
+    machine->lineRunLength[6] = 3;
+    machine->lineSymbol[6] = 4;
+    machine->lineWins[6] = 10;
+    machine->lastWin = 10;
+    machine->winAnimStep = 4;
+    Show(6);
+    DrawFrame(*machine);
+    EXPECT_EQ(platform.PixelAt(74, 3) & 0xFFFFFF, Rgb(200, 0, 0));
+    EXPECT_EQ(platform.PixelAt(85 - 3, 14 + 208 - 10) & 0xFFFFFF, Rgb(0, 0, 104));
+    EXPECT_NE(BoxPixel(0, 2), Rgb(0, 0, 104));
+
+    // The scatter's boxes follow the same shift.
+    machine->scatterSymbol = 9;
+    machine->reelWindow[4][1] = 9;
+    machine->winCells[4][1] = 1;
+    machine->lineWins[machine->scatterLineIndex] = 5;
+    Show(machine->scatterLineIndex);
+    DrawFrame(*machine);
+    EXPECT_EQ(platform.PixelAt(85 + 129 * 4 - 3, 14 + 104 - 10) & 0xFFFFFF, Rgb(0, 0, 104));
+}
+
 TEST_F(WinPresentation, AMachinesOwnMarksAndColoursReplaceTheBoxesAndTheTable) {
     struct OwnMarks : DashboardMachine {
         std::vector<int32_t> markedLines;
