@@ -116,7 +116,7 @@ TEST_F(VeduzoriZezoRules, ScattersPayTimesTheTotalBetAtAnyBet) {
     };
     for (const Case c : {Case{2, 0}, Case{3, 2}, Case{4, 25}, Case{5, 100}}) {
         SCOPED_TRACE(c.scatters);
-        int32_t window[ReelCount][RowCount] = {{2, 4, 6}, {4, 8, 2}, {6, 2, 4}, {8, 4, 2}, {4, 6, 8}};
+        int32_t window[ReelCount][RowCount] = {{8, 7, 8}, {1, 3, 4}, {6, 7, 1}, {2, 3, 4}, {1, 2, 3}};
         for (int32_t reel = 0; reel < c.scatters; ++reel)
             window[reel][reel % 3] = Machine::Scatter;
         machine->SetWindow(window);
@@ -129,7 +129,8 @@ TEST_F(VeduzoriZezoRules, ScattersPayTimesTheTotalBetAtAnyBet) {
 
 // Reel 1 at the counter symbols, the rest of the window paying nothing.
 void ShowCounterOnReel1(TestVeduzoriZezo& machine, int32_t counter) {
-    const int32_t window[ReelCount][RowCount] = {{2, counter, 4}, {4, 8, 2}, {6, 2, 4}, {8, 4, 2}, {4, 6, 8}};
+    // No line of this window pays.
+    const int32_t window[ReelCount][RowCount] = {{8, counter, 8}, {1, 3, 4}, {6, 7, 1}, {2, 3, 4}, {1, 2, 3}};
     machine.SetWindow(window);
 }
 
