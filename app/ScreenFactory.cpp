@@ -26,6 +26,7 @@
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
+#include "machines/VeduzoriZezo/VeduzoriZezo.h"
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -79,7 +80,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 21 VellSlotGameClass
     nullptr, // 22 DoruvazErediSlotGameClass
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
-    nullptr, // 24 VeduzoriZezoSlotGameClass
+    // 24 VeduzoriZezoSlotGameClass
+    Construct<VeduzoriZezoSlotGameClass>,
     nullptr, // 25 VOzuZiraSlotGameClass
     nullptr, // 26 DuviRezeveSlotGameClass
     nullptr, // 27 RockAndRollDinerSlotGameClass

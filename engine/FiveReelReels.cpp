@@ -54,6 +54,20 @@ void DrawSymbolInWindow(ZandorSurface* picture, int32_t x, int32_t y, Rect sourc
 }
 } // namespace
 
+namespace {
+// The picture an art shows at one strip position of a reel; null off the strip or the art.
+ZandorSurface* ArtPicture(const FiveReelSlotGameClass::ReelArt& art, int32_t reel, int32_t position) {
+    if (!art.strips || position < 0 || position >= StripLength) return nullptr;
+    const int32_t symbol = art.strips[reel][position];
+    if (symbol < 1 || static_cast<size_t>(symbol) > art.pictures.size()) return nullptr;
+    return art.pictures[static_cast<size_t>(symbol) - 1];
+}
+} // namespace
+
+FiveReelSlotGameClass::ReelArt FiveReelSlotGameClass::MachineReelArt() const {
+    return ReelArt{reelStrips, symbolPictures, true};
+}
+
 ZandorSurface* FiveReelSlotGameClass::SymbolPicture(int32_t symbol) const {
     if (symbol < 1 || symbol > MaxSymbols) return nullptr;
     return symbolPictures[symbol - 1];
@@ -87,16 +101,21 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
 }
 
 void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
+    DrawReelShifted(reel, offset, MachineReelArt());
+}
+
+void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art) {
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y,
-                       Rect{0, -offset, SymbolWidth, SymbolHeight});
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + offset, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + offset, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), bottom.x,
-                       bottom.y + offset + SymbolHeight, Rect{0, 0, SymbolWidth, -offset});
+    auto pictureAt = [&](int32_t slot) { return ArtPicture(art, reel, reelPositions[reel][slot]); };
+    DrawSymbolInWindow(pictureAt(TopSlot), top.x, top.y, Rect{0, -offset, SymbolWidth, SymbolHeight});
+    DrawSymbolInWindow(pictureAt(MiddleSlot), middle.x, middle.y + offset, whole);
+    DrawSymbolInWindow(pictureAt(BottomSlot), bottom.x, bottom.y + offset, whole);
+    DrawSymbolInWindow(pictureAt(AboveSlot), bottom.x, bottom.y + offset + SymbolHeight,
+                       Rect{0, 0, SymbolWidth, -offset});
+    if (!art.overlays) return;
     // The overlays ride with their symbols, cut the same way on their own size.
     if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][TopSlot]))
         DrawSymbolInWindow(
@@ -116,38 +135,53 @@ ZandorSurface* FiveReelSlotGameClass::StripPositionOverlay(int32_t, int32_t) {
 }
 
 void FiveReelSlotGameClass::DrawReels() {
+    DrawReelsPulledBack(MachineReelArt());
+}
+
+void FiveReelSlotGameClass::DrawReelsPulledBack(const ReelArt& art) {
     const int32_t frame = std::clamp(leverFrame, 0, 9);
     for (int32_t reel = 0; reel < ReelCount; ++reel)
-        DrawReelShifted(reel, LeverPullTable[frame][reel]);
+        DrawReelShifted(reel, LeverPullTable[frame][reel], art);
 }
 
 void FiveReelSlotGameClass::DrawSpinningReels() {
+    DrawSpinningReels(MachineReelArt(), [this](int32_t reel) { DrawReel(reel); });
+}
+
+void FiveReelSlotGameClass::DrawSpinningReels(const ReelArt& art,
+                                              const std::function<void(int32_t reel)>& drawStoppedReel) {
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         if (reel < reelMotion.nextReelToStop) {
-            DrawReel(reel);
+            if (drawStoppedReel) drawStoppedReel(reel);
             continue;
         }
         if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
-            DrawReelShifted(reel, reelMotion.bounceOffset);
+            DrawReelShifted(reel, reelMotion.bounceOffset, art);
             continue;
         }
-        DrawScrollingReel(reel);
+        DrawScrollingReel(reel, art);
     }
 }
 
 void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
+    DrawScrollingReel(reel, MachineReelArt());
+}
+
+void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel, const ReelArt& art) {
     if (reel < 0 || reel >= ReelCount) return;
     const int32_t s = reelMotion.scrollOffset;
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), top.x, top.y,
+    auto pictureAt = [&](int32_t slot) { return ArtPicture(art, reel, reelPositions[reel][slot]); };
+    DrawSymbolInWindow(pictureAt(AboveSlot), top.x, top.y,
                        Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y + s, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
+    DrawSymbolInWindow(pictureAt(TopSlot), top.x, top.y + s, whole);
+    DrawSymbolInWindow(pictureAt(MiddleSlot), middle.x, middle.y + s, whole);
+    DrawSymbolInWindow(pictureAt(BottomSlot), bottom.x, bottom.y + s,
                        Rect{0, 0, SymbolWidth, SymbolHeight - s});
+    if (!art.overlays) return;
     if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][AboveSlot])) {
         const int32_t h = picture->Height();
         DrawSymbolInWindow(picture, top.x, top.y, Rect{0, std::clamp(h - s, 0, h), picture->Width(), h});

@@ -19,6 +19,9 @@ int32_t FiveReelSlotGameClass::RandomBit() {
 int32_t FiveReelSlotGameClass::RandomOfThree() {
     return static_cast<int32_t>(RandomUInt32() % 3);
 }
+int32_t FiveReelSlotGameClass::RandomOfFour() {
+    return static_cast<int32_t>(RandomUInt32() & 3);
+}
 
 void FiveReelSlotGameClass::ResetAnticipationCounter() {
     anticipationCounter = 0;

@@ -406,6 +406,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void SetLineBetFontWhite();
     int32_t RandomBit();
     int32_t RandomOfThree();
+    int32_t RandomOfFour();
     void ResetAnticipationCounter();
     void ResetAnticipationCounterB();
     void ResetAnticipationCounterC();
@@ -545,6 +546,36 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Slot 5 of the re-spin machines: the engine's rows, then the free-spin group under its own labels.
     void FillFreeSpinStatisticsPanelB(ListBoxClass* list, const MachineStatisticsRecord* record);
     // ===== End of the re-spin bodies =====
+
+  public:
+    // ===== Reels of a bonus spun on strips and pictures of its own (FiveReelReels.cpp,
+    // FiveReelSpin.cpp) =====
+    // What moving reels show: a strip set and the pictures of its symbol ids (id 1 first). Only the
+    // machine's own art carries its strip-position overlays.
+    struct ReelArt {
+        const int32_t (*strips)[StripLength] = nullptr;
+        std::span<const Owned<ZandorSurface>> pictures;
+        bool overlays = false;
+    };
+    // reelStrips with symbolPictures and the overlays: what DrawReels and DrawSpinningReels show.
+    ReelArt MachineReelArt() const;
+    // The lever's pull-back and the spinning reels drawn in an art; drawStoppedReel draws a reel that
+    // has already stopped.
+    void DrawReelsPulledBack(const ReelArt& art);
+    void DrawSpinningReels(const ReelArt& art, const std::function<void(int32_t reel)>& drawStoppedReel);
+    // Everything of the reels' start but the stops: every reel spinning and not armed, no bounce, the
+    // scroll half a step in, and the first stop's delay RandomUInt32() % 700 + 200 ms from now.
+    void RestartReelMotion();
+    // UpdateReelStops with each stopped column read from `strips` into `window`.
+    int32_t UpdateReelStops(const int32_t (&targets)[ReelCount], bool anticipation,
+                            const int32_t (&strips)[ReelCount][StripLength],
+                            int32_t (&window)[ReelCount][RowCount]);
+
+  protected:
+    // DrawReelShifted and DrawScrollingReel in an art.
+    void DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art);
+    void DrawScrollingReel(int32_t reel, const ReelArt& art);
+    // ===== End of the bonus reels =====
 
   public:
     // ----- The trigger of the machines whose bonus symbol must stand on reels 1, 3 and 5

@@ -166,21 +166,26 @@ void FiveReelSlotGameClass::AnimateLeverPull() {
 
 void FiveReelSlotGameClass::UpdateStartReels() {
     spinState = SpinState::ReelsSpinning;
-    reelMotion.nextReelToStop = 0;
-    reelMotion.reelStepsScrolled = 0;
     ChooseReelStops();
-    std::fill(std::begin(reelMotion.stopNotArmed), std::end(reelMotion.stopNotArmed), 1);
     ClearSpinLineWins();
     lastWin = 0;
+    if (soundOn && !freeSpinsRunning) PlayLoopedIfAudible(spinMusicSample, MusicVolumePercent());
+    RestartReelMotion();
+    reelStartTime = reelMotion.reelScrollTime;
+    OnSpinStart();
+}
+
+void FiveReelSlotGameClass::RestartReelMotion() {
+    reelMotion.nextReelToStop = 0;
+    reelMotion.reelStepsScrolled = 0;
+    std::fill(std::begin(reelMotion.stopNotArmed), std::end(reelMotion.stopNotArmed), 1);
     reelMotion.bounceFinished = 0;
     reelMotion.reelBouncing = 0;
     reelMotion.bounceOffset = 0;
     reelMotion.scrollOffset = ReelMotion::ScrollStep;
-    if (soundOn && !freeSpinsRunning) PlayLoopedIfAudible(spinMusicSample, MusicVolumePercent());
     const uint32_t now = timeGetTime();
-    reelStartTime = reelMotion.reelArmDelayStart = reelMotion.reelScrollTime = now;
+    reelMotion.reelArmDelayStart = reelMotion.reelScrollTime = now;
     reelMotion.reelArmDelay = static_cast<int32_t>(RandomUInt32() % 700 + 200);
-    OnSpinStart();
 }
 
 void FiveReelSlotGameClass::ChooseReelStops() {
@@ -234,6 +239,12 @@ void FiveReelSlotGameClass::UpdateReelsSpinning() {
 }
 
 int32_t FiveReelSlotGameClass::UpdateReelStops(const int32_t (&targets)[ReelCount], bool anticipation) {
+    return UpdateReelStops(targets, anticipation, reelStrips, reelWindow);
+}
+
+int32_t FiveReelSlotGameClass::UpdateReelStops(const int32_t (&targets)[ReelCount], bool anticipation,
+                                               const int32_t (&strips)[ReelCount][StripLength],
+                                               int32_t (&window)[ReelCount][RowCount]) {
     if (reelMotion.Bouncing()) {
         ScrollReels();
         BounceStoppingReel();
@@ -251,8 +262,8 @@ int32_t FiveReelSlotGameClass::UpdateReelStops(const int32_t (&targets)[ReelCoun
         reelMotion.bounceFinished = 0;
         reelMotion.reelBouncing = 0;
         reelMotion.bounceOffset = 0;
-        ReadReelColumn(reelPositions[reel], reelStrips[reel], reelWindow[reel]);
-        if (anticipation) PlayAnticipationSound(reel, reelWindow[reel]);
+        ReadReelColumn(reelPositions[reel], strips[reel], window[reel]);
+        if (anticipation) PlayAnticipationSound(reel, window[reel]);
         ++reelMotion.nextReelToStop;
         // The caller ends the spin in the frame the last reel stops.
         if (reelMotion.nextReelToStop >= ReelCount) return reel;
