@@ -356,13 +356,7 @@ void VeduzoriZezoSlotGameClass::DrawLogo() {
 
 void VeduzoriZezoSlotGameClass::RenewBonusBoxFrames() {
     if (!shownLineChanged) return;
-    SetGraphicsFolder("..\\Gfx\\SlotGames\\Paylines\\");
-    for (int frame = 0; frame < 5; ++frame) {
-        char name[48];
-        std::snprintf(name, sizeof name, "BonusBoxAnim\\BonusBox%d.psd", frame);
-        winBoxFrames[frame].reset(new ZandorSurface());
-        winBoxFrames[frame]->LoadFromFolder(name, true);
-    }
+    LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd");
     Tint(infoFontA, White);
     shownLineChanged = 0;
 }
