@@ -24,6 +24,7 @@
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
+#include "machines/Vell/Vell.h"
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -74,7 +75,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass
     nullptr, // 20 TNTSlotGameClass
-    nullptr, // 21 VellSlotGameClass
+    Construct<VellSlotGameClass>,
     nullptr, // 22 DoruvazErediSlotGameClass
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
     nullptr, // 24 VeduzoriZezoSlotGameClass
