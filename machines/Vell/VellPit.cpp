@@ -448,7 +448,7 @@ void VellSlotGameClass::UpdatePitBonus() {
 
 bool VellSlotGameClass::HandlePitClick(int32_t x, int32_t y) {
     auto over = [&](const Owned<ZandorSurface>& picture, Point at) {
-        return picture && PointInRect(x, y, at.x, at.y, picture->Width(), picture->Height());
+        return PointInPicture(x, y, picture, at, MissingButtonArea);
     };
     switch (spinState) {
     case PitInstructions:

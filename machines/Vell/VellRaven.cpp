@@ -384,9 +384,7 @@ void VellSlotGameClass::UpdateRavenBonus() {
 bool VellSlotGameClass::HandleRavenClick(int32_t x, int32_t y) {
     switch (spinState) {
     case RavenInstructions: {
-        const int32_t w = ravenContinue ? ravenContinue->Width() : 0;
-        const int32_t h = ravenContinue ? ravenContinue->Height() : 0;
-        if (!PointInRect(x, y, RavenContinuePos.x, RavenContinuePos.y, w, h)) return false;
+        if (!PointInPicture(x, y, ravenContinue, RavenContinuePos, MissingButtonArea)) return false;
         ravenFlightState = RavenFlyIn;
         ravenFrame = 0;
         ravenFrameTime = timeGetTime();

@@ -183,6 +183,10 @@ inline constexpr uint32_t PitMusicRelayMs = 75665;
 inline constexpr uint32_t BonusCounterRelayMs = 2000;
 inline constexpr const char* MarqueeTexts[2] = {"NEVERMORE!", "THE BLACK CAT!"};
 
+// A button whose picture is missing takes clicks on a square of this size, so that the bonus can
+// still be played to its end.
+inline constexpr int32_t MissingButtonArea = 100;
+
 // Feature start delays (ms).
 inline constexpr int32_t BonusStartDelayMs = 3500;
 inline constexpr int32_t OtherStartDelayMs = 3000;
