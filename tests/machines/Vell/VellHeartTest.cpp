@@ -72,7 +72,7 @@ TEST_F(VellHeart, ItWalksToTheRightmostReelFirstAndPaysTheWildsOnLines) {
 TEST_F(VellHeart, AStartSymbolShownOnceBeatsOnce) {
     TestVell machine(nullptr, 0);
     machine.SetBet(15, 1);
-    const int32_t window[ReelCount][RowCount] = {{1, 2, 3}, {4, 5, 6}, {7, 1, 8}, {1, 2, 3}, {11, 5, 2}};
+    const int32_t window[ReelCount][RowCount] = {{1, 2, 3}, {4, 5, 6}, {7, 1, 8}, {1, 2, 3}, {11, 7, 2}};
     machine.SetWindow(window);
     machine.Evaluate();
     StartHeartAt(machine, 1, 1); // the only FallOfUsher

@@ -29,7 +29,7 @@ TEST_F(VellPit, TheShakeMovesByMinusThreeToPlusThree) {
     // A remainder above 3 must not wrap in the generator's unsigned type.
     const int32_t offsets[7] = {3, 2, 1, 0, -1, -2, -3};
     for (uint32_t remainder = 0; remainder < 7; ++remainder)
-        for (uint32_t draw : {remainder, remainder + 7 * 1000, remainder + 7 * 613566756u})
+        for (uint32_t draw : {remainder, remainder + 7 * 1000, remainder + 7 * 613566755u})
             EXPECT_EQ(M::ShakeOffset(draw), offsets[remainder]) << draw;
 
     // The shaking symbols stay within 3 px of their places.
@@ -49,6 +49,8 @@ TEST_F(VellPit, TheShakeMovesByMinusThreeToPlusThree) {
 
 TEST_F(VellPit, SwingAmountsUseTheLevelAndTheBet) {
     TestVell machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
     machine.SetBet(15, 1);
     machine.pitLevel = 0;
     // Reel 1, RealWorld: position 0 Vell, 6 Raven, 24 Wild, 15 Pumpkin, 38 Scatter, 3 bonus symbol.

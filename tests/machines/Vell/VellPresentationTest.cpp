@@ -112,6 +112,8 @@ Point FeatureClick(const TestVell& machine, int32_t turn) {
 
 TEST_F(VellPresentation, ForcedFeaturesPlayThroughByClicks) {
     CurrentProfile->realWorldBalance = 250000;
+    CurrentProfile->dreamWorldBalance = 250000;
+    Preferences.startInDreamWorld = 0;
     manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
         return id == M::MachineGameId ? new TestVell(client, 0) : nullptr;
     };
@@ -121,9 +123,15 @@ TEST_F(VellPresentation, ForcedFeaturesPlayThroughByClicks) {
     for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
         manager->UpdateFrame();
     ASSERT_TRUE(machine->IsLoaded());
+    ASSERT_EQ(machine->moneyEntryOpen, 1);
     for (char c : std::string("500\r"))
         manager->OnChar(static_cast<uint8_t>(c));
     ASSERT_GT(machine->creditMeter, 0);
+    for (int press = 0; press < 2 * MaxPaylines && machine->linesPlayed != machine->lineCount; ++press)
+        manager->OnChar('l');
+    for (int press = 0; press < 20 && machine->betPerLine != 1; ++press)
+        manager->OnChar('n');
+    ASSERT_EQ(machine->totalBet, 15);
     const int32_t startMeter = machine->creditMeter;
 
     int32_t bets = 0;
@@ -144,7 +152,7 @@ TEST_F(VellPresentation, ForcedFeaturesPlayThroughByClicks) {
             sawRaven = sawRaven || (state >= M::RavenInstructions && state <= M::RavenFinished);
             sawPit = sawPit || (state >= M::PitInstructions && state <= M::PitFinished);
             sawHeart = sawHeart || state == M::HeartBeating;
-            if (state > SpinState::InGameBonus && state != M::HeartBeating && frame % 20 == 0) {
+            if (state >= M::RavenInstructions && state != M::HeartBeating && frame % 20 == 0) {
                 const Point click = FeatureClick(*machine, turn++);
                 GetInputRecord().mouseX = click.x;
                 GetInputRecord().mouseY = click.y;
