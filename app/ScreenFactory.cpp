@@ -27,6 +27,7 @@
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "machines/VeduzoriZezo/VeduzoriZezo.h"
+#include "machines/Vell/Vell.h"
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -77,7 +78,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass
     nullptr, // 20 TNTSlotGameClass
-    nullptr, // 21 VellSlotGameClass
+    Construct<VellSlotGameClass>,
     nullptr, // 22 DoruvazErediSlotGameClass
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
     // 24 VeduzoriZezoSlotGameClass

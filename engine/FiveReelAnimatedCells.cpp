@@ -30,7 +30,12 @@ void FiveReelSlotGameClass::DrawReelWithoutAnimatedWinCells(int32_t reel, const 
         255 - static_cast<int32_t>(std::min<uint32_t>((now - freeSpinFadeStart) / FadeStepMs, 255));
     const bool showingWins = spinState != 0 && std::find(std::begin(rule.winStates), std::end(rule.winStates),
                                                          spinState) != std::end(rule.winStates);
-    const bool showingTrigger = spinState == SpinState::FeaturePending;
+    const bool showingTrigger = spinState == SpinState::FeaturePending &&
+                                (!rule.triggerOnlyWithoutInGameBonus || !inGameBonusTriggered);
+    auto alwaysDrawn = [&](int32_t row) {
+        const size_t cell = static_cast<size_t>(reel * RowCount + row);
+        return cell < rule.alwaysDrawnCells.size() && rule.alwaysDrawnCells[cell];
+    };
     auto isTriggerSymbol = [&](int32_t symbol) {
         if (rule.triggerSymbols.empty()) return symbol == bonusSymbol;
         return std::find(rule.triggerSymbols.begin(), rule.triggerSymbols.end(), symbol) !=
@@ -44,8 +49,12 @@ void FiveReelSlotGameClass::DrawReelWithoutAnimatedWinCells(int32_t reel, const 
             if (picture) picture->DrawBlended(cell.x, cell.y, fadeAlpha);
             continue;
         }
-        if (winCells[reel][row] && (showingWins || (showingTrigger && isTriggerSymbol(symbol))) &&
-            (this->*rule.mayAnimate)(symbol))
+        if (rule.alpha < 255) {
+            if (picture && rule.alpha > 0) picture->DrawBlended(cell.x, cell.y, rule.alpha);
+            continue;
+        }
+        if (winCells[reel][row] && !alwaysDrawn(row) &&
+            (showingWins || (showingTrigger && isTriggerSymbol(symbol))) && (this->*rule.mayAnimate)(symbol))
             continue;
         if (picture) picture->Draw(cell.x, cell.y);
     }

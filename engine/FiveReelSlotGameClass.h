@@ -286,6 +286,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
         bool (FiveReelSlotGameClass::*mayAnimate)(int32_t) = &FiveReelSlotGameClass::CanAnimateAnySymbol;
         // After the last free spin's wins have been on show for 2000 ms the symbols fade out.
         bool fadesAtRoundEnd = true;
+        // In state 9 the trigger cells are left out only while no in-game bonus is pending beside the
+        // bonus game.
+        bool triggerOnlyWithoutInGameBonus = false;
+        // Cells (reel x 3 + row) whose symbol is always drawn, marked or not; empty for none.
+        std::span<const uint8_t> alwaysDrawnCells;
+        // Below 255 every symbol is drawn blended at this alpha and none is left out (a fade-in).
+        int32_t alpha = 255;
     };
     // The default rule: states 1, 6 and 8, bonusSymbol in state 9, every symbol animates, the fade.
     void DrawReelWithoutAnimatedWinCells(int32_t reel);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "media/JpegDecoder.h"
+#include "media/Utilities.h"
 #include "platform/Blitters.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
@@ -486,4 +487,11 @@ void FillScreenRect(int left, int top, int right, int bottom, uint8_t r, uint8_t
 
 void* GetWindowHandle() {
     return Display::WindowHandle();
+}
+
+bool PointInPicture(int x, int y, const ZandorSurface* picture, Point at, int missingSize) {
+    const bool shown = picture && picture->Width() > 0 && picture->Height() > 0;
+    const int width = shown ? picture->Width() : missingSize;
+    const int height = shown ? picture->Height() : missingSize;
+    return PointInRect(x, y, at.x, at.y, width, height);
 }

@@ -138,3 +138,7 @@ Point GetDrawOffset();
 void FillScreenRect(int left, int top, int right, int bottom, uint8_t r, uint8_t g, uint8_t b);
 // The game window's handle (owner of error boxes); null before the window exists.
 void* GetWindowHandle();
+// A click on a button or item whose area is its picture's rectangle at `at` (edges inside). Without the
+// picture a square of missingSize stands in, so that a game with missing pictures can still be played
+// to its end.
+bool PointInPicture(int x, int y, const ZandorSurface* picture, Point at, int missingSize);

@@ -64,10 +64,7 @@ void DrawPicture(ZandorSurface* picture, Point at) {
 constexpr int MissingPictureArea = 100;
 
 bool HitsPicture(const ZandorSurface* picture, Point at, int32_t x, int32_t y) {
-    const bool shown = picture && picture->Width() > 0 && picture->Height() > 0;
-    const int width = shown ? picture->Width() : MissingPictureArea;
-    const int height = shown ? picture->Height() : MissingPictureArea;
-    return PointInRect(x, y, at.x, at.y, width, height);
+    return PointInPicture(x, y, picture, at, MissingPictureArea);
 }
 
 } // namespace

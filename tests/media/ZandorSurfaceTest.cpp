@@ -399,4 +399,20 @@ TEST(GraphicsFolder, KeepsAtMost511Characters) {
     EXPECT_EQ(GetWindowHandle(), nullptr);
 }
 
+TEST_F(SurfaceTest, PointInPictureTakesThePicturesRectangleOrTheStandInSquare) {
+    ZandorSurface button;
+    button.Create(40, 20);
+    ZandorSurface missing;
+    struct Case {
+        const ZandorSurface* picture;
+        int x, y;
+        bool inside;
+    };
+    for (const Case& c :
+         {Case{&button, 100, 50, true}, Case{&button, 140, 70, true}, Case{&button, 141, 70, false},
+          Case{&button, 120, 71, false}, Case{&missing, 110, 60, true}, Case{nullptr, 110, 60, true},
+          Case{nullptr, 111, 60, false}, Case{&missing, 99, 50, false}})
+        EXPECT_EQ(PointInPicture(c.x, c.y, c.picture, Point{100, 50}, 10), c.inside) << c.x << "," << c.y;
+}
+
 } // namespace
