@@ -91,11 +91,13 @@ void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y,
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, TopSlot)), top.x, top.y,
                        Rect{0, -offset, SymbolWidth, SymbolHeight});
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + offset, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + offset, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), bottom.x,
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, MiddleSlot)), middle.x, middle.y + offset,
+                       whole);
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + offset,
+                       whole);
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, AboveSlot)), bottom.x,
                        bottom.y + offset + SymbolHeight, Rect{0, 0, SymbolWidth, -offset});
     // The overlays ride with their symbols, cut the same way on their own size.
     if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][TopSlot]))
@@ -142,11 +144,11 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, AboveSlot)), top.x, top.y,
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, AboveSlot)), top.x, top.y,
                        Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, TopSlot)), top.x, top.y + s, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
-    DrawSymbolInWindow(SymbolPicture(StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, TopSlot)), top.x, top.y + s, whole);
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, MiddleSlot)), middle.x, middle.y + s, whole);
+    DrawSymbolInWindow(ReelSymbolPicture(reel, StripSymbol(reel, BottomSlot)), bottom.x, bottom.y + s,
                        Rect{0, 0, SymbolWidth, SymbolHeight - s});
     if (ZandorSurface* picture = StripPositionOverlay(reel, reelPositions[reel][AboveSlot])) {
         const int32_t h = picture->Height();

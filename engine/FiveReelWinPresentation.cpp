@@ -159,12 +159,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
             }
         }
     } else {
-        if (shownLineChanged) {
-            RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
-            LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd");
-            Tint(infoFontA, RgbColour{255, 255, 255});
-            shownLineChanged = 0;
-        }
+        RenewBonusWinBoxes();
         DrawWinBoxesOnSymbol(symbol);
     }
 
@@ -177,6 +172,14 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
         }
         if (showTotalPaid) DrawTotalPaid();
     }
+}
+
+void FiveReelSlotGameClass::RenewBonusWinBoxes() {
+    if (!shownLineChanged) return;
+    RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+    LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd");
+    Tint(infoFontA, RgbColour{255, 255, 255});
+    shownLineChanged = 0;
 }
 
 void FiveReelSlotGameClass::DrawTotalPaid() {
