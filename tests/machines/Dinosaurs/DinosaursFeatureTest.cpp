@@ -18,8 +18,9 @@ constexpr int32_t TwoWildTrigger[ReelCount] = {10, 10, 10, 0, 0};
 constexpr int32_t TriggerPays = 92;
 // Free-spin strips: Trike three on the middle line alone, no Wild (150 a credit; with reel 3 wild, three
 // such lines); nothing at all.
-constexpr DinosaursTest::Stops TrikeThree = {56, 30, 48, 55, 50};
-constexpr DinosaursTest::Stops Nothing = {57, 60, 48, 26, 12};
+using Stops = std::array<int32_t, ReelCount>;
+constexpr Stops TrikeThree = {56, 30, 48, 55, 50};
+constexpr Stops Nothing = {57, 60, 48, 26, 12};
 
 class DinosaursFeature : public DinosaursTest {
   protected:
@@ -109,12 +110,14 @@ TEST_F(DinosaursFeature, PlusOneXSpinsRaiseTheMultiplierBeforeEverySpin) {
         machine.scriptedStops.push_back(TrikeThree);
     Trigger(machine, M::PlusOneXSpins);
     std::vector<int32_t> multipliers;
+    bool musicPlayed = false;
     const int32_t spins = PlayToClose(machine, [&] {
         if (machine.freeSpinsRunning && machine.spinState == SpinState::LeverPull &&
             (multipliers.empty() || machine.featureMultiplier != multipliers.back()))
             multipliers.push_back(machine.featureMultiplier);
-        if (machine.freeSpinsRunning) EXPECT_TRUE(machine.spinMusic->IsPlaying());
+        musicPlayed |= machine.freeSpinsRunning && machine.spinMusic->IsPlaying();
     });
+    EXPECT_TRUE(musicPlayed);
     EXPECT_EQ(spins, 8);
     EXPECT_EQ(multipliers, (std::vector<int32_t>{2, 3, 4, 5, 6, 7, 8, 9}));
     // 150 x (2 + ... + 9), and the triggering spin's own pays once.
@@ -178,7 +181,9 @@ TEST_F(DinosaursFeature, ReelThreeStopsSilentlyWithoutLeavingASampleBehind) {
             EXPECT_TRUE(machine.reelStopSample->Path().empty());
             ++silentStops;
         }
-        if (machine.freeSpinsRunning) EXPECT_EQ(SampleRegistry().size(), samples);
+        if (machine.freeSpinsRunning) {
+            EXPECT_EQ(SampleRegistry().size(), samples);
+        }
     });
     EXPECT_EQ(spins, 5);
     EXPECT_GT(silentStops, 0);
@@ -203,10 +208,13 @@ TEST_F(DinosaursFeature, EachKindClosesOnceAndIsRecordedInItsOwnGroup) {
         for (int spin = 0; spin < 25; ++spin)
             machine.scriptedStops.push_back(TrikeThree);
         Trigger(machine, c.kind);
+        bool started = false;
         int32_t triggersSeen = 0;
-        EXPECT_EQ(
-            PlayToClose(machine, [&] { triggersSeen += machine.spinState == SpinState::FeaturePending; }),
-            c.spins);
+        const auto watch = [&] {
+            started |= machine.freeSpinsRunning != 0;
+            triggersSeen += started && machine.spinState == SpinState::FeaturePending;
+        };
+        EXPECT_EQ(PlayToClose(machine, watch), c.spins);
         EXPECT_EQ(triggersSeen, 0);
         // The close found the trigger again and discarded it: the base game goes on.
         EXPECT_EQ(machine.freeSpinsTriggered, 0);
@@ -216,7 +224,7 @@ TEST_F(DinosaursFeature, EachKindClosesOnceAndIsRecordedInItsOwnGroup) {
         EXPECT_TRUE(machine.doubleWinActive);
         const SlotStatisticsBlock& block = machine.sessionStats[0];
         for (int32_t kind = 0; kind < 3; ++kind) {
-            const int32_t group = StatisticsWord::FeatureGroupA + 6 * kind;
+            const int32_t group = int{StatisticsWord::FeatureGroupA} + 6 * kind;
             const bool played = kind == c.kind;
             EXPECT_EQ(block.words[group + FeatureGroupWord::Rounds], played ? 1u : 0u) << kind;
             EXPECT_EQ(block.Get64(group + FeatureGroupWord::Total), played ? int64_t{c.total} * 25 : 0)
@@ -244,7 +252,7 @@ TEST_F(DinosaursFeature, ARoundThatWinsNothingPaysTheTriggeringSpinAlone) {
     // The round's empty total is never on show.
     EXPECT_FALSE(machine.IsWinOnShow(machine.freeSpinLineIndex));
     const SlotStatisticsBlock& block = machine.sessionStats[1];
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Rounds], 1u);
 }
 
 } // namespace

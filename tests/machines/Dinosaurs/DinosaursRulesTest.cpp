@@ -170,9 +170,10 @@ TEST_F(DinosaursRules, EachBalanceModeAndTheFeatureSpinOnTheirOwnSet) {
                 }
             }
         const bool freeSpinSet = c.triggered || c.running;
-        EXPECT_EQ(specials, freeSpinSet ? std::vector<int32_t>{}
-                            : c.mode    ? std::vector<int32_t>{9, 43, 53}
-                                        : std::vector<int32_t>{9, 43});
+        const std::vector<int32_t> expected = freeSpinSet ? std::vector<int32_t>{}
+                                              : c.mode    ? std::vector<int32_t>{9, 43, 53}
+                                                          : std::vector<int32_t>{9, 43};
+        EXPECT_EQ(specials, expected);
     }
     // The DreamWorld changes, written out.
     EXPECT_EQ(Dinosaurs::DreamWorldStrips.reels[2][12], M::Wild);
@@ -341,7 +342,9 @@ TEST_F(DinosaursRules, TheSpecialDoublesABaseSpinAndTriggersWithTwoWilds) {
             for (int32_t reel = 0; reel < ReelCount; ++reel)
                 for (int32_t row = 0; row < RowCount; ++row) {
                     const int32_t symbol = machine.reelWindow[reel][row];
-                    if (symbol == M::Wild || symbol == M::Special) EXPECT_TRUE(machine.winCells[reel][row]);
+                    if (symbol == M::Wild || symbol == M::Special) {
+                        EXPECT_TRUE(machine.winCells[reel][row]);
+                    }
                 }
         }
     }
