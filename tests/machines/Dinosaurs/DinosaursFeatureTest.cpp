@@ -240,6 +240,41 @@ TEST_F(DinosaursFeature, EachKindClosesOnceAndIsRecordedInItsOwnGroup) {
     }
 }
 
+// The developer's forced outcomes from the SPIN button to the last credit counted: a feature for each
+// of the first three, a doubled spin for the fourth; the meter ends with the bet gone and the win in.
+TEST_F(DinosaursFeature, EachForcedOutcomePlaysThroughFromTheSpinButton) {
+    TestDinosaurs machine(nullptr, 0);
+    machine.Ready(5000, 20, 1);
+    for (int32_t outcome : {0, 1, 2, 3}) {
+        SCOPED_TRACE(outcome);
+        machine.ClearSpinResults();
+        machine.spinState = SpinState::Idle;
+        machine.forceFeature = 1;
+        machine.forcedOutcome = outcome;
+        const int32_t meter = machine.creditMeter;
+        machine.Spin();
+        bool played = false;
+        ASSERT_TRUE(RunFrames(
+            machine,
+            [&] {
+                played |= machine.freeSpinsRunning != 0;
+                return machine.spinState == SpinState::ShowWins && !machine.freeSpinsRunning &&
+                       machine.spinWin == 0 && (played || outcome == 3);
+            },
+            1500000));
+        EXPECT_EQ(played, outcome < 3);
+        EXPECT_EQ(machine.forceFeature, 0);
+        EXPECT_TRUE(machine.doubleWinActive);
+        EXPECT_EQ(machine.reelWindow[2][1], M::Special);
+        EXPECT_EQ(machine.creditMeter, meter - 20 + machine.lastWin);
+    }
+    int32_t rounds = 0;
+    for (int32_t kind = 0; kind < 3; ++kind)
+        rounds += static_cast<int32_t>(machine.sessionStats[1].words[int{StatisticsWord::FeatureGroupA} +
+                                                                     6 * kind + FeatureGroupWord::Rounds]);
+    EXPECT_EQ(rounds, 3);
+}
+
 TEST_F(DinosaursFeature, ARoundThatWinsNothingPaysTheTriggeringSpinAlone) {
     TestDinosaurs machine(nullptr, 0);
     machine.Ready();

@@ -272,6 +272,18 @@ TEST_F(DinosaursRules, GoldenSpinsOnEachSet) {
           {19, 30}},
          0},
         // Reel 3 wild on every line: Trike, Trike, (Trike), Ptero, Ptero pays Trike three on three lines.
+        // DreamWorld's free spins hold one more Wild, on reel 2 at 39: Dimetro, Wild, Dimetro makes two
+        // Dimetro threes (5 x 2) and Bronto, Wild, Bronto a Bronto three (10 x 2) at multiplier 2.
+        {"DreamWorld +1X spins",
+         1,
+         1,
+         M::PlusOneXSpins,
+         2,
+         {45, 40, 26, 57, 7},
+         40,
+         0,
+         {{11, 10}, {13, 20}, {17, 10}},
+         0},
         {"Reel 3 Wild spins",
          0,
          1,
