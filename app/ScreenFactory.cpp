@@ -16,6 +16,7 @@
 #include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
+#include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/EasterMunny/EasterMunny.h"
@@ -127,7 +128,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VezudoVavavSlotGameClass>,
     // 54 DezeZeravSlotGameClass
     Construct<DezeZeravSlotGameClass>,
-    nullptr, // 55 DinosaursSlotGameClass
+    // 55 DinosaursSlotGameClass
+    Construct<DinosaursSlotGameClass>,
     nullptr, // 56 no machine
     nullptr, // 57 RidivIvuvurozidSlotGameClass
     // 58 ZozeroDuvurRemasteredSlotGameClass

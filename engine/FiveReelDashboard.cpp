@@ -138,6 +138,10 @@ void FiveReelSlotGameClass::DrawReelsForSpinState() {
             DrawReel(reel);
         break;
     default:
+        // A machine that plays its own states on the dashboard shows the reels at rest under them.
+        if (spinState > SpinState::FeaturePending)
+            for (int32_t reel = 0; reel < ReelCount; ++reel)
+                DrawReel(reel);
         break;
     }
 }

@@ -109,7 +109,11 @@ void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, const 
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    auto pictureAt = [&](int32_t slot) { return ArtPicture(art, reel, reelPositions[reel][slot]); };
+    // The machine's own art (the one with overlays) shows its pictures through ReelSymbolPicture.
+    auto pictureAt = [&](int32_t slot) {
+        return art.overlays ? ReelSymbolPicture(reel, StripSymbol(reel, slot))
+                            : ArtPicture(art, reel, reelPositions[reel][slot]);
+    };
     DrawSymbolInWindow(pictureAt(TopSlot), top.x, top.y, Rect{0, -offset, SymbolWidth, SymbolHeight});
     DrawSymbolInWindow(pictureAt(MiddleSlot), middle.x, middle.y + offset, whole);
     DrawSymbolInWindow(pictureAt(BottomSlot), bottom.x, bottom.y + offset, whole);
@@ -174,7 +178,11 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel, const ReelArt& art) 
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    auto pictureAt = [&](int32_t slot) { return ArtPicture(art, reel, reelPositions[reel][slot]); };
+    // The machine's own art (the one with overlays) shows its pictures through ReelSymbolPicture.
+    auto pictureAt = [&](int32_t slot) {
+        return art.overlays ? ReelSymbolPicture(reel, StripSymbol(reel, slot))
+                            : ArtPicture(art, reel, reelPositions[reel][slot]);
+    };
     DrawSymbolInWindow(pictureAt(AboveSlot), top.x, top.y,
                        Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
     DrawSymbolInWindow(pictureAt(TopSlot), top.x, top.y + s, whole);

@@ -527,6 +527,34 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the shared bodies of the later machines =====
 
   public:
+    // ===== The feature played on the reels, three feature groups in the statistics, and reels that
+    // slow down (FiveReelReelFeature.cpp; the steps split out of the engine's own bodies stay beside
+    // them) =====
+    // Slot 60 of the machines with three feature groups: the groups at words 18, 24 and 30 of both
+    // session blocks added into the stored record, then the base save; only with a client and a record
+    // that was read.
+    void CommitGameStatisticsThreeFeatures();
+    // The first steps of closing a free-spin round: the round's music and win sounds stop, the base
+    // window and reel positions come back with no win on show, every line and the scatter, bonus and
+    // in-game pseudo-lines are cleared (the round's total stays) and the base strips and pays return.
+    void LeaveFreeSpinRound();
+    // After the last free spin's wins have been on show for 2000 ms: the round-end fade, 0 to 255;
+    // -1 at any other time.
+    int32_t FreeSpinRoundEndFade() const;
+    // When the shown win has changed: the five bonus box pictures made anew and the win font white.
+    void RenewBonusWinBoxes();
+    // Every played line read and paid through EvaluatePayline, the cells of each paying run marked.
+    void EvaluatePaylines();
+    // Whether the end of each spin writes its "Total Spin Time" line; off for machines that never did.
+    uint8_t writesSpinTime = 1;
+
+  protected:
+    // The picture of a symbol on a moving reel (pulled by the lever, scrolling or bouncing); base: the
+    // symbol's own. A machine may show other pictures while its feature runs, or none.
+    virtual ZandorSurface* ReelSymbolPicture(int32_t reel, int32_t symbol);
+    // ===== End of the reel feature's bodies =====
+
+  public:
     // ===== One reel spun again on its own, and the free-spin counters of the machines that do it
     // (FiveReelSingleReel.cpp, FiveReelExtraSpins.cpp) =====
     // Starts `reel` alone towards a new stop, RandomUInt32() & 63 (drawn first); the stop may be fed in
@@ -628,7 +656,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void ClearSpinLineWins();
     // Everything a spin won and showed, for the first `lines` lines, the pseudo-lines and the meters.
     void ClearWinResults(int32_t lines);
-    void CloseFreeSpinRound();
+    // The end of a free-spin round: LeaveFreeSpinRound, then the base window paid again with the round's
+    // total. Machines that pay the round their own way replace it.
+    virtual void CloseFreeSpinRound();
     void ReportSpinToChallenge();
     // The credits one count-up step moves from a pending win onto the meter (or the round's total).
     static int32_t CountUpStep(int32_t pending, int32_t meter);

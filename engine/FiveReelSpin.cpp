@@ -227,7 +227,7 @@ bool FiveReelSlotGameClass::MayStopReel(int32_t) {
 void FiveReelSlotGameClass::UpdateReelsSpinning() {
     if (UpdateReelStops(stopTargets, true) != ReelCount - 1) return;
     spinTimeMs = static_cast<float>(timeGetTime() - spinStartTime);
-    if (spinTimeOutput) {
+    if (spinTimeOutput && writesSpinTime) {
         char line[64];
         std::snprintf(line, sizeof line, "Total Spin Time: %f\n", spinTimeMs / 1000.0);
         spinTimeOutput(line);

@@ -146,7 +146,7 @@ void FiveReelSlotGameClass::RestoreSavedReels() {
     }
 }
 
-void FiveReelSlotGameClass::CloseFreeSpinRound() {
+void FiveReelSlotGameClass::LeaveFreeSpinRound() {
     StopFreeSpinMusic();
     for (ZandorSample* sample : {winSample.get(), extraSample.get()})
         if (sample) sample->Stop();
@@ -163,9 +163,14 @@ void FiveReelSlotGameClass::CloseFreeSpinRound() {
     for (int32_t index : {scatterLineIndex, bonusLineIndex, inGameBonusLineIndex})
         if (index >= 0 && index < LineWinSlots) lineWins[index] = 0;
 
-    // The base game's strips and pays come back, and its window is paid again.
+    // The base game's strips and pays come back.
     InitReelStrips();
     InitPayTable();
+}
+
+void FiveReelSlotGameClass::CloseFreeSpinRound() {
+    LeaveFreeSpinRound();
+    // The base window is paid again.
     EvaluateWins();
     bonusTriggered = 0;
     inGameBonusTriggered = 0;

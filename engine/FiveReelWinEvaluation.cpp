@@ -48,6 +48,13 @@ void FiveReelSlotGameClass::PayLine(int32_t line, int32_t symbol, int32_t credit
 }
 
 void FiveReelSlotGameClass::EvaluateWins() {
+    EvaluatePaylines();
+    PayScatters();
+    CheckInGameBonusTrigger();
+    CheckBonusTrigger();
+}
+
+void FiveReelSlotGameClass::EvaluatePaylines() {
     const int32_t played = PlayedLines(linesPlayed);
     for (int32_t line = 0; line < played; ++line) {
         int32_t run = EvaluatePayline(LineSymbols(line), line);
@@ -58,9 +65,6 @@ void FiveReelSlotGameClass::EvaluateWins() {
                 winCells[reel][paylines[line][reel]] = 1;
         }
     }
-    PayScatters();
-    CheckInGameBonusTrigger();
-    CheckBonusTrigger();
 }
 
 int32_t FiveReelSlotGameClass::EvaluatePaylineWild11Bonus10(PaylineSymbols symbols, int32_t line) {

@@ -163,11 +163,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
             }
         }
     } else {
-        if (shownLineChanged) {
-            LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd");
-            Tint(infoFontA, RgbColour{255, 255, 255});
-            shownLineChanged = 0;
-        }
+        RenewBonusWinBoxes();
         DrawWinBoxesOnSymbol(symbol);
     }
 
@@ -180,6 +176,13 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
         }
         if (showTotalPaid) DrawTotalPaid();
     }
+}
+
+void FiveReelSlotGameClass::RenewBonusWinBoxes() {
+    if (!shownLineChanged) return;
+    LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd");
+    Tint(infoFontA, RgbColour{255, 255, 255});
+    shownLineChanged = 0;
 }
 
 void FiveReelSlotGameClass::DrawTotalPaid() {

@@ -156,6 +156,10 @@ void FillForSaving(MachineStatisticsRecord& stored, SlotStatisticsBlock (&sessio
         session[b].Set64(26, 700);
         stored.blocks[b].Set64(28, 40);
         session[b].Set64(28, 2);
+        stored.blocks[b].Set64(32, 3'000);
+        session[b].Set64(32, 2'000);
+        stored.blocks[b].Set64(34, 5);
+        session[b].Set64(34, 6);
     }
     for (size_t i = 0; i < sizeof stored.furtherBytes; ++i)
         stored.furtherBytes[i] = static_cast<uint8_t>(i * 3);
@@ -207,10 +211,12 @@ TEST_F(SessionStatisticsTest, CommitBodiesAddTheirFeatureGroupsThenSave) {
     struct Case {
         Commit commit;
         bool groupB;
+        bool groupC = false;
     };
     for (const Case c : {Case{&FiveReelSlotGameClass::CommitGameStatistics, false},
                          Case{&FiveReelSlotGameClass::CommitGameStatisticsTwoFeatures, true},
-                         Case{&FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB, true}}) {
+                         Case{&FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB, true},
+                         Case{&FiveReelSlotGameClass::CommitGameStatisticsThreeFeatures, true, true}}) {
         SCOPED_TRACE(c.groupB);
         ReelTestMachine machine({.client = &client});
         FillForSaving(machine.statistics, machine.sessionStats);
@@ -231,6 +237,14 @@ TEST_F(SessionStatisticsTest, CommitBodiesAddTheirFeatureGroupsThenSave) {
                 for (int w = 24; w < 30; ++w)
                     EXPECT_EQ(now.words[w], was.words[w]) << w;
             }
+            if (c.groupC) {
+                EXPECT_EQ(now.words[30], was.words[30] + machine.sessionStats[b].words[30]);
+                EXPECT_EQ(now.Get64(32), 3'000);
+                EXPECT_EQ(now.Get64(34), 11);
+            } else {
+                for (int w = 30; w < 36; ++w)
+                    EXPECT_EQ(now.words[w], was.words[w]) << w;
+            }
         }
         const std::vector<uint8_t> bytes = StoredRecordBytes();
         ASSERT_EQ(bytes.size(), RecordSize);
@@ -247,6 +261,7 @@ TEST_F(SessionStatisticsTest, CommitBodiesNeedAClientAndARecordThatWasRead) {
         const MachineStatisticsRecord before = machine.statistics;
         machine.CommitGameStatistics();
         machine.CommitGameStatisticsTwoFeatures();
+        machine.CommitGameStatisticsThreeFeatures();
         EXPECT_EQ(std::memcmp(&before, &machine.statistics, RecordSize), 0);
         EXPECT_EQ(StoredRecordBytes(), std::vector<uint8_t>(RecordSize, 0));
         machine.client = nullptr;
