@@ -21,6 +21,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
@@ -78,7 +79,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 22 DoruvazErediSlotGameClass
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
     nullptr, // 24 VeduzoriZezoSlotGameClass
-    nullptr, // 25 VOzuZiraSlotGameClass
+    // 25 VOzuZiraSlotGameClass
+    Construct<VOzuZiraSlotGameClass>,
     nullptr, // 26 DuviRezeveSlotGameClass
     nullptr, // 27 RockAndRollDinerSlotGameClass
     nullptr, // 28 DidevUvaSlotGameClass

@@ -393,6 +393,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void ResetAnticipationCounterB();
     void ResetAnticipationCounterC();
     void ResetAnticipationCounterD();
+    // Slot 73 of the machines that keep a counter of their own nothing reads.
+    void ResetAnticipationCounterE();
     void SetFeatureStartDelaySkipInGame();
     bool IsNotInFreeSpins();
     bool IgnoreBonusClick(int32_t x, int32_t y);
@@ -748,6 +750,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t anticipationCounterB = 0;
     int32_t anticipationCounterC = 0;
     int32_t anticipationCounterD = 0;
+    int32_t anticipationCounterE = 0;
     Owned<ZandorSample> anticipationSamples[ReelCount];
 
     // Count-up loop of machines that use one, and the movie renderer some keep.
