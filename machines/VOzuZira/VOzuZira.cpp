@@ -140,22 +140,9 @@ void VOzuZiraSlotGameClass::CheckInGameBonusTrigger() {
 }
 
 void VOzuZiraSlotGameClass::CheckBonusTrigger() {
-    int32_t count = 0;
-    for (const auto& reel : reelWindow)
-        count += static_cast<int32_t>(std::count(std::begin(reel), std::end(reel), Bonus));
-    if (count < 3) return;
-    if (freeSpinsRunning) {
-        // Judged only on the reels the pick (or its skip) leaves; the spin is evaluated again then.
-        if (!reelPickUsed) return;
-        lineWins[bonusLineIndex] = FreeSpinsAwarded;
-        freeSpinsLeft += FreeSpinsAwarded;
-    } else {
-        freeSpinsTriggered = 1;
-        freeSpinsLeft = FreeSpinsAwarded;
-    }
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+    // During free spins judged only on the reels the pick (or its skip) leaves: the spin is evaluated
+    // again then.
+    AwardFreeSpinsOnSymbolCount(Bonus, 3, FreeSpinsAwarded, reelPickUsed != 0);
 }
 
 void VOzuZiraSlotGameClass::ChooseReelStops() {

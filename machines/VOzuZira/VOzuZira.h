@@ -39,10 +39,7 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     };
 
     static constexpr int32_t FreeSpinsAwarded = 10;
-    // The picked reel: its stop may come in after 500 ms and a spread of up to 2 ms, drawn with this
-    // factor, and it turns at least this many whole steps.
-    static constexpr int32_t PickMinimumMs = 500;
-    static constexpr uint32_t PickDelayFactor = 250;
+    // The picked reel turns at least this many whole steps.
     static constexpr int32_t PickMinimumSteps = 3;
 
     VOzuZiraSlotGameClass(BDKClient* client, int unused);
@@ -93,9 +90,6 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     void RecordFreeSpinStatistics() override;
 
     // The reel pick (VOzuZiraReelPick.cpp).
-    // The reel whose column holds x, whatever the y: never -1.
-    int32_t ReelUnder(int32_t x) const;
-    void SkipReelPick();
     void PickReel(int32_t reel);
     // One frame of the picked reel's spin; once it has stopped, the window is evaluated again and the
     // spin ends.
