@@ -52,14 +52,15 @@ TEST_F(VOzuZiraRules, LineRule) {
         bool wildInWin;
     };
     for (const Case& c : {
-             // Four Aboriginees through two wilds beat the two wilds' own pay.
+             // Four Aboriginees through two wilds beat the two wilds' own pay. Wilds alone are paid as
+             // a symbol run, a tie with their own pay, and count as a wild in the win.
              Case{{12, 12, 1, 1, 2}, 100, 1, 4, true},
-             Case{{12, 12, 12, 12, 12}, 5000, 12, 5, false},
+             Case{{12, 12, 12, 12, 12}, 5000, 12, 5, true},
              // A lone wild before the Scatter pays nothing; nor does a line of Scatters.
              Case{{12, 11, 11, 11, 1}, 0, 0, 0, false},
              Case{{11, 11, 11, 1, 1}, 0, 0, 0, false},
              // The Bonus ends a run of wilds and pays nothing itself; the wilds before it pay.
-             Case{{12, 12, 10, 10, 10}, 10, 12, 2, false},
+             Case{{12, 12, 10, 10, 10}, 10, 12, 2, true},
              Case{{10, 10, 10, 12, 12}, 0, 0, 0, false},
              // The wilds' pay wins only when strictly larger: a tie goes to the symbol.
              Case{{12, 12, 12, 8, 3}, 200, 12, 3, false},
