@@ -24,6 +24,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
@@ -85,6 +86,9 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 24 VeduzoriZezoSlotGameClass
     Construct<VeduzoriZezoSlotGameClass>,
     nullptr, // 25 VOzuZiraSlotGameClass
+    nullptr, // 24 VeduzoriZezoSlotGameClass
+    // 25 VOzuZiraSlotGameClass
+    Construct<VOzuZiraSlotGameClass>,
     nullptr, // 26 DuviRezeveSlotGameClass
     nullptr, // 27 RockAndRollDinerSlotGameClass
     nullptr, // 28 DidevUvaSlotGameClass

@@ -35,6 +35,9 @@ void FiveReelSlotGameClass::ResetAnticipationCounterC() {
 void FiveReelSlotGameClass::ResetAnticipationCounterD() {
     anticipationCounterD = 0;
 }
+void FiveReelSlotGameClass::ResetAnticipationCounterE() {
+    anticipationCounterE = 0;
+}
 
 void FiveReelSlotGameClass::SetFeatureStartDelaySkipInGame() {
     featureStartDelay = inGameBonusTriggered ? 0 : 3000;

@@ -418,6 +418,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void ResetAnticipationCounterB();
     void ResetAnticipationCounterC();
     void ResetAnticipationCounterD();
+    // Slot 73 of the machines that keep a counter of their own nothing reads.
+    void ResetAnticipationCounterE();
     void SetFeatureStartDelaySkipInGame();
     bool IsNotInFreeSpins();
     bool IgnoreBonusClick(int32_t x, int32_t y);
@@ -611,6 +613,24 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art);
     void DrawScrollingReel(int32_t reel, const ReelArt& art);
     // ===== End of the bonus reels =====
+
+  public:
+    // ===== The reel pick of the machines whose free spins end in a choice: keep the reels with SPIN or
+    // spin one reel again on its own (FiveReelReelPick.cpp) =====
+    // The reel whose column holds x, whatever the y: x left of reel 2's cells gives reel 0, and so on;
+    // never -1.
+    int32_t ReelUnder(int32_t x) const;
+    // A picked reel: the pick's sound, the reel started alone (500 ms and a spread of up to 2 ms before
+    // its stop may come in), and everything the first evaluation showed or left pending cleared, the
+    // round's total kept.
+    void RespinPickedReel(int32_t reel, ZandorSample* pickSound);
+    // The pick skipped: the spin's results cleared, pickDone set, the unchanged window evaluated again
+    // (the first evaluation's pending win dropped, so it is paid once) and the spin ended.
+    void KeepReelsAfterPick(uint8_t& pickDone);
+    // Slot 95: `minimum` or more `symbol` anywhere start `award` free spins; during free spins they
+    // add them (into the bonus pseudo-line too) only while retriggerOpen. Their cells are marked.
+    void AwardFreeSpinsOnSymbolCount(int32_t symbol, int32_t minimum, int32_t award, bool retriggerOpen);
+    // ===== End of the reel-pick bodies =====
 
   public:
     // ----- The trigger of the machines whose bonus symbol must stand on reels 1, 3 and 5
@@ -833,6 +853,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t anticipationCounterB = 0;
     int32_t anticipationCounterC = 0;
     int32_t anticipationCounterD = 0;
+    int32_t anticipationCounterE = 0;
     Owned<ZandorSample> anticipationSamples[ReelCount];
 
     // Count-up loop of machines that use one, and the movie renderer some keep.

@@ -162,22 +162,8 @@ void RirozaDovezSlotGameClass::CheckInGameBonusTrigger() {
 }
 
 void RirozaDovezSlotGameClass::CheckBonusTrigger() {
-    int32_t count = 0;
-    for (const auto& reel : reelWindow)
-        count += static_cast<int32_t>(std::count(std::begin(reel), std::end(reel), Bonus));
-    if (count < 2) return;
-    if (freeSpinsRunning) {
-        // Judged only on the reels the player's answer to the offer leaves.
-        if (!respinDecided) return;
-        lineWins[bonusLineIndex] = FreeSpinsAwarded;
-        freeSpinsLeft += FreeSpinsAwarded;
-    } else {
-        freeSpinsTriggered = 1;
-        freeSpinsLeft = FreeSpinsAwarded;
-    }
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+    // During free spins judged only on the reels the player's answer to the offer leaves.
+    AwardFreeSpinsOnSymbolCount(Bonus, 2, FreeSpinsAwarded, respinDecided != 0);
 }
 
 void RirozaDovezSlotGameClass::ChooseReelStops() {

@@ -38,10 +38,7 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     };
 
     static constexpr int32_t FreeSpinsAwarded = 7;
-    // The re-spun reel: the stop may come in after 500 ms and a spread of up to 2 ms, drawn with this
-    // factor, and the reel turns at least this many whole steps.
-    static constexpr int32_t RespinMinimumMs = 500;
-    static constexpr uint32_t RespinDelayFactor = 250;
+    // The re-spun reel turns at least this many whole steps.
     static constexpr int32_t RespinMinimumSteps = 3;
 
     RirozaDovezSlotGameClass(BDKClient* client, int unused);
@@ -92,9 +89,6 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     void RecordFreeSpinStatistics() override;
 
     // The re-spin offer (RirozaDovezRespin.cpp).
-    // The reel whose column holds x, whatever the y: never -1.
-    int32_t ReelUnder(int32_t x) const;
-    void KeepReels();
     void RespinReel(int32_t reel);
     void UpdateRespinHover();
     void UpdateRespinningReel();

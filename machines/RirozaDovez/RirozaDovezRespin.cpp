@@ -1,7 +1,5 @@
 // The re-spin offer of the free spins: the player keeps the reels with SPIN or clicks a reel, which
 // spins again on its own to a new stop; either answer evaluates the reels again and ends the spin.
-#include <algorithm>
-
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "media/Utilities.h"
@@ -14,43 +12,19 @@ void RirozaDovezSlotGameClass::StartInGameBonus() {
     leverStepTime = timeGetTime();
 }
 
-int32_t RirozaDovezSlotGameClass::ReelUnder(int32_t x) const {
-    for (int32_t reel = 1; reel < ReelCount; ++reel)
-        if (x < cellPositions[reel * RowCount].x) return reel - 1;
-    return ReelCount - 1;
-}
-
 bool RirozaDovezSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     if (spinState != RespinOffer) return false;
     if (PointInRect(x, y, spinButtonArea))
-        KeepReels();
+        KeepReelsAfterPick(respinDecided);
     else
         RespinReel(ReelUnder(x));
     return false;
 }
 
-void RirozaDovezSlotGameClass::KeepReels() {
-    // The first evaluation's wins are dropped: the reels are paid once, now with the retrigger.
-    ClearSpinResults();
-    freeSpinWin = 0;
-    respinDecided = 1;
-    inGameBonusTriggered = 0;
-    EvaluateWins();
-    EndSpin();
-}
-
 void RirozaDovezSlotGameClass::RespinReel(int32_t reel) {
     spinState = RespinSpinning;
-    PlayOnceIfAudible(respinSample, EffectsVolumePercent());
     respinReel = reel;
-    // The stop is drawn first, then the delay, inside the shared start.
-    StartSingleReelSpin(reel, RespinMinimumMs, RespinDelayFactor);
-    std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
-    std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
-    std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
-    ClearSpinLineWins();
-    freeSpinWin = 0;
-    lastWin = 0;
+    RespinPickedReel(reel, respinSample);
     spinStartTime = timeGetTime();
 }
 

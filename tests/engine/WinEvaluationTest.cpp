@@ -321,4 +321,28 @@ TEST_F(WinEvaluation, SmallSharedBodies) {
     EXPECT_EQ(machine.stopTargets[4], 3);
     EXPECT_EQ(machine.forceFeature, 0);
 }
+
+TEST_F(WinEvaluation, EachAnticipationResetClearsOnlyItsOwnCounter) {
+    using Reset = void (FiveReelSlotGameClass::*)();
+    struct Case {
+        Reset reset;
+        int cleared;
+    };
+    for (const Case& c : {Case{&FiveReelSlotGameClass::ResetAnticipationCounter, 0},
+                          Case{&FiveReelSlotGameClass::ResetAnticipationCounterB, 1},
+                          Case{&FiveReelSlotGameClass::ResetAnticipationCounterC, 2},
+                          Case{&FiveReelSlotGameClass::ResetAnticipationCounterD, 3},
+                          Case{&FiveReelSlotGameClass::ResetAnticipationCounterE, 4}}) {
+        SCOPED_TRACE(c.cleared);
+        TestMachine machine;
+        int32_t* counters[] = {&machine.anticipationCounter, &machine.anticipationCounterB,
+                               &machine.anticipationCounterC, &machine.anticipationCounterD,
+                               &machine.anticipationCounterE};
+        for (int32_t* counter : counters)
+            *counter = 3;
+        (machine.*c.reset)();
+        for (int k = 0; k < 5; ++k)
+            EXPECT_EQ(*counters[k], k == c.cleared ? 0 : 3) << k;
+    }
+}
 } // namespace
