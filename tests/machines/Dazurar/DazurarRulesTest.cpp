@@ -148,7 +148,9 @@ TEST_F(DazurarRules, LineRules) {
         EXPECT_EQ(machine.EvaluatePayline(c.symbols, 0), c.run) << c.name;
         EXPECT_EQ(machine.lineWins[0], c.credits) << c.name;
         EXPECT_EQ(machine.spinWin, c.credits) << c.name;
-        if (c.run > 0) EXPECT_EQ(machine.lineSymbol[0], c.symbol) << c.name;
+        if (c.run > 0) {
+            EXPECT_EQ(machine.lineSymbol[0], c.symbol) << c.name;
+        }
         EXPECT_EQ(machine.wildInWin, c.wildInWin) << c.name;
     }
 }
