@@ -12,6 +12,7 @@
 #include "machines/Chocolate/Chocolate.h"
 #include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
+#include "machines/Dentist/Dentist.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DirivEdov/DirivEdov.h"
@@ -49,7 +50,8 @@ template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unu
 // clang-format off
 constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 0 ZavarezSlotGameClass
-    nullptr, // 1 DentistSlotGameClass
+    // 1 DentistSlotGameClass
+    Construct<DentistSlotGameClass>,
     // 2 VazededovUridiSlotGameClass
     Construct<VazededovUridiSlotGameClass>,
     nullptr, // 3 RezirOdoRodSlotGameClass
