@@ -13,6 +13,9 @@
 namespace {
 
 using M = DentistSlotGameClass;
+// The words of the two feature groups in a session block.
+constexpr int BonusGroup = StatisticsWord::FeatureGroupA;
+constexpr int FreeSpinGroup = StatisticsWord::FeatureGroupB;
 using Stops = std::array<int32_t, ReelCount>;
 
 // Base strips: Cavity on reels 1 and 5 (the developer's stops); Patient x5 and Mouthwash x4 pay 125.
@@ -106,8 +109,8 @@ TEST_F(DentistCavitySpins, RoundLengthStopsAndStripsByMode) {
         EXPECT_FALSE(machine.freeSpinMusic->IsPlaying());
         EXPECT_EQ(machine.spinMusicOn, 0);
         const SlotStatisticsBlock& block = machine.sessionStats[c.mode ? 0 : 1];
-        EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB + FeatureGroupWord::Rounds], 1u);
-        EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 0u);
+        EXPECT_EQ(block.words[FreeSpinGroup + FeatureGroupWord::Rounds], 1u);
+        EXPECT_EQ(block.words[BonusGroup + FeatureGroupWord::Rounds], 0u);
         machine.UnloadSounds();
     }
 }

@@ -13,6 +13,9 @@
 namespace {
 
 using M = DentistSlotGameClass;
+// The words of the two feature groups in a session block.
+constexpr int BonusGroup = StatisticsWord::FeatureGroupA;
+constexpr int FreeSpinGroup = StatisticsWord::FeatureGroupB;
 
 class DentistToothBonus : public DentistTest {
   protected:
@@ -201,8 +204,8 @@ TEST_F(DentistToothBonus, OneBadToothEndsWithoutTheSuctionAndPaysItsAward) {
         EXPECT_EQ(machine.bonusTriggered, 0);
         EXPECT_EQ(machine.spinState, SpinState::ShowWins);
         const SlotStatisticsBlock& block = machine.sessionStats[1];
-        EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 1u);
-        EXPECT_EQ(block.Get64(StatisticsWord::FeatureGroupA + FeatureGroupWord::Total),
+        EXPECT_EQ(block.words[BonusGroup + FeatureGroupWord::Rounds], 1u);
+        EXPECT_EQ(block.Get64(BonusGroup + FeatureGroupWord::Total),
                   int64_t{award} * machine.denomination);
     }
 }
