@@ -205,8 +205,7 @@ TEST_F(DentistToothBonus, OneBadToothEndsWithoutTheSuctionAndPaysItsAward) {
         EXPECT_EQ(machine.spinState, SpinState::ShowWins);
         const SlotStatisticsBlock& block = machine.sessionStats[1];
         EXPECT_EQ(block.words[BonusGroup + FeatureGroupWord::Rounds], 1u);
-        EXPECT_EQ(block.Get64(BonusGroup + FeatureGroupWord::Total),
-                  int64_t{award} * machine.denomination);
+        EXPECT_EQ(block.Get64(BonusGroup + FeatureGroupWord::Total), int64_t{award} * machine.denomination);
     }
 }
 
