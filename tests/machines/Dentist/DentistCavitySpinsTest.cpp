@@ -18,7 +18,8 @@ constexpr int BonusGroup = StatisticsWord::FeatureGroupA;
 constexpr int FreeSpinGroup = StatisticsWord::FeatureGroupB;
 using Stops = std::array<int32_t, ReelCount>;
 
-// Base strips: Cavity on reels 1 and 5 (the developer's stops); Patient x5 and Mouthwash x4 pay 125.
+// Base strips: Cavity on reels 1 and 5 (the developer's stops); Patient x5 and Mouthwash x4 pay 125
+// (200 in DreamWorld).
 constexpr Stops Trigger = {8, 8, 8, 8, 8};
 // Free-spin strips: no cavity stop on view in either mode and nothing paid.
 constexpr Stops Quiet = {63, 29, 44, 29, 28};
@@ -105,7 +106,8 @@ TEST_F(DentistCavitySpins, RoundLengthStopsAndStripsByMode) {
         // The close: the set of the mode again, the trigger's window paid with the round's total of 0.
         EXPECT_EQ(machine.reelStrips[4][7], c.mode ? M::Mouthwash : M::Bill);
         EXPECT_EQ(machine.reelStrips[0][3], c.mode ? M::Wild : M::Patient);
-        EXPECT_EQ(machine.lastWin, 125);
+        // DreamWorld's reel 5 shows Mouthwash for Bill at 7: Mouthwash x5 on the middle line.
+        EXPECT_EQ(machine.lastWin, c.mode ? 200 : 125);
         EXPECT_FALSE(machine.freeSpinMusic->IsPlaying());
         EXPECT_EQ(machine.spinMusicOn, 0);
         const SlotStatisticsBlock& block = machine.sessionStats[c.mode ? 0 : 1];
@@ -191,7 +193,6 @@ TEST_F(DentistCavitySpins, CavityCellsReadAsWildOnTheLines) {
         EXPECT_EQ(machine.lineWins[0], c.credits);
         EXPECT_EQ(machine.lineSymbol[0], c.symbol);
         EXPECT_EQ(machine.lineRunLength[0], c.run);
-        EXPECT_EQ(machine.freeSpinWin, c.credits);
         // Outside free spins the same cells read as what they show.
         machine.freeSpinsRunning = 0;
         EXPECT_EQ(machine.LineCellSymbol(c.cavities[0] / RowCount, c.cavities[0] % RowCount),

@@ -229,6 +229,8 @@ TEST_F(DentistPresentation, GraphicsLoadInTwentyOneSteps) {
 TEST_F(DentistPresentation, StatisticsPageOfAMachineNeverPlayed) {
     TestDentist machine(nullptr, 0);
     ListBoxClass list{nullptr, nullptr, nullptr, nullptr};
+    list.AddColumn(175, 0, true, false, nullptr);
+    list.AddColumn(102, 0, true, false, nullptr);
     machine.FillStatisticsPanel(&list, nullptr);
     ASSERT_EQ(list.RowCount(), 32);
     const std::vector<std::pair<std::string, std::string>> rows = {
@@ -245,8 +247,8 @@ TEST_F(DentistPresentation, StatisticsPageOfAMachineNeverPlayed) {
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const int row = 22 + static_cast<int>(i);
-        EXPECT_EQ(list.Cell(row, 0).text, rows[i].first) << row;
-        EXPECT_EQ(list.Cell(row, 1).text, rows[i].second) << row;
+        EXPECT_EQ(std::string(list.Cell(row, 0).text), rows[i].first) << row;
+        EXPECT_EQ(std::string(list.Cell(row, 1).text), rows[i].second) << row;
     }
 }
 

@@ -29,18 +29,19 @@ class DentistToothBonus : public DentistTest {
         int32_t expected = 0;
         int32_t paidTeeth = 0;
         int32_t previous = -1;
-        int32_t toolAtPick = -1;
-        int32_t toothAtPick = -1;
+        int32_t multiplier = 0;
+        int32_t value = 0;
         const bool done = RunFrames(
             machine,
             [&] {
                 const int32_t state = machine.spinState;
+                // The multipliers are drawn anew as soon as a tooth is paid: read them while it shows.
                 if (state == M::ShowToothValue) {
-                    toolAtPick = machine.selectedTool;
-                    toothAtPick = machine.selectedTooth;
+                    multiplier = machine.toolMultipliers[machine.selectedTool];
+                    value = machine.teeth[machine.selectedTooth].value;
                 }
                 if (previous == M::ShowToothValue && state != M::ShowToothValue) {
-                    expected += machine.toolMultipliers[toolAtPick] * machine.teeth[toothAtPick].value;
+                    expected += multiplier * value;
                     ++paidTeeth;
                 }
                 if (state == M::SuctionVisit && suctionSeen) *suctionSeen = true;
