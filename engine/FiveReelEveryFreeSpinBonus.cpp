@@ -19,6 +19,7 @@ void FiveReelSlotGameClass::CheckInGameBonusEachFreeSpin(uint8_t doneThisSpin) {
 
 void FiveReelSlotGameClass::DrawAdditionalSpinsInGameWin() {
     if (shownLineChanged) {
+        // Always the short payline art's boxes, whichever art the machine's lines use.
         SetGraphicsFolder("..\\Gfx\\SlotGames\\Paylines\\");
         for (int frame = 0; frame < BoxFrameCount; ++frame) {
             char name[64];
