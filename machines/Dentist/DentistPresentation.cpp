@@ -32,7 +32,7 @@ void LoadBonusPicture(Owned<ZandorSurface>& picture, const char* name, bool alph
 } // namespace
 
 void DentistSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50 && loadProgress <= 95) {
+    if (loadProgress >= 50 && loadProgress <= 95 && loadProgress % 5 == 0) {
         LoadToothBonusGraphics();
         loadProgress = loadProgress == 95 ? 99 : loadProgress + 5;
         return;
