@@ -13,6 +13,7 @@
 #include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/Dazurar/Dazurar.h"
+#include "machines/Dentist/Dentist.h"
 #include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
@@ -55,7 +56,8 @@ template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unu
 // clang-format off
 constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 0 ZavarezSlotGameClass
-    nullptr, // 1 DentistSlotGameClass
+    // 1 DentistSlotGameClass
+    Construct<DentistSlotGameClass>,
     // 2 VazededovUridiSlotGameClass
     Construct<VazededovUridiSlotGameClass>,
     nullptr, // 3 RezirOdoRodSlotGameClass

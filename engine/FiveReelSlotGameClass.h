@@ -25,6 +25,11 @@ struct MachineStatisticsRecord;
 // The electric buzz most machines play as jingle kind 7.
 inline constexpr const char* ElectricBuzzJingle = "..\\sounds\\Slots\\elecbuzz.wav";
 
+// The labels of a free-spin group on a statistics panel, for the machines that write "Free Spins".
+inline constexpr const char* FreeSpinsRoundLabels[4] = {
+    "Number of Free Spin Rounds:", "Average Free Spins Win:", "Largest Free Spins Win:",
+    "Total Free Spins Winnings:"};
+
 // The generic five-reel, three-row machine with up to 25 paylines: the base of every machine class.
 // A machine supplies its symbols, tables, pictures, sounds and features through the virtual
 // operations below, declared in the order of the machines' table; the engine's shared bodies are the
@@ -631,6 +636,21 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // add them (into the bonus pseudo-line too) only while retriggerOpen. Their cells are marked.
     void AwardFreeSpinsOnSymbolCount(int32_t symbol, int32_t minimum, int32_t award, bool retriggerOpen);
     // ===== End of the reel-pick bodies =====
+
+  public:
+    // ===== The in-game bonus that runs once on every free spin, its win display and its statistics
+    // panel (FiveReelEveryFreeSpinBonus.cpp) =====
+    // Slot 96: while free spins run and the machine's byte that marks this spin's in-game bonus as done
+    // is clear, inGameBonusTriggered = 1; nothing else.
+    void CheckInGameBonusEachFreeSpin(uint8_t doneThisSpin);
+    // Slot 100: on shownLineChanged the bonus box frames come anew and infoFontA turns white; box frames
+    // on the lit freeSpinSymbol cells (state 6 in free spins, state 9 outside); in state 9 the free-spin
+    // counters; in state 6 "ADDITIONAL SPINS: " with the in-game pseudo-line in free spins, else the
+    // amount alone and the total paid.
+    void DrawAdditionalSpinsInGameWin();
+    // Slot 5: the engine's rows, then the bonus group at row 22 and the free-spin group at row 27.
+    void FillBonusAndFreeSpinStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
+    // ===== End of the every-free-spin bodies =====
 
   public:
     // ----- The trigger of the machines whose bonus symbol must stand on reels 1, 3 and 5

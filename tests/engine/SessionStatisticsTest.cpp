@@ -404,8 +404,13 @@ TEST_F(StatisticsPanelTest, FeatureRowsOfTheSharedPanelBodies) {
     for (const char* label : {"", "Number of In Game Bonus Rounds:", "Average In Game Bonus Win:",
                               "Largest In Game Bonus Win:", "Total In Game Bonus Winnings:"})
         bonusAndInGame.push_back(label);
+    std::vector<std::string> bonusAndFreeSpins = bonus;
+    for (const char* label : {"", "Number of Free Spin Rounds:", "Average Free Spins Win:",
+                              "Largest Free Spins Win:", "Total Free Spins Winnings:"})
+        bonusAndFreeSpins.push_back(label);
     const std::vector<Case> cases = {
         {&FiveReelSlotGameClass::FillBonusStatisticsPanel, bonus},
+        {&FiveReelSlotGameClass::FillBonusAndFreeSpinStatisticsPanel, bonusAndFreeSpins},
         {&FiveReelSlotGameClass::FillFreeSpinStatisticsPanel,
          {"", "Number of Free Spin Rounds:", "Average Free Spin Win:", "Largest Free Spin Win:",
           "Total Free Spin Winnings:"}},

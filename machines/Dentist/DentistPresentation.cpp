@@ -1,0 +1,276 @@
+// What the machine loads and frees: its pictures step by step over 21 frames, the tooth bonus's
+// pictures and fonts, and its sounds.
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "machines/Dentist/Dentist.h"
+
+using namespace Dentist;
+
+namespace {
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+Owned<ZandorSample> NewSoundStream(const std::string& path) {
+    Owned<ZandorSample> sample(new ZandorSample);
+    sample->OpenStream(path);
+    return sample;
+}
+
+void LoadAnimation(FrameAnimation& animation, const AnimationFile& file) {
+    const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+    animation.LoadFrames(pattern.c_str(), 0, true, file.frameMs, file.sequenceLength, file.sequence, false);
+}
+
+// A bonus picture from the graphics folder set last.
+void LoadBonusPicture(Owned<ZandorSurface>& picture, const char* name, bool alpha = true) {
+    picture.reset(new ZandorSurface);
+    picture->LoadFromFolder(name, alpha);
+}
+} // namespace
+
+void DentistSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50 && loadProgress <= 95 && loadProgress % 5 == 0) {
+        LoadToothBonusGraphics();
+        loadProgress = loadProgress == 95 ? 99 : loadProgress + 5;
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset(new ZandorSurface);
+        logoAnimation.AllocateFrames(1);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolAnimations[symbol].AllocateFrames(SymbolAnimationFiles[symbol].frames);
+        cavityCreature.AllocateFrames(CavityCreatureFile.frames);
+        wildWording.AllocateFrames(WildWordingFrames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        SetGraphicsFolder(SlotGamesGfxFolder);
+        lineBetOverlayLeft->LoadFromFolder("FifteenLineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("FifteenLineBetOverlayR.psd", true);
+        loadProgress = 15;
+        break;
+    case 15:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 20;
+        break;
+    case 20:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 25;
+        break;
+    case 25:
+        for (int32_t symbol : {Bill, Teeth, Toothpaste})
+            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
+        loadProgress = 30;
+        break;
+    case 30:
+        for (int32_t symbol : {Dentist, Drill, Floss})
+            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
+        loadProgress = 35;
+        break;
+    case 35:
+        for (int32_t symbol : {Mouthwash, Numbolin})
+            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
+        loadProgress = 40;
+        break;
+    case 40:
+        for (int32_t symbol : {Patient, Cavity, Bonus})
+            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
+        loadProgress = 45;
+        break;
+    case 45: {
+        for (int32_t symbol : {Scatter, Wild})
+            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
+        LoadAnimation(cavityCreature, CavityCreatureFile);
+        const std::string wording = std::string(AnimationsFolder) + WildWordingPattern;
+        wildWording.LoadFrames(wording.c_str(), 0, true, WildWordingFrameMs, 0, nullptr, false);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    }
+    case 99:
+        loadProgress = 100;
+        break;
+    default:
+        break;
+    }
+}
+
+void DentistSlotGameClass::LoadToothBonusGraphics() {
+    ToothBonusPictures& p = bonusPictures;
+    char name[128];
+    switch (loadProgress) {
+    case 50:
+        p.amountFont.reset(new FontClass);
+        p.amountFont->Init(35, 44, std::string(GfxFolder) + "DentistAmountFont35x44.psd", 10,
+                           AmountFontWidths, 10, '0');
+        p.mouthFont.reset(new FontClass);
+        p.mouthFont->Init(47, 69, std::string(GfxFolder) + "DentistMouthFont47x69.psd", 10, MouthFontWidths,
+                          10, '0');
+        SetGraphicsFolder(BonusFolder);
+        LoadBonusPicture(p.background, "Background.psd", false);
+        LoadBonusPicture(p.amountBox, "AmountBox.psd");
+        for (int32_t tool = 0; tool < ToolCount; ++tool)
+            LoadBonusPicture(p.toolHighlights[tool], ToolHighlightFiles[tool]);
+        LoadBonusPicture(p.clickToContinue, "ClickToContinue.psd");
+        LoadBonusPicture(p.selectToolBlink, "SelectToolBlink.psd");
+        LoadBonusPicture(p.suctionHand, "SuctionHand.psd");
+        break;
+    case 55:
+        SetGraphicsFolder(BonusFolder);
+        LoadBonusPicture(p.teethToWorkOn, "TeethToWorkOn.psd");
+        LoadBonusPicture(p.toothDirections, "ToothDirections.psd");
+        LoadBonusPicture(p.toothsLeft, "ToothsLeft.psd");
+        for (int32_t hand = 0; hand < 6; ++hand)
+            LoadBonusPicture(p.hands[hand], HandFiles[hand]);
+        for (int32_t multiplier = 1; multiplier <= 4; ++multiplier) {
+            std::snprintf(name, sizeof name, "Multipliers\\%dX.psd", multiplier);
+            LoadBonusPicture(p.multipliers[multiplier - 1], name);
+            std::snprintf(name, sizeof name, "Multipliers\\%dXGrey.psd", multiplier);
+            LoadBonusPicture(p.greyMultipliers[multiplier - 1], name);
+        }
+        for (auto& [picture, file] : {std::pair{&p.leftEyeball, "Patient\\LeftEyeball.psd"},
+                                      std::pair{&p.bigLeftEyeball, "Patient\\BigLeftEyeball.psd"},
+                                      std::pair{&p.rightEyeball, "Patient\\RightEyeball.psd"},
+                                      std::pair{&p.bigRightEyeball, "Patient\\BigRightEyeball.psd"},
+                                      std::pair{&p.leftEyebrow, "Patient\\LeftEyebrow.psd"},
+                                      std::pair{&p.bigLeftEyebrow, "Patient\\BigLeftEyebrow.psd"},
+                                      std::pair{&p.rightEyebrow, "Patient\\RightEyebrow.psd"},
+                                      std::pair{&p.bigRightEyebrow, "Patient\\BigRightEyebrow.psd"}})
+            LoadBonusPicture(*picture, file);
+        break;
+    case 60:
+        SetGraphicsFolder(BonusFolder);
+        for (auto& [picture, file] :
+             {std::pair{&p.leftPupil, "Patient\\LeftPupil.psd"},
+              std::pair{&p.rightPupil, "Patient\\RightPupil.psd"}, std::pair{&p.blink, "Patient\\Blink.psd"},
+              std::pair{&p.face, "Patient\\Face.psd"}, std::pair{&p.insideMouth, "Patient\\InsideMouth.psd"},
+              std::pair{&p.mouth, "Patient\\Mouth.psd"}})
+            LoadBonusPicture(*picture, file);
+        break;
+    case 65:
+        SetGraphicsFolder(BonusFolder);
+        LoadBonusPicture(p.upperHoles, "Patient\\UpperHoles.psd");
+        LoadBonusPicture(p.lowerHoles, "Patient\\LowerHoles.psd");
+        for (Owned<ZandorSurface>& tooth : p.teeth)
+            tooth.reset(new ZandorSurface);
+        break;
+    case 70:
+    case 75:
+    case 80:
+    case 85:
+    case 90: {
+        SetGraphicsFolder(BonusFolder);
+        // Two groups at 70, one at each step after.
+        const int32_t first = loadProgress == 70 ? 0 : (loadProgress - 70) / 5 + 1;
+        const int32_t last = loadProgress == 70 ? 1 : first;
+        for (int32_t group = first; group <= last; ++group) {
+            const ToothGroupFiles& files = ToothGroups[group];
+            for (int32_t picture = 0; picture < ToothPicturesPerGroup; ++picture) {
+                const char* file = picture < 5 ? files.own[picture] : CommonToothFiles[picture - 5];
+                std::snprintf(name, sizeof name, "%s%s", files.folder, file);
+                p.teeth[group * ToothPicturesPerGroup + picture]->LoadFromFolder(name, true);
+            }
+        }
+        break;
+    }
+    case 95:
+        SetGraphicsFolder(BonusFolder);
+        LoadBonusPicture(p.fillingShine, "Teeth\\FillingShine.psd");
+        LoadBonusPicture(p.shines[0], "Teeth\\Shine1.psd");
+        LoadBonusPicture(p.shines[1], "Teeth\\Shine2.psd");
+        LoadBonusPicture(p.drillHole, "Teeth\\DrillHole.psd");
+        LoadBonusPicture(p.fillings[0], "Teeth\\DrillHoleFillBronze.psd");
+        LoadBonusPicture(p.fillings[1], "Teeth\\DrillHoleFill.psd");
+        LoadBonusPicture(p.fillings[2], "Teeth\\DrillHoleFillGold.psd");
+        break;
+    default:
+        break;
+    }
+}
+
+void DentistSlotGameClass::UnloadToothBonusGraphics() {
+    bonusPictures = ToothBonusPictures{};
+}
+
+void DentistSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadToothBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+    cavityCreature.Free();
+    wildWording.Free();
+}
+
+void DentistSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "DDReelStop.mp3"},    {leverSample, "DDLeverPull.mp3"},
+        {spinMusicSample, "DDStoryboard.mp3"}, {featureTriggerSample, "DDBonus.mp3"},
+        {extraSample, "DDWild.mp3"},
+    };
+    for (const auto& [sample, file] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(file));
+    char name[64];
+    for (int32_t n = 1; n <= 3; ++n) {
+        std::snprintf(name, sizeof name, BonusAnticipationPattern, n);
+        bonusAnticipation[n - 1] = NewSoundStream(SoundPath(name));
+    }
+    for (int32_t n = 1; n <= 2; ++n) {
+        std::snprintf(name, sizeof name, CavityAnticipationPatternA, n);
+        cavityAnticipation[(n - 1) * 2] = NewSoundStream(SoundPath(name));
+        std::snprintf(name, sizeof name, CavityAnticipationPatternB, n);
+        cavityAnticipation[(n - 1) * 2 + 1] = NewSoundStream(SoundPath(name));
+    }
+    bonusMusic = NewSoundStream(std::string(ToothBonusSoundFolder) + "DDBonusMusic.mp3");
+    for (Owned<ZandorSample>& speaker : speakers)
+        speaker.reset(new ZandorSample);
+    for (int32_t n = 1; n <= PagingCount; ++n) {
+        std::snprintf(name, sizeof name, PagingPattern, n);
+        pagingSamples[n - 1] = NewSoundStream(SoundPath(name));
+    }
+    freeSpinMusic = NewSoundStream(SoundPath("DDSpinMusic.mp3"));
+    for (int32_t n = 1; n <= LaughCount; ++n) {
+        std::snprintf(name, sizeof name, LaughPattern, n);
+        laughs[n - 1] = NewSoundStream(SoundPath(name));
+    }
+    chompLoop = NewSoundStream(SoundPath("DDChompLoop.wav"));
+    suctionLoop = NewSoundStream(std::string(ToothBonusSoundFolder) + "DDSuction.mp3");
+}
+
+void DentistSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : bonusAnticipation)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : cavityAnticipation)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : speakers)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : pagingSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : laughs)
+        sample.reset();
+    bonusMusic.reset();
+    freeSpinMusic.reset();
+    chompLoop.reset();
+    suctionLoop.reset();
+}
