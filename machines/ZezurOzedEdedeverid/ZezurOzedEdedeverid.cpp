@@ -88,7 +88,7 @@ void ZezurOzedEdedeveridSlotGameClass::ResetSessionStatistics() {
 // ----- Shared bodies this machine names -----
 
 void ZezurOzedEdedeveridSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                          const MachineStatisticsRecord* record) {
+                                                           const MachineStatisticsRecord* record) {
     FillFreeSpinStatisticsPanel(list, record);
 }
 void ZezurOzedEdedeveridSlotGameClass::SetLineBetFontColour() {

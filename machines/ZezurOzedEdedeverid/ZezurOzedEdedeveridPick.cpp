@@ -216,7 +216,8 @@ void ZezurOzedEdedeveridSlotGameClass::DrawPickPanel() {
     switch (spinState) {
     case PickFruit:
         DrawWithAlpha(pickPanel, pickPanelPos.x, pickPanelPos.y, a);
-        if (a >= 255 && picked) DrawWithAlpha(fruitHighlight, corner(chosenFruit).x, corner(chosenFruit).y, 255);
+        if (a >= 255 && picked)
+            DrawWithAlpha(fruitHighlight, corner(chosenFruit).x, corner(chosenFruit).y, 255);
         return;
     case FruitPicked:
     case ValuesShown:

@@ -106,8 +106,8 @@ void ZezurOzedEdedeveridSlotGameClass::LoadBonusGraphicsStep() {
         MakeIfEmpty(fruitHighlight)->LoadFromFolder("SymbolSelectorMo.psd", true);
         break;
     case 55:
-        MakeIfEmpty(valueFont)->Init(35, 43, std::string(BonusFolder) + "Font35x43.psd", 10, ValueFontWidths, 10,
-                                     '0');
+        MakeIfEmpty(valueFont)->Init(35, 43, std::string(BonusFolder) + "Font35x43.psd", 10, ValueFontWidths,
+                                     10, '0');
         MakeIfEmpty(greyValueFont)
             ->Init(35, 43, std::string(BonusFolder) + "GreyFont35x43.psd", 10, ValueFontWidths, 10, '0');
         break;
@@ -172,7 +172,8 @@ void ZezurOzedEdedeveridSlotGameClass::DrawReel(int32_t reel) {
     for (int32_t row = 0; row < RowCount; ++row) {
         const Point& cell = cellPositions[reel * RowCount + row];
         const int32_t symbol = reelWindow[reel][row];
-        ZandorSurface* pictures[2] = {SymbolPicture(symbol), IsDarkened(symbol) ? symbolDarkener.get() : nullptr};
+        ZandorSurface* pictures[2] = {SymbolPicture(symbol),
+                                      IsDarkened(symbol) ? symbolDarkener.get() : nullptr};
         for (ZandorSurface* picture : pictures) {
             if (!picture) continue;
             if (closing)
