@@ -84,7 +84,7 @@ void ZezurOzedEdedeveridSlotGameClass::LoadGraphics() {
         break;
     }
     case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, true);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
         loadProgress = 50;
         break;
     default:
