@@ -36,6 +36,7 @@
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
+#include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
@@ -143,7 +144,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 59 DressTheGeekRemasteredSlotGameClass
     Construct<DressTheGeekRemasteredSlotGameClass>,
     nullptr, // 60 SpyGamesRemasteredSlotGameClass
-    nullptr, // 61 ZezurOzedEdedeveridSlotGameClass
+    // 61 ZezurOzedEdedeveridSlotGameClass
+    Construct<ZezurOzedEdedeveridSlotGameClass>,
     nullptr, // 62 TheOrientRemasteredSlotGameClass
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
     // 64 VaridizErazeVadadozidiSlotGameClass
