@@ -21,6 +21,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
@@ -108,7 +109,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 45 CarnivalRemasteredSlotGameClass
     Construct<CarnivalRemasteredSlotGameClass>,
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
-    nullptr, // 47 RodidaziVediRemasteredSlotGameClass
+    // 47 RodidaziVediRemasteredSlotGameClass
+    Construct<RodidaziVediRemasteredSlotGameClass>,
     // 48 VivudIziSlotGameClass
     Construct<VivudIziSlotGameClass>,
     nullptr, // 49 PolloLocoSlotGameClass
