@@ -49,7 +49,7 @@ void RodidaziVediRemasteredSlotGameClass::UpdateWildReel() {
     if (spinState == WildReelTrigger) {
         FrameAnimation& trigger = symbolAnimations[InGameTrigger - 1];
         // An animation without frames counts as standing on its last one.
-        const int32_t frames = trigger.GetFrameCount();
+        const int32_t frames = trigger.GetSequenceLength();
         if (trigger.GetPosition() >= std::max(frames, 1) - 1) {
             spinState = WildReelSweep;
             leverStepTime = now;

@@ -11,6 +11,7 @@ namespace {
 
 using RodidaziVediBats = RodidaziVediTest;
 using M = RodidaziVediRemasteredSlotGameClass;
+namespace Tables = RodidaziVediRemastered;
 
 TEST_F(RodidaziVediBats, SetUpDrawsInOrderWithinTheirRanges) {
     TestRodidaziVedi machine(nullptr, 0);
@@ -53,18 +54,24 @@ TEST_F(RodidaziVediBats, SwitchedOnTheyRestFiveToTwelveAndAHalfSeconds) {
     EXPECT_EQ(machine.batsOn, 1);
     for (const M::BatRecord& bat : machine.bats)
         EXPECT_EQ(bat.flying, 0);
-    Frame(5000);
-    machine.UpdateBats();
-    for (const M::BatRecord& bat : machine.bats)
-        EXPECT_EQ(bat.flying, 0);
-    for (uint32_t ms = 5001; ms <= 12501; ms += 500) {
-        Frame(ms == 5001 ? 1 : 500);
-        machine.UpdateBats();
-        for (const M::BatRecord& bat : machine.bats)
-            EXPECT_EQ(bat.flying, ms > static_cast<uint32_t>(bat.restDelay) ? 1 : 0) << ms;
+    // Each bat first flies once more than its rest delay has passed: 5 to 12.5 s.
+    int32_t restDelays[Tables::BatCount];
+    for (int32_t i = 0; i < Tables::BatCount; ++i) {
+        restDelays[i] = machine.bats[i].restDelay;
+        EXPECT_GE(restDelays[i], 5000);
+        EXPECT_LE(restDelays[i], 12500);
     }
-    for (const M::BatRecord& bat : machine.bats)
-        EXPECT_EQ(bat.flying, 1);
+    uint32_t firstFlight[Tables::BatCount] = {};
+    for (uint32_t ms = 100; ms <= 12600; ms += 100) {
+        Frame(100);
+        machine.UpdateBats();
+        for (int32_t i = 0; i < Tables::BatCount; ++i)
+            if (machine.bats[i].flying && firstFlight[i] == 0) firstFlight[i] = ms;
+    }
+    for (int32_t i = 0; i < Tables::BatCount; ++i) {
+        EXPECT_GT(firstFlight[i], static_cast<uint32_t>(restDelays[i])) << i;
+        EXPECT_LE(firstFlight[i], static_cast<uint32_t>(restDelays[i]) + 100) << i;
+    }
 }
 
 TEST_F(RodidaziVediBats, AFlyingBatFlapsMovesAndWobbles) {
@@ -77,19 +84,21 @@ TEST_F(RodidaziVediBats, AFlyingBatFlapsMovesAndWobbles) {
     const float x = bat.x;
     const float y = bat.y;
     const int32_t wing = bat.wingFrame;
+    // 33 ms: 0.33 of its speed each way and the wobble, but the wings wait for more than 33 ms.
     Frame(33);
     machine.UpdateBats();
     EXPECT_EQ(bat.wingFrame, wing);
-    EXPECT_NE(bat.x, x);
+    const float direction = bat.goingRight ? 1.0f : -1.0f;
+    const float down = bat.targetY > bat.startY ? 1.0f : -1.0f;
+    const float movedX = x + direction * 0.33f * static_cast<float>(bat.speedX);
+    EXPECT_NEAR(bat.x, movedX, 0.01f);
+    EXPECT_NEAR(bat.y, y + down * 0.33f * static_cast<float>(bat.speedY), 0.01f);
+    EXPECT_EQ(bat.wobble, static_cast<int32_t>(bat.wobbleAmplitude * std::sin(33.0 / bat.wobblePeriod)));
+    // One more millisecond flaps the wings; a move waits for more than 9 ms.
     Frame(1);
     machine.UpdateBats();
     EXPECT_EQ(bat.wingFrame, wing ^ 1);
-    // 34 ms in all: 0.34 of its speed in each direction.
-    const float direction = bat.goingRight ? 1.0f : -1.0f;
-    EXPECT_NEAR(bat.x, x + direction * 0.34f * static_cast<float>(bat.speedX), 0.01f);
-    const float down = bat.targetY > bat.startY ? 1.0f : -1.0f;
-    EXPECT_NEAR(bat.y, y + down * 0.34f * static_cast<float>(bat.speedY), 0.01f);
-    EXPECT_EQ(bat.wobble, static_cast<int32_t>(bat.wobbleAmplitude * std::sin(34.0 / bat.wobblePeriod)));
+    EXPECT_NEAR(bat.x, movedX, 0.01f);
 
     // Past its end it rests again, set up anew.
     bat.x = bat.goingRight ? 801.0f : -1.0f;

@@ -143,9 +143,9 @@ TEST_F(RodidaziVediFindTheExit, TheExitPaysAllFiveAMonsterItsOwnAndTheEndPaysThe
     EXPECT_EQ(machine.bonusTriggered, 0);
     EXPECT_EQ(machine.spinState, SpinState::ShowWins);
     const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 1u);
-    EXPECT_EQ(block.Get64(StatisticsWord::FeatureGroupA + FeatureGroupWord::Total), int64_t{total} * 10);
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB + FeatureGroupWord::Rounds], 0u);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total), int64_t{total} * 10);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Rounds], 0u);
 }
 
 TEST_F(RodidaziVediFindTheExit, ThreeFourAndFivePicks) {

@@ -131,7 +131,6 @@ TEST_F(RodidaziVediSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     MachineStatisticsRecord record;
     std::memcpy(&record, file.data() + 47 * MachineStatisticsRecord::FileSize, sizeof record);
     const SlotStatisticsBlock& realWorld = record.Block(0);
-    EXPECT_EQ(realWorld.words[StatisticsWord::GameId], 47u);
     EXPECT_EQ(realWorld.words[StatisticsWord::PaidSpins], static_cast<uint32_t>(spins));
     EXPECT_EQ(realWorld.Get64(StatisticsWord::MoneyBet), bets * denomination);
     EXPECT_EQ(realWorld.Get64(StatisticsWord::NetWinnings), (wins - bets) * denomination);

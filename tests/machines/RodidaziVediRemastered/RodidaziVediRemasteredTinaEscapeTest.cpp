@@ -187,9 +187,10 @@ TEST_F(RodidaziVediTinaEscape, TwelveSafeDoorsThenTheMonsterPaysAndEndsTheGame) 
     EXPECT_EQ(machine.lastWin, expected);
     EXPECT_EQ(machine.bonusTriggered, 0);
     const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB + FeatureGroupWord::Rounds], 1u);
-    EXPECT_EQ(block.Get64(StatisticsWord::FeatureGroupB + FeatureGroupWord::Total), int64_t{expected} * 5);
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 0u);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Total),
+              int64_t{expected} * 5);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 0u);
 }
 
 TEST_F(RodidaziVediTinaEscape, CreditsSoundByTheValueAgainstTheTotalBet) {

@@ -33,6 +33,7 @@ std::vector<std::pair<int32_t, int32_t>> PaidLines(const TestRodidaziVedi& machi
 TEST_F(RodidaziVediWildReel, TriggerAnimationThenSweepThenReevaluation) {
     TestRodidaziVedi machine(nullptr, 0);
     machine.symbolAnimations[T - 1].AllocateFrames(26);
+    machine.symbolAnimations[T - 1].LoadFrames(nullptr, 0, false, 67, 0, nullptr, false);
     machine.balanceMode = 1;
     machine.InitReelStrips();
     machine.SetBet(25, 1);
