@@ -183,11 +183,13 @@ void FiveReelSlotGameClass::CloseFreeSpinRound() {
     if (triggerLine >= 0) {
         lineWins[triggerLine] = total;
         spinWin += total;
-        if (totalIndexValid) lineWins[freeSpinLineIndex] = 0;
     } else if (total > 0) {
         spinWin += total;
     }
+    // The round is recorded from the pseudo-line, so it is cleared only after the record: a round
+    // whose total moved onto its trigger line would otherwise count as won nothing.
     RecordFreeSpinStatistics();
+    if (triggerLine >= 0 && totalIndexValid) lineWins[freeSpinLineIndex] = 0;
     lastWin = spinWin;
     if (TheGameManager) TheGameManager->ReportChallengeEvent(ChallengeEventKind::FreeSpinRoundEnded, 1);
     EndSpin();

@@ -272,6 +272,7 @@ TEST_P(FreeSpinRound, PlaysItselfAndPaysTheTotalWithTheBaseWin) {
     EXPECT_EQ(machine.lineWins[0], c.line1After);
     EXPECT_EQ(machine.lineWins[1], c.line2After);
     EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], c.roundTotalAfter);
+    EXPECT_EQ(machine.recordedRoundTotal, 90); // wherever the total went, the round is recorded whole
     EXPECT_EQ(machine.Count("RecordSpinStatistics"), 1);
     if (c.challenge) {
         EXPECT_EQ(tracker->reports, (Reports{{7, 1}, {0, 1}, {3, 1}, {1, 97}, {-1, 0}}));

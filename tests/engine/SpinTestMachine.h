@@ -72,7 +72,11 @@ class SpinMachine : public TestMachine {
     void OnFreeSpinsExhausted() override { Note("OnFreeSpinsExhausted"); }
     void OnFreeSpinsEnded() override { Note("OnFreeSpinsEnded"); }
     void RecordSpinStatistics() override { Note("RecordSpinStatistics"); }
-    void RecordFreeSpinStatistics() override { Note("RecordFreeSpinStatistics"); }
+    void RecordFreeSpinStatistics() override {
+        recordedRoundTotal = lineWins[freeSpinLineIndex];
+        Note("RecordFreeSpinStatistics");
+    }
+    int32_t recordedRoundTotal = -1;
     void StartFreeSpinMusic() override { Note("StartFreeSpinMusic"); }
     void StopFreeSpinMusic() override { Note("StopFreeSpinMusic"); }
     void PlayFeatureTriggerSound() override { Note("PlayFeatureTriggerSound"); }
