@@ -20,6 +20,8 @@ namespace {
 
 constexpr int Centred = kFontCenter | kFontCenterVertical;
 constexpr uint32_t EndBoxDelayMs = 2000;
+// Narrower than the closest two doors of a floor stand apart, and lower than a floor.
+constexpr Point MissingDoorArea{90, 180};
 
 // The floor of a door: 2 top, 1 middle, 0 bottom.
 int32_t FloorOf(int32_t door) {
@@ -92,10 +94,12 @@ void RodidaziVediRemasteredSlotGameClass::DealTinaDoors() {
 }
 
 int32_t RodidaziVediRemasteredSlotGameClass::TinaDoorAt(int32_t x, int32_t y) const {
-    // Every door is hit by the size of the first style's picture, whatever its own style.
+    // Every door is hit by the size of the first style's picture, whatever its own style. Without the
+    // picture a door-sized area stands in, so that a game with missing pictures can still be played.
     const ZandorSurface* size = runnerPictures ? runnerPictures->doors[0][0].get() : nullptr;
-    const int width = size ? size->Width() : 0;
-    const int height = size ? size->Height() : 0;
+    const bool shown = size && size->Width() > 0 && size->Height() > 0;
+    const int width = shown ? size->Width() : MissingDoorArea.x;
+    const int height = shown ? size->Height() : MissingDoorArea.y;
     for (int32_t door = 0; door < TinaDoorCount; ++door) {
         const TinaDoor& d = tinaDoors[door];
         if (!d.opened && PointInRect(x, y, d.x, d.y, width, height)) return door;

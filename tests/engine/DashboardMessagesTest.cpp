@@ -101,6 +101,7 @@ TEST_F(DashboardTest, DashboardMessagesShowTheTextOfTheState) {
         auto machine = MakeMachine();
         machine->moneyEntryOpen = 0;
         machine->balanceMode = 0;
+        machine->marqueeFlag = 0;
         machine->messageAlternationTime = timeGetTime();
         c.setUp(*machine);
         ClearScreenForReading();

@@ -7,6 +7,7 @@
 #include "engine/FiveReelStatistics.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/RodidaziVediRemastered/RodidaziVediRemasteredFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -123,6 +124,27 @@ TEST_F(RodidaziVediTinaEscape, SheRunsStraightOnHerFloorAndByTheEdgesToAnother) 
         EXPECT_LE(std::abs(stoppedAt - doorX), Tables::RunnerSpeed);
         EXPECT_EQ(machine.chosenDoor, c.door);
     }
+}
+
+TEST_F(RodidaziVediTinaEscape, DoorsAreHitByTheFirstStylesPictureEdgesIncluded) {
+    TestRodidaziVedi machine(nullptr, 0);
+    StartGame(machine, 3, 1);
+    const M::TinaDoor& door = machine.tinaDoors[6];
+    // Without the picture a door-sized area stands in.
+    EXPECT_EQ(machine.TinaDoorAt(door.x + 90, door.y + 180), 6);
+    EXPECT_EQ(machine.TinaDoorAt(door.x + 91, door.y), -1);
+    machine.runnerPictures.reset(new M::RunnerPictures);
+    machine.runnerPictures->doors[0][0] = SolidPicture(50, 60, 1, 2, 3);
+    machine.runnerPictures->doors[1][0] = SolidPicture(100, 150, 1, 2, 3);
+    machine.runnerPictures->doors[2][0] = SolidPicture(100, 150, 1, 2, 3);
+    for (M::TinaDoor& d : machine.tinaDoors)
+        d.style = 2;
+    EXPECT_EQ(machine.TinaDoorAt(door.x, door.y), 6);
+    EXPECT_EQ(machine.TinaDoorAt(door.x + 50, door.y + 60), 6);
+    EXPECT_EQ(machine.TinaDoorAt(door.x + 51, door.y + 60), -1);
+    EXPECT_EQ(machine.TinaDoorAt(door.x + 50, door.y + 61), -1);
+    machine.tinaDoors[6].opened = 1;
+    EXPECT_EQ(machine.TinaDoorAt(door.x, door.y), -1);
 }
 
 TEST_F(RodidaziVediTinaEscape, SheComesOutOnlyOfUnopenedDoors) {
