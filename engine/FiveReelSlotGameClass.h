@@ -362,6 +362,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void DrawWinBoxesOnLine(int32_t line);
     virtual void DrawWinBoxesOnSymbol(int32_t symbol);
     virtual RgbColour PaylineWinColour(int32_t line);
+    // The five box frames of a shown feature win made anew from `pattern` (a pattern of the frame
+    // number alone), in the payline art's folder.
+    void LoadWinBoxPictures(const char* pattern);
     void DrawPayTableMetersWithLineBet();
     // The two halves of slot 88, for machines that draw between them: the line-bet overlay pictures,
     // then (nine-line machines) the bet boxes of every line.

@@ -96,14 +96,18 @@ void FiveReelSlotGameClass::DrawLineWin() {
     if (creditMeter >= 1 && !freeSpinsRunning && lastWin >= 1) DrawTotalPaid();
 }
 
+void FiveReelSlotGameClass::LoadWinBoxPictures(const char* pattern) {
+    RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+    LoadWinBoxFrames(winBoxFrames, pattern);
+}
+
 const char* FiveReelSlotGameClass::LineWinCaption(int32_t) {
     return nullptr;
 }
 
 void FiveReelSlotGameClass::DrawScatterWin() {
     if (shownLineChanged) {
-        RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
-        LoadWinBoxFrames(winBoxFrames, "ScatterBoxAnim\\ScatterBox%d.psd");
+        LoadWinBoxPictures("ScatterBoxAnim\\ScatterBox%d.psd");
         Tint(infoFontA, RgbColour{255, 45, 148});
         shownLineChanged = 0;
     }
@@ -160,8 +164,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
         }
     } else {
         if (shownLineChanged) {
-            RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
-            LoadWinBoxFrames(winBoxFrames, "BonusBoxAnim\\BonusBox%d.psd");
+            LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd");
             Tint(infoFontA, RgbColour{255, 255, 255});
             shownLineChanged = 0;
         }

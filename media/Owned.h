@@ -27,6 +27,8 @@ template <typename T> class Owned {
 
     // Frees what is held and takes `replacement` (nothing by default).
     void reset(T* replacement = nullptr) { object.reset(replacement); }
+    // An Owned handed to reset() would pass its pointer and then free it: assign it instead.
+    void reset(Owned&&) = delete;
     // Hands what is held to the caller, who frees it.
     [[nodiscard]] T* release() { return object.release(); }
 

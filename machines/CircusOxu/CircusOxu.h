@@ -326,7 +326,7 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     void StepIvanFrame(uint32_t now);
     void UpdateIvanCountUp(uint32_t now);
     // The engine's five win-box pictures loaded anew from the long payline art, and the win-text colour.
-    void LoadWinBoxPictures(const char* pattern, RgbColour colour);
+    void LoadTintedWinBoxPictures(const char* pattern, RgbColour colour);
     void LoadActGraphicsStep();
     void FreeCircusFeatureGraphics();
     void DrawActTriggerCells(int32_t act);

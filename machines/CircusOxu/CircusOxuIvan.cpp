@@ -260,7 +260,7 @@ void CircusOxuSlotGameClass::DrawIvanScatterMarks() {
 }
 
 void CircusOxuSlotGameClass::DrawIvanScatterWin() {
-    if (shownLineChanged) LoadWinBoxPictures("ScatterBoxAnim\\ScatterBox%d.psd", ScatterColour);
+    if (shownLineChanged) LoadTintedWinBoxPictures("ScatterBoxAnim\\ScatterBox%d.psd", ScatterColour);
     const int32_t row = std::clamp(ivanShownRow, 0, RowCount - 1);
     if (winAnimStep >= 0 && winAnimStep <= 4 && winBoxFrames[winAnimStep]) {
         for (int32_t reel = 0; reel < ReelCount; ++reel)

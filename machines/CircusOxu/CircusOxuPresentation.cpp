@@ -309,14 +309,8 @@ void CircusOxuSlotGameClass::DrawInGameBonusTrigger() {
     DrawBobboWildCells();
 }
 
-void CircusOxuSlotGameClass::LoadWinBoxPictures(const char* pattern, RgbColour colour) {
-    SetGraphicsFolder("..\\Gfx\\SlotGames\\PaylinesLong\\");
-    char name[64];
-    for (int frame = 0; frame < 5; ++frame) {
-        std::snprintf(name, sizeof name, pattern, frame);
-        winBoxFrames[frame].reset(new ZandorSurface);
-        winBoxFrames[frame]->LoadFromFolder(name, true);
-    }
+void CircusOxuSlotGameClass::LoadTintedWinBoxPictures(const char* pattern, RgbColour colour) {
+    LoadWinBoxPictures(pattern);
     Tint(infoFontA, colour);
     shownLineChanged = 0;
 }
@@ -325,7 +319,7 @@ void CircusOxuSlotGameClass::LoadWinBoxPictures(const char* pattern, RgbColour c
 // triggerOnly, else every marked cell of the window.
 void CircusOxuSlotGameClass::DrawPseudoLineBoxes(int32_t symbol, bool triggerOnly) {
     // The engine asks for the box pictures anew whenever the shown win changes.
-    if (shownLineChanged) LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd", RgbColour{255, 255, 255});
+    if (shownLineChanged) LoadTintedWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd", RgbColour{255, 255, 255});
     if (winAnimStep < 0 || winAnimStep > 4 || !winBoxFrames[winAnimStep]) return;
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         if (triggerOnly && activeFeature >= Bobbo && activeFeature <= Elephant) {

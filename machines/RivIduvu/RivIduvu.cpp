@@ -965,15 +965,8 @@ void RivIduvuSlotGameClass::DrawFeatureWinBox(WinBox box) {
     const uint32_t now = timeGetTime();
     if (shownLineChanged) {
         const bool scatterBoxes = box == WinBox::InGameBonus && featureKind == ScatterPick;
-        SetGraphicsFolder("..\\Gfx\\SlotGames\\PaylinesLong\\");
-        char name[96];
-        for (int frame = 0; frame < 5; ++frame) {
-            winBoxFrames[frame].reset(new ZandorSurface());
-            std::snprintf(name, sizeof name,
-                          scatterBoxes ? "ScatterBoxAnim\\ScatterBox%d.psd" : "BonusBoxAnim\\BonusBox%d.psd",
-                          frame);
-            winBoxFrames[frame]->LoadFromFolder(name, true);
-        }
+        LoadWinBoxPictures(scatterBoxes ? "ScatterBoxAnim\\ScatterBox%d.psd"
+                                        : "BonusBoxAnim\\BonusBox%d.psd");
         Tint(infoFontA, RgbColour{255, 255, 255});
         shownLineChanged = 0;
     }

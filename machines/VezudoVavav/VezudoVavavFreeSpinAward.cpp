@@ -338,13 +338,7 @@ void VezudoVavavSlotGameClass::DrawSymbolOverlays() {
 
 void VezudoVavavSlotGameClass::DrawBonusGameWin() {
     if (shownLineChanged) {
-        SetGraphicsFolder("..\\Gfx\\SlotGames\\PaylinesLong\\");
-        for (int frame = 0; frame < 5; ++frame) {
-            winBoxFrames[frame].reset(new ZandorSurface());
-            char name[64];
-            std::snprintf(name, sizeof name, "BonusBoxAnim\\BonusBox%d.psd", frame);
-            winBoxFrames[frame]->LoadFromFolder(name, true);
-        }
+        LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd");
         dashboard::Tint(infoFontA, RgbColour{255, 255, 255});
         shownLineChanged = 0;
     }

@@ -72,14 +72,7 @@ void VezudoVavavSlotGameClass::DrawLineWin() {
 void VezudoVavavSlotGameClass::DrawScatterSpinMessage() {
     if (shownLine < 0 || shownLine >= static_cast<int32_t>(scatterSpinMessages.size())) return;
     if (shownLineChanged) {
-        SetGraphicsFolder(UsesLongPaylineArt() ? "..\\Gfx\\SlotGames\\PaylinesLong\\"
-                                               : "..\\Gfx\\SlotGames\\Paylines\\");
-        for (int frame = 0; frame < 5; ++frame) {
-            winBoxFrames[frame].reset(new ZandorSurface());
-            char name[64];
-            std::snprintf(name, sizeof name, "ScatterBoxAnim\\ScatterBox%d.psd", frame);
-            winBoxFrames[frame]->LoadFromFolder(name, true);
-        }
+        LoadWinBoxPictures("ScatterBoxAnim\\ScatterBox%d.psd");
         shownLineChanged = 0;
     }
     const ScatterSpinMessage& message = scatterSpinMessages[static_cast<size_t>(shownLine)];

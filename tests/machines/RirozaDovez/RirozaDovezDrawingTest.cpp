@@ -20,10 +20,10 @@ class ZadodeDrawing : public ZadodeTest {
         machine.InitReelStrips();
         // Symbol n is red 10 x n.
         for (int32_t symbol = 1; symbol <= 10; ++symbol)
-            machine.symbolPictures[symbol - 1].reset(
-                SolidPicture(116, 104, static_cast<uint8_t>(10 * symbol), 0, 0));
-        machine.reelSelectFrame.reset(SolidPicture(138, 334, 0, 200, 0));
-        machine.freeSpinsPanel.reset(SolidPicture(40, 20, 0, 0, 200));
+            machine.symbolPictures[symbol - 1] =
+                SolidPicture(116, 104, static_cast<uint8_t>(10 * symbol), 0, 0);
+        machine.reelSelectFrame = SolidPicture(138, 334, 0, 200, 0);
+        machine.freeSpinsPanel = SolidPicture(40, 20, 0, 0, 200);
         machine.RestOn({10, 10, 10, 10, 10});
         ClearScreen();
     }

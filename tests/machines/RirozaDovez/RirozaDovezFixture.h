@@ -8,6 +8,7 @@
 
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/PlainPicture.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it, with its session block in reach.
@@ -48,15 +49,6 @@ class TestZadode : public DrivenMachine<RirozaDovezSlotGameClass> {
 
 class ZadodeTest : public MachineTest {
   protected:
-    // A picture of one colour, without alpha.
-    static ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-        std::vector<uint8_t> pixels;
-        for (int i = 0; i < width * height; ++i)
-            pixels.insert(pixels.end(), {b, g, r});
-        auto* surface = new ZandorSurface;
-        surface->CreateFromPixels(width, height, false, 3, pixels.data());
-        return surface;
-    }
     // A sound file of the machine's folder, long enough to play through a test.
     void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/RirozaDovez/" + name, SoundFixtures::SteadyWav(seconds));

@@ -10,6 +10,7 @@
 #include "platform/PixelFormat.h"
 #include "tests/machines/RivIduvu/RivIduvuFixture.h"
 #include "tests/media/FakeMovieDecoder.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -199,16 +200,8 @@ TEST_F(RivIduvuScatterPick, TheRevealWaitsForOnePassOfTheScatterMovie) {
 }
 
 TEST_F(RivIduvuScatterPick, TagsAfterThePick) {
-    const auto solid = [](uint8_t r, uint8_t g, uint8_t b) {
-        std::vector<uint8_t> pixels;
-        for (int i = 0; i < 116 * 104; ++i)
-            pixels.insert(pixels.end(), {b, g, r});
-        auto* surface = new ZandorSurface();
-        surface->CreateFromPixels(116, 104, false, 3, pixels.data());
-        return surface;
-    };
-    machine->tagPicture.reset(solid(255, 0, 0));
-    machine->symbolPictures[M::Scatter - 1].reset(solid(0, 0, 255));
+    machine->tagPicture = SolidPicture(116, 104, 255, 0, 0);
+    machine->symbolPictures[M::Scatter - 1] = SolidPicture(116, 104, 0, 0, 255);
     const uint32_t tag = MakePixelFormat32().Pack(255, 0, 0);
     const uint32_t scatter = MakePixelFormat32().Pack(0, 0, 255);
     // A loaded machine has a Scatter movie, here one without a file, which draws nothing.

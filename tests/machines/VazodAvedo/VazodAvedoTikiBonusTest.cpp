@@ -12,6 +12,7 @@
 #include "platform/Clock.h"
 #include "platform/PixelFormat.h"
 #include "tests/machines/VazodAvedo/VazodAvedoFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -83,15 +84,6 @@ class VazodAvedoTikiBonus : public VazodAvedoTest {
         Click(BoxCentre(round, box));
         ASSERT_EQ(machine.spinState, M::BoxPicked);
         StepUntil([&] { return machine.round != round; });
-    }
-    // A picture of one colour; the colour the screen then shows where it is drawn.
-    static ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-        std::vector<uint8_t> pixels;
-        for (int i = 0; i < width * height; ++i)
-            pixels.insert(pixels.end(), {b, g, r});
-        auto* surface = new ZandorSurface;
-        surface->CreateFromPixels(width, height, false, 3, pixels.data());
-        return surface;
     }
     static uint32_t Colour(uint8_t r, uint8_t g, uint8_t b) { return MakePixelFormat32().Pack(r, g, b); }
     // Seeds the generator so that its next output satisfies the condition.
@@ -263,7 +255,7 @@ TEST_F(VazodAvedoTikiBonus, TheClickedBoxIsPaidWhateverTheHoverSaw) {
     EXPECT_EQ(machine.drumPattern[TenorDrum], 3);
     // The board shows the clicked box highlighted, not the hovered one.
     for (uint8_t box = 0; box < 4; ++box)
-        machine.selectionBoxPickedPictures[box].reset(SolidPicture(160, 150, 40 * (box + 1), 0, 0));
+        machine.selectionBoxPickedPictures[box] = SolidPicture(160, 150, 40 * (box + 1), 0, 0);
     machine.DrawBonusGame();
     EXPECT_EQ(platform.PixelAt(BoardPositions[1].x + 5, BoardPositions[1].y + 5), Colour(160, 0, 0));
     StepUntil([&] { return machine.round == 2; });

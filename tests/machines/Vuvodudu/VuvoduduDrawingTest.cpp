@@ -16,11 +16,11 @@ class VuvoduduDrawing : public VuvoduduTest {
     void SetUp() override {
         VuvoduduTest::SetUp();
         for (int32_t symbol = 1; symbol <= Vuvodudu::SymbolCount; ++symbol)
-            machine.symbolPictures[symbol - 1].reset(
-                SolidPicture(116, 104, static_cast<uint8_t>(10 * symbol), 0, 0));
+            machine.symbolPictures[symbol - 1] =
+                SolidPicture(116, 104, static_cast<uint8_t>(10 * symbol), 0, 0);
         // Every sign is a blue patch 48 x 40.
         for (auto& sign : machine.mileSignPictures)
-            sign.reset(SolidPicture(48, 40, 0, 0, 200));
+            sign = SolidPicture(48, 40, 0, 0, 200);
         machine.RestOn({30, 30, 30, 30, 30});
         machine.ClearSigns();
         // The sign rides on the stop in reel 1's middle row.
@@ -115,9 +115,9 @@ TEST_F(VuvoduduDrawing, CountUpStingerComesAtTheEndOfTheThirdBar) {
 TEST_F(VuvoduduDrawing, AtATownThePictureFadesInAndTheHighlightsAlternate) {
     using M = VuvoduduSlotGameClass;
     for (auto& town : machine.townPictures)
-        town.reset(SolidPicture(20, 20, 0, 250, 0));
-    machine.rideOnHighlight.reset(SolidPicture(82, 28, 250, 0, 0));
-    machine.spinNowHighlight.reset(SolidPicture(82, 28, 0, 250, 250));
+        town = SolidPicture(20, 20, 0, 250, 0);
+    machine.rideOnHighlight = SolidPicture(82, 28, 250, 0, 0);
+    machine.spinNowHighlight = SolidPicture(82, 28, 0, 250, 250);
     const auto pixel = [&](int x, int y) { return platform.PixelAt(x, y); };
     const uint32_t red = MakePixelFormat32().Pack(250, 0, 0);
     const uint32_t cyan = MakePixelFormat32().Pack(0, 250, 250);
@@ -161,7 +161,7 @@ TEST_F(VuvoduduDrawing, AtATownThePictureFadesInAndTheHighlightsAlternate) {
 }
 
 TEST_F(VuvoduduDrawing, AMissedCollectAllKeepsItsGreyMark) {
-    machine.collectAllGrayPicture.reset(SolidPicture(30, 30, 90, 90, 90));
+    machine.collectAllGrayPicture = SolidPicture(30, 30, 90, 90, 90);
     machine.ClearPickRecords();
     machine.picks[0].reel = 0;
     machine.picks[0].row = 0;
@@ -189,7 +189,7 @@ TEST_F(VuvoduduDrawing, AMissedCollectAllKeepsItsGreyMark) {
 }
 
 TEST_F(VuvoduduDrawing, TheFreeSpinPlateFadesInAtTheTownAndOutAtTheRoundsEnd) {
-    machine.freeSpinBackground.reset(SolidPicture(800, 600, 0, 200, 0));
+    machine.freeSpinBackground = SolidPicture(800, 600, 0, 200, 0);
     const auto green = [&] {
         std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
         machine.DrawReelPlateOverlay();

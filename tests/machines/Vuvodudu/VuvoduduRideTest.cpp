@@ -139,15 +139,15 @@ TEST_F(VuvoduduRide, TheEngineRevsWithTheMilesLeft) {
 
 TEST_F(VuvoduduRide, TheMapShowsInTheLogoAreaAndTheLogoBoxWaitsItsPause) {
     // Pictures of one colour each: the map, the dot, the reached towns and the logo frames.
-    machine.mapPicture.reset(SolidPicture(380, 70, 0, 80, 0));
-    machine.positionDotPicture.reset(SolidPicture(4, 4, 200, 200, 200));
+    machine.mapPicture = SolidPicture(380, 70, 0, 80, 0);
+    machine.positionDotPicture = SolidPicture(4, 4, 200, 200, 200);
     for (auto& town : machine.townReachedPictures)
-        town.reset(SolidPicture(4, 4, 200, 0, 200));
+        town = SolidPicture(4, 4, 200, 0, 200);
     machine.logoAnimation.AllocateFrames(10);
     machine.logoAnimation.LoadFrames(nullptr, 0, false, 83, 0, nullptr, false);
     for (int frame = 0; frame < 10; ++frame)
         machine.logoAnimation.SetFrame(
-            frame, std::shared_ptr<ZandorSurface>(SolidPicture(380, 70, 0, 0, 10 + frame)));
+            frame, std::shared_ptr<ZandorSurface>(SolidPicture(380, 70, 0, 0, 10 + frame).release()));
     const auto pixel = [&](Point at) { return platform.PixelAt(at.x, at.y); };
     const Point corner{402 + 1, 520 + 1};
     const Point dot9{402 + 67 + 1, 520 + 52 + 1};  // Cashville reached
@@ -197,7 +197,7 @@ TEST_F(VuvoduduRide, TheMapShowsInTheLogoAreaAndTheLogoBoxWaitsItsPause) {
 
 TEST_F(VuvoduduRide, TheMapButtonTogglesAndShowsItsState) {
     for (int i = 0; i < 4; ++i)
-        machine.mapButtonPictures[i].reset(SolidPicture(94, 18, static_cast<uint8_t>(50 + 50 * i), 0, 0));
+        machine.mapButtonPictures[i] = SolidPicture(94, 18, static_cast<uint8_t>(50 + 50 * i), 0, 0);
     const auto button = [&] { return platform.PixelAt(464 + 5, 448 + 5); };
     machine.mapShown = 0;
     EXPECT_FALSE(machine.HandleGameMouseMove(100, 100));

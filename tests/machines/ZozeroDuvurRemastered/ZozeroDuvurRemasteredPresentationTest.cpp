@@ -8,6 +8,7 @@
 #include "platform/Display.h"
 #include "platform/PixelFormat.h"
 #include "tests/machines/ZozeroDuvurRemastered/ZozeroDuvurRemasteredFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -19,27 +20,18 @@ class ZozeroDuvurDrawing : public ZozeroDuvurTest {
         std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
     }
     static uint32_t Colour(uint8_t r, uint8_t g, uint8_t b) { return MakePixelFormat32().Pack(r, g, b); }
-    // An opaque picture of one colour.
-    static ZandorSurface* SolidPicture(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-        std::vector<uint8_t> pixels;
-        for (int i = 0; i < width * height; ++i)
-            pixels.insert(pixels.end(), {b, g, r});
-        auto* surface = new ZandorSurface();
-        surface->CreateFromPixels(width, height, false, 3, pixels.data());
-        return surface;
-    }
     // The animation of a symbol with `frames` frames, each a small solid square.
     static void SolidAnimation(FrameAnimation& animation, int frames, uint8_t r, uint8_t g, uint8_t b) {
         animation.AllocateFrames(frames);
         for (int i = 0; i < frames; ++i)
-            animation.SetFrame(i, std::shared_ptr<ZandorSurface>(SolidPicture(4, 4, r, g, b)));
+            animation.SetFrame(i, std::shared_ptr<ZandorSurface>(SolidPicture(4, 4, r, g, b).release()));
         animation.LoadFrames(nullptr, 0, true, 50, 0, nullptr, false);
     }
 };
 
 TEST_F(ZozeroDuvurDrawing, ArrowsFlyFromWinningWildsToTheRightEdgeRisingTenPixelsPerReel) {
     TestZozeroDuvur machine(nullptr, 0);
-    machine.wildArrowPicture.reset(SolidPicture(2, 2, 255, 0, 0));
+    machine.wildArrowPicture = SolidPicture(2, 2, 255, 0, 0);
     SolidAnimation(machine.symbolAnimations[M::FreeSpinWild - 1], 52, 0, 0, 255);
     machine.SetWindow({{1, 13, 2}, {4, 5, 7}, {8, 9, 1}, {2, 4, 5}, {13, 8, 9}});
     machine.winCells[0][1] = 1; // reel 1, cell at (85, 118)
@@ -107,7 +99,7 @@ TEST_F(ZozeroDuvurDrawing, HeartAnimatesUpAndLeftOfItsCellAndGetsItsBox) {
     // The box of the shown frame, 3 left of and 11 above the cell.
     machine.shownLineChanged = 0;
     machine.winAnimStep = 2;
-    machine.winBoxFrames[2].reset(SolidPicture(4, 4, 255, 255, 0));
+    machine.winBoxFrames[2] = SolidPicture(4, 4, 255, 255, 0);
     machine.spinState = SpinState::ShowWins;
     machine.lineWins[machine.bonusLineIndex] = 1;
     ClearScreen();
@@ -149,7 +141,7 @@ TEST_F(ZozeroDuvurDrawing, FreeSpinPlateFadesInAtTheTriggerAndOutWithTheReelsAtT
     EXPECT_EQ(machine.FreeSpinPlateAlpha(), 0);
 
     // The reels fade with the plate: an unmarked cell's picture drawn at the same alpha.
-    machine.symbolPictures[0].reset(SolidPicture(116, 104, 200, 200, 200));
+    machine.symbolPictures[0] = SolidPicture(116, 104, 200, 200, 200);
     machine.SetWindow({{1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}, {1, 1, 1}});
     machine.freeSpinFadeStart = timeGetTime() - 1280;
     ClearScreen();
@@ -183,7 +175,7 @@ TEST_F(ZozeroDuvurDrawing, BannerSlidesInHoldsAndRisesThroughTheTriggerDelay) {
 
     // Drawn only in state 9 while the trigger stands, its frame stepping every 50 ms and more.
     for (Owned<ZandorSurface>& picture : machine.bannerPictures)
-        picture.reset(SolidPicture(4, 4, 0, 0, 255));
+        picture = SolidPicture(4, 4, 0, 0, 255);
     machine.spinState = SpinState::ShowWins;
     ClearScreen();
     machine.DrawOverlay();
@@ -210,7 +202,7 @@ TEST_F(ZozeroDuvurDrawing, CupidFliesAfterItsRandomWaitAndAfterEveryRound) {
     EXPECT_EQ(machine.cupidDelayMs % 30000, 0u);
     EXPECT_LT(machine.cupidX, 628.0f);
     for (Owned<ZandorSurface>& picture : machine.cupidPictures)
-        picture.reset(SolidPicture(4, 4, 255, 0, 255));
+        picture = SolidPicture(4, 4, 255, 0, 255);
 
     Frame(machine.cupidDelayMs);
     machine.UpdateCupidFlight();

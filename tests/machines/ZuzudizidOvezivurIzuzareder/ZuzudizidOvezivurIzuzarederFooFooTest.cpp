@@ -14,6 +14,7 @@
 #include "platform/PixelFormat.h"
 #include "tests/machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzarederFixture.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 
@@ -307,16 +308,6 @@ TEST_F(ZuzudizidFooFoo, EndScreenPaysTheLargestAwardIntoTheFooFooLine) {
     EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 0u);
 }
 
-// An opaque picture of one colour.
-Owned<ZandorSurface> Solid(int width, int height, uint8_t r, uint8_t g, uint8_t b) {
-    std::vector<uint8_t> pixels;
-    for (int i = 0; i < width * height; ++i)
-        pixels.insert(pixels.end(), {b, g, r});
-    Owned<ZandorSurface> surface(new ZandorSurface);
-    surface->CreateFromPixels(width, height, false, 3, pixels.data());
-    return surface;
-}
-
 // The value fonts are solid sheets: red for picked values, white for the grey ones, so a digit's cell
 // shows as a block whose blend tells its alpha.
 TEST_F(ZuzudizidFooFoo, ValuesAndTheirFadeOnThePickScreens) {
@@ -326,7 +317,7 @@ TEST_F(ZuzudizidFooFoo, ValuesAndTheirFadeOnThePickScreens) {
     Start(machine, 1);
     machine.fooFoo.reset(new M::FooFooAssets);
     M::FooFooAssets& assets = *machine.fooFoo;
-    assets.backgrounds[0] = Solid(800, 600, 0, 0, 0);
+    assets.backgrounds[0] = SolidPicture(800, 600, 0, 0, 0);
     assets.valueFont.reset(new FontClass);
     assets.valueFont->Init(47, 70, "..\\Gfx\\Red.psd", 10, Z::ValueFontWidths, 10, '0');
     assets.greyValueFont.reset(new FontClass);
