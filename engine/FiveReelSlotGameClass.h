@@ -533,8 +533,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the re-spin bodies =====
 
   public:
-    // ----- The dashboard message drawn by machines outside the engine's own (FiveReelDashboardMessages.cpp)
-    // -----
+    // ----- The plain dashboard message (FiveReelDashboardMessages.cpp) -----
     // Slot 100 of the machines that show the plain dashboard message there: "INSERT COINS", the marquee
     // or "GOOD LUCK!" while the reels turn, "GAME OVER" after a spin that won nothing, and the
     // alternating denomination line; no free-spin counters and no exception for a challenge.
