@@ -25,6 +25,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
@@ -123,7 +124,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 45 CarnivalRemasteredSlotGameClass
     Construct<CarnivalRemasteredSlotGameClass>,
     nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
-    nullptr, // 47 RodidaziVediRemasteredSlotGameClass
+    // 47 RodidaziVediRemasteredSlotGameClass
+    Construct<RodidaziVediRemasteredSlotGameClass>,
     // 48 VivudIziSlotGameClass
     Construct<VivudIziSlotGameClass>,
     nullptr, // 49 PolloLocoSlotGameClass

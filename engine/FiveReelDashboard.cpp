@@ -229,8 +229,10 @@ void FiveReelSlotGameClass::DrawDashboardMessage() {
         return;
     }
     if (spinState == SpinState::FeaturePending) return;
+    DrawDashboardMessageLines(IsChallengeActive());
+}
 
-    const bool challenge = IsChallengeActive();
+void FiveReelSlotGameClass::DrawDashboardMessageLines(bool challenge) {
     const RgbColour modeColour = balanceMode ? DreamWorldColour : RealWorldMessageColour;
     if (creditMeter <= 0 && !challenge) {
         Tint(infoFontB, modeColour);

@@ -653,6 +653,17 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the every-free-spin bodies =====
 
   public:
+    // ----- The plain dashboard message (FiveReelDashboardMessages.cpp) -----
+    // Slot 100 of the machines that show the plain dashboard message there: "INSERT COINS", the marquee
+    // or "GOOD LUCK!" while the reels turn, "GAME OVER" after a spin that won nothing, and the
+    // alternating denomination line; no free-spin counters and no exception for a challenge.
+    void DrawDashboardMessages();
+
+  protected:
+    // The message lines of the dashboard; a challenge leaves out "INSERT COINS" and the denomination.
+    void DrawDashboardMessageLines(bool challenge);
+
+  public:
     // ----- The trigger of the machines whose bonus symbol must stand on reels 1, 3 and 5
     // (FiveReelReels135Trigger.cpp) -----
     // `symbol` in any row of reels 1, 3 and 5: bonusTriggered and every cell showing it marked in
