@@ -84,6 +84,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass
     nullptr, // 20 TNTSlotGameClass
+    // 21 VellSlotGameClass
     Construct<VellSlotGameClass>,
     nullptr, // 22 DoruvazErediSlotGameClass
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
