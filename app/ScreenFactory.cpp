@@ -90,8 +90,6 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
     // 24 VeduzoriZezoSlotGameClass
     Construct<VeduzoriZezoSlotGameClass>,
-    nullptr, // 25 VOzuZiraSlotGameClass
-    nullptr, // 24 VeduzoriZezoSlotGameClass
     // 25 VOzuZiraSlotGameClass
     Construct<VOzuZiraSlotGameClass>,
     nullptr, // 26 DuviRezeveSlotGameClass

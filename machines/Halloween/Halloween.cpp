@@ -16,8 +16,6 @@ namespace {
 
 constexpr const char* BonusLabels[4] = {
     "Number of Bonus Rounds:", "Average Bonus Win:", "Largest Bonus Win:", "Total Bonus Winnings:"};
-constexpr const char* FreeSpinLabels[4] = {"Number of Free Spin Rounds:", "Average Free Spins Win:",
-                                           "Largest Free Spins Win:", "Total Free Spins Winnings:"};
 
 constexpr uint32_t LogoFrameMs = 12000;
 constexpr uint32_t PickMusicRelayMs = 56530;
@@ -116,7 +114,7 @@ void HalloweenSlotGameClass::ResetSessionStatistics() {
 void HalloweenSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupB, BonusLabels);
-    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupA, FreeSpinLabels);
+    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupA, FreeSpinsRoundLabels);
 }
 void HalloweenSlotGameClass::SetLineBetFontColour() {
     SetLineBetFontBlack();

@@ -159,7 +159,7 @@ void VezudoVavavSlotGameClass::ResetSessionStatistics() {
 void VezudoVavavSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
                                                    const MachineStatisticsRecord* record) {
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
-    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FreeSpinLabels);
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FreeSpinsRoundLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, ScatterSpinLabels);
 }
 void VezudoVavavSlotGameClass::SetLineBetFontColour() {

@@ -150,8 +150,6 @@ constexpr const char* WinSoundFiles[SymbolCount + 1] = {
 };
 
 constexpr const char* MarqueeTexts[2] = {"VEZUDO VAVAV!", "BLOSSOMING BANKROLLS!"};
-constexpr const char* FreeSpinLabels[4] = {"Number of Free Spin Rounds:", "Average Free Spins Win:",
-                                           "Largest Free Spins Win:", "Total Free Spins Winnings:"};
 constexpr const char* ScatterSpinLabels[4] = {"Number of ScatterSpin Rounds:", "Average ScatterSpin Win:",
                                               "Largest ScatterSpin Win:", "Total ScatterSpin Winnings:"};
 
