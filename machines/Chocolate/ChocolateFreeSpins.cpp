@@ -119,17 +119,12 @@ void ChocolateSlotGameClass::UpdateBonusFreeSpins() {
         break;
     case StartReelsState:
         spinState = ReelsSpinningState;
-        reelMotion.nextReelToStop = 0;
-        reelMotion.reelStepsScrolled = 0;
+        // The stops are drawn before the reels' first arm delay.
         for (int32_t& stop : fsReelStops)
             stop = static_cast<int32_t>(RandomUInt32() & 63);
-        std::fill(std::begin(reelMotion.stopNotArmed), std::end(reelMotion.stopNotArmed), 1);
         std::fill(std::begin(fsLineWins), std::end(fsLineWins), 0);
         fsSpinWin = 0;
-        reelMotion.bounceFinished = reelMotion.reelBouncing = reelMotion.bounceOffset = 0;
-        reelMotion.scrollOffset = ReelMotion::ScrollStep;
-        reelMotion.reelArmDelay = static_cast<int32_t>(RandomUInt32() % 700 + 200);
-        reelMotion.reelArmDelayStart = reelMotion.reelScrollTime = now;
+        RestartReelMotion();
         break;
     case ReelsSpinningState:
         UpdateBonusReelsSpinning();
