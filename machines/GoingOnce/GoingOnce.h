@@ -190,6 +190,8 @@ class GoingOnceSlotGameClass : public FiveReelSlotGameClass {
     void DrawBidder(int32_t bidder, const GoingOnce::BidderLayout (&layout)[5], bool multiplierPhase);
 
     // The bonus games (GoingOnceAuction.cpp).
+    // The multiplier of a draw r of 0 to 263: weights 60, 50, 45, 40, 30, 20, 10, 5, 3 and 1.
+    static int32_t MultiplierOf(uint32_t r);
     void UpdateAuctioneer(uint32_t now);
     bool HandleAuctioneerClick(int32_t x, int32_t y);
     void DrawAuctioneer();

@@ -26,13 +26,6 @@ constexpr uint32_t StartBiddingVoiceMs = 1500;
 constexpr uint32_t SoldToVoiceMs = 2500;
 constexpr uint32_t MultiplierShowMs = 1000;
 
-int32_t DrawMultiplier() {
-    const int32_t r = static_cast<int32_t>(RandomUInt32() % 264);
-    for (int32_t m = 0; m < 10; ++m)
-        if (r < MultiplierBounds[m]) return m + 1;
-    return 10;
-}
-
 int32_t FadeAlpha(uint32_t t) {
     return static_cast<int32_t>(std::min<uint32_t>(255, t / 3));
 }
@@ -40,6 +33,12 @@ int32_t FadeAlpha(uint32_t t) {
 } // namespace
 
 // ----- Start, dispatch and end -----
+
+int32_t GoingOnceSlotGameClass::MultiplierOf(uint32_t r) {
+    for (int32_t m = 0; m < 10; ++m)
+        if (r < static_cast<uint32_t>(MultiplierBounds[m])) return m + 1;
+    return 10;
+}
 
 void GoingOnceSlotGameClass::StartBonusGame() {
     const uint32_t now = timeGetTime();
@@ -71,7 +70,7 @@ void GoingOnceSlotGameClass::StartBonusGame() {
         itemPicked[i] = 0;
         itemValues[i] = static_cast<int32_t>(RandomUInt32() % valueRange + valueBase) * betPerLine;
         itemBidCounts[i] = static_cast<int32_t>(RandomUInt32() % 9 + 2);
-        itemMultipliers[i] = DrawMultiplier();
+        itemMultipliers[i] = MultiplierOf(RandomUInt32() % 264);
     }
     for (int round = 0; round < 100; ++round) {
         uint32_t j = RandomUInt32() % 10;
