@@ -47,6 +47,12 @@ class TestZavarez : public DrivenMachine<ZavarezSlotGameClass> {
             for (int32_t slot = 0; slot < 4; ++slot)
                 reelPositions[reel][slot] = (stops[reel] - slot + StripLength) % StripLength;
     }
+    // Every load step, as the game runs them one a frame; files that are not there load empty.
+    void LoadAll() {
+        loadProgress = 0;
+        for (int step = 0; step < 40 && loadProgress < 100; ++step)
+            LoadGraphics();
+    }
     // The centre of a hot spot.
     static Point Centre(const HitRect& area) { return {area.x + area.width / 2, area.y + area.height / 2}; }
 };
