@@ -38,6 +38,7 @@
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
+#include "machines/Zavarez/Zavarez.h"
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
 #include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
@@ -59,7 +60,8 @@ template <typename Screen> CasinoGameClass* Construct(BDKClient* client, int unu
 // By game id, one row each. A machine joins here as soon as its class exists.
 // clang-format off
 constexpr ScreenConstructor kMachineConstructors[77] = {
-    nullptr, // 0 ZavarezSlotGameClass
+    // 0 ZavarezSlotGameClass
+    Construct<ZavarezSlotGameClass>,
     // 1 DentistSlotGameClass
     Construct<DentistSlotGameClass>,
     // 2 VazededovUridiSlotGameClass

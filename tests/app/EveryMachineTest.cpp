@@ -67,6 +67,9 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         return screenId == id ? CreateScreen(screenId, client) : nullptr;
     };
     manager->SwitchScreen(id);
+    // Machine 0 also stands in for every screen that is not built, the lobby here: from now on nothing
+    // is built, so that leaving machine 0 ends on no screen too.
+    manager->builders.createScreen = [](int, BDKClient*) -> CasinoGameClass* { return nullptr; };
     auto* machine = dynamic_cast<FiveReelSlotGameClass*>(manager->CurrentScreen());
     ASSERT_NE(machine, nullptr);
     for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
