@@ -147,11 +147,13 @@ void GoingOnceSlotGameClass::StopCountUpLoopSound() {
 void GoingOnceSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
     PlayJingleOfKind(kind, looped, JingleFiles);
 }
+// The scatter only opens the sale and pays nothing of its own; while the sale waits the scatters keep
+// their still pictures.
 void GoingOnceSlotGameClass::PayScatters() {
-    // The scatter only opens the sale; it pays nothing of its own.
+    EmptyFunction();
 }
 void GoingOnceSlotGameClass::DrawInGameBonusTrigger() {
-    // The scatters keep their still pictures while the sale waits.
+    EmptyFunction();
 }
 void GoingOnceSlotGameClass::ScrollReels() {
     ScrollReelsTimed();

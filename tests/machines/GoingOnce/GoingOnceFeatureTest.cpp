@@ -156,6 +156,35 @@ TEST_F(GoingOnceFeatures, TheSaleBidsUpToItsTargetAndPaysIt) {
     }
 }
 
+TEST_F(GoingOnceFeatures, TheMouseOverSoundPlaysOncePerScatterReached) {
+    WriteSound("Bonus/GOMouseOver.mp3", 0.1);
+    TestGoingOnce machine(nullptr, 0);
+    machine.LoadSounds();
+    machine.Ready();
+    machine.SetWindow({{S, 1, 2}, {3, S, 4}, {5, 6, S}, {1, 2, 3}, {4, 5, 6}});
+    machine.inGameBonusTriggered = 1;
+    machine.spinState = M::SalePick;
+    auto pointAt = [&](int32_t reel, int32_t row) {
+        const Point at = CellCentre(machine, reel, row);
+        GetInputRecord().mouseX = at.x;
+        GetInputRecord().mouseY = at.y;
+        Frame(16);
+        machine.Draw(0);
+        const bool played = machine.mouseOverSample->IsPlaying();
+        Frame(200);
+        machine.Draw(0);
+        return played;
+    };
+    EXPECT_TRUE(pointAt(0, 0));
+    EXPECT_EQ(machine.hoveredReel, 0);
+    EXPECT_FALSE(pointAt(0, 0));
+    EXPECT_TRUE(pointAt(1, 1));
+    EXPECT_FALSE(pointAt(3, 1));
+    EXPECT_EQ(machine.hoveredReel, -1);
+    EXPECT_TRUE(pointAt(1, 1));
+    machine.UnloadSounds();
+}
+
 TEST_F(GoingOnceFeatures, ASaleAndABonusGameOfOneSpinPlayInTurn) {
     TestGoingOnce machine(nullptr, 0);
     machine.Ready();
