@@ -33,7 +33,8 @@ Point ContainerPoint(const TestFireworks& machine, int32_t container) {
     const Point corner = machine.containerPoints[container];
     for (int32_t dy = 0; dy < 120; ++dy)
         for (int32_t dx = 0; dx < 120; ++dx)
-            if (machine.ContainerAt(corner.x + dx, corner.y + dy) == container) return {corner.x + dx, corner.y + dy};
+            if (machine.ContainerAt(corner.x + dx, corner.y + dy) == container)
+                return {corner.x + dx, corner.y + dy};
     return {-1, -1};
 }
 
@@ -45,7 +46,8 @@ int32_t ContainerWith(const TestFireworks& machine, int32_t units) {
 }
 
 // A 24-bit map of 800 x 600: every pixel green 255 but the given ones.
-std::vector<uint8_t> ContainerMapBytes(const std::vector<std::pair<Point, uint8_t>>& greens, size_t keep = 0) {
+std::vector<uint8_t> ContainerMapBytes(const std::vector<std::pair<Point, uint8_t>>& greens,
+                                       size_t keep = 0) {
     std::vector<uint8_t> bytes(54 + 3 * 800 * 600, 255);
     std::memset(bytes.data(), 0, 54);
     bytes[0] = 'B';
@@ -106,7 +108,8 @@ TEST_F(FireworksBonus, DealPlungersExchangesKindsWithAwards) {
 
 // A plunger of kind 3 launches all four rockets, kind 0 one; the grey numbers show the others' kinds.
 TEST_F(FireworksBonusGame, KindSetsTheLaunchedRockets) {
-    for (const auto& [kind, launched] : {std::pair{3, 4}, std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}}) {
+    for (const auto& [kind, launched] :
+         {std::pair{3, 4}, std::pair{0, 1}, std::pair{1, 2}, std::pair{2, 3}}) {
         SCOPED_TRACE(kind);
         auto machine = MakeMachine();
         StartBonusBySpin(*machine, Machine::Plunger);
@@ -192,14 +195,15 @@ TEST_F(FireworksBonusGame, PlungerGamesPayOnceWithinTheirBounds) {
 TEST_F(FireworksBonus, FillContainersDealsTheUnitsOfThePick) {
     auto machine = MakeMachine();
     const std::multiset<int32_t> units{0, 1, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9, 10, 10};
-    for (const auto& [picks, ingredient] : {std::pair{3, LiftCharge}, std::pair{2, BlackPowder},
-                                            std::pair{1, StarPellets}}) {
+    for (const auto& [picks, ingredient] :
+         {std::pair{3, LiftCharge}, std::pair{2, BlackPowder}, std::pair{1, StarPellets}}) {
         SCOPED_TRACE(picks);
         machine->picksLeft = picks;
         std::fill(std::begin(machine->opened), std::end(machine->opened), 1);
         machine->FillContainers();
-        EXPECT_EQ(std::multiset<int32_t>(std::begin(machine->containerUnits), std::end(machine->containerUnits)),
-                  units);
+        EXPECT_EQ(
+            std::multiset<int32_t>(std::begin(machine->containerUnits), std::end(machine->containerUnits)),
+            units);
         for (int32_t i = 0; i < ContainerCount; ++i) {
             EXPECT_EQ(machine->containerIngredient[i], ingredient);
             EXPECT_EQ(machine->opened[i], 0);
@@ -230,8 +234,9 @@ TEST_F(FireworksBonus, CountRecipeBurstsByThePellets) {
 // The green byte of pixel (x, y) sits at 54 + 3 x ((599 - y) x 800 + x) + 1: 0 to 18 name containers, 19
 // and more none; an opened container takes no click.
 TEST_F(FireworksBonusGame, ContainerMapNamesTheContainers) {
-    root.WriteFile("Gfx/SlotGames/Rovurozoz/Bonus2/ContainersSelectionMap.bmp",
-                   ContainerMapBytes({{{0, 0}, 0}, {{799, 599}, 18}, {{123, 456}, 7}, {{124, 456}, 19}, {{5, 5}, 200}}));
+    root.WriteFile(
+        "Gfx/SlotGames/Rovurozoz/Bonus2/ContainersSelectionMap.bmp",
+        ContainerMapBytes({{{0, 0}, 0}, {{799, 599}, 18}, {{123, 456}, 7}, {{124, 456}, 19}, {{5, 5}, 200}}));
     auto machine = MakeMachine();
     StartBonusBySpin(*machine, Machine::Recipe);
     machine->containerMap.Load(ContainerMapPath);
@@ -290,9 +295,9 @@ TEST_F(FireworksBonusGame, EmptyContainerEndsItsPickAfterOneStep) {
 }
 
 struct RecipePlay {
-    int32_t units;       // the units of the container kept at each pick
-    int32_t awardIndex;  // recipeAwards entry paid
-    int32_t bursts;      // -1: not checked
+    int32_t units;      // the units of the container kept at each pick
+    int32_t awardIndex; // recipeAwards entry paid
+    int32_t bursts;     // -1: not checked
 };
 
 class FireworksRecipeGame : public FireworksBonusGame {
@@ -415,7 +420,8 @@ TEST_F(FireworksRecipeGame, WithoutAWholeMapTheHighlightPicturesStandIn) {
         for (int guard = 0; guard < 20 && machine->spinState != Machine::PlungerBlinking; ++guard) {
             ASSERT_EQ(machine->spinState, Machine::ChooseContainer);
             int32_t container = 0;
-            while (container < ContainerCount && (machine->opened[container] || ContainerPoint(*machine, container).x < 0))
+            while (container < ContainerCount &&
+                   (machine->opened[container] || ContainerPoint(*machine, container).x < 0))
                 ++container;
             ASSERT_LT(container, ContainerCount);
             const Point at = ContainerPoint(*machine, container);
@@ -555,8 +561,8 @@ TEST_F(FireworksBonus, BurstsAndTheirVoices) {
 TEST_F(FireworksBonus, ResultFade) {
     auto machine = MakeMachine();
     machine->leverStepTime = timeGetTime();
-    for (const auto& [ms, alpha] : {std::pair{0u, 0}, std::pair{8u, 1}, std::pair{1000u, 125}, std::pair{2032u, 254},
-                                    std::pair{2040u, 255}, std::pair{9000u, 255}}) {
+    for (const auto& [ms, alpha] : {std::pair{0u, 0}, std::pair{8u, 1}, std::pair{1000u, 125},
+                                    std::pair{2032u, 254}, std::pair{2040u, 255}, std::pair{9000u, 255}}) {
         Frame(ms - (timeGetTime() - machine->leverStepTime));
         EXPECT_EQ(machine->ResultAlpha(), alpha) << ms;
     }
@@ -567,7 +573,8 @@ TEST_F(FireworksBonus, ResultFade) {
 TEST_F(FireworksBonus, FlightSpeedIsLinearWithoutClamp) {
     auto machine = MakeMachine();
     machine->StartFlight(600.0f, 400.0f, 3000);
-    for (const auto& [ms, speed] : {std::pair{1500u, 500.0f}, std::pair{3000u, 400.0f}, std::pair{4500u, 300.0f}}) {
+    for (const auto& [ms, speed] :
+         {std::pair{1500u, 500.0f}, std::pair{3000u, 400.0f}, std::pair{4500u, 300.0f}}) {
         Frame(ms - (timeGetTime() - machine->flightStart));
         machine->AdvanceFlight(true);
         EXPECT_FLOAT_EQ(machine->flightSpeed, speed) << ms;
