@@ -440,6 +440,65 @@ TEST_F(FireworksRecipeGame, WithoutAWholeMapTheHighlightPicturesStandIn) {
     }
 }
 
+// Whole Recipe games by a player picking containers at random, keeping or trading as it comes: each
+// ends with gauges of at most 10 and pays the entry of their total, once.
+TEST_F(FireworksBonusGame, RecipeGamesByARandomPlayer) {
+    for (uint32_t seed : {4u, 40u, 400u, 4000u}) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        std::minstd_rand player(seed);
+        auto machine = MakeMachine(1);
+        StartBonusBySpin(*machine, Machine::Recipe);
+        ASSERT_EQ(machine->spinState, Machine::RecipeInstructions);
+        const int32_t baseWin = machine->spinWin;
+        int32_t trades = 0;
+        for (int guard = 0; guard < 100000 && machine->IsInBonusState(); ++guard) {
+            switch (machine->spinState) {
+            case Machine::ChooseContainer: {
+                std::vector<int32_t> open;
+                for (int32_t i = 0; i < ContainerCount; ++i)
+                    if (!machine->opened[i] && ContainerPoint(*machine, i).x >= 0) open.push_back(i);
+                ASSERT_FALSE(open.empty());
+                const Point at = ContainerPoint(*machine, open[player() % open.size()]);
+                ASSERT_TRUE(machine->HandleBonusGameClick(at.x, at.y));
+                continue;
+            }
+            case Machine::KeepOrTrade:
+                if (player() % 2 == 0) {
+                    ++trades;
+                    ASSERT_TRUE(machine->HandleBonusGameClick(400, 260));
+                } else {
+                    ASSERT_TRUE(machine->HandleBonusGameClick(330, 260));
+                }
+                continue;
+            case Machine::RecipeInstructions:
+            case Machine::WorthShown:
+            case Machine::Payout:
+                ASSERT_TRUE(machine->HandleBonusGameClick(static_cast<int32_t>(player() % 800), 300));
+                continue;
+            case Machine::PlungerBlinking:
+                ASSERT_TRUE(machine->HandleBonusGameClick(250, 250));
+                continue;
+            default:
+                break;
+            }
+            Frame(20);
+            machine->UpdateSpin();
+        }
+        EXPECT_FALSE(machine->IsInBonusState());
+        EXPECT_LE(trades, 3);
+        for (int32_t gauge : machine->gauges) {
+            EXPECT_GE(gauge, 0);
+            EXPECT_LE(gauge, 10);
+        }
+        const int32_t total = machine->gauges[0] + machine->gauges[1] + machine->gauges[2];
+        EXPECT_EQ(machine->bonusWin, machine->recipeAwards[std::max(total - 1, 0)]);
+        EXPECT_EQ(machine->lineWins[10], machine->bonusWin);
+        EXPECT_EQ(machine->spinWin, baseWin + machine->bonusWin);
+        EXPECT_EQ(machine->CurrentSessionBlock().words[StatisticsWord::FeatureGroupB], 1u);
+    }
+}
+
 // ----- Bursts -----
 
 // Offset draws 0 and 8 place a burst 100 pixels right of and 100 pixels above the rocket's centre.
