@@ -34,7 +34,7 @@ int32_t CountOnReels(const int32_t (&window)[ReelCount][RowCount], int32_t first
 
 FireworksSlotGameClass::FireworksSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    // The layout of both bonus screens is constant; it comes after the tables, as the machine is built.
+    // The bonus screens' layout draws nothing from the generator, so it may follow the engine's steps.
     InitMachine(MachineGameId);
     InitBonusLayout();
 }
