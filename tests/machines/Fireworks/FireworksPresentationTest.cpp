@@ -6,6 +6,7 @@
 
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
 #include "tests/machines/Fireworks/FireworksFixture.h"
 #include "tests/support/PlainPicture.h"
@@ -193,6 +194,40 @@ TEST_F(FireworksPresentation, NoPulledPlungerBeforeThePull) {
         platform.PixelAt(machine->plungerRects[1].x + 50,
                          machine->plungerRects[1].y + 50 + static_cast<int>(machine->foregroundScroll.value)),
         0u);
+}
+
+// Winning sevens rise together: after 15 animation steps they switch to the rising row, climb at 400
+// pixels per second, and at 600 pixels start over from row 0.
+TEST_F(FireworksPresentation, SevensRiseTogether) {
+    auto machine = MakeMachine();
+    FrameAnimation& seven = machine->symbolAnimations[0];
+    seven.AllocateFrames(31);
+    seven.LoadFrames("..\\Gfx\\Nowhere_%03d.psd", 0, true, 67, 0, nullptr, false);
+    seven.SetSequenceTable(2, Fireworks::SevenTableColumns, &Fireworks::SevenTable[0][0]);
+    const int32_t columns[ReelCount][RowCount] = {{1, 2, 3}, {4, 1, 6}, {1, 8, 2}, {3, 2, 8}, {5, 6, 2}};
+    machine->SetWindow(columns);
+    machine->winCells[0][0] = machine->winCells[1][1] = machine->winCells[2][0] = 1;
+    machine->spinState = SpinState::ShowWins;
+    machine->RestartAnimations();
+    uint32_t risingAt = 0;
+    for (int frame = 0; frame < 400 && !machine->sevenRising; ++frame) {
+        Frame(10);
+        machine->DrawWinningSymbols();
+        if (machine->sevenRising) risingAt = timeGetTime();
+    }
+    ASSERT_TRUE(machine->sevenRising);
+    EXPECT_EQ(seven.GetTableRow(), 1);
+    EXPECT_EQ(seven.GetPosition(), 15);
+    Frame(500);
+    machine->DrawWinningSymbols();
+    EXPECT_FLOAT_EQ(machine->sevenRiseOffset,
+                    400.0f * static_cast<float>(timeGetTime() - risingAt) / 1000.0f);
+    Frame(1000);
+    machine->DrawWinningSymbols();
+    EXPECT_EQ(machine->sevenRising, 0);
+    EXPECT_FLOAT_EQ(machine->sevenRiseOffset, 0.0f);
+    EXPECT_EQ(seven.GetTableRow(), 0);
+    EXPECT_EQ(seven.GetPosition(), 0);
 }
 
 } // namespace
