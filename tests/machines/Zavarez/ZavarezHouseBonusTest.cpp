@@ -1,7 +1,7 @@
 // The haunted-house bonus on the seeded generator and the manual clock: the windows' picks and rooms,
 // the value of a pick by scare level, the multipliers' thresholds, the pick paid with the multiplier it
 // showed, the cellar's fire loop, the states that take no click, the award in and out of Spooky Spins,
-// and a scripted player on forced bonuses whose money adds up.
+// and scripted players on forced features whose money adds up.
 #include <algorithm>
 #include <random>
 #include <string>
@@ -16,6 +16,7 @@ namespace {
 using M = ZavarezSlotGameClass;
 using Stops = std::array<int32_t, ReelCount>;
 constexpr int BonusGroup = StatisticsWord::FeatureGroupA;
+constexpr int FreeSpinGroup = StatisticsWord::FeatureGroupB;
 // RealWorld: the house on reels 1, 3 and 5 (the developer's stops), nothing paid on a line.
 constexpr Stops HouseTrigger = {3, 29, 3, 29, 3};
 
@@ -332,6 +333,69 @@ TEST_F(ZavarezHouseBonus, AScriptedPlayerOnForcedBonusesKeepsTheMoneyStraight) {
     const SlotStatisticsBlock& block = machine.sessionStats[1];
     EXPECT_EQ(block.words[BonusGroup + FeatureGroupWord::Rounds], 3u);
     EXPECT_EQ(block.Get64(BonusGroup + FeatureGroupWord::Total), int64_t{awards} * machine.denomination);
+    machine.UnloadSounds();
+    machine.UnloadGraphics();
+}
+
+// The developer key's features, alternating house bonus and Spooky Spins, played by clicks at random
+// windows, items and moments of the ghost's visits: each feature's whole win lands on the meter.
+TEST_F(ZavarezHouseBonus, ForcedFeaturesPlayedAtRandomPayWhatTheyShow) {
+    TestZavarez machine(nullptr, 0);
+    machine.LoadSounds();
+    machine.LoadAll();
+    machine.Ready(5000, 9, 1, 0);
+    std::minstd_rand player(1971);
+    int houses = 0;
+    int rounds = 0;
+    for (int feature = 0; feature < 4; ++feature) {
+        SCOPED_TRACE(feature);
+        const int32_t meter = machine.creditMeter;
+        machine.ClearSpinResults();
+        machine.forceFeature = 1;
+        machine.Spin();
+        bool house = false;
+        bool round = false;
+        bool settled = false;
+        for (int frame = 0; frame < 200000 && !settled; ++frame) {
+            const int32_t state = machine.spinState;
+            house = house || state == M::MansionIntro;
+            round = round || machine.freeSpinsRunning;
+            if (state == M::ChooseWindow) {
+                ClickWindow(machine, static_cast<int32_t>(player() % 9));
+            } else if (state == M::ChooseItem) {
+                ClickItem(machine,
+                          static_cast<int32_t>(
+                              player() % static_cast<uint32_t>(Zavarez::RoomItemCount[machine.bonusRoom])));
+            } else if (machine.IsInBonusState() && player() % 50 == 0) {
+                Click(machine, {static_cast<int32_t>(player() % 800), static_cast<int32_t>(player() % 600)});
+            }
+            settled = !machine.freeSpinsRunning && (house || round) &&
+                      machine.spinState == SpinState::ShowWins && !machine.bonusTriggered &&
+                      !machine.inGameBonusTriggered;
+            if (!settled) {
+                Frame(16);
+                machine.Draw(0);
+            }
+        }
+        ASSERT_TRUE(settled);
+        EXPECT_NE(house, round);
+        houses += house ? 1 : 0;
+        rounds += round ? 1 : 0;
+        const int32_t won = machine.lastWin;
+        if (house) {
+            EXPECT_GE(won, machine.bonusAward);
+            EXPECT_GE(machine.bonusAward, 2 * 9);
+        }
+        while (machine.spinState != SpinState::Idle) {
+            ASSERT_TRUE(machine.CollectWin(true) || machine.spinState == SpinState::Idle);
+        }
+        EXPECT_EQ(machine.creditMeter, meter - 9 + won);
+    }
+    EXPECT_EQ(houses, 2);
+    EXPECT_EQ(rounds, 2);
+    const SlotStatisticsBlock& block = machine.sessionStats[1];
+    EXPECT_EQ(block.words[BonusGroup + FeatureGroupWord::Rounds], 2u);
+    EXPECT_EQ(block.words[FreeSpinGroup + FeatureGroupWord::Rounds], 2u);
     machine.UnloadSounds();
     machine.UnloadGraphics();
 }
