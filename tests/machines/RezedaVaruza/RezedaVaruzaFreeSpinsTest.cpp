@@ -224,7 +224,9 @@ TEST_F(RezedaFreeSpins, GlyphFlickerAndFade) {
         if (machine.glyphFadeDirection != direction) {
             ++turns;
             direction = machine.glyphFadeDirection;
-            if (turns == 1) EXPECT_GT(elapsed, 500u);
+            if (turns == 1) {
+                EXPECT_GT(elapsed, 500u);
+            }
         }
         if (elapsed > 300) {
             low = std::min(low, machine.glyphAlphaPercent);
@@ -238,7 +240,9 @@ TEST_F(RezedaFreeSpins, GlyphFlickerAndFade) {
     // After four seconds it fades out in steps of 15 % every 21 ms, then the spin is evaluated again.
     for (int frame = 0; frame < 200 && machine.spinState == M::GlyphBonusState; ++frame) {
         Step(machine, 21);
-        if (machine.spinState == M::GlyphBonusState) EXPECT_EQ(machine.glyphFadeDirection, 0);
+        if (machine.spinState == M::GlyphBonusState) {
+            EXPECT_EQ(machine.glyphFadeDirection, 0);
+        }
     }
     EXPECT_EQ(machine.spinState, SpinState::ShowWins);
     EXPECT_LT(machine.glyphAlphaPercent, -49);

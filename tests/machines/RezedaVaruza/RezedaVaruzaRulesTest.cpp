@@ -179,7 +179,9 @@ TEST_F(RezedaRules, TheLongestBonusLineChoosesTheFreeSpins) {
         EXPECT_EQ(machine.lineWins[c.keptLine], 0);
         EXPECT_EQ(machine.spinWin, 0);
         for (int32_t line = 0; line < 20; ++line)
-            if (line != c.keptLine) EXPECT_NE(machine.lineSymbol[line], M::Bonus) << line;
+            if (line != c.keptLine) {
+                EXPECT_NE(machine.lineSymbol[line], M::Bonus) << line;
+            }
         EXPECT_EQ(machine.MarkedCells(), c.run);
         for (int32_t reel = 0; reel < c.run; ++reel)
             EXPECT_EQ(machine.winCells[reel][machine.paylines[c.keptLine][reel]], 1) << reel;
@@ -322,7 +324,10 @@ TEST_F(RezedaRules, TheDeveloperForcePutsABonusLineOnPaylineFive) {
         EXPECT_EQ(machine.reelWindow[2][0], M::Bonus);
         EXPECT_EQ(machine.freeSpinsTriggered, 1);
         EXPECT_EQ(machine.lineSymbol[4], M::Bonus);
-        EXPECT_EQ(machine.freeSpinsLeft, 9);
+        // Reels 4 and 5 keep their random stops and may lengthen the line.
+        const int32_t run = machine.lineRunLength[4];
+        ASSERT_GE(run, 3);
+        EXPECT_EQ(machine.freeSpinsLeft, RezedaVaruza::FreeSpinsForRun[run - 3]);
         EXPECT_EQ(machine.featureStartDelay, 3000);
     }
 }
@@ -381,7 +386,9 @@ TEST_F(RezedaRules, WinSounds) {
         machine.PlayWinSound();
         EXPECT_EQ(machine.winSoundChosen, 1);
         EXPECT_EQ(machine.winSample->IsPlaying(), c.file != nullptr);
-        if (c.file) EXPECT_NE(machine.winSample->Path().find(c.file), std::string::npos);
+        if (c.file) {
+            EXPECT_NE(machine.winSample->Path().find(c.file), std::string::npos);
+        }
         EXPECT_EQ(machine.extraSample->IsPlaying(), c.wildSample);
         EXPECT_EQ(machine.wildInWin, 0);
     }
