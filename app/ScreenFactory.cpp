@@ -25,6 +25,7 @@
 #include "machines/GoingOnce/GoingOnce.h"
 #include "machines/Halloween/Halloween.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
@@ -80,7 +81,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 11 PicnicSlotGameClass
     nullptr, // 12 WoodsyWinningsSlotGameClass
     nullptr, // 13 VezovizoRudovSlotGameClass
-    nullptr, // 14 RezedaVaruzaSlotGameClass
+    // 14 RezedaVaruzaSlotGameClass
+    Construct<RezedaVaruzaSlotGameClass>,
     // 15 VirEvariSlotGameClass
     Construct<VirEvariSlotGameClass>,
     nullptr, // 16 RezuvEzuZediSlotGameClass

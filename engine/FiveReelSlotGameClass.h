@@ -653,6 +653,23 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the every-free-spin bodies =====
 
   public:
+    // ===== A feature group that also keeps a maximum (FiveReelStatistics.cpp): word 18 the largest
+    // figure a round reached, 19 the rounds, 20-21 the largest round win and 22-23 the total of round
+    // wins, cents over two words =====
+    // A finished round into the current block: the larger maximum kept, one more round, its win kept
+    // when it is the largest (signed 64-bit) and added to the total.
+    void RecordFeatureRoundWithMaximum(int32_t maximum, int64_t roundWinCents);
+    // Slot 60: the group of both session blocks added into the stored record (rounds and totals summed,
+    // the larger maximum and largest win kept), then the base save; only with a client and a record
+    // that was read.
+    void CommitGameStatisticsWithMaximum();
+    // Rows 22 to 27 of the panel: an empty row, then the rounds, the average round win (0 without
+    // rounds), the largest, the total and the maximum, under the machine's five labels.
+    void FillFeatureRowsWithMaximum(ListBoxClass* list, const MachineStatisticsRecord* record,
+                                    const char* const (&labels)[5]);
+    // ===== End of the maximum group =====
+
+  public:
     // ----- The plain dashboard message (FiveReelDashboardMessages.cpp) -----
     // Slot 100 of the machines that show the plain dashboard message there: "INSERT COINS", the marquee
     // or "GOOD LUCK!" while the reels turn, "GAME OVER" after a spin that won nothing, and the

@@ -286,3 +286,49 @@ void FiveReelSlotGameClass::FillBonusAndInGameBonusStatisticsPanel(ListBoxClass*
     FillFeatureRows(list, record, 22, Word::FeatureGroupA, BonusLabels);
     FillFeatureRows(list, record, 27, Word::FeatureGroupB, InGameBonusLabels);
 }
+
+// ----- The feature group with a maximum -----
+
+void FiveReelSlotGameClass::RecordFeatureRoundWithMaximum(int32_t maximum, int64_t roundWinCents) {
+    SlotStatisticsBlock& block = CurrentSessionBlock();
+    const int32_t first = Word::FeatureGroupA;
+    uint32_t& kept = block.words[first + MaximumGroupWord::Maximum];
+    // The word holds a count: a negative figure never replaces it.
+    if (maximum > 0) kept = std::max(kept, static_cast<uint32_t>(maximum));
+    ++block.words[first + MaximumGroupWord::Rounds];
+    KeepLargerMoneyWord(block, first + MaximumGroupWord::Largest, roundWinCents);
+    AddMoneyWord(block, first + MaximumGroupWord::Total, roundWinCents);
+}
+
+void FiveReelSlotGameClass::CommitGameStatisticsWithMaximum() {
+    if (!client || !statisticsAvailable) return;
+    const int32_t first = Word::FeatureGroupA;
+    for (int32_t index = 0; index < 2; ++index) {
+        SlotStatisticsBlock& stored = statistics.blocks[index];
+        const SlotStatisticsBlock& session = sessionStats[index];
+        uint32_t& maximum = stored.words[first + MaximumGroupWord::Maximum];
+        maximum = std::max(maximum, session.words[first + MaximumGroupWord::Maximum]);
+        stored.words[first + MaximumGroupWord::Rounds] += session.words[first + MaximumGroupWord::Rounds];
+        KeepLargerMoneyWord(stored, first + MaximumGroupWord::Largest,
+                            session.Get64(first + MaximumGroupWord::Largest));
+        AddMoneyWord(stored, first + MaximumGroupWord::Total, session.Get64(first + MaximumGroupWord::Total));
+    }
+    FiveReelSlotGameClass::SaveMachineStatistics();
+}
+
+void FiveReelSlotGameClass::FillFeatureRowsWithMaximum(ListBoxClass* list,
+                                                       const MachineStatisticsRecord* record,
+                                                       const char* const (&labels)[5]) {
+    if (!list) return;
+    const SlotStatisticsBlock& block =
+        record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
+    const int32_t first = Word::FeatureGroupA;
+    const uint32_t rounds = block.words[first + MaximumGroupWord::Rounds];
+    const int64_t total = block.Get64(first + MaximumGroupWord::Total);
+    WritePanelRow(list, 22, "", "");
+    WriteCountRow(list, 23, labels[0], rounds);
+    WriteMoneyRow(list, 24, labels[1], rounds ? total / rounds : 0);
+    WriteMoneyRow(list, 25, labels[2], block.Get64(first + MaximumGroupWord::Largest));
+    WriteMoneyRow(list, 26, labels[3], total);
+    WriteCountRow(list, 27, labels[4], block.words[first + MaximumGroupWord::Maximum]);
+}

@@ -34,3 +34,14 @@ enum : int32_t {
     Total = 4,
 };
 }
+
+// Words of a feature group that also keeps a maximum, from its first word (FeatureGroupA): the largest
+// figure a round reached, the number of rounds, the largest round win and the total (cents, two words).
+namespace MaximumGroupWord {
+enum : int32_t {
+    Maximum = 0,
+    Rounds = 1,
+    Largest = 2,
+    Total = 4,
+};
+}

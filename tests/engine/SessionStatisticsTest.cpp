@@ -479,4 +479,95 @@ TEST_F(StatisticsPanelTest, SharedBodiesInTheMachinesSlotsReachTheBase) {
     machine.client = nullptr;
 }
 
+// The group that keeps a maximum: word 18 the largest figure of a round, 19 the rounds, 20-21 the
+// largest round win and 22-23 the total.
+TEST_F(SessionStatisticsTest, MaximumGroupRecordsRoundsInTheCurrentBlock) {
+    ReelTestMachine machine;
+    machine.balanceMode = 0;
+    for (auto [maximum, cents] :
+         {std::pair{3, int64_t{1'200}}, std::pair{5, int64_t{5'000'000'000}}, std::pair{4, int64_t{700}}})
+        machine.RecordFeatureRoundWithMaximum(maximum, cents);
+    const SlotStatisticsBlock& block = machine.sessionStats[RealWorldBlock];
+    EXPECT_EQ(block.words[18], 5u);
+    EXPECT_EQ(block.words[19], 3u);
+    EXPECT_EQ(block.Get64(20), 5'000'000'000);
+    EXPECT_EQ(block.Get64(22), 5'000'001'900);
+    for (int w = 18; w < 24; ++w)
+        EXPECT_EQ(machine.sessionStats[DreamWorldBlock].words[w], 0u) << w;
+}
+
+TEST_F(SessionStatisticsTest, MaximumGroupCommitKeepsTheLargerFiguresThenSaves) {
+    ReelTestMachine machine({.client = &client});
+    FillForSaving(machine.statistics, machine.sessionStats);
+    for (int b = 0; b < 2; ++b) {
+        machine.statistics.blocks[b].words[18] = 7;
+        machine.statistics.blocks[b].words[19] = 10;
+    }
+    machine.sessionStats[DreamWorldBlock].words[18] = 9;
+    machine.sessionStats[RealWorldBlock].words[18] = 3;
+    machine.sessionStats[RealWorldBlock].Set64(20, 6'000'000'000);
+    const MachineStatisticsRecord before = machine.statistics;
+    machine.CommitGameStatisticsWithMaximum();
+
+    const SlotStatisticsBlock& dream = machine.statistics.blocks[DreamWorldBlock];
+    const SlotStatisticsBlock& real = machine.statistics.blocks[RealWorldBlock];
+    EXPECT_EQ(dream.words[18], 9u);
+    EXPECT_EQ(real.words[18], 7u);
+    for (int b = 0; b < 2; ++b) {
+        const SlotStatisticsBlock& now = machine.statistics.blocks[b];
+        EXPECT_EQ(now.words[19], 10u + machine.sessionStats[b].words[19]);
+        EXPECT_EQ(now.Get64(22), 12'500);
+        EXPECT_EQ(now.words[0], before.blocks[b].words[0] + machine.sessionStats[b].words[0]); // base save
+        for (int w = 24; w < 36; ++w)
+            EXPECT_EQ(now.words[w], before.blocks[b].words[w]) << w;
+    }
+    EXPECT_EQ(dream.Get64(20), 900);
+    EXPECT_EQ(real.Get64(20), 6'000'000'000);
+    const std::vector<uint8_t> bytes = StoredRecordBytes();
+    ASSERT_EQ(bytes.size(), RecordSize);
+    EXPECT_EQ(std::memcmp(bytes.data(), &machine.statistics, RecordSize), 0);
+    machine.client = nullptr;
+
+    // Without a client, or with a record that was not read, nothing changes.
+    for (bool withClient : {false, true}) {
+        ReelTestMachine idle({.client = withClient ? &client : nullptr});
+        idle.statisticsAvailable = withClient ? 0 : 1;
+        FillForSaving(idle.statistics, idle.sessionStats);
+        const MachineStatisticsRecord untouched = idle.statistics;
+        idle.CommitGameStatisticsWithMaximum();
+        EXPECT_EQ(std::memcmp(&untouched, &idle.statistics, RecordSize), 0);
+        idle.client = nullptr;
+    }
+}
+
+TEST_F(StatisticsPanelTest, MaximumGroupRows) {
+    constexpr const char* Labels[5] = {"Rounds:", "Average:", "Largest:", "Total:", "Maximum:"};
+    ReelTestMachine machine;
+    machine.balanceMode = 0;
+    MachineStatisticsRecord record{};
+    SlotStatisticsBlock& block = record.blocks[RealWorldBlock];
+    block.words[18] = 6;
+    block.words[19] = 4;
+    block.Set64(20, 1'500);
+    block.Set64(22, 3'000);
+    machine.FiveReelSlotGameClass::FillStatisticsPanel(&list, &record);
+    machine.FillFeatureRowsWithMaximum(&list, &record, Labels);
+    ASSERT_EQ(list.RowCount(), 28);
+    const std::vector<std::pair<std::string, std::string>> rows = {
+        {"", ""},          {"Rounds:", "4"}, {"Average:", "$7.50"}, {"Largest:", "$15"},
+        {"Total:", "$30"}, {"Maximum:", "6"}};
+    for (size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(Label(22 + static_cast<int>(i)), rows[i].first) << i;
+        EXPECT_EQ(Value(22 + static_cast<int>(i)), rows[i].second) << i;
+    }
+
+    // The session's own block without a round: the average is 0.
+    machine.sessionStats[RealWorldBlock].Set64(22, 500);
+    machine.FillFeatureRowsWithMaximum(&list, nullptr, Labels);
+    EXPECT_EQ(Value(23), "0");
+    EXPECT_EQ(Value(24), "$0");
+    EXPECT_EQ(Value(26), "$5");
+    EXPECT_EQ(Value(27), "0");
+}
+
 } // namespace
