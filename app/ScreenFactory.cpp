@@ -17,6 +17,7 @@
 #include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
+#include "machines/DezovIzevo/DezovIzevo.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
@@ -155,7 +156,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     // 66 DadeDUrirRemasteredSlotGameClass
     Construct<DadeDUrirRemasteredSlotGameClass>,
-    nullptr, // 67 DezovIzevoSlotGameClass
+    // 67 DezovIzevoSlotGameClass
+    Construct<DezovIzevoSlotGameClass>,
     nullptr, // 68 GoingOnceSlotGameClass
     // 69 RivIduvuSlotGameClass
     Construct<RivIduvuSlotGameClass>,
