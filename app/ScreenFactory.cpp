@@ -17,6 +17,7 @@
 #include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
+#include "machines/DezovIzevo/DezovIzevo.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
@@ -162,7 +163,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<ZuzudizidOvezivurIzuzarederSlotGameClass>,
     // 66 DadeDUrirRemasteredSlotGameClass
     Construct<DadeDUrirRemasteredSlotGameClass>,
-    nullptr, // 67 DezovIzevoSlotGameClass
+    // 67 DezovIzevoSlotGameClass
+    Construct<DezovIzevoSlotGameClass>,
     // 68 GoingOnceSlotGameClass
     Construct<GoingOnceSlotGameClass>,
     // 69 RivIduvuSlotGameClass

@@ -554,6 +554,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void EvaluatePaylines();
     // Whether the end of each spin writes its "Total Spin Time" line; off for machines that never did.
     uint8_t writesSpinTime = 1;
+    // Whether the free-spin round's close reports the round to the challenge tracker; off for machines
+    // whose close never did.
+    uint8_t reportsFreeSpinRoundEnd = 1;
 
   protected:
     // The picture of a symbol on a moving reel (pulled by the lever, scrolling or bouncing); base: the

@@ -196,7 +196,8 @@ void FiveReelSlotGameClass::CloseFreeSpinRound() {
     RecordFreeSpinStatistics();
     if (triggerLine >= 0 && totalIndexValid) lineWins[freeSpinLineIndex] = 0;
     lastWin = spinWin;
-    if (TheGameManager) TheGameManager->ReportChallengeEvent(ChallengeEventKind::FreeSpinRoundEnded, 1);
+    if (reportsFreeSpinRoundEnd && TheGameManager)
+        TheGameManager->ReportChallengeEvent(ChallengeEventKind::FreeSpinRoundEnded, 1);
     EndSpin();
 }
 

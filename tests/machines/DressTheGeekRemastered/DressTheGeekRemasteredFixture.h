@@ -8,6 +8,7 @@
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "media/RandomGenerator.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/ScriptedDraws.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it, with its session block in reach.
@@ -38,22 +39,8 @@ class DressTheGeekTest : public MachineTest {
         root.WriteFile("Sounds/SlotGames/DressTheGeekRemastered/" + name, SoundFixtures::SteadyWav(seconds));
     }
 
-    // Seeds the game's generator so that its next outputs pass the tests, in order (a scripted
-    // generator: each test constrains only the draws it looks at).
+    // The shared scripted generator, under the name these tests use.
     static void SeedSoNextDrawsAre(std::initializer_list<std::function<bool(uint32_t)>> wanted) {
-        for (uint32_t seed = 1;; ++seed) {
-            RandomGenerator mirror;
-            mirror.Seed(seed);
-            bool all = true;
-            for (const auto& test : wanted)
-                if (!test(mirror.NextUInt32())) {
-                    all = false;
-                    break;
-                }
-            if (all) {
-                SeedRandom(seed);
-                return;
-            }
-        }
+        ::SeedSoNextDrawsAre(wanted);
     }
 };
