@@ -22,6 +22,7 @@
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/EasterMunny/EasterMunny.h"
 #include "machines/Halloween/Halloween.h"
+#include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
@@ -122,7 +123,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 44 VozoredudoRemasteredSlotGameClass
     // 45 CarnivalRemasteredSlotGameClass
     Construct<CarnivalRemasteredSlotGameClass>,
-    nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
+    // 46 RariZoRezeruzAdurovivirSlotGameClass
+    Construct<RariZoRezeruzAdurovivirSlotGameClass>,
     // 47 RodidaziVediRemasteredSlotGameClass
     Construct<RodidaziVediRemasteredSlotGameClass>,
     // 48 VivudIziSlotGameClass
