@@ -25,6 +25,7 @@
 #include "machines/Fireworks/Fireworks.h"
 #include "machines/GoingOnce/GoingOnce.h"
 #include "machines/Halloween/Halloween.h"
+#include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
@@ -130,7 +131,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 44 VozoredudoRemasteredSlotGameClass
     // 45 CarnivalRemasteredSlotGameClass
     Construct<CarnivalRemasteredSlotGameClass>,
-    nullptr, // 46 RariZoRezeruzAdurovivirSlotGameClass
+    // 46 RariZoRezeruzAdurovivirSlotGameClass
+    Construct<RariZoRezeruzAdurovivirSlotGameClass>,
     // 47 RodidaziVediRemasteredSlotGameClass
     Construct<RodidaziVediRemasteredSlotGameClass>,
     // 48 VivudIziSlotGameClass

@@ -673,6 +673,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the maximum group =====
 
   public:
+    // ===== The statistics page of the machines whose feature is a free-spin round, with the "Free
+    // Spins" labels (FiveReelFreeSpinsPanel.cpp) =====
+    // Slot 5: the engine's rows, then the free-spin group at row 22 under FreeSpinsRoundLabels.
+    void FillFreeSpinsStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
+    // ===== End of the free-spins page =====
+
+  public:
     // ----- The plain dashboard message (FiveReelDashboardMessages.cpp) -----
     // Slot 100 of the machines that show the plain dashboard message there: "INSERT COINS", the marquee
     // or "GOOD LUCK!" while the reels turn, "GAME OVER" after a spin that won nothing, and the

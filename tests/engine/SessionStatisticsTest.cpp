@@ -418,6 +418,9 @@ TEST_F(StatisticsPanelTest, FeatureRowsOfTheSharedPanelBodies) {
         {&FiveReelSlotGameClass::FillFreeSpinStatisticsPanelB,
          {"", "Number of Free Spin Rounds:", "Average Free Spins Win:", "Largest Free Spin Win:",
           "Total Free Spin Winnings:"}},
+        {&FiveReelSlotGameClass::FillFreeSpinsStatisticsPanel,
+         {"", "Number of Free Spin Rounds:", "Average Free Spins Win:", "Largest Free Spins Win:",
+          "Total Free Spins Winnings:"}},
     };
     MachineStatisticsRecord record{};
     SlotStatisticsBlock& block = record.blocks[RealWorldBlock];
@@ -460,6 +463,21 @@ TEST_F(StatisticsPanelTest, FreeSpinPanelBWithoutRounds) {
     EXPECT_EQ(Value(23), "0");
     EXPECT_EQ(Value(24), "$0");
     EXPECT_EQ(Value(26), "$5");
+}
+
+// The same for the page with the "Free Spins" labels, from the stored record of the mode shown.
+TEST_F(StatisticsPanelTest, FreeSpinsPanelWithoutRounds) {
+    ReelTestMachine machine;
+    machine.balanceMode = 0;
+    MachineStatisticsRecord record{};
+    record.blocks[RealWorldBlock].Set64(20, 0);
+    record.blocks[DreamWorldBlock].words[18] = 3; // the other balance is not shown
+    machine.FillFreeSpinsStatisticsPanel(&list, &record);
+    ASSERT_EQ(list.RowCount(), 27);
+    EXPECT_EQ(Value(23), "0");
+    EXPECT_EQ(Value(24), "$0");
+    EXPECT_EQ(Value(25), "$0");
+    EXPECT_EQ(Value(26), "$0");
 }
 
 // A machine that names the shared bodies for its panel and save slots reaches the engine's base

@@ -1,0 +1,394 @@
+#include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
+
+#include <cstdio>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "media/FontClass.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace RariZoRezeruzAdurovivir;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+// Opens a machine sample on a file, making it first when needed.
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
+    MakeIfEmpty(sample)->OpenStream(path);
+}
+
+void ApplyChanges(int32_t (&strips)[ReelCount][StripLength], std::span<const StripChange> changes) {
+    for (const StripChange& change : changes)
+        strips[change.reel - 1][change.position] = change.to;
+}
+
+// The line rule: the Wild (11) would stand in for every symbol but the Scatter and the Logo, a line of
+// Scatters pays nothing. In free spins factor 0 scales both pays before they are weighed.
+constexpr PaylineRule LineRule = StandardWildRule(11, SymbolsOf({9, 10}), SymbolsOf({9}));
+
+} // namespace
+
+RariZoRezeruzAdurovivirSlotGameClass::RariZoRezeruzAdurovivirSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    answerTimer.Set(0, 0, AnswerSeconds);
+    InitMachine(MachineGameId);
+    countUpLoopPeriodMs = CountUpLoopPeriodMs;
+    countUpLoopFadeMs = CountUpLoopFadeMs;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+    historyBookTick = timeGetTime();
+}
+
+RariZoRezeruzAdurovivirSlotGameClass::~RariZoRezeruzAdurovivirSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    RariZoRezeruzAdurovivirSlotGameClass::UnloadSounds();
+    RariZoRezeruzAdurovivirSlotGameClass::UnloadGraphics();
+}
+
+const char* RariZoRezeruzAdurovivirSlotGameClass::GetTitle() {
+    return "Rudi Re Varided Remastered";
+}
+
+int32_t RariZoRezeruzAdurovivirSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    inGameBonusLineIndex = 22;
+    freeSpinLineIndex = 23;
+    payTablePageCount = 3;
+    bonusSymbol = Logo;
+    scatterSymbol = Scatter;
+    statementText.clear();
+    freeSpinMultiplier = 1;
+    return lineCount;
+}
+
+int32_t RariZoRezeruzAdurovivirSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t RariZoRezeruzAdurovivirSlotGameClass::InitReelStrips() {
+    int32_t strips[ReelCount][StripLength];
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t position = 0; position < StripLength; ++position)
+            strips[reel][position] = BaseStrips[reel][position];
+    const bool dreamWorld = balanceMode == 1;
+    if (freeSpinsTriggered || freeSpinsRunning) {
+        ApplyChanges(strips, FreeSpinChanges);
+        if (dreamWorld) ApplyChanges(strips, DreamWorldFreeSpinChanges);
+    } else if (dreamWorld) {
+        ApplyChanges(strips, DreamWorldBaseChanges);
+    }
+    CopyReelStrips(strips);
+    return 0;
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void RariZoRezeruzAdurovivirSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                               const MachineStatisticsRecord* record) {
+    FillFreeSpinsStatisticsPanel(list, record);
+}
+void RariZoRezeruzAdurovivirSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool RariZoRezeruzAdurovivirSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::RecordFreeSpinStatistics() {
+    RecordFreeSpinRound();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t RariZoRezeruzAdurovivirSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerAnywhere();
+}
+bool RariZoRezeruzAdurovivirSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void RariZoRezeruzAdurovivirSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Logo);
+}
+
+// The machine has no in-game bonus, and the quiz is counted through the free-spin round it awards.
+void RariZoRezeruzAdurovivirSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+void RariZoRezeruzAdurovivirSlotGameClass::RecordBonusStatistics() {
+    EmptyFunction();
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+}
+
+// ----- Wins -----
+
+int32_t RariZoRezeruzAdurovivirSlotGameClass::WinMultiplier() const {
+    return freeSpinsRunning ? freeSpinMultiplier : 1;
+}
+
+int32_t RariZoRezeruzAdurovivirSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    if (!freeSpinsRunning) return EvaluatePaylineWild11Bonus10(symbols, line);
+    PaylineRule rule = LineRule;
+    rule.factors[0] = {.factor = freeSpinMultiplier};
+    return EvaluatePaylineRun(symbols, line, rule);
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::PayScatters() {
+    PayScattersOfSymbol(Scatter, WinMultiplier());
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome == 0) {
+        for (int32_t reel : {0, 2, 4})
+            stopTargets[reel] = ForcedStop;
+    } else if (forcedOutcome == 1) {
+        for (int32_t& target : stopTargets)
+            target = ForcedStop;
+    }
+    forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void RariZoRezeruzAdurovivirSlotGameClass::SelectReelStopSound() {
+    char name[64];
+    std::snprintf(name, sizeof name, "FOFReelStop%d.mp3", static_cast<int>(RandomUInt32() % 5 + 1));
+    OpenOwnStream(reelStopSample, SoundPath(name));
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::StartFreeSpinMusic() {
+    if (freeSpinMusic) freeSpinMusic->Play(MusicVolumePercent());
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::StopFreeSpinMusic() {
+    if (freeSpinMusic) freeSpinMusic->Stop();
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::UpdateSounds() {
+    if (freeSpinsRunning && freeSpinMusic) freeSpinMusic->Update();
+    UpdateCountUpLoop();
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<Owned<ZandorSample>*, const char*> engineFiles[] = {
+        {&reelStopSample, "FOFReelStop1.mp3"},      {&leverSample, "FOFLeverPull.mp3"},
+        {&spinMusicSample, "FOFStoryboard.mp3"},    {&featureTriggerSample, "FOFBonus.mp3"},
+        {&countUpLoopSample, "FOFCounterLoop.wav"}, {&countUpStingerSample, "FOFStinger.wav"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        OpenOwnStream(*sample, SoundPath(name));
+    char name[64];
+    for (int32_t i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "FOFBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], SoundPath(name));
+    }
+    const std::string bonus = BonusSoundFolder;
+    MakeIfEmpty(quizMusic)->Load(bonus + "FOFBonusMusic.mp3");
+    quizMusic->SetRelayPoint(QuizMusicRelayMs);
+    OpenOwnStream(questionAppearSample, bonus + "FOFQuestionAppear.mp3");
+    OpenOwnStream(wrongSample, bonus + "FOFWrong.mp3");
+    OpenOwnStream(rightSample, bonus + "FOFRight.mp3");
+    MakeIfEmpty(freeSpinMusic)->Load(SoundPath("FOFSpinMusic.mp3"));
+    freeSpinMusic->SetRelayPoint(FreeSpinMusicRelayMs);
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    quizMusic.reset();
+    freeSpinMusic.reset();
+    for (Owned<ZandorSample>* sample : {&questionAppearSample, &wrongSample, &rightSample})
+        sample->reset();
+}
+
+// ----- Graphics -----
+
+void RariZoRezeruzAdurovivirSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadQuizGraphicsStep();
+        return;
+    }
+    char name[96];
+    auto loadAnimations = [this](std::initializer_list<int32_t> symbols) {
+        for (int32_t symbol : symbols) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
+            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs, 0, nullptr,
+                                                    false);
+        }
+    };
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(3);
+        for (int32_t symbol = 1; symbol <= 10; ++symbol)
+            if (AnimationPatterns[symbol - 1]) symbolAnimations[symbol - 1].AllocateFrames(AnimationFrames);
+        for (Owned<ZandorSurface>& frame : historyBookFrames)
+            MakeIfEmpty(frame);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlate.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "HelpScreens\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
+        lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+        loadAnimations({Scatter, Logo});
+        loadProgress = 35;
+        break;
+    case 35:
+        loadAnimations({Ace, King, Cash, False});
+        loadProgress = 40;
+        break;
+    case 40:
+        loadAnimations({Globe, TFScale, True});
+        loadProgress = 45;
+        break;
+    case 45:
+        for (int32_t frame = 0; frame < AnimationFrames; ++frame) {
+            std::snprintf(name, sizeof name, HistoryBookPattern, frame);
+            historyBookFrames[frame]->Load(std::string(AnimationsFolder) + name, false);
+        }
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeQuizGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+    for (Owned<ZandorSurface>& frame : historyBookFrames)
+        frame.reset();
+}
+
+// ----- Drawing -----
+
+void RariZoRezeruzAdurovivirSlotGameClass::AdvanceHistoryBook() {
+    const uint32_t now = timeGetTime();
+    if (historyBookPaused) {
+        if (now - historyBookTick > 500) {
+            historyBookPaused = 0;
+            historyBookTick = now;
+        }
+        return;
+    }
+    if (now - historyBookTick <= 67) return;
+    // Pictures 6, 8 and 11 are held a while; from 19 on the last picture stays until the count wraps.
+    if (historyBookCounter == 5 || historyBookCounter == 7 || historyBookCounter == 10) historyBookPaused = 1;
+    if (++historyBookCounter > 40) {
+        historyBookCounter = 0;
+        historyBookPaused = 0;
+    }
+    historyBookTick = now;
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::DrawWinningSymbols() {
+    // The win animations play once and stay on their last frame.
+    for (FrameAnimation& animation : symbolAnimations)
+        if (animation.GetPosition() + 1 < animation.GetFrameCount()) animation.Update();
+    AdvanceHistoryBook();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || symbol < 1 || symbol > 10) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (symbol == HistoryBook) {
+                if (ZandorSurface* picture = historyBookFrames[HistoryBookPicture()].get())
+                    picture->Draw(cell.x, cell.y);
+            } else {
+                symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x, cell.y);
+            }
+        }
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(symbolAnimations[Logo - 1], Logo);
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::RestartAnimations() {
+    historyBookCounter = 0;
+    historyBookPaused = 0;
+    historyBookTick = timeGetTime();
+    RestartAllSymbolAnimations(symbolAnimations);
+}
