@@ -6,7 +6,7 @@
 
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "tests/support/MachineDriver.h"
-#include "tests/support/ScriptedRandom.h"
+#include "tests/support/ScriptedDraws.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it, with its session block in reach.
