@@ -5,7 +5,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/ZandorSurface.h"
 
-void LoadPaylineArt(FiveReelSlotGameClass& machine) {
+void LoadPaylineArt(FiveReelSlotGameClass& machine, ZandorSurface* cursor) {
     SetGraphicsFolder("..\\Gfx\\SlotGames\\");
     const char* art = machine.UsesLongPaylineArt() ? "PaylinesLong" : "Paylines";
     char name[96];
@@ -16,6 +16,7 @@ void LoadPaylineArt(FiveReelSlotGameClass& machine) {
         lit->Fill(0, 0, 0);
         lit->SetAlphaRect(0, 0, lit->Width(), lit->Height(), 0);
     }
+    if (cursor) cursor->LoadFromFolder("Cursor.psd", true);
     for (int32_t line = 1; line <= machine.lineCount && line <= MaxPaylines; ++line) {
         std::snprintf(name, sizeof name, "%s\\Payline%d\\Payline%d.psd", art, line, line);
         if (machine.paylinePictures[line - 1]) machine.paylinePictures[line - 1]->LoadFromFolder(name, true);

@@ -80,6 +80,5 @@ void FiveReelSlotGameClass::StampSessionGameId(int32_t machineGameId) {
 }
 
 void FiveReelSlotGameClass::LoadPaylineAndCursorPictures() {
-    LoadPaylineArt(*this);
-    cursorPicture->LoadFromFolder("Cursor.psd", true);
+    LoadPaylineArt(*this, cursorPicture);
 }
