@@ -13,6 +13,7 @@
 #include "machines/CircusOxu/CircusOxu.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "machines/Dazurar/Dazurar.h"
+#include "machines/DedivuDudirod/DedivuDudirod.h"
 #include "machines/Dentist/Dentist.h"
 #include "machines/DepthCharge/DepthCharge.h"
 #include "machines/DezeZerav/DezeZerav.h"
@@ -138,7 +139,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 48 VivudIziSlotGameClass
     Construct<VivudIziSlotGameClass>,
     nullptr, // 49 PolloLocoSlotGameClass
-    nullptr, // 50 DedivuDudirodSlotGameClass
+    // 50 DedivuDudirodSlotGameClass
+    Construct<DedivuDudirodSlotGameClass>,
     nullptr, // 51 TokyoLightsSlotGameClass
     // 52 VazodAvedoSlotGameClass
     Construct<VazodAvedoSlotGameClass>,

@@ -1,5 +1,6 @@
 #include <cstdio>
 
+#include "engine/FiveReelPaylineArt.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "engine/FiveReelStatistics.h"
 #include "media/FontClass.h"
@@ -79,17 +80,5 @@ void FiveReelSlotGameClass::StampSessionGameId(int32_t machineGameId) {
 }
 
 void FiveReelSlotGameClass::LoadPaylineAndCursorPictures() {
-    SetGraphicsFolder("..\\Gfx\\SlotGames\\");
-    const char* art = UsesLongPaylineArt() ? "PaylinesLong" : "Paylines";
-    char name[96];
-    // The lit-lines picture starts as a clear sheet of a payline picture's size.
-    std::snprintf(name, sizeof name, "%s\\Payline4\\Payline4.psd", art);
-    litLinesPicture->LoadFromFolder(name, true);
-    litLinesPicture->Fill(0, 0, 0);
-    litLinesPicture->SetAlphaRect(0, 0, litLinesPicture->Width(), litLinesPicture->Height(), 0);
-    cursorPicture->LoadFromFolder("Cursor.psd", true);
-    for (int32_t line = 1; line <= lineCount; ++line) {
-        std::snprintf(name, sizeof name, "%s\\Payline%d\\Payline%d.psd", art, line, line);
-        paylinePictures[line - 1]->LoadFromFolder(name, true);
-    }
+    LoadPaylineArt(*this, cursorPicture);
 }

@@ -1,0 +1,24 @@
+#include "engine/FiveReelPaylineArt.h"
+
+#include <cstdio>
+
+#include "engine/FiveReelSlotGameClass.h"
+#include "media/ZandorSurface.h"
+
+void LoadPaylineArt(FiveReelSlotGameClass& machine, ZandorSurface* cursor) {
+    SetGraphicsFolder("..\\Gfx\\SlotGames\\");
+    const char* art = machine.UsesLongPaylineArt() ? "PaylinesLong" : "Paylines";
+    char name[96];
+    // The lit-lines picture starts as a clear sheet of a payline picture's size.
+    std::snprintf(name, sizeof name, "%s\\Payline4\\Payline4.psd", art);
+    if (ZandorSurface* lit = machine.litLinesPicture) {
+        lit->LoadFromFolder(name, true);
+        lit->Fill(0, 0, 0);
+        lit->SetAlphaRect(0, 0, lit->Width(), lit->Height(), 0);
+    }
+    if (cursor) cursor->LoadFromFolder("Cursor.psd", true);
+    for (int32_t line = 1; line <= machine.lineCount && line <= MaxPaylines; ++line) {
+        std::snprintf(name, sizeof name, "%s\\Payline%d\\Payline%d.psd", art, line, line);
+        if (machine.paylinePictures[line - 1]) machine.paylinePictures[line - 1]->LoadFromFolder(name, true);
+    }
+}

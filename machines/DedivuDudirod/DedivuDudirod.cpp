@@ -1,0 +1,525 @@
+#include "machines/DedivuDudirod/DedivuDudirod.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelPaylineArt.h"
+#include "engine/FiveReelStatistics.h"
+#include "media/FontClass.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace DedivuDudirod;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
+    MakeIfEmpty(sample)->OpenStream(path);
+}
+
+void OpenLoop(Owned<LoopingMusicClass>& music, const std::string& path, uint32_t relayMs) {
+    MakeIfEmpty(music)->Load(path);
+    music->SetRelayPoint(relayMs);
+}
+
+// Pictures numbered by a pattern, from the graphics folder set before.
+template <std::size_t N>
+void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int32_t first,
+                  bool alpha = true) {
+    char name[96];
+    for (std::size_t i = 0; i < N; ++i) {
+        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
+        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
+    }
+}
+
+void LoadOne(Owned<ZandorSurface>& picture, const char* name, bool alpha = true) {
+    MakeIfEmpty(picture)->LoadFromFolder(name, alpha);
+}
+
+} // namespace
+
+DedivuDudirodSlotGameClass::DedivuDudirodSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    // The bonus layout depends on nothing the engine's construction steps set.
+    InitBonusLayout();
+    InitMachine(MachineGameId);
+}
+
+DedivuDudirodSlotGameClass::~DedivuDudirodSlotGameClass() {
+    SaveStatisticsOnClose();
+    DedivuDudirodSlotGameClass::UnloadSounds();
+    DedivuDudirodSlotGameClass::UnloadGraphics();
+}
+
+const char* DedivuDudirodSlotGameClass::GetTitle() {
+    return "Dedivu Dudirod";
+}
+
+int32_t DedivuDudirodSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = Paylines;
+    scatterLineIndex = 15;
+    bonusLineIndex = 16;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = Special;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    specialExpanded = 0;
+    std::fill(std::begin(wildCover), std::end(wildCover), 0);
+    specialFrame = 0;
+    reel2SpecialRow = -1;
+    reel4SpecialRow = -1;
+    specialTickTime = timeGetTime();
+    wavesPaused = 0;
+    return lineCount;
+}
+
+int32_t DedivuDudirodSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DedivuDudirodSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode == 1 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void DedivuDudirodSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DedivuDudirodSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                     const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void DedivuDudirodSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DedivuDudirodSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DedivuDudirodSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void DedivuDudirodSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterD();
+}
+int32_t DedivuDudirodSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DedivuDudirodSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DedivuDudirodSlotGameClass::DrawInGameBonusWin() {
+    EmptyFunction();
+}
+int32_t DedivuDudirodSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild13Bonus11(symbols, line);
+}
+void DedivuDudirodSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerAnywhere();
+}
+void DedivuDudirodSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+void DedivuDudirodSlotGameClass::SetFeatureStartDelay() {
+    SetFeatureStartDelaySkipInGame();
+}
+void DedivuDudirodSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
+}
+void DedivuDudirodSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DedivuDudirodSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 3});
+}
+
+void DedivuDudirodSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+}
+
+int32_t DedivuDudirodSlotGameClass::LineCellSymbol(int32_t reel, int32_t row) {
+    if (reel >= 0 && reel < ReelCount && row >= 0 && row < RowCount && IsCovered(reel, row)) return Wild;
+    return FiveReelSlotGameClass::LineCellSymbol(reel, row);
+}
+
+void DedivuDudirodSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome >= 0 && forcedOutcome < ForcedOutcomeCount)
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            if (ForcedStops[forcedOutcome][reel] >= 0) stopTargets[reel] = ForcedStops[forcedOutcome][reel];
+    forceFeature = 0;
+    // Repeated presses alternate the boat bonus and the two Specials.
+    forcedOutcome = forcedOutcome + 1 > 1 ? 0 : forcedOutcome + 1;
+}
+
+// ----- Sounds -----
+
+void DedivuDudirodSlotGameClass::PlayFeatureTriggerSound() {
+    if (inGameBonusTriggered) {
+        // The expansion starts silently: an empty sample stands in, the old one freed with it.
+        featureTriggerSample.reset(new ZandorSample);
+        return;
+    }
+    MakeIfEmpty(featureTriggerSample)->OpenStream(SoundPath("FFBonus.mp3"));
+}
+
+void DedivuDudirodSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    // The wild's sample belongs to the expansion, never to a win.
+    options.playExtraSample = false;
+    options.winFile = [](int32_t symbol) -> const char* {
+        return symbol == Captain ? CaptainSoundFiles[RandomUInt32() % 3] : nullptr;
+    };
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void DedivuDudirodSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "FFReelStop.mp3"},    {leverSample, "FFLeverPull.mp3"},
+        {spinMusicSample, "FFStoryboard.mp3"}, {featureTriggerSample, "FFBonus.mp3"},
+        {extraSample, "FFWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[96];
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "FFBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], SoundPath(name));
+    }
+    OpenLoop(bonusMusic, SoundPath("FFBonusMusic.mp3"), BonusMusicRelayMs);
+    OpenLoop(boatAmbience, SoundPath("Bonus\\FFBoatAmb.mp3"), AmbienceRelayMs);
+    OpenLoop(oceanAmbience, SoundPath("Bonus\\FFOceanAmb.mp3"), AmbienceRelayMs);
+    OpenOwnStream(bonusButtonSample, SoundPath("Bonus\\FFButton.mp3"));
+    for (int32_t i = 0; i < CongratsSounds; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\FFCongrats%d.mp3", i + 1);
+        OpenOwnStream(congratsSamples[i], SoundPath(name));
+    }
+    for (int32_t i = 0; i < TreasureKinds; ++i)
+        OpenOwnStream(treasureDropSamples[i], SoundPath(Treasures[i].landingSound));
+    for (int32_t i = 0; i < FishDropSounds; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\FFFishDrop%d.mp3", i + 1);
+        OpenOwnStream(fishDropSamples[i], SoundPath(name));
+    }
+    OpenOwnStream(lowerNetSample, SoundPath("Bonus\\FFLowerNet.mp3"));
+    OpenOwnStream(mouseOverSample, SoundPath("Bonus\\FFMouseOver.mp3"));
+    OpenOwnStream(shipMoveSample, SoundPath("Bonus\\FFShipMove.mp3"));
+    OpenOwnStream(treasureRewardSample, SoundPath("Bonus\\FFTreasureReward.mp3"));
+}
+
+void DedivuDudirodSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<LoopingMusicClass>* music : {&bonusMusic, &boatAmbience, &oceanAmbience})
+        music->reset();
+    for (Owned<ZandorSample>* sample :
+         {&bonusButtonSample, &lowerNetSample, &mouseOverSample, &shipMoveSample, &treasureRewardSample})
+        sample->reset();
+    for (auto group : {std::span<Owned<ZandorSample>>(congratsSamples),
+                       std::span<Owned<ZandorSample>>(treasureDropSamples),
+                       std::span<Owned<ZandorSample>>(fishDropSamples)})
+        for (Owned<ZandorSample>& sample : group)
+            sample.reset();
+}
+
+// ----- Graphics -----
+
+void DedivuDudirodSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(reelOverlayPicture);
+        MakeIfEmpty(coinSlotPicture);
+        MakeIfEmpty(wavesMovie);
+        logoAnimation.AllocateFrames(1);
+        for (int32_t index = 0; index < AnimationCount; ++index)
+            symbolAnimations[index].AllocateFrames(Animations[index].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("Reelplate\\Reelplate.psd", false);
+        reelOverlayPicture->LoadFromFolder("Reelplate\\ReelOverlay.psd", true);
+        coinSlotPicture->LoadFromFolder("Reelplate\\CoinSlot.psd", true);
+        wavesMovie->Open(WavesMovieFile);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("Reelplate\\FifteenLineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("Reelplate\\FifteenLineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineArt(*this, nullptr);
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        const int32_t step = (loadProgress - 30) / 5;
+        int32_t first = 0;
+        for (int32_t i = 0; i < step; ++i)
+            first += AnimationsPerStep[i];
+        for (int32_t index = first; index < first + AnimationsPerStep[step]; ++index) {
+            const std::string pattern = std::string(AnimationsFolder) + Animations[index].pattern;
+            symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void DedivuDudirodSlotGameClass::LoadBonusGraphicsStep() {
+    switch (loadProgress) {
+    case 50:
+        MakeIfEmpty(bonusFont)->Init(16, 24, BonusFontFile, 10, BonusFontWidths, 10, '0');
+        loadProgress = 55;
+        break;
+    case 55:
+        SetGraphicsFolder(BonusFolder);
+        for (int32_t i = 0; i < GemTreasure; ++i)
+            LoadOne(treasurePictures[i], Treasures[i].picture);
+        for (int32_t i = 0; i < GemTreasure; ++i)
+            LoadOne(treasureIcons[i], Treasures[i].icon);
+        for (int32_t g = 0; g < Gems; ++g)
+            LoadOne(gemPictures[g], GemPictures[g]);
+        LoadOne(treasureIcons[GemTreasure], Treasures[GemTreasure].icon);
+        loadProgress = 60;
+        break;
+    case 60:
+        SetGraphicsFolder(BonusFolder);
+        LoadNumbered(boatPictures, "Boat%d.psd", 1);
+        LoadOne(bonusBackground, "BonusBG.psd", false);
+        loadProgress = 65;
+        break;
+    case 65:
+        loadProgress = 70;
+        break;
+    case 70:
+        SetGraphicsFolder(BonusFolder);
+        LoadOne(deckPicture, "Deck.psd");
+        LoadOne(deckBackground, "DeckBG.psd");
+        LoadOne(dropNetsPicture, "DropNets.psd");
+        LoadOne(dropNetsPressedPicture, "DropNetsPressed.psd");
+        LoadNumbered(fishPictures, "Fish%d.psd", 1);
+        loadProgress = 75;
+        break;
+    case 75:
+        SetGraphicsFolder(BonusFolder);
+        LoadOne(fishBarPicture, "FishBar.psd");
+        LoadOne(rankFontPicture, "FontRank.psd");
+        LoadOne(fortuneBoatPicture, "FortuneBoat.psd");
+        LoadOne(gridBlockPicture, "GridBlock.psd");
+        LoadOne(gridHoverPicture, "GridMO.psd");
+        for (int32_t i = 0; i < JunkKinds; ++i)
+            LoadOne(junkPictures[i], JunkPictures[i]);
+        loadProgress = 80;
+        break;
+    case 80:
+        SetGraphicsFolder(BonusFolder);
+        LoadNumbered(netPictures, "Net%02d.psd", 0);
+        loadProgress = 85;
+        break;
+    case 85:
+        SetGraphicsFolder(BonusFolder);
+        LoadOne(rulesPicture, "Rules.psd");
+        LoadOne(scoreBoxPicture, "ScoreBox.psd");
+        LoadOne(treasureLightPicture, "TreasureLight.psd");
+        LoadNumbered(waterPictures, "Water%02d.psd", 0);
+        loadProgress = 90;
+        break;
+    case 90:
+        SetGraphicsFolder(BonusFolder);
+        LoadOne(totalBonusPicture, "TotalBonus.psd");
+        LoadOne(clickContinuePicture, "ClickContinue.psd");
+        loadProgress = 95;
+        break;
+    case 95:
+        SetGraphicsFolder(SymbolsFolder);
+        LoadNumbered(specialFrames, "Special%02d.psd", 0);
+        loadProgress = 100;
+        break;
+    default:
+        break;
+    }
+}
+
+void DedivuDudirodSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    reelOverlayPicture.reset();
+    coinSlotPicture.reset();
+    wavesMovie.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+void DedivuDudirodSlotGameClass::UnloadBonusGraphics() {
+    bonusFont.reset();
+    for (Owned<ZandorSurface>* picture :
+         {&bonusBackground, &deckPicture, &deckBackground, &dropNetsPicture, &dropNetsPressedPicture,
+          &fishBarPicture, &rankFontPicture, &fortuneBoatPicture, &gridBlockPicture, &gridHoverPicture,
+          &rulesPicture, &scoreBoxPicture, &treasureLightPicture, &totalBonusPicture, &clickContinuePicture})
+        picture->reset();
+    for (auto group :
+         {std::span<Owned<ZandorSurface>>(treasurePictures), std::span<Owned<ZandorSurface>>(treasureIcons),
+          std::span<Owned<ZandorSurface>>(gemPictures), std::span<Owned<ZandorSurface>>(boatPictures),
+          std::span<Owned<ZandorSurface>>(fishPictures), std::span<Owned<ZandorSurface>>(junkPictures),
+          std::span<Owned<ZandorSurface>>(netPictures), std::span<Owned<ZandorSurface>>(waterPictures),
+          std::span<Owned<ZandorSurface>>(specialFrames)})
+        for (Owned<ZandorSurface>& picture : group)
+            picture.reset();
+}
+
+// ----- Reels and win animations -----
+
+bool DedivuDudirodSlotGameClass::IsAnimatedSymbol(int32_t symbol) {
+    return symbol != Grouper && symbol != Sextant;
+}
+
+FrameAnimation* DedivuDudirodSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int32_t index = 0; index < AnimationCount; ++index)
+        if (Animations[index].symbol == symbol) return &symbolAnimations[index];
+    return nullptr;
+}
+
+void DedivuDudirodSlotGameClass::DrawReel(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    if (crossFadeRunning) {
+        FiveReelSlotGameClass::DrawReel(reel);
+        return;
+    }
+    const uint32_t now = timeGetTime();
+    const bool winsOnShow = spinState == SpinState::Idle || spinState == SpinState::ShowWins ||
+                            spinState == SpinState::WinCollected;
+    const bool triggerOnShow =
+        spinState == SpinState::FeaturePending && bonusTriggered && !inGameBonusTriggered;
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const int32_t symbol = reelWindow[reel][row];
+        const Point cell = cellPositions[reel * RowCount + row];
+        ZandorSurface* picture = SymbolPicture(symbol);
+        if (symbol == inGameBonusSymbol && (specialExpanded || spinState == ExpansionState)) continue;
+        if (IsCovered(reel, row)) {
+            const int32_t faded =
+                static_cast<int32_t>(std::min<uint32_t>((now - wildCoverTime) / CoverFadeMsPerStep, 255));
+            if (picture && faded < 255) picture->DrawBlended(cell.x, cell.y, 255 - faded);
+            continue;
+        }
+        if (winCells[reel][row] &&
+            ((winsOnShow && IsAnimatedSymbol(symbol)) || (triggerOnShow && symbol == Bonus)))
+            continue;
+        if (picture) picture->Draw(cell.x, cell.y);
+    }
+}
+
+void DedivuDudirodSlotGameClass::DrawWinningSymbols() {
+    for (int32_t index = 0; index < AnimationCount; ++index) {
+        const SymbolAnimation& table = Animations[index];
+        if (table.pingPong)
+            symbolAnimations[index].UpdatePingPong(table.holdMs, table.pingPongStartHoldMs);
+        else
+            symbolAnimations[index].UpdateHoldLast(table.holdMs);
+    }
+    for (int32_t index = 0; index < AnimationCount; ++index) {
+        const SymbolAnimation& table = Animations[index];
+        for (int32_t cell = 0; cell < CellCount; ++cell) {
+            const int32_t reel = cell / RowCount;
+            const int32_t row = cell % RowCount;
+            if (!winCells[reel][row] || wildCover[cell] || reelWindow[reel][row] != table.symbol) continue;
+            symbolAnimations[index].DrawCurrentFrame(cellPositions[cell].x + table.offset.x,
+                                                     cellPositions[cell].y + table.offset.y);
+        }
+    }
+    DrawExpandedReels();
+}
+
+void DedivuDudirodSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* animation = AnimationOf(Bonus);
+    if (animation) {
+        animation->UpdateHoldLast(0);
+        for (int32_t cell = 0; cell < CellCount; ++cell) {
+            const int32_t reel = cell / RowCount;
+            const int32_t row = cell % RowCount;
+            if (winCells[reel][row] && !wildCover[cell] && reelWindow[reel][row] == Bonus)
+                animation->DrawCurrentFrame(cellPositions[cell].x, cellPositions[cell].y - 8);
+        }
+    }
+    DrawExpandedReels();
+}
+
+void DedivuDudirodSlotGameClass::RestartAnimations() {
+    specialExpanded = 0;
+    std::fill(std::begin(wildCover), std::end(wildCover), 0);
+    specialFrame = 0;
+    reel2SpecialRow = -1;
+    reel4SpecialRow = -1;
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+void DedivuDudirodSlotGameClass::DrawReelPlateOverlay() {
+    if (wavesMovie) {
+        // Without a restart delay the waves loop for as long as the reels show.
+        wavesMovie->Update(0);
+        wavesMovie->Draw(46, 0, 756, 418);
+    }
+    if (reelOverlayPicture) reelOverlayPicture->Draw(67, 0);
+    if (coinSlotPicture) coinSlotPicture->Draw(489, 384);
+}
+
+void DedivuDudirodSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+    if (!wavesMovie) return;
+    if (IsPayTableShown()) {
+        wavesMovie->Stop();
+        wavesPaused = 1;
+    } else if (wavesPaused) {
+        wavesMovie->Play();
+        wavesPaused = 0;
+    }
+}
