@@ -79,8 +79,12 @@ void FiveReelSlotGameClass::StampSessionGameId(int32_t machineGameId) {
 }
 
 void FiveReelSlotGameClass::LoadPaylineAndCursorPictures() {
+    LoadPaylineAndCursorPictures(UsesLongPaylineArt());
+}
+
+void FiveReelSlotGameClass::LoadPaylineAndCursorPictures(bool longArt) {
     SetGraphicsFolder("..\\Gfx\\SlotGames\\");
-    const char* art = UsesLongPaylineArt() ? "PaylinesLong" : "Paylines";
+    const char* art = longArt ? "PaylinesLong" : "Paylines";
     char name[96];
     // The lit-lines picture starts as a clear sheet of a payline picture's size.
     std::snprintf(name, sizeof name, "%s\\Payline4\\Payline4.psd", art);
