@@ -21,6 +21,7 @@
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/EasterMunny/EasterMunny.h"
+#include "machines/GoingOnce/GoingOnce.h"
 #include "machines/Halloween/Halloween.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
@@ -156,7 +157,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 66 DadeDUrirRemasteredSlotGameClass
     Construct<DadeDUrirRemasteredSlotGameClass>,
     nullptr, // 67 DezovIzevoSlotGameClass
-    nullptr, // 68 GoingOnceSlotGameClass
+    // 68 GoingOnceSlotGameClass
+    Construct<GoingOnceSlotGameClass>,
     // 69 RivIduvuSlotGameClass
     Construct<RivIduvuSlotGameClass>,
     nullptr, // 70 RevovUredudSlotGameClass
