@@ -21,6 +21,7 @@
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/EasterMunny/EasterMunny.h"
+#include "machines/Fireworks/Fireworks.h"
 #include "machines/GoingOnce/GoingOnce.h"
 #include "machines/Halloween/Halloween.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -103,7 +104,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 31 VeRiRazovSlotGameClass
     // 32 EasterMunnySlotGameClass
     Construct<EasterMunnySlotGameClass>,
-    nullptr, // 33 FireworksSlotGameClass
+    // 33 FireworksSlotGameClass
+    Construct<FireworksSlotGameClass>,
     // 34 DepthChargeSlotGameClass
     Construct<DepthChargeSlotGameClass>,
     nullptr, // 35 MirageSlotGameClass
