@@ -5,9 +5,9 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/ZandorSurface.h"
 
-void LoadPaylineArt(FiveReelSlotGameClass& machine, ZandorSurface* cursor) {
+void LoadPaylineArt(FiveReelSlotGameClass& machine, ZandorSurface* cursor, bool longArt) {
     SetGraphicsFolder("..\\Gfx\\SlotGames\\");
-    const char* art = machine.UsesLongPaylineArt() ? "PaylinesLong" : "Paylines";
+    const char* art = longArt ? "PaylinesLong" : "Paylines";
     char name[96];
     // The lit-lines picture starts as a clear sheet of a payline picture's size.
     std::snprintf(name, sizeof name, "%s\\Payline4\\Payline4.psd", art);

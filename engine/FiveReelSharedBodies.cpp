@@ -80,5 +80,9 @@ void FiveReelSlotGameClass::StampSessionGameId(int32_t machineGameId) {
 }
 
 void FiveReelSlotGameClass::LoadPaylineAndCursorPictures() {
-    LoadPaylineArt(*this, cursorPicture);
+    LoadPaylineAndCursorPictures(UsesLongPaylineArt());
+}
+
+void FiveReelSlotGameClass::LoadPaylineAndCursorPictures(bool longArt) {
+    LoadPaylineArt(*this, cursorPicture, longArt);
 }

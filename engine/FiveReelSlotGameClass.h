@@ -196,6 +196,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The load step every machine shares in the slot-games folder: the lit-lines sheet, the cursor
     // and one picture per played line, from the long or the short payline art.
     void LoadPaylineAndCursorPictures();
+    // The same from the long or the short art, whatever the win display uses.
+    void LoadPaylineAndCursorPictures(bool longArt);
 
     // ----- Money on the dashboard -----
     // Empties the typed amount and shows the insert-money box (never during a challenge).

@@ -21,6 +21,7 @@ enum : int32_t {
     FeatureGroupA = 18, // bonus rounds, or free-spin rounds
     FeatureGroupB = 24, // a second feature
     FeatureGroupC = 30, // a third feature
+    FeatureGroupD = 36, // a fourth feature
     FiveWildLines = 58,
 };
 }

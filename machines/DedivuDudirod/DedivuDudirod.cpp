@@ -286,7 +286,7 @@ void DedivuDudirodSlotGameClass::LoadGraphics() {
         loadProgress = 25;
         break;
     case 25:
-        LoadPaylineArt(*this, nullptr);
+        LoadPaylineArt(*this, nullptr, UsesLongPaylineArt());
         loadProgress = 30;
         break;
     case 30:

@@ -1,0 +1,191 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+
+#include "engine/FiveReelSlotGameClass.h"
+#include "machines/VeRiRazov/VeRiRazovTables.h"
+#include "media/FrameAnimation.h"
+#include "media/Owned.h"
+#include "media/Rect.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+// "Ve Ri Razov": nine lines of Christmas symbols, a Wild that stands in for 1 to 9 and a Scatter paid
+// times the total bet. Three or more Reindeer, Gifts or Houses start a pick bonus on a board of
+// fifteen cells; an Elf on reel 1 starts the Elf bonus on the reels. Snow falls over the whole screen
+// while the machine is open.
+class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
+  public:
+    static constexpr int32_t MachineGameId = 31;
+
+    enum Symbol : int32_t {
+        Bethlehem = 1,
+        CandyCanes = 2,
+        NorthPole = 3,
+        Santa = 4,
+        Snowman = 5,
+        Stocking = 6,
+        ToySoldiers = 7,
+        CookiesNMilk = 8,
+        Elf = 9,
+        House = 10,
+        Gift = 11,
+        Reindeer = 12,
+        Scatter = 13,
+        Wild = 14,
+    };
+
+    // The feature of the last trigger; NoBonus until the first one.
+    enum BonusKind : int32_t {
+        NoBonus = -1,
+        ReindeerBonus = 0,
+        GiftBonus = 1,
+        HouseBonus = 2,
+        ElfBonusKind = 3
+    };
+
+    // The machine's own spin states, after the engine's.
+    enum State : int32_t {
+        ElfBonus = 11,
+        SnowIn = 12,
+        GiftIntro = 13,
+        GiftPick = 14,
+        GiftOpening = 15,
+        GiftReveal = 16,
+        ReindeerIntro = 17,
+        ReindeerPick = 18,
+        ReindeerReveal = 19,
+        HouseIntro = 20,
+        HousePick = 21,
+        HouseChoice = 22,
+        HouseCheck = 23,
+        SnowOut = 24,
+        BonusDone = 25,
+    };
+
+    static constexpr int32_t MaxSnowflakes = 1250;
+    static constexpr int32_t SnowGustBands = 6;
+    // The feature groups of the statistics, by kind.
+    static constexpr int32_t BonusKindCount = 4;
+
+    VeRiRazovSlotGameClass(BDKClient* client, int unused);
+    ~VeRiRazovSlotGameClass() override;
+
+    // Screen operations.
+    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
+    void DrawOverlay() override;
+    void LoadGraphics() override;
+    void LoadSounds() override;
+    void UnloadSounds() override;
+    void UnloadGraphics() override;
+    void ResetSessionStatistics() override;
+    const char* GetTitle() override;
+
+    // The machine's side of the engine's contract.
+    void SetLineBetFontColour() override;
+    void SaveMachineStatistics() override;
+    int32_t InitGame() override;
+    void StartBonusGame() override;
+    void DrawBonusTrigger() override;
+    void StartInGameBonus() override;
+    void DrawInGameBonusTrigger() override;
+    void ResetAnticipation() override;
+    void SelectReelStopSound() override;
+    void PlayWinSound() override;
+    void DrawWinningSymbols() override;
+    void RestartAnimations() override;
+    int32_t ChooseMarqueeText() override;
+    void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
+    void PlayJingle(int32_t kind, int32_t looped) override;
+    void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
+    void CheckBonusTrigger() override;
+    void CheckInGameBonusTrigger() override;
+    void PayScatters() override;
+    void DrawBonusGameWin() override;
+    void DrawInGameBonusWin() override;
+    bool HandleGameMouseDown(int32_t x, int32_t y) override;
+    void DrawBonusGame() override;
+    void UpdateBonusGame() override;
+    bool HandleBonusGameClick(int32_t x, int32_t y) override;
+    int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
+    void ChooseReelStops() override;
+    void DrawReelFrame() override;
+    int32_t InitPayTable() override;
+    int32_t InitReelStrips() override;
+    void RecordBonusStatistics() override;
+
+    // Operations without a slot.
+    void InitLayout();
+    void DrawLights();
+    // The animation of a symbol id, null for the symbols without one.
+    FrameAnimation* AnimationOf(int32_t symbol);
+    // The first word of a kind's feature group in a statistics block.
+    static int32_t FeatureGroupOf(int32_t kind);
+
+    // ----- Snowfall (VeRiRazovSnow.cpp) -----
+    void StartSnow();
+    void StopSnow();
+    void UpdateSnow();
+    void DrawSnow();
+    // The signed draws of the snow, from one generator output each: a flake's horizontal speed -200 to
+    // 199, a gust -400 to 399, the wind -10 to 10 (hundredths of a pixel per step).
+    static int32_t SnowflakeSpeedX(uint32_t random);
+    static int32_t SnowGust(uint32_t random);
+    static int32_t SnowWind(uint32_t random);
+
+    // ----- Feature kind and award -----
+    int32_t bonusKind = NoBonus;
+    int32_t bonusAward = 0;
+    uint32_t boardFadeTime = 0;
+
+    // ----- Elf bonus state the machine starts with -----
+    float elfFrame = 0.0f;
+    uint32_t elfFrameTime = 0;
+    uint8_t elfBlinkPhase = 0;
+    uint8_t elfSpreadPhase = 0;
+    uint8_t chorusPhase = 0;
+
+    // ----- Snowfall -----
+    uint8_t snowOn = 0;
+    Owned<ZandorSurface> snowflakePictures[3];
+    int32_t snowflakePositions[MaxSnowflakes][2] = {}; // x, y in hundredths of a pixel
+    int32_t snowflakeVelocities[MaxSnowflakes][2] = {};
+    int32_t snowflakeKinds[MaxSnowflakes] = {};
+    int32_t snowGusts[SnowGustBands][2] = {};
+    int32_t snowWind = 0;
+    float snowCount = 0.0f;
+    float snowStartCount = 0.0f;
+    float snowTargetCount = 0.0f;
+    uint32_t snowCountTime = 0;
+    uint32_t snowUpdateTime = 0;
+    HitRect snowButtonRect;
+    Owned<ZandorSurface> snowButtonPictures[2][2]; // [snow on][mouse over]
+
+    // ----- Win animations, lights and landing sounds -----
+    FrameAnimation symbolAnimations[VeRiRazov::AnimationCount];
+    int32_t elfBlinkFrame = 0;
+    uint32_t elfBlinkTime = 0;
+    uint8_t elfBlinkRising = 1;
+    Owned<ZandorSurface> lightsPictures[2];
+    int32_t lightsFrame = 0;
+    uint32_t lightsTime = 0;
+    Point lightsPositions[2];
+    Owned<ZandorSample> giftLandSamples[3];
+    Owned<ZandorSample> houseLandSamples[3];
+    Owned<ZandorSample> reindeerLandSamples[3];
+    int32_t giftLandCount = 0;
+    int32_t houseLandCount = 0;
+    int32_t reindeerLandCount = 0;
+
+    // ----- Pictures of the Elf bonus, loaded with the base game -----
+    Owned<ZandorSurface> elfFrames[VeRiRazov::ElfFrameCount];
+    Owned<ZandorSurface> chorusFrames[VeRiRazov::ChorusFrameCount];
+    Owned<ZandorSurface> elfCardPicture;
+    Owned<ZandorSurface> multiplierPictures[3];
+
+  private:
+    void MarkCellsShowing(int32_t symbol);
+    int32_t CountInWindow(int32_t symbol) const;
+    void DrawFeatureBoxes(int32_t firstSymbol);
+    void StepElfBlink(uint32_t now);
+};

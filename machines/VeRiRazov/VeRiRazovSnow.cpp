@@ -1,0 +1,155 @@
+// The snow over "Ve Ri Razov": up to 1250 flakes with speeds of their own, a common wind and gusts
+// in six bands of the screen, their number drifting between 50 and 1250; a button switches it.
+#include <algorithm>
+#include <cmath>
+
+#include "machines/VeRiRazov/VeRiRazov.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+using namespace VeRiRazov;
+
+namespace {
+
+constexpr uint32_t SnowStepMs = 33;
+constexpr float MinimumSnowCount = 50.0f;
+constexpr float MaximumSnowCount = 1250.0f;
+constexpr float SnowCountStep = 50.0f;
+constexpr float SnowCountTurn = 600.0f; // the drift leans back toward it
+constexpr float SnowCountMoveMs = 10000.0f;
+// Positions are in hundredths of a pixel; a flake leaving the screen comes back 16 pixels outside it.
+constexpr int32_t SnowRight = 80000;
+constexpr int32_t SnowBottom = 60000;
+constexpr int32_t SnowOutside = -1600;
+constexpr int32_t SnowMaxSpeedX = 800;
+constexpr int32_t GustBandHeight = 100;
+constexpr int32_t ScreenHeight = 600;
+
+int32_t SnowflakeSpeedY(uint32_t random) {
+    return static_cast<int32_t>(random % 200) + 100;
+}
+
+} // namespace
+
+// Signed ranges: the draw is reduced before the offset is taken off, in signed arithmetic, so a flake
+// never gets a speed near 2^32.
+int32_t VeRiRazovSlotGameClass::SnowflakeSpeedX(uint32_t random) {
+    return static_cast<int32_t>(random % 400) - 200;
+}
+int32_t VeRiRazovSlotGameClass::SnowGust(uint32_t random) {
+    return static_cast<int32_t>(random % 800) - 400;
+}
+int32_t VeRiRazovSlotGameClass::SnowWind(uint32_t random) {
+    return 10 - static_cast<int32_t>(random % 21);
+}
+
+void VeRiRazovSlotGameClass::StartSnow() {
+    SetGraphicsFolder(GfxFolder);
+    for (int32_t i = 0; i < 3; ++i) {
+        snowflakePictures[i].reset(new ZandorSurface);
+        snowflakePictures[i]->LoadFromFolder(SnowflakeFiles[i], true);
+    }
+    for (int32_t i = 0; i < MaxSnowflakes; ++i) {
+        snowflakePositions[i][0] = static_cast<int32_t>(RandomUInt32() % 800) * 100;
+        snowflakePositions[i][1] = static_cast<int32_t>(RandomUInt32() % 600) * 100;
+        snowflakeVelocities[i][0] = SnowflakeSpeedX(RandomUInt32());
+        snowflakeVelocities[i][1] = SnowflakeSpeedY(RandomUInt32());
+        snowflakeKinds[i] = static_cast<int32_t>(RandomUInt32() % 3);
+    }
+    for (auto& gust : snowGusts) {
+        gust[0] = SnowGust(RandomUInt32());
+        gust[1] = 0;
+    }
+    snowStartCount = MinimumSnowCount;
+    snowTargetCount = 150.0f;
+    snowWind = SnowWind(RandomUInt32());
+    snowCountTime = timeGetTime();
+    snowCount = snowStartCount;
+}
+
+void VeRiRazovSlotGameClass::StopSnow() {
+    for (Owned<ZandorSurface>& picture : snowflakePictures)
+        picture.reset();
+}
+
+void VeRiRazovSlotGameClass::UpdateSnow() {
+    const uint32_t now = timeGetTime();
+    const float moved = snowStartCount + static_cast<float>(now - snowCountTime) *
+                                             (snowTargetCount - snowStartCount) / SnowCountMoveMs;
+    snowCount = std::clamp(moved, MinimumSnowCount, MaximumSnowCount);
+    // A count held at either end has gone as far as it can: without this a target beyond the end
+    // (0 or 1300) is never reached and the count stays there for good.
+    const bool held = moved != snowCount;
+    if (static_cast<int32_t>(snowTargetCount) == static_cast<int32_t>(snowCount) || held) {
+        snowStartCount = snowCount;
+        const bool likely = RandomUInt32() % 100 < 75;
+        const bool up = snowCount < SnowCountTurn ? likely : !likely;
+        snowTargetCount = snowCount + (up ? SnowCountStep : -SnowCountStep);
+        snowCountTime = now;
+    }
+
+    bool windChange = false;
+    for (int32_t i = 0; i < MaxSnowflakes; ++i) {
+        int32_t& x = snowflakePositions[i][0];
+        int32_t& y = snowflakePositions[i][1];
+        int32_t& vx = snowflakeVelocities[i][0];
+        int32_t& vy = snowflakeVelocities[i][1];
+        vx += snowWind;
+        x += vx;
+        const int32_t row = y / 100;
+        if (row >= 0 && row < ScreenHeight) x += snowGusts[row / GustBandHeight][0];
+        if (x > SnowRight)
+            x = SnowOutside;
+        else if (x < SnowOutside)
+            x = SnowRight;
+        y += vy;
+        if (y > SnowBottom) {
+            y = SnowOutside;
+            vx = SnowflakeSpeedX(RandomUInt32());
+            vy = SnowflakeSpeedY(RandomUInt32());
+        }
+        if (vx < -SnowMaxSpeedX || vx > SnowMaxSpeedX) windChange = true;
+    }
+    if (windChange) snowWind = SnowWind(RandomUInt32());
+    if (RandomUInt32() % 60 == 0)
+        for (auto& gust : snowGusts)
+            gust[0] = SnowGust(RandomUInt32());
+}
+
+void VeRiRazovSlotGameClass::DrawSnow() {
+    const int32_t shown = std::clamp(static_cast<int32_t>(snowCount), 0, MaxSnowflakes);
+    for (int32_t i = 0; i < shown; ++i) {
+        const int32_t kind = snowflakeKinds[i];
+        if (kind < 0 || kind >= 3 || !snowflakePictures[kind]) continue;
+        snowflakePictures[kind]->Draw(snowflakePositions[i][0] / 100, snowflakePositions[i][1] / 100);
+    }
+}
+
+void VeRiRazovSlotGameClass::DrawOverlay() {
+    FiveReelSlotGameClass::DrawOverlay();
+    const uint32_t now = timeGetTime();
+    if (snowOn && now - snowUpdateTime > SnowStepMs) {
+        UpdateSnow();
+        snowUpdateTime = now;
+    }
+    if (!IsPayTableShown()) {
+        const Point mouse = GetMousePosition();
+        const int32_t over = PointInRect(mouse.x, mouse.y, snowButtonRect) ? 1 : 0;
+        if (ZandorSurface* button = snowButtonPictures[snowOn ? 1 : 0][over].get())
+            button->Draw(snowButtonRect.x, snowButtonRect.y);
+    }
+    if (snowOn) DrawSnow();
+}
+
+// The button takes its clicks even while the pay table hides it.
+bool VeRiRazovSlotGameClass::HandleGameMouseDown(int32_t x, int32_t y) {
+    if (!PointInRect(x, y, snowButtonRect)) return false;
+    if (snowOn)
+        StopSnow();
+    else
+        StartSnow();
+    snowOn = snowOn ? 0 : 1;
+    PlayButtonSound();
+    return true;
+}
