@@ -29,6 +29,7 @@
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
+#include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
@@ -88,7 +89,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RezedaVaruzaSlotGameClass>,
     // 15 VirEvariSlotGameClass
     Construct<VirEvariSlotGameClass>,
-    nullptr, // 16 RezuvEzuZediSlotGameClass
+    // 16 RezuvEzuZediSlotGameClass
+    Construct<RezuvEzuZediSlotGameClass>,
     nullptr, // 17 VuzuViviSlotGameClass
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass

@@ -1,0 +1,371 @@
+#include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
+
+#include <cstdio>
+#include <string>
+
+#include "engine/FiveReelStatistics.h"
+
+using namespace RezuvEzuZedi;
+
+namespace {
+
+constexpr const char* JingleFiles[8] = {
+    nullptr,
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCIntro.mp3",
+    nullptr,
+    nullptr,
+    nullptr,
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCSmalljack.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCJackpot.mp3",
+    ElectricBuzzJingle,
+};
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+bool IsWild(int32_t symbol) {
+    return symbol == 12 || symbol == 13;
+}
+
+bool EndsWildRun(int32_t symbol) {
+    return symbol == 9 || symbol == 10 || symbol == 11;
+}
+
+// The pictures once, then the last one held to the sequence length.
+struct HeldSequence {
+    int values[MaxSequenceLength] = {};
+};
+HeldSequence HeldSequenceOf(const AnimationFile& file) {
+    HeldSequence sequence;
+    for (int i = 0; i < file.sequenceLength && i < MaxSequenceLength; ++i)
+        sequence.values[i] = i < file.pictures ? i : file.pictures - 1;
+    return sequence;
+}
+
+} // namespace
+
+RezuvEzuZediSlotGameClass::RezuvEzuZediSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    InitLayout();
+}
+
+RezuvEzuZediSlotGameClass::~RezuvEzuZediSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; both unloads are safe either way.
+    RezuvEzuZediSlotGameClass::UnloadSounds();
+    RezuvEzuZediSlotGameClass::UnloadGraphics();
+}
+
+const char* RezuvEzuZediSlotGameClass::GetTitle() {
+    return "Rezuv Ezu Zedi";
+}
+
+void RezuvEzuZediSlotGameClass::InitLayout() {
+    lineBetOverlayLeftPos = {52, -27};
+    lineBetOverlayRightPos = {719, -27};
+}
+
+int32_t RezuvEzuZediSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    inGameBonusLineIndex = 11;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = FastCash;
+    scatterSymbol = Scatter;
+    bonusChoice = 0;
+    return lineCount;
+}
+
+int32_t RezuvEzuZediSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t RezuvEzuZediSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void RezuvEzuZediSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void RezuvEzuZediSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                    const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BonusLabels);
+    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, FastCashLabels);
+}
+void RezuvEzuZediSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+void RezuvEzuZediSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeaturesB();
+}
+void RezuvEzuZediSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void RezuvEzuZediSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void RezuvEzuZediSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterC();
+}
+int32_t RezuvEzuZediSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void RezuvEzuZediSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    EmptyFunction2Args(reel, symbols);
+}
+void RezuvEzuZediSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+void RezuvEzuZediSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+
+void RezuvEzuZediSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+void RezuvEzuZediSlotGameClass::RecordBonusStatistics() {
+    const int32_t group = bonusChoice == 1 ? StatisticsWord::FeatureGroupA : StatisticsWord::FeatureGroupB;
+    RecordFeatureRound(group, int64_t{bonusAward} * denomination);
+}
+
+// ----- Wins and triggers -----
+
+int32_t RezuvEzuZediSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    int32_t runSymbol = symbols[0];
+    int32_t runLength = 1;
+    int32_t wildCount = runSymbol == Wild ? 1 : 0;
+    int32_t doubleCount = runSymbol == Wild2X ? 1 : 0;
+    bool doubled = runSymbol == Wild2X;
+    for (int32_t reel = 1; reel < ReelCount; ++reel) {
+        const int32_t symbol = symbols[reel];
+        if (symbol == runSymbol) {
+            ++runLength;
+            if (runSymbol == Wild) ++wildCount;
+            if (runSymbol == Wild2X) {
+                ++doubleCount;
+                doubled = true;
+            }
+        } else if (IsWild(symbol)) {
+            if (EndsWildRun(runSymbol)) break;
+            ++runLength;
+            if (symbol == Wild && runSymbol == Wild2X) {
+                runSymbol = Wild;
+                wildCount = doubleCount + 1;
+            } else if (symbol == Wild2X) {
+                if (runSymbol == Wild) ++wildCount;
+                doubled = true;
+            }
+        } else if (IsWild(runSymbol) && !EndsWildRun(symbol)) {
+            runSymbol = symbol;
+            ++runLength;
+        } else {
+            break;
+        }
+    }
+    if (runSymbol == Scatter) return 0;
+
+    const int32_t factor = doubled ? 2 : 1;
+    const int32_t linePay =
+        IsWild(runSymbol) ? 0 : payTable[runSymbol - 1][runLength - 1] * betPerLine * factor;
+    const int32_t wildPay = wildCount > 0 ? payTable[Wild - 1][wildCount - 1] * betPerLine * factor : 0;
+    const int32_t doublePay = doubleCount > 0 ? payTable[Wild2X - 1][doubleCount - 1] * betPerLine * 2 : 0;
+
+    if (doubleCount == ReelCount && totalBet == ReelCount * lineCount)
+        ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
+
+    if (doublePay > linePay && doublePay > wildPay) {
+        PayLine(line, Wild2X, doublePay);
+        return doubleCount;
+    }
+    if (wildPay > linePay) {
+        PayLine(line, Wild, wildPay);
+        return wildCount;
+    }
+    if (linePay > 0) {
+        PayLine(line, runSymbol, linePay);
+        if (doubled) wildInWin = 1;
+        return runLength;
+    }
+    return 0;
+}
+
+void RezuvEzuZediSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome >= 0 && forcedOutcome < ForcedOutcomeCount)
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            if (ForcedStops[forcedOutcome][reel] >= 0) stopTargets[reel] = ForcedStops[forcedOutcome][reel];
+    forcedOutcome = forcedOutcome == 0 ? 1 : 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void RezuvEzuZediSlotGameClass::PlayWinSound() {
+    int32_t amount = 0;
+    const int32_t symbol = ChooseWinSoundSymbol(WinSoundFiles, &amount);
+    if (amount > 0 && winSample) {
+        // The scatter has no file of its own: it replays whatever the win sample last held.
+        if (symbol != Scatter && symbol > 0 && symbol <= SymbolCount && WinSoundFiles[symbol])
+            winSample->OpenStream(WinSoundFiles[symbol]);
+        PlayOnceIfAudible(winSample, EffectsVolumePercent());
+    }
+    if (wildInWin && !(extraSample && extraSample->IsPlaying())) wildInWin = 0;
+    winSoundChosen = 1;
+}
+
+void RezuvEzuZediSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    if (reelStopSample) reelStopSample->OpenStream(SoundPath("MFCReelStop.wav"));
+    if (spinMusicSample) spinMusicSample->OpenStream(SoundPath("MFCStoryboard.mp3"));
+    if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("MFCBonusSound.mp3"));
+}
+
+void RezuvEzuZediSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+}
+
+// ----- Animations -----
+
+FrameAnimation* RezuvEzuZediSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void RezuvEzuZediSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            FrameAnimation* animation = AnimationOf(reelWindow[reel][row]);
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (animation) animation->DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void RezuvEzuZediSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* animation = AnimationOf(Bonus);
+    animation->Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation->DrawCurrentFrame(cell.x, cell.y);
+            }
+}
+
+void RezuvEzuZediSlotGameClass::RestartAnimations() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Restart();
+}
+
+// ----- Graphics -----
+
+void RezuvEzuZediSlotGameClass::LoadGraphics() {
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(3);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].pictures);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35: {
+        const int first = loadProgress == 30 ? 0 : FirstStepAnimations;
+        const int last = loadProgress == 30 ? FirstStepAnimations : AnimationCount;
+        for (int i = first; i < last; ++i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            const HeldSequence sequence = HeldSequenceOf(file);
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 1, false, AnimationFrameMs, file.sequenceLength,
+                                           sequence.values, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 40:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 100;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 100;
+        break;
+    }
+}
+
+void RezuvEzuZediSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Bonus games -----
+
+// The survey and Fast Cash are not played yet: no trigger is raised, so the bonus operations below
+// never run.
+void RezuvEzuZediSlotGameClass::CheckBonusTrigger() {}
+void RezuvEzuZediSlotGameClass::CheckInGameBonusTrigger() {}
+
+void RezuvEzuZediSlotGameClass::DrawBonusGameWin() {
+    DrawFeatureWin(bonusChoice == 1 ? Bonus : FastCash, bonusLineIndex,
+                   bonusChoice == 1 ? "BONUS GAME ACTIVATED" : "FAST CASH BONUS ACTIVATED",
+                   "BONUS PAID: ", !freeSpinsRunning);
+}
+
+void RezuvEzuZediSlotGameClass::StartBonusGame() {
+    bonusAward = 0;
+    EndBonusGame();
+    bonusTriggered = 0;
+    EndSpin();
+}
+void RezuvEzuZediSlotGameClass::DrawBonusGame() {}
+void RezuvEzuZediSlotGameClass::UpdateBonusGame() {}
+bool RezuvEzuZediSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
+    return false;
+}
