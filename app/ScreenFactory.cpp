@@ -43,6 +43,7 @@
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
+#include "machines/VuzuVivi/VuzuVivi.h"
 #include "machines/Zavarez/Zavarez.h"
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
 #include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
@@ -91,7 +92,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VirEvariSlotGameClass>,
     // 16 RezuvEzuZediSlotGameClass
     Construct<RezuvEzuZediSlotGameClass>,
-    nullptr, // 17 VuzuViviSlotGameClass
+    // 17 VuzuViviSlotGameClass
+    Construct<VuzuViviSlotGameClass>,
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass
     nullptr, // 20 TNTSlotGameClass

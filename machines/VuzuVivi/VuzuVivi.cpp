@@ -1,0 +1,278 @@
+#include "machines/VuzuVivi/VuzuVivi.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "media/RandomGenerator.h"
+#include "platform/Clock.h"
+
+using namespace VuzuVivi;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+constexpr Point LogoPosition{402, 520};
+
+} // namespace
+
+VuzuViviSlotGameClass::VuzuViviSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+}
+
+VuzuViviSlotGameClass::~VuzuViviSlotGameClass() {
+    SaveStatisticsOnClose();
+    // A machine made only to read its statistics never loaded anything; both unloads are safe.
+    VuzuViviSlotGameClass::UnloadSounds();
+    VuzuViviSlotGameClass::UnloadGraphics();
+}
+
+const char* VuzuViviSlotGameClass::GetTitle() {
+    return "Vuzu Vivi";
+}
+
+int32_t VuzuViviSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    payTablePageCount = 4;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    return lineCount;
+}
+
+int32_t VuzuViviSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t VuzuViviSlotGameClass::InitReelStrips() {
+    if (bonusTriggered || freeSpinsTriggered)
+        CopyReelStrips(BonusStrips);
+    else
+        CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void VuzuViviSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void VuzuViviSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRowsWithMaximum(list, record, BonusPanelLabels);
+}
+void VuzuViviSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsWithMaximum();
+}
+void VuzuViviSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+void VuzuViviSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+void VuzuViviSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void VuzuViviSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void VuzuViviSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+int32_t VuzuViviSlotGameClass::ChooseMarqueeText() {
+    return RandomOfThree();
+}
+void VuzuViviSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VuzuViviSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+
+// The coffee bonus is not playable yet: nothing sets its trigger.
+void VuzuViviSlotGameClass::StartBonusGame() {}
+void VuzuViviSlotGameClass::DrawBonusGame() {}
+void VuzuViviSlotGameClass::UpdateBonusGame() {}
+bool VuzuViviSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    return IgnoreBonusClick(x, y);
+}
+
+bool VuzuViviSlotGameClass::ShowsInfoPanel() {
+    // The panel stays during the bonus game too.
+    return !IsPayTableShown();
+}
+
+void VuzuViviSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[std::clamp(marqueeIndex, 0, 2)]);
+}
+
+void VuzuViviSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer key: outcome 0 shows the Bonus on reels 1 to 3; any other outcome forces nothing.
+    if (forcedOutcome == 0)
+        for (int32_t reel = 0; reel < 3; ++reel)
+            stopTargets[reel] = ForcedBonusStop;
+    forceFeature = 0;
+}
+
+// ----- Wins -----
+
+int32_t VuzuViviSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void VuzuViviSlotGameClass::CheckBonusTrigger() {}
+
+void VuzuViviSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
+    if (reel < 0 || reel >= 3) return;
+    // Reel n sounds when reels 1 to n all show the Bonus, whatever the bet.
+    for (int32_t r = 0; r <= reel; ++r) {
+        const int32_t target = (stopTargets[r] % StripLength + StripLength) % StripLength;
+        bool shows = false;
+        for (int32_t back = 0; back < RowCount; ++back)
+            shows = shows || reelStrips[r][(target - back + StripLength) % StripLength] == Bonus;
+        if (!shows) return;
+    }
+    if (anticipationSamples[reel]) PlayOnceIfAudible(anticipationSamples[reel], EffectsVolumePercent());
+}
+
+void VuzuViviSlotGameClass::PlayWinSound() {
+    // The engine's wild id stays unset: the Wild is named here, and sounds only from a run of two.
+    static constexpr MinimumRun WildFromTwo[] = {{Wild, 2}};
+    WinSoundOptions options;
+    options.wilds = SymbolsOf({Wild});
+    options.minimumRuns = WildFromTwo;
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+// ----- Sounds -----
+
+void VuzuViviSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "JJReelStop.mp3"},
+        {spinMusicSample, "JJStoryBoard.mp3"},
+        {featureTriggerSample, "JJBonusSound.mp3"},
+        {extraSample, "JJTryOur.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    OpenOwnStream(bonusMusic, "JJBonusRound.mp3");
+    for (int32_t k = 0; k < 3; ++k) {
+        char name[32];
+        std::snprintf(name, sizeof name, "JJBonus%d.mp3", k + 1);
+        OpenOwnStream(anticipationSamples[k], name);
+    }
+    OpenOwnStream(spinSymbolSample, "JJFreeSpin.mp3");
+}
+
+void VuzuViviSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    spinSymbolSample.reset();
+}
+
+// ----- Graphics -----
+
+void VuzuViviSlotGameClass::LoadGraphics() {
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(2);
+        for (int32_t i = 0; i < SymbolCount; ++i)
+            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+        for (int32_t i = 0; i < SymbolCount; ++i) {
+            const SymbolAnimation& animation = SymbolAnimations[i];
+            const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), animation.firstNumber, false, animation.frameMs,
+                                           animation.sequenceLength, animation.sequence, false);
+        }
+        loadProgress = 35;
+        break;
+    case 35:
+    case 40:
+        loadProgress += 5;
+        break;
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        loadProgress = 100;
+        break;
+    }
+}
+
+void VuzuViviSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing -----
+
+void VuzuViviSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+void VuzuViviSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    DrawWinCellAnimations(symbolAnimations);
+}
+
+void VuzuViviSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(symbolAnimations[Bonus - 1], Bonus);
+}
+
+void VuzuViviSlotGameClass::DrawLogo() {
+    // The logo never steps by time: frame 2 belongs to the bonus game.
+    logoAnimation.DrawFrame(LogoPosition.x, LogoPosition.y, bonusGameRunning ? 1 : 0);
+}
