@@ -10,6 +10,7 @@
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/ScriptedDraws.h"
 #include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it, with its session block in reach.
@@ -50,19 +51,6 @@ class DazurarTest : public MachineTest {
     // Seeds the game's generator so that its next outputs pass the tests, in order (a scripted
     // generator: each test constrains only the draws it looks at).
     static void SeedSoNextDrawsAre(std::initializer_list<std::function<bool(uint32_t)>> wanted) {
-        for (uint32_t seed = 1;; ++seed) {
-            RandomGenerator mirror;
-            mirror.Seed(seed);
-            bool all = true;
-            for (const auto& test : wanted)
-                if (!test(mirror.NextUInt32())) {
-                    all = false;
-                    break;
-                }
-            if (all) {
-                SeedRandom(seed);
-                return;
-            }
-        }
+        ::SeedSoNextDrawsAre(wanted);
     }
 };
