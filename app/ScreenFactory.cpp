@@ -42,6 +42,7 @@
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/VurazuriVidova/VurazuriVidova.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/VuzuVivi/VuzuVivi.h"
 #include "machines/Zavarez/Zavarez.h"
@@ -182,7 +183,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<HalloweenSlotGameClass>,
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
     nullptr, // 73 SnowballWarsSlotGameClass
-    nullptr, // 74 VurazuriVidovaSlotGameClass
+    // 74 VurazuriVidovaSlotGameClass
+    Construct<VurazuriVidovaSlotGameClass>,
     nullptr, // 75 DiziReraZarudivudiSlotGameClass
     nullptr, // 76 ShadyAcresRemasteredSlotGameClass
 };

@@ -1,0 +1,431 @@
+#include "machines/VurazuriVidova/VurazuriVidova.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "platform/Clock.h"
+
+using namespace VurazuriVidova;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+bool ReelShows(const int32_t (&column)[RowCount], int32_t symbol) {
+    return std::find(std::begin(column), std::end(column), symbol) != std::end(column);
+}
+
+// The free-spin art fades out 10 ms a step after the round and in 8 ms a step before it.
+constexpr uint32_t FadeOutStepMs = 10;
+constexpr uint32_t FadeInStepMs = 8;
+constexpr uint32_t RoundEndWaitMs = 2000;
+
+int32_t FadeSteps(uint32_t since, uint32_t stepMs) {
+    return static_cast<int32_t>(std::min<uint32_t>(since / stepMs, 255));
+}
+
+} // namespace
+
+VurazuriVidovaSlotGameClass::VurazuriVidovaSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+}
+
+VurazuriVidovaSlotGameClass::~VurazuriVidovaSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only for its statistics
+    // loaded nothing. Both unloads are safe either way.
+    VurazuriVidovaSlotGameClass::UnloadSounds();
+    VurazuriVidovaSlotGameClass::UnloadGraphics();
+}
+
+const char* VurazuriVidovaSlotGameClass::GetTitle() {
+    return "Vurazur'i Vidova";
+}
+
+int32_t VurazuriVidovaSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 25;
+    scatterLineIndex = 25;
+    bonusLineIndex = 26;
+    inGameBonusLineIndex = 27;
+    freeSpinLineIndex = 28;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    freeSpinSymbol = Bonus;
+    inGameBonusSymbol = Scatter;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    anticipationCounterB = 0;
+    return lineCount;
+}
+
+int32_t VurazuriVidovaSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t VurazuriVidovaSlotGameClass::InitReelStrips() {
+    const bool freeSpins = freeSpinsTriggered || freeSpinsRunning;
+    if (freeSpins)
+        CopyReelStrips(balanceMode != 0 ? FreeSpinDreamWorldStrips : FreeSpinRealWorldStrips);
+    else
+        CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void VurazuriVidovaSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+bool VurazuriVidovaSlotGameClass::UsesStandardCursor() {
+    // The bonus game draws its mallet instead of the pointer.
+    return !(bonusTriggered && spinState != SpinState::FeaturePending);
+}
+
+// ----- Shared bodies this machine names -----
+
+void VurazuriVidovaSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool VurazuriVidovaSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void VurazuriVidovaSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeatures();
+}
+void VurazuriVidovaSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void VurazuriVidovaSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t VurazuriVidovaSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void VurazuriVidovaSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void VurazuriVidovaSlotGameClass::PayScatters() {
+    EmptyFunction();
+}
+void VurazuriVidovaSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VurazuriVidovaSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.playExtraSample = false;
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+void VurazuriVidovaSlotGameClass::RecordFreeSpinStatistics() {
+    RecordFreeSpinRound();
+}
+void VurazuriVidovaSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupB, int64_t{lineWins[inGameBonusLineIndex]} * denomination);
+}
+
+void VurazuriVidovaSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+void VurazuriVidovaSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                      const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    static constexpr const char* FreeSpinLabels[4] = {
+        "Number of Free Spin Rounds:", "Average Free Spins Win:", "Largest Free Spins Win:",
+        "Total Free Spins Winnings:"};
+    static constexpr const char* ScatterLabels[4] = {
+        "Number of Scatter Rounds:", "Average Scatter Bonus Win:", "Largest Scatter Bonus Win:",
+        "Total Scatter Bonus Winnings:"};
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FreeSpinLabels);
+    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, ScatterLabels);
+}
+
+// ----- Wins and triggers -----
+
+int32_t VurazuriVidovaSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    PaylineRule rule = LineRule;
+    rule.factors[0].factor = freeSpinsRunning ? freeSpinMultiplier : 1;
+    return EvaluatePaylineRun(symbols, line, rule);
+}
+
+void VurazuriVidovaSlotGameClass::CheckBonusTrigger() {
+    if (!ReelShows(reelWindow[0], Bonus) || !ReelShows(reelWindow[2], Bonus) ||
+        !ReelShows(reelWindow[4], Bonus))
+        return;
+    bonusTriggered = 1;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+}
+
+void VurazuriVidovaSlotGameClass::CheckInGameBonusTrigger() {
+    int32_t count = 0;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        count += static_cast<int32_t>(
+            std::count(std::begin(reelWindow[reel]), std::end(reelWindow[reel]), Scatter));
+    if (count < 3) return;
+    inGameBonusTriggered = 1;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Scatter) winCells[reel][row] = 1;
+}
+
+void VurazuriVidovaSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome >= 0 && forcedOutcome < 2)
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            if (ForcedStops[forcedOutcome][reel] >= 0) stopTargets[reel] = ForcedStops[forcedOutcome][reel];
+    forceFeature = 0;
+}
+
+// ----- Features -----
+
+void VurazuriVidovaSlotGameClass::StartBonusGame() {
+    // The note-memory bonus is not part of this machine yet: the trigger ends the spin.
+    bonusTriggered = 0;
+    EndSpin();
+}
+
+void VurazuriVidovaSlotGameClass::StartInGameBonus() {
+    // The scatter pick is not part of this machine yet: the trigger ends the spin.
+    inGameBonusTriggered = 0;
+    EndSpin();
+}
+
+// Neither feature has states of its own yet, so the engine never hands these a frame.
+void VurazuriVidovaSlotGameClass::DrawBonusGame() {}
+void VurazuriVidovaSlotGameClass::UpdateBonusGame() {}
+bool VurazuriVidovaSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
+    return false;
+}
+
+// ----- Sounds -----
+
+void VurazuriVidovaSlotGameClass::PlayFeatureTriggerSound() {
+    if (!inGameBonusTriggered) {
+        if (featureTriggerSample) featureTriggerSample->OpenStream(FeatureTriggerSoundFile);
+        return;
+    }
+    // The scatter pick is announced in silence.
+    featureTriggerSample.reset(new ZandorSample);
+}
+
+void VurazuriVidovaSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    if (!symbols || reel < 0 || reel >= ReelCount) return;
+    auto shows = [&](int32_t r, int32_t symbol) {
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[r][row] == symbol) return true;
+        return false;
+    };
+    if (!freeSpinsRunning) {
+        int32_t sample = -1;
+        if (reel == 0 && shows(0, Bonus)) sample = 0;
+        if (reel == 2 && shows(0, Bonus) && shows(2, Bonus)) sample = 1;
+        if (reel == 4 && shows(0, Bonus) && shows(2, Bonus) && shows(4, Bonus)) sample = 2;
+        if (sample >= 0) {
+            PlayOnceIfAudible(bonusAnticipationSamples[sample].get(), 100);
+            return;
+        }
+    }
+    if (!shows(reel, Scatter)) return;
+    if (reel >= 3 && anticipationCounterB < reel - 2) return;
+    if (anticipationCounterB >= 0 && anticipationCounterB < ReelCount)
+        PlayOnceIfAudible(anticipationSamples[anticipationCounterB].get(), 100);
+    ++anticipationCounterB;
+}
+
+void VurazuriVidovaSlotGameClass::StartFreeSpinMusic() {
+    PlayLoopedIfAudible(ownSamples[SpinMusicSound].get(), MusicVolumePercent());
+}
+
+void VurazuriVidovaSlotGameClass::StopFreeSpinMusic() {
+    if (ownSamples[SpinMusicSound]) ownSamples[SpinMusicSound]->Stop();
+}
+
+void VurazuriVidovaSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "MMReelStop.mp3"},
+        {leverSample, "MMLeverPull.mp3"},
+        {spinMusicSample, "MMStoryboard.mp3"},
+        {featureTriggerSample, "MMBonus.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "MMBonusTrig%d.mp3", i + 1);
+        MakeIfEmpty(bonusAnticipationSamples[i])->OpenStream(SoundPath(name));
+    }
+    for (int32_t i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "MMScatterTrig%d.mp3", i + 1);
+        MakeIfEmpty(anticipationSamples[i])->OpenStream(SoundPath(name));
+    }
+    for (int32_t i = 0; i < OwnSoundCount; ++i) {
+        MakeIfEmpty(ownSamples[i]);
+        if (OwnSoundFiles[i]) ownSamples[i]->OpenStream(SoundPath(OwnSoundFiles[i]));
+    }
+}
+
+void VurazuriVidovaSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : bonusAnticipationSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : ownSamples)
+        sample.reset();
+}
+
+// ----- Drawing -----
+
+void VurazuriVidovaSlotGameClass::DrawMovieOnCells(int32_t symbol) {
+    if (symbol < 1 || symbol > SymbolCount) return;
+    ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row] || reelWindow[reel][row] != symbol) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (movie)
+                movie->Draw(cell.x, cell.y, cell.x + CellWidth, cell.y + CellHeight);
+            else if (ZandorSurface* still = SymbolPicture(symbol))
+                still->Draw(cell.x, cell.y);
+        }
+}
+
+void VurazuriVidovaSlotGameClass::DrawWinningSymbols() {
+    bool shown[SymbolCount + 1] = {};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (winCells[reel][row] && symbol >= 1 && symbol <= SymbolCount) shown[symbol] = true;
+        }
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
+        // Winning scatters keep their still picture.
+        if (!shown[symbol] || symbol == Scatter) continue;
+        ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
+        if (!movie) continue;
+        if (!movie->IsPlaying()) movie->Play(true);
+        movie->Update();
+        DrawMovieOnCells(symbol);
+    }
+}
+
+void VurazuriVidovaSlotGameClass::DrawBonusTrigger() {
+    if (ZandorBinkMovie* movie = symbolMovies[Bonus - 1].get()) {
+        if (!movie->IsPlaying()) movie->Play(true);
+        movie->Update();
+    }
+    DrawMovieOnCells(Bonus);
+}
+
+void VurazuriVidovaSlotGameClass::RestartAnimations() {
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        if (movie) movie->ShowFrame(0);
+}
+
+int32_t VurazuriVidovaSlotGameClass::FreeSpinArtAlpha() const {
+    const uint32_t now = timeGetTime();
+    if (freeSpinsRunning && freeSpinsLeft == 0 && winCycleDone && now - winCycleDoneTime > RoundEndWaitMs)
+        return 255 - FadeSteps(now - freeSpinFadeStart, FadeOutStepMs);
+    if (spinState == SpinState::FeaturePending && freeSpinsTriggered)
+        return FadeSteps(now - featureStartTime, FadeInStepMs);
+    return -1;
+}
+
+void VurazuriVidovaSlotGameClass::DrawLogo() {
+    const auto first = logoAnimation.GetFrame(0);
+    const auto second = logoAnimation.GetFrame(1);
+    const int32_t alpha = FreeSpinArtAlpha();
+    if (alpha >= 0) {
+        if (first) first->Draw(LogoPosition.x, LogoPosition.y);
+        if (second) second->DrawBlended(LogoPosition.x, LogoPosition.y, alpha);
+        return;
+    }
+    const auto& logo = freeSpinsRunning ? second : first;
+    if (logo) logo->Draw(LogoPosition.x, LogoPosition.y);
+}
+
+void VurazuriVidovaSlotGameClass::DrawReelPlateOverlay() {
+    if (!freeSpinReelPlate) return;
+    const int32_t alpha = FreeSpinArtAlpha();
+    if (alpha >= 0)
+        freeSpinReelPlate->DrawBlended(0, 0, alpha);
+    else if (freeSpinsRunning)
+        freeSpinReelPlate->Draw(0, 0);
+}
+
+// ----- Graphics -----
+
+void VurazuriVidovaSlotGameClass::LoadGraphics() {
+    char name[160];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(freeSpinReelPlate);
+        logoAnimation.AllocateFrames(2);
+        for (int32_t i = 0; i < SymbolCount; ++i)
+            if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("800ReelPlate.psd", false);
+        freeSpinReelPlate->LoadFromFolder("800ReelPlateFreeSpins.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("25SkittleL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("25SkittleR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(GfxFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+        for (int32_t symbol : MovieLoadSteps[(loadProgress - 30) / 5]) {
+            if (symbol <= 0 || !symbolMovies[symbol - 1]) continue;
+            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
+        }
+        loadProgress += 5;
+        break;
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 100;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 100;
+        break;
+    }
+}
+
+void VurazuriVidovaSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    freeSpinReelPlate.reset();
+    logoAnimation.Free();
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        movie.reset();
+}
