@@ -6,6 +6,7 @@
 
 #include "engine/FiveReelStatistics.h"
 #include "tests/machines/VirEvari/VirEvariFixture.h"
+#include "tests/support/LineCases.h"
 
 namespace {
 
@@ -137,15 +138,6 @@ TEST_F(VirEvariRules, ConstructionAndModeSwitchFillTheirSet) {
 
 // ----- The line rule -----
 
-struct LineCase {
-    const char* name;
-    PaylineSymbols symbols;
-    int32_t credits; // at 2 credits a line
-    int32_t symbol;  // the line's symbol, 0 when it pays nothing
-    int32_t run;     // the evaluator's answer
-    bool wildInWin;
-};
-
 TEST_F(VirEvariRules, LineRule) {
     using M = Machine;
     const LineCase cases[] = {
@@ -245,17 +237,7 @@ TEST_F(VirEvariRules, LineRule) {
     };
     TestVirEvari machine(nullptr, 0);
     machine.SetBet(15, 2);
-    for (const LineCase& c : cases) {
-        machine.spinWin = 0;
-        machine.wildInWin = 0;
-        machine.lineWins[3] = 0;
-        machine.lineSymbol[3] = 0;
-        EXPECT_EQ(machine.EvaluatePayline(c.symbols, 3), c.run) << c.name;
-        EXPECT_EQ(machine.lineWins[3], c.credits) << c.name;
-        EXPECT_EQ(machine.spinWin, c.credits) << c.name;
-        EXPECT_EQ(machine.lineSymbol[3], c.symbol) << c.name;
-        EXPECT_EQ(machine.wildInWin != 0, c.wildInWin) << c.name;
-    }
+    ExpectLineCases(machine, cases);
 }
 
 TEST_F(VirEvariRules, FiveWildsAreCountedOnlyAtFifteenLinesOfFive) {
