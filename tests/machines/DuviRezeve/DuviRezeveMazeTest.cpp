@@ -202,7 +202,7 @@ TEST_F(DuviRezeveMaze, AFallKeepsWhatWasCollectedAndReadsNothingPastTheBoard) {
         EXPECT_GT(waited, 7000u);
         EXPECT_EQ(machine.spinState, M::BonusDone);
         EXPECT_EQ(machine.bonusAward, c.award * 9);
-        // Clicks on the arrows do nothing once she has fallen.
+        // The end click pays what she had collected.
         EXPECT_TRUE(machine.HandleBonusGameClick(400, 300));
         EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], c.award * 9);
     }

@@ -73,6 +73,8 @@ TEST_P(DuviRezeveSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         manager->OnChar(static_cast<uint8_t>(c));
     for (int press = 0; press < 9 && machine->linesPlayed != 9; ++press)
         manager->OnChar('l');
+    for (int press = 0; press < 20 && machine->betPerLine != 1; ++press)
+        manager->OnChar('n');
     ASSERT_EQ(machine->totalBet, 9);
 
     RandomGenerator player;
