@@ -329,6 +329,77 @@ TEST_F(RezuvEzuZediCelebrity, TheGirlBlinksWithHerThirdPicture) {
     EXPECT_LE(closed, 260u);
 }
 
+// The puppet's picture by state and eyes, and the podium's lights and star glows, from solid pictures.
+TEST_F(RezuvEzuZediCelebrity, PuppetPicturesLightsAndGlows) {
+    machine->bonusPictures.reset(new Machine::BonusPictures);
+    Machine::BonusPictures& art = *machine->bonusPictures;
+    const auto blue = [](int n) { return static_cast<uint8_t>(30 + 30 * n); };
+    for (int n = 0; n < Tables::PuppetPictures; ++n)
+        art.puppet[n] = SolidPicture(4, 4, 0, 0, blue(n));
+    art.largeLights[0] = SolidPicture(4, 4, 200, 0, 0);
+    art.largeLights[1] = SolidPicture(4, 4, 100, 0, 0);
+    art.greenGlow = SolidPicture(4, 4, 0, 200, 0);
+    art.redGlow = SolidPicture(4, 4, 0, 100, 0);
+    const auto pixel = [&](Point at, int32_t shift) { return platform.PixelAt(at.x + shift + 1, at.y + 1); };
+    const auto colour = [](uint8_t r, uint8_t g, uint8_t b) { return MakePixelFormat32().Pack(r, g, b); };
+    const auto clear = [] {
+        std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
+    };
+
+    const struct {
+        int32_t state, currentPodium, eyes, mouth, picture; // picture drawn at picture `at`'s place
+        int32_t at;                                         // -1: the body position
+    } puppetCases[] = {
+        {Machine::RevealState, 1, 0, 4, 4, 4},    // its turn: the talking picture
+        {Machine::RevealState, 1, 3, 2, 2, 2},    // its turn, even with closed eyes
+        {Machine::RevealState, 0, 3, 4, 2, 4},    // not its turn, blinking: picture 3 in the mouth's place
+        {Machine::QuestionState, 1, 3, 0, 2, 0},  // blinking between turns
+        {Machine::QuestionState, 1, 0, 5, 0, -1}, // otherwise its body
+    };
+    for (const auto& c : puppetCases) {
+        SCOPED_TRACE(std::to_string(c.state) + " eyes " + std::to_string(c.eyes) + " mouth " +
+                     std::to_string(c.mouth));
+        clear();
+        machine->spinState = c.state;
+        machine->currentPodium = c.currentPodium;
+        Machine::CelebrityPodium podium;
+        podium.celebrity = Tables::PuppetCeleb;
+        podium.podium = 1;
+        podium.eyes = c.eyes;
+        podium.mouth = c.mouth;
+        machine->DrawCelebrity(podium);
+        const Point at =
+            c.at < 0 ? Tables::BodyPositions[Tables::PuppetCeleb] : Tables::PuppetPositions[c.at];
+        EXPECT_EQ(pixel(at, Tables::PodiumShift[1]), colour(0, 0, blue(c.picture)));
+    }
+
+    // Podium 2's turn in the reveal: its large light by the toggle; revealed podiums glow green for a
+    // match and red for a miss, each at its own place.
+    machine->spinState = Machine::RevealState;
+    machine->currentPodium = 2;
+    machine->playerAnswer = 1;
+    for (int32_t toggle : {0, 1}) {
+        clear();
+        machine->largeLight = toggle;
+        Machine::CelebrityPodium podium;
+        podium.podium = 2;
+        machine->DrawPodium(podium);
+        EXPECT_EQ(pixel(Tables::LargeLightPositions[2], 0), colour(toggle ? 100 : 200, 0, 0));
+        EXPECT_EQ(pixel(Tables::GreenGlowPositions[2], 0), colour(0, 0, 0)); // not revealed yet
+    }
+    for (int32_t answer : {1, 3}) {
+        clear();
+        Machine::CelebrityPodium podium;
+        podium.podium = 0;
+        podium.revealed = 1;
+        podium.answer = answer;
+        machine->DrawPodium(podium);
+        EXPECT_EQ(pixel(Tables::LargeLightPositions[0], 0), colour(0, 0, 0)); // not its turn
+        EXPECT_EQ(pixel(Tables::GreenGlowPositions[0], 0), answer == 1 ? colour(0, 200, 0) : colour(0, 0, 0));
+        EXPECT_EQ(pixel(Tables::RedGlowPositions[0], 0), answer == 1 ? colour(0, 0, 0) : colour(0, 100, 0));
+    }
+}
+
 TEST_F(RezuvEzuZediCelebrity, TheSurveyTableHoldsTwoHundredQuestionsWithinTheirSlots) {
     EXPECT_STREQ(Tables::SurveyQuestions[0].question, "Pick a color in the rainbow?");
     const char* first[4] = {"Green", "Yellow", "Red", "Blue"};
