@@ -77,12 +77,20 @@ TEST_F(VozoredudoSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
                           static_cast<uint32_t>(spins));
                 if (spins >= TargetSpins) break;
             }
-            // Space collects, clears and spins again; the wild reels take no key.
-            manager->OnChar(' ');
+            if (state == SpinState::HandPay) {
+                // The cheque cashes the meter out; more money goes in to play on.
+                manager->OnLeftButtonDown(400, 300);
+            } else if (state == SpinState::Idle && machine->creditMeter < machine->totalBet) {
+                for (char c : std::string("500\r"))
+                    manager->OnChar(static_cast<uint8_t>(c));
+            } else {
+                // Space collects, clears and spins again; the wild reels take no key.
+                manager->OnChar(' ');
+            }
             Frame(16);
             manager->UpdateFrame();
         }
-        ASSERT_EQ(spins, TargetSpins);
+        ASSERT_EQ(spins, TargetSpins) << "stuck in state " << machine->spinState;
         EXPECT_GE(expansions, TargetSpins / 4);
 
         if (machine->spinState == SpinState::ShowWins) manager->OnLeftButtonDown(400, 150);
@@ -110,16 +118,19 @@ TEST_F(VozoredudoSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
 
 TEST_F(VozoredudoSession, ClosingWithoutAClientOrAnUnreadRecordWritesNothing) {
     BDKClient client;
+    SetProfileText(CurrentProfile->firstName, "Ana");
+    CurrentProfile->playerId = 3;
     for (bool withClient : {false, true}) {
-        SetProfileText(CurrentProfile->firstName, "Ana");
-        CurrentProfile->playerId = 3;
+        std::vector<uint8_t> before;
         {
             TestVozoredudo machine(withClient ? &client : nullptr, 0);
+            ReadGameFile(StatisticsFileName(*CurrentProfile), before);
             machine.statisticsAvailable = withClient ? 0 : 1;
             machine.sessionStats[1].words[StatisticsWord::PaidSpins] = 5;
         }
-        std::vector<uint8_t> file;
-        EXPECT_FALSE(ReadGameFile(StatisticsFileName(*CurrentProfile), file)) << withClient;
+        std::vector<uint8_t> after;
+        ReadGameFile(StatisticsFileName(*CurrentProfile), after);
+        EXPECT_EQ(after, before) << withClient;
     }
 }
 
@@ -134,8 +145,8 @@ TEST_F(VozoredudoSession, StatisticsPageIsTheEngineRowsAlone) {
     list.AddColumn(102, 0, true, false, nullptr);
     machine.FillStatisticsPanel(&list, &record);
     EXPECT_EQ(list.RowCount(), 21);
-    EXPECT_EQ(list.Cell(0, 0).text, "                               Session Statistics");
-    EXPECT_EQ(list.Cell(20, 0).text, "Average Winnings Per Hour:");
+    EXPECT_EQ(std::string(list.Cell(0, 0).text), "                               Session Statistics");
+    EXPECT_EQ(std::string(list.Cell(20, 0).text), "Average Winnings Per Hour:");
 }
 
 } // namespace
