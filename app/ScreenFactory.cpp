@@ -44,6 +44,7 @@
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
+#include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
 #include "machines/VurazuriVidova/VurazuriVidova.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/VuzuVivi/VuzuVivi.h"
@@ -138,7 +139,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
-    nullptr, // 44 VozoredudoRemasteredSlotGameClass
+    // 44 VozoredudoRemasteredSlotGameClass
+    Construct<VozoredudoRemasteredSlotGameClass>,
     // 45 CarnivalRemasteredSlotGameClass
     Construct<CarnivalRemasteredSlotGameClass>,
     // 46 RariZoRezeruzAdurovivirSlotGameClass

@@ -259,6 +259,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void CommitGameStatistics();
     void CommitGameStatisticsTwoFeatures();
     void CommitGameStatisticsTwoFeaturesB();
+    // Slot 60 of the machines that keep no feature group: the base save alone, only with a client and a
+    // record that was read.
+    void CommitGameStatisticsNoFeatures();
     void RecordFreeSpinRound();
     void RecordFreeSpinRoundB();
     void DrawReelWithoutWinningSymbols(int32_t reel);

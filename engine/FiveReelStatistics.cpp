@@ -212,6 +212,11 @@ void FiveReelSlotGameClass::CommitGameStatisticsTwoFeatures() {
 void FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB() {
     CommitGameStatisticsTwoFeatures();
 }
+// Machines without feature counters save the engine's words alone, under the same guard.
+void FiveReelSlotGameClass::CommitGameStatisticsNoFeatures() {
+    if (!client || !statisticsAvailable) return;
+    FiveReelSlotGameClass::SaveMachineStatistics();
+}
 
 void FiveReelSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
     if (!list) return;

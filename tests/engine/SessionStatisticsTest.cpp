@@ -262,10 +262,28 @@ TEST_F(SessionStatisticsTest, CommitBodiesNeedAClientAndARecordThatWasRead) {
         machine.CommitGameStatistics();
         machine.CommitGameStatisticsTwoFeatures();
         machine.CommitGameStatisticsThreeFeatures();
+        machine.CommitGameStatisticsNoFeatures();
         EXPECT_EQ(std::memcmp(&before, &machine.statistics, RecordSize), 0);
         EXPECT_EQ(StoredRecordBytes(), std::vector<uint8_t>(RecordSize, 0));
         machine.client = nullptr;
     }
+}
+
+TEST_F(SessionStatisticsTest, CommitWithoutFeatureGroupsIsTheBaseSaveAlone) {
+    ReelTestMachine base({.client = &client});
+    FillForSaving(base.statistics, base.sessionStats);
+    base.FiveReelSlotGameClass::SaveMachineStatistics();
+    base.client = nullptr;
+
+    ReelTestMachine machine({.client = &client});
+    FillForSaving(machine.statistics, machine.sessionStats);
+    machine.CommitGameStatisticsNoFeatures();
+    // Every word the base save leaves alone, the feature groups included, stays as it was.
+    EXPECT_EQ(std::memcmp(&base.statistics, &machine.statistics, RecordSize), 0);
+    const std::vector<uint8_t> bytes = StoredRecordBytes();
+    ASSERT_EQ(bytes.size(), RecordSize);
+    EXPECT_EQ(std::memcmp(bytes.data(), &machine.statistics, RecordSize), 0);
+    machine.client = nullptr;
 }
 
 // The statistics panel as the info panel and the statistics screen show it: label and value columns.
