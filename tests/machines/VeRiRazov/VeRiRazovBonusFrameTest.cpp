@@ -6,12 +6,14 @@
 #include <utility>
 
 #include "casino/GameManager.h"
+#include "casino/MP3PlayerClass.h"
 #include "media/FontClass.h"
 #include "platform/Display.h"
 #include "platform/PixelFormat.h"
 #include "tests/machines/VeRiRazov/VeRiRazovBonusFixture.h"
 #include "tests/media/PsdFixture.h"
 #include "tests/support/ChallengeTrackers.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 
@@ -98,6 +100,12 @@ TEST_F(VeRiRazovBonusFrame, SnowOutPaysOnceIntoTheBonusLine) {
     auto* tracker = new ChallengeReportTracker;
     manager->challengeTracker = tracker;
     SetChallengeActive(true);
+    // A jukebox left paused and an ambience paused elsewhere: the pick bonus paused neither, so its end
+    // brings neither back.
+    root.WriteFile("Rollbook2006MP3s/Song.mp3", SoundFixtures::SteadyWav(30.0));
+    MP3PlayerClass jukebox(nullptr);
+    jukebox.LoadGraphics();
+    TheJukebox = &jukebox;
     manager->PauseAmbience();
     TestVeRiRazov machine(nullptr, 0);
     ToBonusDone(machine);
@@ -122,11 +130,15 @@ TEST_F(VeRiRazovBonusFrame, SnowOutPaysOnceIntoTheBonusLine) {
     EXPECT_EQ(machine.CurrentSessionBlock().words[18 + 6 * M::GiftBonus], 1u);
     EXPECT_EQ(std::count(tracker->reports.begin(), tracker->reports.end(), std::make_pair(2, int64_t{1})), 1);
     EXPECT_EQ(manager->ambiencePaused, 1);
+    EXPECT_FALSE(jukebox.IsPlaying());
+    EXPECT_EQ(machine.bonusGamePausedSounds, 0);
     EXPECT_EQ(machine.bonusKind, M::GiftBonus);
     // Nothing more is paid by later frames.
     machine.UpdateBonusGame();
     EXPECT_EQ(machine.spinWin, 30 + award);
     manager->ResumeAmbience();
+    TheJukebox = nullptr;
+    jukebox.Shutdown();
 }
 
 TEST_F(VeRiRazovBonusFrame, TextsOnlyAfterTheSnowAndThePicksNeverBelowZero) {
