@@ -68,6 +68,9 @@ class VurazuriVidovaFeaturePlay : public VurazuriVidovaTest {
     std::minstd_rand player{78};
 };
 
+constexpr int FreeSpinGroup = StatisticsWord::FeatureGroupA;
+constexpr int ScatterGroup = StatisticsWord::FeatureGroupB;
+
 TEST_F(VurazuriVidovaFeaturePlay, ForcedOutcomesPlayOutAndPayEveryCredit) {
     int64_t freeSpinTotals = 0;
     int64_t pickTotals = 0;
@@ -77,10 +80,10 @@ TEST_F(VurazuriVidovaFeaturePlay, ForcedOutcomesPlayOutAndPayEveryCredit) {
         machine->ClearSpinResults();
         machine->spinState = SpinState::Idle;
         const int32_t meter = machine->creditMeter;
-        const uint32_t freeSpinRounds = Rounds(StatisticsWord::FeatureGroupA);
-        const uint32_t pickRounds = Rounds(StatisticsWord::FeatureGroupB);
+        const uint32_t freeSpinRounds = Rounds(FreeSpinGroup);
+        const uint32_t pickRounds = Rounds(ScatterGroup);
         const int64_t pickTotal =
-            machine->CurrentSessionBlock().Get64(StatisticsWord::FeatureGroupB + FeatureGroupWord::Total);
+            machine->CurrentSessionBlock().Get64(ScatterGroup + FeatureGroupWord::Total);
         machine->forceFeature = 1;
         machine->forcedOutcome = outcome;
         machine->Spin();
@@ -102,14 +105,13 @@ TEST_F(VurazuriVidovaFeaturePlay, ForcedOutcomesPlayOutAndPayEveryCredit) {
         if (outcome == 0) {
             // The note game records nothing itself; the free-spin round it starts does.
             EXPECT_GE(bonusMultiplier, 1);
-            EXPECT_EQ(Rounds(StatisticsWord::FeatureGroupA), freeSpinRounds + 1);
+            EXPECT_EQ(Rounds(FreeSpinGroup), freeSpinRounds + 1);
             freeSpinTotals += shownWin;
         } else {
-            EXPECT_EQ(Rounds(StatisticsWord::FeatureGroupA), freeSpinRounds);
-            EXPECT_EQ(Rounds(StatisticsWord::FeatureGroupB), pickRounds + 1);
-            const int64_t paid = machine->CurrentSessionBlock().Get64(StatisticsWord::FeatureGroupB +
-                                                                      FeatureGroupWord::Total) -
-                                 pickTotal;
+            EXPECT_EQ(Rounds(FreeSpinGroup), freeSpinRounds);
+            EXPECT_EQ(Rounds(ScatterGroup), pickRounds + 1);
+            const int64_t paid =
+                machine->CurrentSessionBlock().Get64(ScatterGroup + FeatureGroupWord::Total) - pickTotal;
             EXPECT_EQ(paid, machine->lineWins[machine->inGameBonusLineIndex] * machine->denomination);
             // Four or five scatters: 10 to 30, or 50 to 150, times the total bet.
             EXPECT_GE(paid, 10 * 25 * machine->denomination);
@@ -152,7 +154,7 @@ TEST_F(VurazuriVidovaFeaturePlay, FreeSpinsAfterTheNoteGamePayAtItsMultiplier) {
         EXPECT_EQ(machine->lineWins[line], 2 * machine->payTable[symbol - 1][run - 1]) << line;
     }
     ASSERT_TRUE(PlayOut());
-    EXPECT_EQ(Rounds(StatisticsWord::FeatureGroupA), 1u);
+    EXPECT_EQ(Rounds(FreeSpinGroup), 1u);
     EXPECT_EQ(machine->freeSpinsPlayed, 8);
 }
 

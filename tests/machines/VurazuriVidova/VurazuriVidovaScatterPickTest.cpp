@@ -5,8 +5,8 @@
 #include <memory>
 
 #include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
 #include "tests/machines/VurazuriVidova/VurazuriVidovaFixture.h"
-#include "tests/support/ScriptedDraws.h"
 
 namespace {
 
@@ -51,36 +51,25 @@ TEST_F(VurazuriVidovaScatterPick, AwardsByScatterCountInCellOrder) {
         const char* name;
         Window window;
         uint32_t modulus;
-        uint32_t draws[5]; // remainders, in cell order
-        int32_t multiples[5];
+        int32_t smallest; // multiple of the total bet
     };
     const Case cases[] = {
-        {"three", {{1, 2, 10}, {10, 3, 4}, {5, 6, 7}, {8, 10, 9}, {1, 2, 3}}, 5, {0, 4, 2}, {1, 5, 3}},
-        {"four",
-         {{10, 2, 3}, {1, 10, 4}, {5, 6, 10}, {8, 10, 9}, {1, 2, 3}},
-         21,
-         {20, 0, 7, 1},
-         {30, 10, 17, 11}},
-        {"five",
-         {{10, 2, 3}, {1, 10, 4}, {5, 6, 10}, {10, 8, 9}, {1, 2, 10}},
-         101,
-         {0, 100, 50, 3, 99},
-         {50, 150, 100, 53, 149}},
+        {"three", {{1, 2, 10}, {10, 3, 4}, {5, 6, 7}, {8, 10, 9}, {1, 2, 3}}, 5, 1},
+        {"four", {{10, 2, 3}, {1, 10, 4}, {5, 6, 10}, {8, 10, 9}, {1, 2, 3}}, 21, 10},
+        {"five", {{10, 2, 3}, {1, 10, 4}, {5, 6, 10}, {10, 8, 9}, {1, 2, 10}}, 101, 50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const uint32_t modulus = c.modulus;
-        auto wants = [modulus](uint32_t remainder) {
-            return [modulus, remainder](uint32_t v) { return v % modulus == remainder; };
-        };
-        const int count = c.modulus == 5 ? 3 : c.modulus == 21 ? 4 : 5;
-        if (count == 3)
-            SeedSoNextDrawsAre({wants(c.draws[0]), wants(c.draws[1]), wants(c.draws[2])});
-        else if (count == 4)
-            SeedSoNextDrawsAre({wants(c.draws[0]), wants(c.draws[1]), wants(c.draws[2]), wants(c.draws[3])});
-        else
-            SeedSoNextDrawsAre({wants(c.draws[0]), wants(c.draws[1]), wants(c.draws[2]), wants(c.draws[3]),
-                                wants(c.draws[4])});
+        // A seed whose first two draws give the ends of the range; the generator's own outputs after them.
+        RandomGenerator mirror;
+        for (uint32_t seed = 1;; ++seed) {
+            mirror.Seed(seed);
+            if (mirror.NextUInt32() % c.modulus == 0 && mirror.NextUInt32() % c.modulus == c.modulus - 1) {
+                SeedRandom(seed);
+                mirror.Seed(seed);
+                break;
+            }
+        }
         machine->SetWindow(c.window);
         machine->EnterScatterPick();
         EXPECT_EQ(machine->spinState, M::PickWaiting);
@@ -91,10 +80,17 @@ TEST_F(VurazuriVidovaScatterPick, AwardsByScatterCountInCellOrder) {
                     EXPECT_EQ(machine->cellAwards[reel][row], 0);
                     continue;
                 }
-                EXPECT_EQ(machine->cellAwards[reel][row], c.multiples[found] * 25) << reel << "," << row;
+                const int32_t multiple = static_cast<int32_t>(mirror.NextUInt32() % c.modulus) + c.smallest;
+                if (found == 0) {
+                    EXPECT_EQ(multiple, c.smallest);
+                }
+                if (found == 1) {
+                    EXPECT_EQ(multiple, c.smallest + static_cast<int32_t>(c.modulus) - 1);
+                }
+                EXPECT_EQ(machine->cellAwards[reel][row], multiple * 25) << reel << "," << row;
                 ++found;
             }
-        EXPECT_EQ(found, count);
+        EXPECT_EQ(found, static_cast<int>(c.modulus == 5 ? 3 : c.modulus == 21 ? 4 : 5));
     }
 }
 
