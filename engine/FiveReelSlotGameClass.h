@@ -667,6 +667,18 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the every-free-spin bodies =====
 
   public:
+    // ===== An in-game bonus paid before a free-spin round of the same spin (FiveReelKeptInGameAward.cpp)
+    // The round's start clears the spin's win, so an award already on the in-game pseudo-line would be
+    // lost: it waits here and joins the trigger spin's win again when the round closes. =====
+    // When paidThisSpin, the in-game pseudo-line's award is kept; otherwise nothing is.
+    void KeepInGameAwardForRound(bool paidThisSpin);
+    // From slot 58, after the round's close has paid the base window again: the kept award back on the
+    // in-game pseudo-line and into the spin's win.
+    void RestoreKeptInGameAward();
+    int32_t keptInGameAward = 0;
+    // ===== End of the kept in-game award =====
+
+  public:
     // ===== A feature group that also keeps a maximum (FiveReelStatistics.cpp): word 18 the largest
     // figure a round reached, 19 the rounds, 20-21 the largest round win and 22-23 the total of round
     // wins, cents over two words =====

@@ -62,6 +62,7 @@ int32_t VurazuriVidovaSlotGameClass::InitGame() {
     scatterSymbol = Scatter;
     wildSymbol = Wild;
     anticipationCounterB = 0;
+    scatterValuesShown = 0;
     return lineCount;
 }
 
@@ -190,23 +191,29 @@ void VurazuriVidovaSlotGameClass::ChooseReelStops() {
 
 // ----- Features -----
 
-void VurazuriVidovaSlotGameClass::StartBonusGame() {
-    // The note-memory bonus is not part of this machine yet: the trigger ends the spin.
-    bonusTriggered = 0;
-    EndSpin();
+// The scatter pick runs while its trigger is set, the note game otherwise; both only in their states.
+void VurazuriVidovaSlotGameClass::DrawBonusGame() {
+    if (inGameBonusTriggered)
+        DrawScatterPick();
+    else
+        DrawNoteGame();
 }
 
-void VurazuriVidovaSlotGameClass::StartInGameBonus() {
-    // The scatter pick is not part of this machine yet: the trigger ends the spin.
-    inGameBonusTriggered = 0;
-    EndSpin();
+void VurazuriVidovaSlotGameClass::UpdateBonusGame() {
+    if (inGameBonusTriggered)
+        UpdateScatterPick();
+    else
+        UpdateNoteGame();
 }
 
-// Neither feature has states of its own yet, so the engine never hands these a frame.
-void VurazuriVidovaSlotGameClass::DrawBonusGame() {}
-void VurazuriVidovaSlotGameClass::UpdateBonusGame() {}
-bool VurazuriVidovaSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
-    return false;
+bool VurazuriVidovaSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    // The engine also hands over clicks of the feature pause, which neither game takes.
+    if (!IsInBonusState()) return false;
+    return inGameBonusTriggered ? HandleScatterPickClick(x, y) : HandleNoteGameClick(x, y);
+}
+
+void VurazuriVidovaSlotGameClass::OnFreeSpinsEnded() {
+    RestoreKeptInGameAward();
 }
 
 // ----- Sounds -----
@@ -330,6 +337,7 @@ void VurazuriVidovaSlotGameClass::DrawBonusTrigger() {
 void VurazuriVidovaSlotGameClass::RestartAnimations() {
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         if (movie) movie->ShowFrame(0);
+    scatterValuesShown = 0;
 }
 
 int32_t VurazuriVidovaSlotGameClass::FreeSpinArtAlpha() const {
@@ -413,17 +421,18 @@ void VurazuriVidovaSlotGameClass::LoadGraphics() {
         break;
     case 45:
         logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 100;
+        loadProgress = 50;
         break;
     default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
+        // 50 to 95: the bonus game's and the scatter pick's art.
+        LoadBonusGraphics();
         break;
     }
 }
 
 void VurazuriVidovaSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
     freeSpinReelPlate.reset();
     logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)

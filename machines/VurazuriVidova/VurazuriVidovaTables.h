@@ -159,7 +159,17 @@ constexpr const char* OwnSoundFiles[OwnSoundCount] = {
     nullptr, // the note sample, opened per note
     "MMSpinMusic.mp3",
 };
-constexpr int SpinMusicSound = 8;
+enum OwnSound : int {
+    BonusCompleteSound = 0,
+    ScatterLoopSound = 1,
+    ScatterStingerSound = 2,
+    MouseOverSound = 3,
+    CorrectSound = 4,
+    WrongSound = 5,
+    OrchestraSound = 6,
+    NoteSound = 7,
+    SpinMusicSound = 8,
+};
 
 // Developer forcing by outcome index: the stops of reels 1 to 5, -1 keeping the drawn stop.
 constexpr int32_t ForcedStops[2][ReelCount] = {
@@ -170,5 +180,59 @@ constexpr int32_t ForcedStops[2][ReelCount] = {
 constexpr int32_t CellWidth = 116;
 constexpr int32_t CellHeight = 104;
 constexpr Point LogoPosition = {402, 520};
+
+// ----- The note-memory bonus -----
+constexpr int32_t BarCount = 8;
+constexpr int32_t LongestSequence = 7;
+constexpr uint32_t NoteLengthMs = 750;
+
+// Free spins and line-win multiplier by the number of sequences repeated, 0 to 7.
+constexpr int32_t AwardSpins[BarCount] = {5, 8, 10, 8, 10, 8, 10, 15};
+constexpr int32_t AwardMultipliers[BarCount] = {1, 1, 1, 2, 2, 3, 3, 3};
+
+// Screen x ranges of the bars, both edges inside; the height of a click is not tested.
+constexpr float BarLeft[BarCount] = {70, 157, 248, 331, 424, 509, 595, 682};
+constexpr float BarRight[BarCount] = {117, 204, 290, 376, 460, 547, 632, 719};
+constexpr Point LitBarPositions[BarCount] = {{20, 225},  {117, 223}, {213, 221}, {309, 246},
+                                             {400, 259}, {477, 267}, {553, 273}, {630, 278}};
+constexpr Point LevelMarkerPositions[BarCount] = {{87, 56},  {167, 56}, {247, 56}, {327, 56},
+                                                  {407, 56}, {487, 56}, {567, 56}, {647, 56}};
+constexpr Point StrikeCentres[BarCount] = {{83, 350},  {176, 350}, {266, 350}, {353, 350},
+                                           {441, 350}, {528, 350}, {615, 350}, {706, 350}};
+constexpr int32_t MalletY = 350;
+constexpr Point CorrectPosition = {214, 242};
+constexpr Point InstructionsPosition = {147, 206};
+constexpr Point IncorrectPosition = {214, 242};
+constexpr Point FreeSpinsStartPosition = {207, 241};
+constexpr Point BonusCompletePosition = {142, 182};
+
+constexpr const char* BonusFolder = "..\\Gfx\\SlotGames\\VurazuriVidova\\BonusRemastered\\";
+constexpr const char* LitBarPattern = "Bar%dLit.psd";
+constexpr const char* MalletMovieFile = "..\\Gfx\\SlotGames\\VurazuriVidova\\BonusRemastered\\Mallot.bik";
+constexpr const char* NoteSoundPattern = "..\\Sounds\\SlotGames\\VurazuriVidova\\Bonus\\MMNote%d.mp3";
+
+// ----- The scatter pick -----
+constexpr const char* ScatterFolder =
+    "..\\Gfx\\SlotGames\\VurazuriVidova\\SymbolsMovies\\ScatterSymbolsMovies\\";
+constexpr const char* ScatterMovieFiles[3] = {
+    "..\\Gfx\\SlotGames\\VurazuriVidova\\SymbolsMovies\\ScatterSymbolsMovies\\ScatterThrobbing.bik",
+    "..\\Gfx\\SlotGames\\VurazuriVidova\\SymbolsMovies\\ScatterSymbolsMovies\\ScatterNotesGlow.bik",
+    "..\\Gfx\\SlotGames\\VurazuriVidova\\SymbolsMovies\\ScatterSymbolsMovies\\ScatterExplosion.bik",
+};
+constexpr const char* GoldFontFile = "..\\Gfx\\SlotGames\\VurazuriVidova\\MaestroFont23x35.psd";
+constexpr const char* GrayFontFile = "..\\Gfx\\SlotGames\\VurazuriVidova\\MaestroFontGray23x35.psd";
+constexpr int32_t ValueFontWidths[10] = {20, 20, 20, 20, 21, 20, 20, 21, 20, 21};
+
+constexpr uint32_t RevealMs = 1000;
+constexpr uint32_t CountUpMs = 5000;
+constexpr uint32_t BurstMs = 750;
+constexpr float BurstReach = 350.0f;
+// Where a value is centred within its cell.
+constexpr Point ValueCentre = {58, 17};
+// The throbbing and exploding scatter spill over the cell by these margins.
+constexpr Rect ScatterMovieMargins = {123, 111, 234, 209};
+constexpr int32_t BurstNotes = 6;
+constexpr float BurstNoteSide = 130.0f;
+constexpr Point BurstNoteShift = {19, 17};
 
 } // namespace VurazuriVidova

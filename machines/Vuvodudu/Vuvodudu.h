@@ -189,9 +189,6 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     ScatterPickRecord picks[ReelCount];
     int32_t pickTotal = 0;
     int32_t pickedIndex = -1;
-    // A pick paid in a spin whose ride then starts free spins: the round's start clears the spin's
-    // win, so the award waits here and joins the win again when the round closes.
-    int32_t pickAwardKept = 0;
 
     // The map's and the pick's pictures and fonts.
     Owned<ZandorSurface> mapPicture;

@@ -177,19 +177,13 @@ void VuvoduduSlotGameClass::HandleRideClick(int32_t x, int32_t y) {
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
     mapPosition = 0;
     // The round's start clears the spin's win: a pick paid earlier in this spin waits for its close.
-    pickAwardKept = scatterBonusDone && inGameBonusLineIndex >= 0 && inGameBonusLineIndex < LineWinSlots
-                        ? lineWins[inGameBonusLineIndex]
-                        : 0;
+    KeepInGameAwardForRound(scatterBonusDone != 0);
     EndSpin();
 }
 
 void VuvoduduSlotGameClass::OnFreeSpinsEnded() {
     // The round's close paid the trigger window's lines again; the pick played before the ride joins them.
-    if (pickAwardKept <= 0) return;
-    if (inGameBonusLineIndex >= 0 && inGameBonusLineIndex < LineWinSlots)
-        lineWins[inGameBonusLineIndex] = pickAwardKept;
-    spinWin += pickAwardKept;
-    pickAwardKept = 0;
+    RestoreKeptInGameAward();
 }
 
 void VuvoduduSlotGameClass::DrawRide() {

@@ -6,28 +6,9 @@
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
-#include "machines/VurazuriVidova/VurazuriVidova.h"
-#include "tests/support/MachineDriver.h"
+#include "tests/machines/VurazuriVidova/VurazuriVidovaFixture.h"
 
 namespace {
-
-class TestVurazuriVidova : public DrivenMachine<VurazuriVidovaSlotGameClass> {
-  public:
-    using DrivenMachine::DrivenMachine;
-    using VurazuriVidovaSlotGameClass::CurrentSessionBlock;
-
-    void Evaluate() {
-        spinWin = 0;
-        freeSpinWin = 0;
-        bonusTriggered = 0;
-        inGameBonusTriggered = 0;
-        std::fill(std::begin(lineWins), std::end(lineWins), 0);
-        std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
-        for (auto& reel : winCells)
-            std::fill(std::begin(reel), std::end(reel), 0);
-        EvaluateWins();
-    }
-};
 
 using VurazuriVidovaRules = MachineTest;
 
