@@ -27,6 +27,7 @@
 #include "machines/Fireworks/Fireworks.h"
 #include "machines/GoingOnce/GoingOnce.h"
 #include "machines/Halloween/Halloween.h"
+#include "machines/Picnic/Picnic.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
@@ -87,7 +88,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<DirivEdovSlotGameClass>,
     nullptr, // 9 SpaceSlotGameClass
     nullptr, // 10 SafariSlotGameClass
-    nullptr, // 11 PicnicSlotGameClass
+    // 11 PicnicSlotGameClass
+    Construct<PicnicSlotGameClass>,
     nullptr, // 12 WoodsyWinningsSlotGameClass
     nullptr, // 13 VezovizoRudovSlotGameClass
     // 14 RezedaVaruzaSlotGameClass

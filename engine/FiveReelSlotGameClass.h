@@ -368,6 +368,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // How far above its cell a win box is drawn, and the y of the shown payline picture.
     int32_t winBoxShiftY = 11;
     int32_t paylinePictureY = 4;
+    // A picture a machine lays over each win box on the box animation's last frame, 5 left of and 15
+    // above the cell (null: none). The machine owns it.
+    ZandorSurface* winBoxOverlay = nullptr;
     // ===== End of the hooks =====
 
   public:
@@ -395,6 +398,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // boxes and colour table unless a machine marks or colours its wins its own way.
     virtual void DrawWinBoxesOnLine(int32_t line);
     virtual void DrawWinBoxesOnSymbol(int32_t symbol);
+    // One win box of the current frame at a cell, with the machine's overlay on the last frame.
+    void DrawWinBoxAt(const Point& cell);
     virtual RgbColour PaylineWinColour(int32_t line);
     // The five box frames of a shown feature win made anew from `pattern` (a pattern of the frame
     // number alone), in the payline art's folder.
@@ -434,6 +439,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Slot 73 of the machines that keep a counter of their own nothing reads.
     void ResetAnticipationCounterE();
     void SetFeatureStartDelaySkipInGame();
+    // Slot 121: 3000 ms with the bonus-game trigger, else 0 with the in-game trigger, else unchanged
+    // (FiveReelBonusOrInGameDelay.cpp).
+    void SetFeatureDelayBonusOrInGame();
     bool IsNotInFreeSpins();
     bool IgnoreBonusClick(int32_t x, int32_t y);
     void EmptyFunction();

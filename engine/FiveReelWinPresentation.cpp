@@ -24,6 +24,10 @@ constexpr RgbColour PaylineColours[MaxPaylines] = {
 constexpr int WinBoxFrames = 5;
 // A win box sits this far left of its cell; how far up is the machine's winBoxShiftY.
 constexpr int WinBoxShiftX = 3;
+// Where a machine's overlay sits on a box's last frame, from the cell's corner.
+constexpr int WinBoxOverlayShiftX = 5;
+constexpr int WinBoxOverlayShiftY = 15;
+constexpr int WinBoxOverlayFrame = 4;
 
 // The win pictures are made anew whenever the shown win changes: the five box frames, and the
 // payline picture when one is given. The payline art's folder becomes the graphics folder.
@@ -198,20 +202,22 @@ RgbColour FiveReelSlotGameClass::PaylineWinColour(int32_t line) {
 void FiveReelSlotGameClass::DrawWinBoxesOnLine(int32_t line) {
     if (winAnimStep < 0 || winAnimStep >= WinBoxFrames || !winBoxFrames[winAnimStep]) return;
     const int32_t run = std::min(lineRunLength[line], ReelCount);
-    for (int32_t reel = 0; reel < run; ++reel) {
-        const Point& cell = cellPositions[reel * RowCount + paylines[line][reel]];
-        winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - winBoxShiftY);
-    }
+    for (int32_t reel = 0; reel < run; ++reel)
+        DrawWinBoxAt(cellPositions[reel * RowCount + paylines[line][reel]]);
 }
 
 void FiveReelSlotGameClass::DrawWinBoxesOnSymbol(int32_t symbol) {
     if (winAnimStep < 0 || winAnimStep >= WinBoxFrames || !winBoxFrames[winAnimStep]) return;
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)
-            if (winCells[reel][row] && reelWindow[reel][row] == symbol) {
-                const Point& cell = cellPositions[reel * RowCount + row];
-                winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - winBoxShiftY);
-            }
+            if (winCells[reel][row] && reelWindow[reel][row] == symbol)
+                DrawWinBoxAt(cellPositions[reel * RowCount + row]);
+}
+
+void FiveReelSlotGameClass::DrawWinBoxAt(const Point& cell) {
+    winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - winBoxShiftY);
+    if (winBoxOverlay && winAnimStep == WinBoxOverlayFrame)
+        winBoxOverlay->Draw(cell.x - WinBoxOverlayShiftX, cell.y - WinBoxOverlayShiftY);
 }
 
 void FiveReelSlotGameClass::DrawHandPay() {

@@ -288,6 +288,22 @@ TEST_F(WinEvaluation, AnticipationStepsOnlyWhileTheBonusCanComplete) {
     EXPECT_EQ(machine.anticipationCounter, 1);
 }
 
+TEST_F(WinEvaluation, FeatureDelayWaitsForTheBonusGameAndNotForTheInGameBonus) {
+    struct Case {
+        int32_t bonus;
+        int32_t inGame;
+        int32_t expected; // from a delay of 1234
+    };
+    for (const Case& c : {Case{1, 0, 3000}, Case{1, 1, 3000}, Case{0, 1, 0}, Case{0, 0, 1234}}) {
+        TestMachine machine;
+        machine.featureStartDelay = 1234;
+        machine.bonusTriggered = c.bonus;
+        machine.inGameBonusTriggered = c.inGame;
+        machine.SetFeatureDelayBonusOrInGame();
+        EXPECT_EQ(machine.featureStartDelay, c.expected) << c.bonus << c.inGame;
+    }
+}
+
 TEST_F(WinEvaluation, SmallSharedBodies) {
     TestMachine machine;
     machine.inGameBonusTriggered = 1;

@@ -5,6 +5,7 @@
 #include "platform/Display.h"
 #include "tests/engine/DashboardFixture.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 constexpr int MessageTop = 340;
@@ -111,6 +112,47 @@ TEST_F(WinPresentation, BoxShiftAndPaylineRowAreTheMachines) {
     Show(machine->scatterLineIndex);
     DrawFrame(*machine);
     EXPECT_EQ(platform.PixelAt(85 + 129 * 4 - 3, 14 + 104 - 10) & 0xFFFFFF, Rgb(0, 0, 104));
+}
+
+TEST_F(WinPresentation, AMachinesBoxOverlayLiesOverEachBoxOnTheLastFrameOnly) {
+    WritePicture("Paylines/Payline7/Payline7.3.psd", 200, 0, 0);
+    WriteWinBoxes("Paylines/Payline7/PayBoxAnim", "PayBox");
+    WriteWinBoxes("Paylines/ScatterBoxAnim", "ScatterBox");
+    Owned<ZandorSurface> overlay = SolidPicture(4, 4, 0, 200, 0);
+    machine->winBoxOverlay = overlay;
+    machine->lineRunLength[6] = 3;
+    machine->lineSymbol[6] = 4;
+    machine->lineWins[6] = 10;
+    machine->lastWin = 10;
+    // Line 7's first three cells: rows 2, 2 and 1.
+    const auto overlayPixel = [&](int reel, int row) {
+        return platform.PixelAt(85 + 129 * reel - 5, 14 + 104 * row - 15) & 0xFFFFFF;
+    };
+    for (int32_t frame = 0; frame < 5; ++frame) {
+        machine->winAnimStep = frame;
+        Show(6);
+        DrawFrame(*machine);
+        const bool over = frame == 4;
+        EXPECT_EQ(overlayPixel(0, 2) == Rgb(0, 200, 0), over) << frame;
+        EXPECT_EQ(overlayPixel(2, 1) == Rgb(0, 200, 0), over) << frame;
+        EXPECT_NE(overlayPixel(3, 1), Rgb(0, 200, 0)) << frame;
+        // The box itself still shows beside the overlay.
+        EXPECT_EQ(BoxPixel(0, 2), Rgb(0, 0, static_cast<uint8_t>(100 + frame))) << frame;
+    }
+
+    // The scatter's boxes carry it too.
+    machine->scatterSymbol = 9;
+    machine->reelWindow[4][1] = 9;
+    machine->winCells[4][1] = 1;
+    machine->lineWins[machine->scatterLineIndex] = 5;
+    Show(machine->scatterLineIndex);
+    DrawFrame(*machine);
+    EXPECT_EQ(overlayPixel(4, 1), Rgb(0, 200, 0));
+
+    machine->winBoxOverlay = nullptr;
+    Show(machine->scatterLineIndex);
+    DrawFrame(*machine);
+    EXPECT_NE(overlayPixel(4, 1), Rgb(0, 200, 0));
 }
 
 TEST_F(WinPresentation, AMachinesOwnMarksAndColoursReplaceTheBoxesAndTheTable) {
