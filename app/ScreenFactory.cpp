@@ -35,6 +35,7 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
+#include "machines/TheOrientRemastered/TheOrientRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
@@ -172,7 +173,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 60 SpyGamesRemasteredSlotGameClass
     // 61 ZezurOzedEdedeveridSlotGameClass
     Construct<ZezurOzedEdedeveridSlotGameClass>,
-    nullptr, // 62 TheOrientRemasteredSlotGameClass
+    // 62 TheOrientRemasteredSlotGameClass
+    Construct<TheOrientRemasteredSlotGameClass>,
     nullptr, // 63 PizzaPieRemasteredSlotGameClass
     // 64 VaridizErazeVadadozidiSlotGameClass
     Construct<VaridizErazeVadadozidiSlotGameClass>,
