@@ -16,6 +16,7 @@
 #include "media/ZandorSample.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/Input.h"
 #include "tests/machines/VuzuVivi/VuzuViviFixture.h"
 #include "tests/support/PlainPicture.h"
 #include "tests/support/SoundFixtures.h"
@@ -46,6 +47,11 @@ class VuzuViviBonus : public VuzuViviTest {
     void WriteSound(const char* name, double seconds = 2.0) {
         root.WriteFile(std::string("Sounds/SlotGames/VuzuVivi/") + name, SoundFixtures::SteadyWav(seconds));
     }
+    static void ClearScreen() {
+        std::fill_n(Display::BackSurface().pixels, Display::BackSurface().pitch * 600, 0);
+    }
+    // The red of a screen pixel; the test pictures tell themselves apart by it.
+    int32_t RedAt(int x, int y) const { return static_cast<int32_t>((platform.PixelAt(x, y) >> 16) & 0xFF); }
 };
 
 // The window a bonus spin shows: Mocha, Espresso and Coffee on every reel at stop 10.
@@ -384,6 +390,65 @@ TEST_F(VuzuViviBonus, ScriptedPlayerLosesAndMakesNothing) {
     EXPECT_EQ(block.Get64(StatisticsWord::NetWinnings), (won - 100 * Games) * 5);
 }
 
+TEST_F(VuzuViviBonus, BigPendingWinsPlayTheJinglesWhileItIsSilent) {
+    WriteSound("JJJackpot.mp3");
+    WriteSound("JJSmallJack.mp3");
+    for (const auto& [pending, kind] :
+         {std::pair{8000, 6}, std::pair{7999, 5}, std::pair{2500, 5}, std::pair{2499, 0}}) {
+        SCOPED_TRACE(pending);
+        auto machine = MakeMachine();
+        machine->LoadSounds();
+        machine->bonusTriggered = 1;
+        machine->spinState = M::ResultsState;
+        machine->winSoundChosen = 1;
+        machine->pendingBonusWin = machine->spinCoffeePay = pending;
+        Step(*machine);
+        EXPECT_EQ(machine->lastJingleKind, kind);
+        EXPECT_EQ(machine->jingleSample->IsPlaying(), kind != 0);
+    }
+}
+
+TEST_F(VuzuViviBonus, PickBoardFadesInThenShowsThePickedValueBlinking) {
+    auto machine = MakeMachine();
+    machine->bonusBackground = SolidPicture(652, 330, 10, 0, 0);
+    machine->mouseOverCup = SolidPicture(116, 104, 20, 0, 0);
+    for (int32_t i = 0; i < VuzuVivi::CupCount; ++i) {
+        machine->greyedCups[i] = SolidPicture(116, 104, 30, 0, 0);
+        machine->valuePictures[i] = SolidPicture(40, 40, static_cast<uint8_t>(100 + i), 0, 0);
+        machine->greyValuePictures[i] = SolidPicture(40, 40, static_cast<uint8_t>(150 + i), 0, 0);
+    }
+    const int32_t values[VuzuVivi::CupCount] = {50, 20, 30, 40, 10};
+    std::copy(std::begin(values), std::end(values), machine->cupValues);
+    machine->bonusGameRunning = 1;
+    const HitRect& cup0 = VuzuVivi::CupRects[0];
+    const HitRect& cup2 = VuzuVivi::CupRects[2];
+    GetInputRecord().mouseX = cup2.x + 60;
+    GetInputRecord().mouseY = cup2.y + 60;
+    struct Case {
+        int32_t state;
+        uint32_t msInState;
+        int32_t blink;
+        int32_t cup2Corner, cup2Body, cup0Corner, cup0Body;
+    };
+    // Before the pick: the board fades in over 1020 ms, then the cup under the pointer lights. After
+    // it: the picked cup lit with its value (30) while it blinks, the others greyed with grey values.
+    for (const Case& c :
+         {Case{M::PickState, 0, 1, 0, 0, 0, 0}, Case{M::PickState, 1020, 1, 20, 20, 10, 10},
+          Case{M::RevealState, 0, 1, 102, 20, 154, 30}, Case{M::RevealState, 0, 0, 20, 20, 154, 30}}) {
+        SCOPED_TRACE(::testing::PrintToString(std::tuple{c.state, c.msInState, c.blink}));
+        machine->spinState = c.state;
+        machine->pickedCup = 2;
+        machine->blinkOn = c.blink;
+        machine->leverStepTime = timeGetTime() - c.msInState;
+        ClearScreen();
+        machine->DrawBonusGame();
+        EXPECT_NEAR(RedAt(cup2.x + 10, cup2.y + 10), c.cup2Corner, 1);
+        EXPECT_NEAR(RedAt(cup2.x + 80, cup2.y + 80), c.cup2Body, 1);
+        EXPECT_NEAR(RedAt(cup0.x + 10, cup0.y + 10), c.cup0Corner, 1);
+        EXPECT_NEAR(RedAt(cup0.x + 80, cup0.y + 80), c.cup0Body, 1);
+    }
+}
+
 // The reels during the bonus: the bonus window in its states, the base window fading back over it in
 // the last one, and the base window outside.
 TEST_F(VuzuViviBonus, ReelsShowTheBonusWindowThenFadeBackToTheBase) {
@@ -395,10 +460,6 @@ TEST_F(VuzuViviBonus, ReelsShowTheBonusWindowThenFadeBackToTheBase) {
         machine->bonusWindow[0][row] = M::Mocha;
     }
     const Point cell = machine->cellPositions[1];
-    // The red of the cell's middle (blending may round one step down).
-    const auto redAt = [&] {
-        return static_cast<int32_t>((platform.PixelAt(cell.x + 50, cell.y + 50) >> 16) & 0xFF);
-    };
     struct Case {
         int32_t state;
         uint32_t msInState;
@@ -410,7 +471,8 @@ TEST_F(VuzuViviBonus, ReelsShowTheBonusWindowThenFadeBackToTheBase) {
         machine->spinState = c.state;
         machine->leverStepTime = timeGetTime() - c.msInState;
         machine->DrawReel(0);
-        EXPECT_NEAR(redAt(), c.shown * 20, 1);
+        // Blending may round one step down.
+        EXPECT_NEAR(RedAt(cell.x + 50, cell.y + 50), c.shown * 20, 1);
     }
 }
 
