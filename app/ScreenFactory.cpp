@@ -38,6 +38,7 @@
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
+#include "machines/VeRiRazov/VeRiRazov.h"
 #include "machines/VeduzoriZezo/VeduzoriZezo.h"
 #include "machines/Vell/Vell.h"
 #include "machines/VezudoVavav/VezudoVavav.h"
@@ -114,7 +115,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<CircusOxuSlotGameClass>,
     // 30 BandDirectorSlotGameClass
     Construct<BandDirectorSlotGameClass>,
-    nullptr, // 31 VeRiRazovSlotGameClass
+    // 31 VeRiRazovSlotGameClass
+    Construct<VeRiRazovSlotGameClass>,
     // 32 EasterMunnySlotGameClass
     Construct<EasterMunnySlotGameClass>,
     // 33 FireworksSlotGameClass

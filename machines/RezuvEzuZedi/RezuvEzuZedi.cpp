@@ -1,9 +1,15 @@
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 
+#include "casino/StandardFonts.h"
 #include "engine/FiveReelStatistics.h"
+#include "media/FontClass.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
 
 using namespace RezuvEzuZedi;
 
@@ -234,10 +240,38 @@ void RezuvEzuZediSlotGameClass::LoadSounds() {
     if (reelStopSample) reelStopSample->OpenStream(SoundPath("MFCReelStop.wav"));
     if (spinMusicSample) spinMusicSample->OpenStream(SoundPath("MFCStoryboard.mp3"));
     if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("MFCBonusSound.mp3"));
+
+    BonusSounds& sounds = *MakeIfEmpty(bonusSounds);
+    const auto open = [](Owned<ZandorSample>& sample, const std::string& path) {
+        MakeIfEmpty(sample)->OpenStream(path);
+    };
+    const std::string announcer = AnnouncerFolder;
+    open(sounds.bonusMusic, SoundPath("MFCBonusRound.mp3"));
+    MakeIfEmpty(sounds.quip); // the quip of the moment is opened into it
+    open(sounds.bonusOver, SoundPath("MFCBonusOver.mp3"));
+    open(sounds.introGame, announcer + "MFCIntroGame.mp3");
+    open(sounds.andCall, announcer + "MFCAnd.mp3");
+    open(sounds.endGame, announcer + "MFCEndGame.mp3");
+    for (int i = 0; i < CelebrityCount; ++i)
+        open(sounds.presentations[i], announcer + PresentationFiles[i]);
+    char name[32];
+    for (int i = 0; i < PromptCount; ++i) {
+        std::snprintf(name, sizeof name, QuestionPromptPattern, i + 1);
+        open(sounds.prompts[i], announcer + name);
+    }
+    open(sounds.rightAnswer, std::string(BonusSoundFolder) + "MFCRightAnswer.mp3");
+    open(sounds.wrongAnswer, std::string(BonusSoundFolder) + "MFCWrongAnswer.mp3");
+    const std::string cash = FastCashSoundFolder;
+    open(sounds.cashEnd, cash + "MFCBonus2End.mp3");
+    open(sounds.cardFlips, cash + "MFCCardFlips.mp3");
+    open(sounds.click, cash + "MFCClick.mp3");
+    open(sounds.cashRight, cash + "MFCRightAnswer.mp3");
+    open(sounds.cashWrong, cash + "MFCWrongAnswer.mp3");
 }
 
 void RezuvEzuZediSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
+    bonusSounds.reset();
 }
 
 // ----- Animations -----
@@ -329,17 +363,17 @@ void RezuvEzuZediSlotGameClass::LoadGraphics() {
     }
     case 40:
         logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 100;
+        loadProgress = 45;
         break;
     default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
+        LoadBonusGraphics();
         break;
     }
 }
 
 void RezuvEzuZediSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
@@ -347,10 +381,35 @@ void RezuvEzuZediSlotGameClass::UnloadGraphics() {
 
 // ----- Bonus games -----
 
-// The survey and Fast Cash are not played yet: no trigger is raised, so the bonus operations below
-// never run.
-void RezuvEzuZediSlotGameClass::CheckBonusTrigger() {}
-void RezuvEzuZediSlotGameClass::CheckInGameBonusTrigger() {}
+namespace {
+// `symbol` in some row of each of the three reels from `firstReel`.
+bool ShowsOnThreeReels(const int32_t (&window)[ReelCount][RowCount], int32_t symbol, int32_t firstReel) {
+    for (int32_t reel = firstReel; reel < firstReel + 3; ++reel)
+        if (std::none_of(std::begin(window[reel]), std::end(window[reel]),
+                         [&](int32_t s) { return s == symbol; }))
+            return false;
+    return true;
+}
+} // namespace
+
+// Despite the slot's name, Fast Cash goes through the bonus-game trigger too.
+void RezuvEzuZediSlotGameClass::CheckInGameBonusTrigger() {
+    if (!ShowsOnThreeReels(reelWindow, FastCash, 0)) return;
+    bonusTriggered = 1;
+    bonusChoice = 0;
+    for (int32_t reel = 0; reel < 3; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == FastCash) winCells[reel][row] = 1;
+}
+
+void RezuvEzuZediSlotGameClass::CheckBonusTrigger() {
+    if (!ShowsOnThreeReels(reelWindow, Bonus, 2)) return;
+    bonusTriggered = 1;
+    bonusChoice = 1;
+    for (int32_t reel = 2; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+}
 
 void RezuvEzuZediSlotGameClass::DrawBonusGameWin() {
     DrawFeatureWin(bonusChoice == 1 ? Bonus : FastCash, bonusLineIndex,
@@ -359,13 +418,137 @@ void RezuvEzuZediSlotGameClass::DrawBonusGameWin() {
 }
 
 void RezuvEzuZediSlotGameClass::StartBonusGame() {
-    bonusAward = 0;
+    if (bonusChoice == 1)
+        StartSurvey();
+    else
+        StartFastCash();
+    if (bonusSounds && bonusSounds->bonusMusic)
+        bonusSounds->bonusMusic->FadeIn(BonusMusicFadeMs, MusicVolumePercent(), kFadeInPlayLooped);
+}
+
+void RezuvEzuZediSlotGameClass::DrawBonusGame() {
+    if (IsInFastCash())
+        DrawFastCash();
+    else
+        DrawSurvey();
+}
+
+void RezuvEzuZediSlotGameClass::UpdateBonusGame() {
+    if (IsInFastCash())
+        UpdateFastCash();
+    else
+        UpdateSurvey();
+}
+
+bool RezuvEzuZediSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    return IsInFastCash() ? HandleFastCashClick(x, y) : HandleSurveyClick(x, y);
+}
+
+void RezuvEzuZediSlotGameClass::PayBonusAward() {
+    lineWins[bonusLineIndex] = bonusAward;
+    AddToWin(bonusAward);
+    lastWin += bonusAward;
+    RecordBonusStatistics();
     EndBonusGame();
     bonusTriggered = 0;
     EndSpin();
 }
-void RezuvEzuZediSlotGameClass::DrawBonusGame() {}
-void RezuvEzuZediSlotGameClass::UpdateBonusGame() {}
-bool RezuvEzuZediSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
-    return false;
+
+void RezuvEzuZediSlotGameClass::PlayBonusEffect(Owned<ZandorSample> BonusSounds::*sample) {
+    if (bonusSounds) PlayOnceIfAudible((*bonusSounds).*sample, EffectsVolumePercent());
+}
+
+// ----- Bonus pictures -----
+
+namespace {
+void LoadPicture(Owned<ZandorSurface>& slot, const std::string& path, bool alpha) {
+    MakeIfEmpty(slot)->Load(path, alpha);
+}
+std::string Numbered(const char* folder, const char* pattern, int number) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, number);
+    return std::string(folder) + name;
+}
+} // namespace
+
+void RezuvEzuZediSlotGameClass::LoadBonusGraphics() {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    const std::string celeb = CelebFolder;
+    switch (loadProgress) {
+    case 45:
+        MakeIfEmpty(art.answerFont)->LoadFnt(AnswerFontFile);
+        art.smallFont.reset(NewLargeFont());
+        loadProgress = 50;
+        break;
+    case 50:
+        LoadPicture(art.background, celeb + "Background.psd", false);
+        for (int i = 0; i < 2; ++i) {
+            LoadPicture(art.podiums[i], celeb + PodiumFiles[i], true);
+            LoadPicture(art.largeLights[i], celeb + LargeLightFiles[i], true);
+            LoadPicture(art.smallLights[i], celeb + SmallLightFiles[i], true);
+        }
+        LoadPicture(art.questionBox, celeb + "QuestionBox.psd", true);
+        for (int i = 0; i < PuppetPictures; ++i)
+            LoadPicture(art.puppet[i], Numbered(CelebFolder, PuppetPattern, i + 1), true);
+        for (int i = 0; i < CelebrityCount; ++i)
+            LoadPicture(art.namePlates[i], celeb + NamePlateFiles[i], true);
+        loadProgress = 55;
+        break;
+    case 55:
+        for (int c = 0; c < FacedCount; ++c) {
+            LoadPicture(art.bodies[c], celeb + BodyFiles[c], true);
+            for (int pose = 0; pose < HeadPoses; ++pose)
+                LoadPicture(art.heads[c][pose], celeb + HeadFiles[c][pose], true);
+        }
+        loadProgress = 60;
+        break;
+    case 60:
+        for (int c = 0; c < FacedCount; ++c)
+            for (int e = 0; e < EyeStates; ++e)
+                if (EyeFiles[c][e]) LoadPicture(art.eyes[c][e], celeb + EyeFiles[c][e], true);
+        loadProgress = 65;
+        break;
+    case 65:
+    case 70:
+    case 75:
+    case 80: {
+        // The sixty mouths in order, celebrity by celebrity, spread over four steps.
+        constexpr int Bounds[5] = {0, 16, 36, 52, MouthPictures};
+        const int step = (loadProgress - 65) / 5;
+        for (int m = Bounds[step]; m < Bounds[step + 1]; ++m) {
+            const int c = m / (MouthPoses * MouthShapes);
+            const int pose = m / MouthShapes % MouthPoses;
+            const int shape = m % MouthShapes;
+            LoadPicture(art.mouths[c][pose][shape], celeb + CelebrityFolders[c] + MouthFiles[pose][shape],
+                        true);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 85:
+        LoadPicture(art.redGlow, celeb + RedGlowFile, true);
+        LoadPicture(art.greenGlow, celeb + GreenGlowFile, true);
+        loadProgress = 90;
+        break;
+    case 90: {
+        const std::string folder = FastCashFolder;
+        LoadPicture(art.continueBox, folder + "ContinueBox.psd", true);
+        LoadPicture(art.directionBox, folder + "DirectionBox.psd", true);
+        LoadPicture(art.higherBox, folder + "HigherBox.psd", false);
+        LoadPicture(art.lowerBox, folder + "LowerBox.psd", false);
+        loadProgress = 95;
+        break;
+    }
+    default:
+        for (int i = 0; i < CardPictures; ++i) {
+            LoadPicture(art.bigCards[i], Numbered(FastCashFolder, BigCardPattern, i + 1), true);
+            LoadPicture(art.smallCards[i], Numbered(FastCashFolder, SmallCardPattern, i + 1), true);
+        }
+        loadProgress = 100;
+        break;
+    }
+}
+
+void RezuvEzuZediSlotGameClass::UnloadBonusGraphics() {
+    bonusPictures.reset();
 }

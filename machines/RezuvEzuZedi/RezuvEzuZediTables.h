@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/SlotTypes.h"
+#include "media/Rect.h"
 
 namespace RezuvEzuZedi {
 
@@ -111,5 +112,180 @@ constexpr const char* BonusLabels[4] = {
     "Number of Bonus Rounds:", "Average Bonus Win:", "Largest Bonus Win:", "Total Bonus Winnings:"};
 constexpr const char* FastCashLabels[4] = {"Number of Fast Cash Rounds:", "Average Fast Cash Win:",
                                            "Largest Fast Cash Win:", "Total Fast Cash Winnings:"};
+
+// ----- Celebrity Rezuv Ezu Zedi -----
+
+constexpr uint32_t BonusMusicFadeMs = 1000;
+constexpr int32_t CelebrityCount = 6;
+constexpr int32_t PodiumCount = 4;
+constexpr int32_t QuestionCount = 200;
+constexpr int32_t AnswerCount = 4;
+constexpr int32_t QuestionsPerGame = 5;
+constexpr int32_t PromptCount = 6;
+// A question text fits a slot of 256 characters, an answer one of 128.
+constexpr int32_t QuestionSlot = 256;
+constexpr int32_t AnswerSlot = 128;
+
+enum Celebrity : int32_t {
+    BoxerCeleb = 0,
+    ClownCeleb = 1,
+    ComedianCeleb = 2,
+    HunkCeleb = 3,
+    GirlCeleb = 4,
+    PuppetCeleb = 5
+};
+
+constexpr const char* BonusSoundFolder = "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\";
+constexpr const char* AnnouncerFolder = "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\Announcer\\";
+constexpr const char* PresentationFiles[CelebrityCount] = {
+    "MFCBoxerPresentation.mp3", "MFCClownPresentation.mp3", "MFCComedianPresentation.mp3",
+    "MFCGuyPresentation.mp3",   "MFCGirlPresentation.mp3",  "MFCPuppetPresentation.mp3"};
+constexpr const char* QuestionPromptPattern = "MFCQuestion%d.mp3";
+// Quip files by celebrity, numbered from 1.
+constexpr const char* QuipPatterns[CelebrityCount] = {
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\Boxer\\MFCBower%d.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\Clown\\MFCClown%d.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\Comedian\\MFCComedian%d.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\guy\\MFCGuy%d.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\girl\\MFCGirl%d.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus\\Puppet\\MFCPuppet%d.mp3"};
+constexpr int32_t QuipCounts[CelebrityCount] = {6, 6, 5, 6, 5, 5};
+
+constexpr const char* CelebFolder = "..\\Gfx\\SlotGames\\VeravividIzedoZuvAzer\\BonusGame\\CelebBonus\\";
+constexpr const char* AnswerFontFile = "..\\Gfx\\SlotGames\\VeravividIzedoZuvAzer\\AnsweringFont22x25.fnt";
+constexpr const char* NamePlateFiles[CelebrityCount] = {"TyName.psd",    "PuddlesName.psd", "EddieName.psd",
+                                                        "BrockName.psd", "Tiffany.psd",     "PepeName.psd"};
+constexpr int32_t PuppetPictures = 6;
+constexpr const char* PuppetPattern = "Squirrel\\Squirrel.%d.psd";
+// The five celebrities with a face of parts; the puppet has pictures of its own.
+constexpr int32_t FacedCount = 5;
+constexpr const char* BodyFiles[FacedCount] = {"Boxer\\BoxerBody.psd", "Clown\\ClownBody.psd",
+                                               "Comedian\\ComedianBody.psd", "HunkyActor\\HunkBody.psd",
+                                               "SexyBlonde\\GirlBody.psd"};
+// Head poses: front, tilted left, tilted right, thinking.
+constexpr int32_t HeadPoses = 4;
+constexpr int32_t ThinkingHead = 3;
+constexpr const char* HeadFiles[FacedCount][HeadPoses] = {
+    {"Boxer\\Heads\\BoxerHead.psd", "Boxer\\Heads\\LeftHeadTilt.psd", "Boxer\\Heads\\RightHeadTilt.psd",
+     "Boxer\\Heads\\ThinkingHead.psd"},
+    {"Clown\\Heads\\ClownHead.psd", "Clown\\Heads\\LeftHeadTilt.psd", "Clown\\Heads\\RightHeadTilt.psd",
+     "Clown\\Heads\\ThinkingHead.psd"},
+    {"Comedian\\Heads\\ComedianHead.psd", "Comedian\\Heads\\LeftHeadTilt.psd",
+     "Comedian\\Heads\\RightHeadTilt.psd", "Comedian\\Heads\\ThinkingHead.psd"},
+    {"HunkyActor\\Heads\\HunkHead.psd", "HunkyActor\\Heads\\LeftHeadTilt.psd",
+     "HunkyActor\\Heads\\RightHeadTilt.psd", "HunkyActor\\Heads\\ThinkingHead.psd"},
+    {"SexyBlonde\\Heads\\GirlHead.psd", "SexyBlonde\\Heads\\LeftTiltHead.psd",
+     "SexyBlonde\\Heads\\RightTiltHead.psd", "SexyBlonde\\Heads\\ThinkingHead.psd"}};
+// Eye pictures: forward, looking left, looking right, closed. The girl's forward eyes are part of her
+// head, so her set is only the last three; pictures are found through EyePictureIndex.
+constexpr int32_t EyeStates = 4;
+constexpr int32_t ClosedEyes = 3;
+constexpr const char* EyeFiles[FacedCount][EyeStates] = {
+    {"Boxer\\Eyes\\ForwardEyes.psd", "Boxer\\Eyes\\LookingLeft.psd", "Boxer\\Eyes\\LookingRight.psd",
+     "Boxer\\Eyes\\EyeBlink.psd"},
+    {"Clown\\Eyes\\ForwardEyes.psd", "Clown\\Eyes\\LookingLeftEyes.psd", "Clown\\Eyes\\LookingRightEyes.psd",
+     "Clown\\Eyes\\EyeBlink.psd"},
+    {"Comedian\\Eyes\\LookingForward.psd", "Comedian\\Eyes\\LookingLeft.psd",
+     "Comedian\\Eyes\\LookingRight.psd", "Comedian\\Eyes\\EyeBlink.psd"},
+    {"HunkyActor\\Eyes\\ForwardEyes.psd", "HunkyActor\\Eyes\\LookingLeftEyes.psd",
+     "HunkyActor\\Eyes\\LookingRightEyes.psd", "HunkyActor\\Eyes\\EyeBlink.psd"},
+    {"SexyBlonde\\Eyes\\EyesLookingLeft.psd", "SexyBlonde\\Eyes\\EyesLookingRight.psd",
+     "SexyBlonde\\Eyes\\EyesBlink.psd", nullptr}};
+// Mouths: per head pose front, left, right, each closed, open, Ooo, Eee; in the celebrity's folder.
+constexpr int32_t MouthPoses = 3;
+constexpr int32_t MouthShapes = 4;
+constexpr const char* CelebrityFolders[FacedCount] = {"Boxer\\", "Clown\\", "Comedian\\", "HunkyActor\\",
+                                                      "SexyBlonde\\"};
+constexpr const char* MouthFiles[MouthPoses][MouthShapes] = {
+    {"Mouths\\ClosedMouth.psd", "Mouths\\OpenMouth.psd", "Mouths\\OooMouth.psd", "Mouths\\EeeMouth.psd"},
+    {"Mouths\\Left\\LeftClosedMouth.psd", "Mouths\\Left\\LeftOpenMouth.psd", "Mouths\\Left\\LeftOooMouth.psd",
+     "Mouths\\Left\\LeftEeeMouth.psd"},
+    {"Mouths\\Right\\RightClosedMouth.psd", "Mouths\\Right\\RightOpenMouth.psd",
+     "Mouths\\Right\\RightOooMouth.psd", "Mouths\\Right\\RightEeeMouth.psd"}};
+constexpr int32_t MouthPictures = FacedCount * MouthPoses * MouthShapes;
+
+// Face parts on podium 0; podium k moves them right by PodiumShift[k].
+constexpr int32_t PodiumShift[PodiumCount] = {0, 169, 339, 509};
+constexpr Point BodyPositions[CelebrityCount] = {{27, 96}, {41, 135}, {73, 183},
+                                                 {50, 91}, {68, 150}, {90, 115}};
+constexpr Point HeadPositions[FacedCount][HeadPoses] = {{{120, 89}, {120, 90}, {122, 90}, {117, 91}},
+                                                        {{90, 74}, {92, 76}, {91, 74}, {94, 75}},
+                                                        {{82, 117}, {76, 120}, {89, 118}, {81, 118}},
+                                                        {{98, 50}, {94, 50}, {99, 51}, {100, 53}},
+                                                        {{105, 92}, {96, 93}, {110, 92}, {99, 93}}};
+// By eye picture, as the files above.
+constexpr Point EyePositions[FacedCount][EyeStates] = {{{129, 114}, {129, 114}, {129, 113}, {129, 114}},
+                                                       {{130, 116}, {130, 116}, {130, 116}, {130, 116}},
+                                                       {{118, 130}, {118, 130}, {118, 130}, {118, 126}},
+                                                       {{137, 84}, {137, 86}, {137, 83}, {137, 83}},
+                                                       {{122, 137}, {122, 137}, {122, 137}, {0, 0}}};
+constexpr Point MouthPositions[FacedCount][MouthPoses][MouthShapes] = {
+    {{{134, 157}, {135, 160}, {152, 159}, {133, 159}},
+     {{140, 156}, {140, 159}, {155, 160}, {139, 157}},
+     {{134, 159}, {136, 159}, {152, 160}, {135, 157}}},
+    {{{126, 161}, {126, 160}, {133, 163}, {127, 162}},
+     {{130, 162}, {132, 159}, {138, 165}, {132, 162}},
+     {{124, 159}, {124, 161}, {134, 163}, {125, 164}}},
+    {{{124, 189}, {125, 188}, {139, 193}, {126, 190}},
+     {{121, 188}, {122, 189}, {135, 192}, {121, 189}},
+     {{127, 188}, {128, 185}, {142, 191}, {129, 189}}},
+    {{{134, 134}, {132, 133}, {147, 132}, {129, 135}},
+     {{140, 129}, {140, 130}, {157, 130}, {137, 129}},
+     {{130, 136}, {129, 132}, {151, 133}, {124, 135}}},
+    {{{132, 161}, {133, 161}, {135, 160}, {133, 160}},
+     {{130, 160}, {131, 161}, {133, 160}, {131, 160}},
+     {{132, 161}, {132, 161}, {135, 160}, {132, 160}}}};
+constexpr Point PuppetPositions[PuppetPictures] = {{90, 115}, {90, 105}, {82, 115},
+                                                   {94, 108}, {88, 115}, {95, 106}};
+
+// The podiums, left to right.
+constexpr const char* PodiumFiles[2] = {"Podium1and3\\Podium1.psd", "Podium2and4.psd"};
+constexpr const char* LargeLightFiles[2] = {"Podium1and3\\Blink1.psd", "Podium1and3\\Blink2.psd"};
+constexpr const char* SmallLightFiles[2] = {"Podium1and3\\SmallBlink1.psd", "Podium1and3\\SmallBlink2.psd"};
+constexpr const char* RedGlowFile = "Podium1and3\\RedStarGlow.psd";
+constexpr const char* GreenGlowFile = "Podium1and3\\GreenStarGlow.psd";
+constexpr Point PodiumPositions[PodiumCount] = {{63, 244}, {232, 244}, {402, 244}, {572, 244}};
+constexpr Point NamePlatePositions[PodiumCount] = {{111, 248}, {280, 248}, {450, 248}, {620, 248}};
+constexpr int32_t NamePlateWidth = 64;
+constexpr int32_t NamePlateHeight = 18;
+constexpr Point LargeLightPositions[PodiumCount] = {{73, 327}, {242, 327}, {412, 327}, {582, 327}};
+constexpr Point SmallLightPositions[PodiumCount] = {{65, 269}, {234, 269}, {404, 269}, {574, 269}};
+constexpr Point GreenGlowPositions[PodiumCount] = {{87, 253}, {256, 253}, {426, 253}, {596, 253}};
+constexpr Point RedGlowPositions[PodiumCount] = {{184, 253}, {353, 253}, {523, 253}, {693, 253}};
+// Text boxes are left, top, right, bottom.
+constexpr Rect PodiumAnswerBoxes[PodiumCount] = {
+    {82, 280, 203, 315}, {251, 280, 372, 315}, {421, 280, 542, 315}, {591, 280, 712, 315}};
+constexpr Rect QuestionTextBox = {67, 513, 735, 543};
+constexpr Rect AnswerBoxes[AnswerCount] = {
+    {67, 543, 400, 568}, {67, 570, 400, 595}, {402, 543, 735, 568}, {402, 570, 735, 595}};
+constexpr Rect WelcomeTextBox = {67, 520, 735, 595};
+constexpr Rect WinMeterBox = {654, 20, 772, 55};
+constexpr Point QuestionBoxPosition = {37, 513};
+// An answer on a podium narrower than this in the small font is centred; wider ones wrap.
+constexpr int32_t PodiumAnswerCentredWidth = 122;
+
+// ----- Fast Cash -----
+
+constexpr int32_t BigCardCount = 5;
+constexpr int32_t SmallCardCount = 10;
+constexpr int32_t CardPictures = 9;
+constexpr int32_t DealValues[9] = {2, 3, 3, 4, 4, 5, 7, 8, 10};
+constexpr const char* FastCashFolder =
+    "..\\gfx\\SlotGames\\VeravividIzedoZuvAzer\\BonusGame\\HigherLowerBonus\\";
+constexpr const char* FastCashSoundFolder = "..\\Sounds\\SlotGames\\RezuvEzuZedi\\Bonus2\\";
+constexpr const char* BigCardPattern = "BigCard\\BigCard.%d.psd";
+constexpr const char* SmallCardPattern = "SmallCard\\SmallCard.%d.psd";
+constexpr Point BigCardPositions[BigCardCount] = {{-6, 131}, {152, 131}, {310, 131}, {470, 131}, {630, 131}};
+constexpr Point SmallCardPositions[SmallCardCount] = {{12, 272},  {90, 272},  {168, 272}, {246, 272},
+                                                      {323, 272}, {399, 272}, {477, 272}, {555, 272},
+                                                      {633, 272}, {708, 272}};
+// A big card without its picture still answers clicks over its share of the row.
+constexpr int32_t BigCardFallbackWidth = 158;
+constexpr int32_t BigCardFallbackHeight = 141;
+constexpr Point HigherBoxPosition = {242, 360};
+constexpr Point LowerBoxPosition = {408, 360};
+constexpr int32_t CallBoxWidth = 140;
+constexpr int32_t CallBoxHeight = 63;
+constexpr Point DirectionBoxPosition = {34, 455};
 
 } // namespace RezuvEzuZedi

@@ -54,6 +54,9 @@ void VeRiRazovSlotGameClass::InitLayout() {
     lightsPositions[0] = {65, -4};
     lightsPositions[1] = {65, -3};
     snowButtonRect = {712, 2, 52, 52};
+    // The pick board's cells lie on the reel window's cells, two pixels short.
+    for (int32_t cell = 0; cell < BoardCells; ++cell)
+        cellRects[cell] = {cellPositions[cell].x, cellPositions[cell].y, 116, 102};
 }
 
 int32_t VeRiRazovSlotGameClass::InitGame() {
@@ -193,18 +196,6 @@ void VeRiRazovSlotGameClass::ChooseReelStops() {
     forceFeature = 0;
 }
 
-// The features are played by the bonus frame of the machine; until it is in place a triggered
-// feature ends at once and pays nothing.
-void VeRiRazovSlotGameClass::StartInGameBonus() {
-    inGameBonusTriggered = 0;
-    EndSpin();
-}
-void VeRiRazovSlotGameClass::UpdateBonusGame() {}
-void VeRiRazovSlotGameClass::DrawBonusGame() {}
-bool VeRiRazovSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
-    return false;
-}
-
 // ----- Statistics -----
 
 int32_t VeRiRazovSlotGameClass::FeatureGroupOf(int32_t kind) {
@@ -311,6 +302,26 @@ void VeRiRazovSlotGameClass::LoadSounds() {
         MakeIfEmpty(houseLandSamples[i])->OpenStream(folder + HouseLandFiles[i]);
         MakeIfEmpty(reindeerLandSamples[i])->OpenStream(folder + ReindeerLandFiles[i]);
     }
+    MakeIfEmpty(snowTransitionSample)->OpenStream(folder + "HHDSnowTransition.mp3");
+    for (int32_t i = 0; i < 3; ++i) {
+        MakeIfEmpty(elvesTunes[i])->OpenStream(folder + ElvesTuneFiles[i]);
+        MakeIfEmpty(bonusSongs[i])->OpenStream(folder + BonusSongFiles[i]);
+    }
+    const std::string giftFolder = folder + "HHDBonusGame\\GiftInGameBonus\\";
+    for (int32_t i = 0; i < GiftContents; ++i)
+        MakeIfEmpty(giftContentSamples[i])->OpenStream(giftFolder + GiftContentSoundFiles[i]);
+    const std::string houseFolder = folder + "HHDBonusGame\\HouseInGameBonus\\";
+    MakeIfEmpty(checkoffSample)->OpenStream(houseFolder + "HHDCheckoff.mp3");
+    for (int32_t truth = 0; truth < 2; ++truth)
+        for (int32_t i = 0; i < 3; ++i)
+            MakeIfEmpty(naughtyNiceSamples[truth][i])->OpenStream(houseFolder + VerdictSoundFiles[truth][i]);
+    for (int32_t i = 0; i < 3; ++i)
+        MakeIfEmpty(thinkSamples[i])->OpenStream(houseFolder + ThinkSoundFiles[i]);
+    // Made anew for each name, as it is revealed.
+    MakeIfEmpty(reindeerNameSample);
+    MakeIfEmpty(glimmerSample)->OpenStream(folder + "HHDBonusGame\\ReindeerInGameBonus\\HHDGlimmer.mp3");
+    MakeIfEmpty(elfBlinkSample)->OpenStream(folder + "HHDElfBlink.mp3");
+    MakeIfEmpty(elfCheerSample)->OpenStream(folder + "HHDBonusGame\\HHDElfCheer.mp3");
 }
 
 void VeRiRazovSlotGameClass::UnloadSounds() {
@@ -318,4 +329,13 @@ void VeRiRazovSlotGameClass::UnloadSounds() {
     for (auto* group : {&giftLandSamples, &houseLandSamples, &reindeerLandSamples})
         for (Owned<ZandorSample>& sample : *group)
             sample.reset();
+    for (auto* group :
+         {&elvesTunes, &bonusSongs, &thinkSamples, &naughtyNiceSamples[0], &naughtyNiceSamples[1]})
+        for (Owned<ZandorSample>& sample : *group)
+            sample.reset();
+    for (Owned<ZandorSample>& sample : giftContentSamples)
+        sample.reset();
+    for (Owned<ZandorSample>* sample : {&snowTransitionSample, &checkoffSample, &reindeerNameSample,
+                                        &glimmerSample, &elfBlinkSample, &elfCheerSample})
+        sample->reset();
 }

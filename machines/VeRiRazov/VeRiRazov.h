@@ -110,6 +110,7 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
     void DrawReelFrame() override;
+    void DrawReelFaded(int32_t index, int32_t msSinceFadeBegan) override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
@@ -183,7 +184,128 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSurface> elfCardPicture;
     Owned<ZandorSurface> multiplierPictures[3];
 
+    // ----- The pick-bonus frame (VeRiRazovBonus.cpp) -----
+    void LoadBonusGraphics();
+    void UnloadBonusGraphics();
+    void DrawSnowReel(int32_t reel, uint32_t ms);
+    void DrawBonusTexts();
+    void DrawBoardCell(int32_t cell);
+    void ResolvePick();
+    // The kind's state that waits for the first click.
+    static int32_t IntroStateOf(int32_t kind);
+
+    int32_t picksRemaining = 0;
+    HitRect cellRects[VeRiRazov::BoardCells];
+    float transitionFrame = 0.0f;
+    uint32_t transitionStartTime = 0;
+    Owned<ZandorSurface> snowReelFrames[VeRiRazov::SnowReelFrameCount];
+    Owned<ZandorSurface> digitPictures[10];
+    Owned<ZandorSurface> reindeerInstructionPictures[3];
+    Owned<ZandorSurface> giftInstructionPictures[3];
+    Owned<ZandorSurface> houseInstructionPicture;
+    Owned<ZandorSample> bonusSongs[3];
+    Owned<ZandorSample> snowTransitionSample;
+
+    // ----- Reindeer bonus (VeRiRazovReindeer.cpp) -----
+    void SetUpReindeer();
+    int32_t reindeerIdentity[VeRiRazov::BoardCells] = {};
+    int32_t reindeerPrize[VeRiRazov::BoardCells] = {};
+    uint8_t reindeerPicked[VeRiRazov::BoardCells] = {};
+    int32_t selectedReindeer = -1;
+    int32_t doubledReindeer = -1;
+    uint8_t doubleNextPick = 0;
+    int32_t revealFrame = 0;
+    uint32_t revealTime = 0;
+    Owned<ZandorSurface> reindeerSelectPicture;
+    Owned<ZandorSurface> wrongReindeerFrames[2];
+    Owned<ZandorSurface> correctReindeerFrames[2];
+    Owned<ZandorSurface> glimmerFrames[VeRiRazov::GlimmerFrameCount];
+    Owned<ZandorSurface> reindeerNamePictures[VeRiRazov::BoardCells];
+    Owned<ZandorSurface> twoXPlusOnePickPicture;
+    Owned<ZandorSurface> twoXSmallPicture;
+    Owned<ZandorSurface> onePickPicture; // loaded, never shown
+    Owned<ZandorSample> reindeerNameSample;
+    Owned<ZandorSample> glimmerSample;
+
+    // ----- Gift bonus (VeRiRazovGift.cpp) -----
+    void SetUpGift();
+    void DrawGiftReveal();
+    int32_t giftBoxKind[VeRiRazov::BoardCells] = {};
+    int32_t giftContent[VeRiRazov::BoardCells] = {};
+    int32_t giftValue[VeRiRazov::BoardCells] = {};
+    uint8_t giftPicked[VeRiRazov::BoardCells] = {};
+    int32_t selectedGift = -1;
+    uint32_t giftRevealTime = 0;
+    Owned<ZandorSurface> giftBoxPictures[VeRiRazov::GiftWrappings][2];
+    Owned<ZandorSurface> giftContentPictures[VeRiRazov::GiftContents];
+    Owned<ZandorSample> giftContentSamples[VeRiRazov::GiftContents];
+
+    // ----- House bonus (VeRiRazovHouse.cpp) -----
+    void SetUpHouse();
+    int32_t houseKind[VeRiRazov::BoardCells] = {};
+    int32_t houseIsNice[VeRiRazov::BoardCells] = {};
+    int32_t houseWrongValue[VeRiRazov::BoardCells] = {};
+    int32_t houseRightValue[VeRiRazov::BoardCells] = {};
+    uint8_t housePicked[VeRiRazov::BoardCells] = {};
+    uint8_t houseGuessedRight[VeRiRazov::BoardCells] = {};
+    int32_t selectedHouse = -1;
+    int32_t houseChoice = -1;
+    uint8_t naughtyLit = 0;
+    int32_t houseFrame = 0;
+    uint32_t houseFrameTime = 0;
+    int32_t checkFrame = 0;
+    uint32_t checkFrameTime = 0;
+    Owned<ZandorSurface> houseFrames[VeRiRazov::HouseKinds][VeRiRazov::HouseFrameCount];
+    Owned<ZandorSurface> houseMouseOverPictures[VeRiRazov::HouseKinds];
+    Owned<ZandorSurface> chooseOnePicture;
+    Owned<ZandorSurface> naughtyBlinkPicture;
+    Owned<ZandorSurface> niceBlinkPicture;
+    Owned<ZandorSurface> naughtyCheckFrames[VeRiRazov::CheckFrameCount];
+    Owned<ZandorSurface> niceCheckFrames[VeRiRazov::CheckFrameCount];
+    Owned<ZandorSample> thinkSamples[3];
+    Owned<ZandorSample> checkoffSample;
+    Owned<ZandorSample> naughtyNiceSamples[2][3];
+
+    // ----- Elf bonus (VeRiRazovElf.cpp) -----
+    void StartElfBonus();
+    void UpdateElfBonus();
+    void UpdateChorusLine();
+    void DrawElfBonus();
+    void DrawChorusLine(uint32_t ms);
+    // The first row of reel 1 that shows the Elf (the top row when none does).
+    int32_t ElfRow() const;
+    uint8_t elfResultPhase = 0;
+    // Kept in floating point so that the line moves at its speed whatever the frame rate.
+    float chorusX = 0.0f;
+    int32_t chorusTarget = 0;
+    int32_t chorusSpeed = 4;
+    int32_t chorusReturning = 0;
+    uint32_t chorusMoveTime = 0;
+    uint8_t chorusCheered = 0;
+    uint8_t elfCardShown = 0;
+    int32_t elfMultiplier = 2;
+    int32_t elfAward = 0;
+    Owned<ZandorSample> elfBlinkSample;
+    Owned<ZandorSample> elvesTunes[3];
+    Owned<ZandorSample> elfCheerSample;
+
   private:
+    void StartPickBonus();
+    void StartSnowOut();
+    void PayPickBonus();
+    int32_t CellAt(int32_t x, int32_t y) const;
+    int32_t CellUnderMouse() const;
+    void DrawValueInCell(int32_t cell, int32_t value, int32_t y);
+    int32_t DigitsTop(int32_t cell) const;
+    bool HandleReindeerClick(int32_t x, int32_t y);
+    bool HandleGiftClick(int32_t x, int32_t y);
+    bool HandleHouseClick(int32_t x, int32_t y);
+    void UpdateReindeerReveal();
+    void UpdateGift();
+    void UpdateHouse();
+    void DrawReindeerCell(int32_t cell);
+    void DrawGiftCell(int32_t cell);
+    void DrawHouseCell(int32_t cell);
     void MarkCellsShowing(int32_t symbol);
     int32_t CountInWindow(int32_t symbol) const;
     void DrawFeatureBoxes(int32_t firstSymbol);

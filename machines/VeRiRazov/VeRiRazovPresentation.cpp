@@ -119,18 +119,18 @@ void VeRiRazovSlotGameClass::LoadGraphics() {
         for (int32_t frame = 0; frame < ElfFrameCount; ++frame)
             elfFrames[frame]->LoadFromFolder(Numbered(ElfFramePattern, frame), false);
         logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        // The bonus pictures of steps 50 to 95 come with the bonus frame.
-        loadProgress = 100;
+        loadProgress = 50;
         break;
     default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
+        // Steps 50 to 95: the pictures of the pick bonuses.
+        LoadBonusGraphics();
         break;
     }
 }
 
 void VeRiRazovSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();

@@ -204,6 +204,74 @@ constexpr const char* JingleFiles[8] = {
 constexpr const char* ReelStopFile = "..\\Sounds\\SlotGames\\VeRiRazov\\HHDReelStop.mp3";
 constexpr const char* ReelStopPattern = "..\\Sounds\\SlotGames\\VeRiRazov\\HHDReelStop%d.mp3";
 
+// ----- The features -----
+constexpr int32_t BoardCells = 15;
+
+// Reindeer prizes by identity, times the total bet; identity 14 (Glimmer) wins nothing but a pick.
+constexpr int32_t ReindeerPrizeTable[BoardCells] = {15, 12, 10, 9, 8, 7, 6, 5, 1, 1, 1, 1, 1, 1, 0};
+constexpr int32_t Glimmer = 14;
+constexpr const char* ReindeerSoundNames[BoardCells] = {
+    "HHDDasher.mp3", "HHDDancer.mp3", "HHDPrancer.mp3",   "HHDVixen.mp3", "HHDComet.mp3",
+    "HHDCupid.mp3",  "HHDDonner.mp3", "HHDBlitzen.mp3",   "HHDArrow.mp3", "HHDBoomer.mp3",
+    "HHDCarl.mp3",   "HHDChuck.mp3",  "HHDSparkplug.mp3", "HHDZippy.mp3", "HHDGlimmer.mp3",
+};
+constexpr const char* ReindeerNameFiles[BoardCells] = {
+    "ReindeerNames\\Dasher.psd",    "ReindeerNames\\Dancer.psd",  "ReindeerNames\\Prancer.psd",
+    "ReindeerNames\\Vixen.psd",     "ReindeerNames\\Comet.psd",   "ReindeerNames\\Cupid.psd",
+    "ReindeerNames\\Donner.psd",    "ReindeerNames\\Blitzen.psd", "ReindeerNames\\Arrow.psd",
+    "ReindeerNames\\Boomer.psd",    "ReindeerNames\\Carl.psd",    "ReindeerNames\\Chuck.psd",
+    "ReindeerNames\\Sparkplug.psd", "ReindeerNames\\Zippy.psd",   "ReindeerNames\\Glimmer.psd",
+};
+constexpr const char* ReindeerSoundFolder =
+    "..\\Sounds\\SlotGames\\VeRiRazov\\HHDBonusGame\\ReindeerInGameBonus\\%s";
+constexpr int32_t GlimmerFrameCount = 21;
+
+// The Gift bonus: the wrappings (normal, selected) and the contents with their sounds; content 0 is
+// the coal.
+constexpr int32_t GiftWrappings = 5;
+constexpr int32_t GiftContents = 6;
+constexpr const char* GiftBoxFiles[GiftWrappings][2] = {
+    {"Gifts\\GiftOne\\GiftOne.psd", "Gifts\\GiftOne\\GiftOneSelect.psd"},
+    {"Gifts\\GiftTwo\\GiftTwo.psd", "Gifts\\GiftTwo\\GiftTwoSelect.psd"},
+    {"Gifts\\GiftThree\\GiftThree.psd", "Gifts\\GiftThree\\GiftThreeSelect.psd"},
+    {"Gifts\\GiftFour\\GiftFour.psd", "Gifts\\GiftFour\\GiftFourSelect.psd"},
+    {"Gifts\\GiftFive\\GiftFive.psd", "Gifts\\GiftFive\\GiftFiveSelect.psd"},
+};
+constexpr const char* GiftContentFiles[GiftContents] = {"Coal.psd",         "Doll.psd",    "Drum.psd",
+                                                        "JackInTheBox.psd", "Plushie.psd", "Train.psd"};
+constexpr const char* GiftContentSoundFiles[GiftContents] = {
+    "HHDCoal.mp3", "HHDDoll.mp3", "HHDDrum.mp3", "HHDJackInBox.mp3", "HHDBear.mp3", "HHDWhistle.mp3"};
+
+// The House bonus: four looks of 31 frames, where each look's mouse-over picture sits on its cell,
+// and the check-off frames.
+constexpr int32_t HouseKinds = 4;
+constexpr int32_t HouseFrameCount = 31;
+constexpr int32_t CheckFrameCount = 31;
+constexpr int32_t houseMouseOverOffsets[HouseKinds][2] = {{7, -2}, {4, 4}, {4, -1}, {8, 2}};
+constexpr const char* ThinkSoundFiles[3] = {"HHDThink.mp3", "HHDThink2.mp3", "HHDThink3.mp3"};
+// By the house's truth: naughty (0), nice (1).
+constexpr const char* VerdictSoundFiles[2][3] = {{"HHDNaughty.mp3", "HHDNaughty2.mp3", "HHDNaughty3.mp3"},
+                                                 {"HHDNice.mp3", "HHDNice2.mp3", "HHDNice3.mp3"}};
+
+// The Elf bonus: where the chorus line turns and the award by outcome (times the total bet), and the
+// card's offset for each chorus frame.
+constexpr int32_t ElfStopTable[ReelCount] = {-489, -360, -231, -102, 27};
+constexpr int32_t ElfAwardTable[ReelCount] = {3, 5, 7, 9, 11};
+constexpr int32_t chorusOffsets[ChorusFrameCount][2] = {
+    {0, 0},  {0, -1},  {-1, -2}, {0, -3},  {0, -4},  {1, -5},  {0, -4}, {0, -3}, {-1, -2}, {0, -1},  {-1, -3},
+    {0, -2}, {0, -3},  {1, -4},  {-1, -5}, {-2, -5}, {0, -4},  {0, -3}, {0, -2}, {0, -2},  {0, -1},  {0, -2},
+    {0, -3}, {-1, -4}, {-1, -4}, {-1, -3}, {0, -1},  {0, 0},   {0, -1}, {0, 0},  {0, -1},  {-1, -2}, {-1, -3},
+    {0, -4}, {2, -5},  {1, -4},  {0, -3},  {-1, -2}, {-1, -2}, {0, -2}, {0, -2},
+};
+constexpr const char* ElvesTuneFiles[3] = {"HHDBonusGame\\HHDElves1.mp3", "HHDBonusGame\\HHDElves2.mp3",
+                                           "HHDBonusGame\\HHDElves3.mp3"};
+
+// The pick frame: the snow transition's frames, the board's digits, the songs by kind.
+constexpr int32_t SnowReelFrameCount = 61;
+constexpr const char* BonusGfxFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\";
+constexpr const char* BonusSongFiles[3] = {"HHDBonusGame\\HHDReindeerSong.mp3",
+                                           "HHDBonusGame\\HHDGiftSong.mp3", "HHDBonusGame\\HHDHouseSong.mp3"};
+
 constexpr const char* MarqueeTexts[2] = {"YOU BETTER BE GOOD!", "NAUGHTY OR NICE?"};
 
 } // namespace VeRiRazov

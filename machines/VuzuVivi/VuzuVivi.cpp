@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -104,14 +105,6 @@ void VuzuViviSlotGameClass::PayScatters() {
     PayScattersSymbol10();
 }
 
-// The coffee bonus is not playable yet: nothing sets its trigger.
-void VuzuViviSlotGameClass::StartBonusGame() {}
-void VuzuViviSlotGameClass::DrawBonusGame() {}
-void VuzuViviSlotGameClass::UpdateBonusGame() {}
-bool VuzuViviSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
-    return IgnoreBonusClick(x, y);
-}
-
 bool VuzuViviSlotGameClass::ShowsInfoPanel() {
     // The panel stays during the bonus game too.
     return !IsPayTableShown();
@@ -138,7 +131,28 @@ int32_t VuzuViviSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t l
     return EvaluatePaylineRun(symbols, line, LineRule);
 }
 
-void VuzuViviSlotGameClass::CheckBonusTrigger() {}
+void VuzuViviSlotGameClass::CheckBonusTrigger() {
+    // Only a total bet of exactly 100 plays the coffee pick; the Bonus still sounds at any other bet.
+    if (totalBet != BonusTotalBet) return;
+    constexpr int32_t TriggerReels = 3;
+    for (int32_t reel = 0; reel < TriggerReels; ++reel)
+        if (std::find(std::begin(reelWindow[reel]), std::end(reelWindow[reel]), Bonus) ==
+            std::end(reelWindow[reel]))
+            return;
+    bonusTriggered = 1;
+    for (int32_t reel = 0; reel < TriggerReels; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+}
+
+void VuzuViviSlotGameClass::EndSpin() {
+    // A bonus spin's reels have stopped: its results are the bonus game's, not the triggering spin's.
+    if ((bonusTriggered || inGameBonusTriggered || freeSpinsTriggered) && IsInBonusState()) {
+        EndBonusSpin();
+        return;
+    }
+    FiveReelSlotGameClass::EndSpin();
+}
 
 void VuzuViviSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
     if (reel < 0 || reel >= 3) return;
@@ -244,13 +258,14 @@ void VuzuViviSlotGameClass::LoadGraphics() {
         loadProgress = 50;
         break;
     default:
-        loadProgress = 100;
+        LoadBonusGraphicsStep();
         break;
     }
 }
 
 void VuzuViviSlotGameClass::UnloadGraphics() {
     UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
     logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
@@ -274,5 +289,5 @@ void VuzuViviSlotGameClass::DrawBonusTrigger() {
 
 void VuzuViviSlotGameClass::DrawLogo() {
     // The logo never steps by time: frame 2 belongs to the bonus game.
-    logoAnimation.DrawFrame(LogoPosition.x, LogoPosition.y, bonusGameRunning ? 1 : 0);
+    logoAnimation.DrawFrame(LogoPosition.x, LogoPosition.y, IsInBonusState() ? 1 : 0);
 }

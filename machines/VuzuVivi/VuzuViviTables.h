@@ -6,6 +6,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
+#include "media/Rect.h"
 
 namespace VuzuVivi {
 
@@ -80,6 +81,9 @@ constexpr int32_t BonusStrips[ReelCount][StripLength] = {
     {5, 3, 2, 1, 7, 1, 2, 1, 7, 3, 2, 7, 1, 7, 2, 3, 1, 5, 2, 3, 7, 5, 7, 2, 1, 3, 6, 2, 2, 1, 7, 3,
      2, 5, 7, 3, 7, 2, 3, 6, 5, 2, 1, 5, 3, 2, 5, 5, 1, 7, 5, 7, 6, 3, 5, 1, 3, 5, 2, 1, 3, 7, 5, 1},
 };
+
+// The only total bet at which the Bonus on reels 1 to 3 starts the coffee pick.
+constexpr int32_t BonusTotalBet = 100;
 
 // Developer stops: the Bonus on the bottom row of reels 1 to 3 in both base sets.
 constexpr int32_t ForcedBonusStop = 3;
@@ -163,5 +167,46 @@ constexpr const char* MarqueeTexts[3] = {"DE-CASH-INATED!!!!", "BREW UP SOME WIN
 constexpr const char* BonusPanelLabels[5] = {
     "Number of Bonus Rounds:", "Average Bonus Win:", "Largest Bonus Win:", "Total Bonus Winnings:",
     "Largest Number Of Bonus Spins:"};
+
+// ----- The coffee pick and its bonus spins -----
+
+constexpr int32_t CupCount = 5;
+// Hit boxes of the five cups, left to right (edges inside).
+constexpr HitRect CupRects[CupCount] = {{98, 117, 116, 104},
+                                        {220, 117, 116, 104},
+                                        {341, 117, 116, 104},
+                                        {462, 117, 116, 104},
+                                        {584, 117, 116, 104}};
+// The coffee each cup stands for, and the picture of that pick.
+constexpr int32_t CupCoffees[CupCount] = {5, 3, 1, 2, 7};
+constexpr const char* PickFiles[CupCount] = {"IcedPickBDK.psd", "EspressoPickBDK.psd", "CappiPickBDK.psd",
+                                             "CoffeePickBDK.psd", "MochaPickBDK.psd"};
+// The values the cups hide, one each, dealt afresh for every bonus game by this many swaps.
+constexpr int32_t CupValues[CupCount] = {10, 20, 30, 40, 50};
+constexpr int32_t CupSwaps = 100;
+
+// Spins still to play after the first one of a bonus game.
+constexpr int32_t BonusSpinsLeftAtStart = 2;
+// The multiplier a bonus spin reaches by its number: from the 5th spin 2X, ..., from the 30th 7X, and 10X
+// after the 34th.
+struct MultiplierStep {
+    int32_t spin;
+    int32_t multiplier;
+};
+constexpr MultiplierStep MultiplierSchedule[] = {{5, 2},  {10, 3}, {15, 4}, {20, 5},
+                                                 {25, 6}, {30, 7}, {35, 10}};
+
+constexpr const char* BonusFolder = "..\\Gfx\\SlotGames\\VuzuVivi\\BonusGame\\";
+constexpr const char* BonusBackgroundFile = "BonusBackground.psd";
+constexpr const char* GreyedCupPattern = "Greyed%d.psd";
+constexpr const char* MouseOverCupFile = "PickACoffeeMO.psd";
+// Multiplier pictures of 2X to 7X, then 10X.
+constexpr const char* MultiplierFiles[7] = {"Numbers\\2X.psd", "Numbers\\3X.psd", "Numbers\\4X.psd",
+                                            "Numbers\\5X.psd", "Numbers\\6X.psd", "Numbers\\7X.psd",
+                                            "Numbers\\10X.psd"};
+constexpr const char* ValuePattern = "Numbers\\%d.psd";
+constexpr const char* GreyValuePattern = "Numbers\\Grey%d.psd";
+constexpr const char* ScatterBoxPattern = "ScatterBoxAnim\\ScatterBox%d.psd";
+constexpr const char* BonusBoxPattern = "BonusBoxAnim\\BonusBox%d.psd";
 
 } // namespace VuzuVivi

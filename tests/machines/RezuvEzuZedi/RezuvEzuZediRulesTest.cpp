@@ -264,4 +264,88 @@ TEST_F(RezuvEzuZediRules, ForcedOutcomesAlternateAndStartNothing) {
     EXPECT_EQ(machine.forcedOutcome, 0);
 }
 
+// The developer's sets leave the other reels to chance. Neither forces a bonus game; in RealWorld
+// neither can start one at all, while in DreamWorld set 1 leaves a Bonus symbol on reel 3, so reels 4
+// and 5 may still start the survey by chance (never Fast Cash).
+TEST_F(RezuvEzuZediRules, ForcedSetsStartNoBonusGame) {
+    for (uint8_t dreamWorld : {0, 1})
+        for (int32_t set = 0; set < 2; ++set)
+            for (int32_t free = 0; free < StripLength; ++free) {
+                TestRezuvEzuZedi machine(nullptr, 0);
+                machine.balanceMode = dreamWorld;
+                machine.InitReelStrips();
+                machine.SetBet(9, 1);
+                int32_t stops[ReelCount];
+                for (int32_t reel = 0; reel < ReelCount; ++reel) {
+                    const int32_t forced = RezuvEzuZedi::ForcedStops[set][reel];
+                    stops[reel] = forced >= 0 ? forced : (free + 7 * reel) % StripLength;
+                }
+                machine.ShowStops(stops);
+                machine.Evaluate();
+                const bool chance = dreamWorld == 1 && set == 1;
+                if (machine.bonusTriggered) {
+                    ASSERT_TRUE(chance) << "mode " << int{dreamWorld} << " set " << set << " free " << free;
+                    ASSERT_EQ(machine.bonusChoice, 1);
+                }
+            }
+}
+
+// Windows that start a bonus game, worked out by hand from the strips: the game chosen, the trigger
+// cells marked and the spin's own wins, which stay to be paid with the award.
+TEST_F(RezuvEzuZediRules, TriggerWindowsChooseTheirGame) {
+    const struct {
+        const char* name;
+        uint8_t dreamWorld;
+        int32_t stops[ReelCount];
+        int32_t choice;
+        int32_t markedReels[2]; // the first and last reel with trigger cells
+        int32_t triggerSymbol;
+        int32_t spinWin;
+    } spins[] = {
+        // Fast Cash on the bottom row of reels 1 to 3; Boxer x3 on line 6.
+        {"RealWorld Fast Cash", 0, {3, 3, 8, 20, 20}, 0, {0, 2}, 11, 40},
+        // Bonus on the bottom row of reels 3 to 5; Comedian x3 on line 6.
+        {"RealWorld Celebrity", 0, {20, 20, 3, 3, 3}, 1, {2, 4}, 10, 30},
+        // Comedian x3 on line 1.
+        {"DreamWorld Fast Cash", 1, {3, 3, 3, 20, 20}, 0, {0, 2}, 11, 30},
+        {"DreamWorld Celebrity", 1, {20, 20, 8, 3, 3}, 1, {2, 4}, 10, 0},
+    };
+    for (const auto& spin : spins) {
+        TestRezuvEzuZedi machine(nullptr, 0);
+        machine.balanceMode = spin.dreamWorld;
+        machine.InitReelStrips();
+        machine.SetBet(9, 1);
+        machine.bonusChoice = 1 - spin.choice;
+        machine.ShowStops(spin.stops);
+        machine.Evaluate();
+        EXPECT_EQ(machine.bonusTriggered, 1) << spin.name;
+        EXPECT_EQ(machine.bonusChoice, spin.choice) << spin.name;
+        EXPECT_EQ(machine.spinWin, spin.spinWin) << spin.name;
+        for (int32_t reel = spin.markedReels[0]; reel <= spin.markedReels[1]; ++reel) {
+            EXPECT_EQ(machine.reelWindow[reel][2], spin.triggerSymbol) << spin.name << " reel " << reel + 1;
+            EXPECT_EQ(machine.winCells[reel][2], 1) << spin.name << " reel " << reel + 1;
+        }
+    }
+}
+
+TEST_F(RezuvEzuZediRules, TriggerSymbolsOnOtherReelsStartNothing) {
+    using M = Machine;
+    const struct {
+        const char* name;
+        int32_t window[ReelCount][RowCount];
+    } windows[] = {
+        {"Bonus on reels 1 to 3", {{1, 10, 2}, {3, 4, 10}, {10, 5, 6}, {1, 2, 3}, {4, 5, 6}}},
+        {"Fast Cash on reels 3 to 5", {{1, 2, 3}, {4, 5, 6}, {11, 1, 2}, {3, 11, 4}, {5, 6, 11}}},
+        {"Fast Cash missing on reel 2", {{11, 2, 3}, {4, 5, 6}, {1, 11, 2}, {3, 2, 4}, {5, 6, 1}}},
+        {"Bonus missing on reel 4", {{1, 2, 3}, {4, 5, 6}, {10, 1, 2}, {3, M::Wild, 4}, {5, 6, 10}}},
+    };
+    for (const auto& w : windows) {
+        TestRezuvEzuZedi machine(nullptr, 0);
+        machine.SetBet(9, 1);
+        machine.SetWindow(w.window);
+        machine.Evaluate();
+        EXPECT_EQ(machine.bonusTriggered, 0) << w.name;
+    }
+}
+
 } // namespace

@@ -1,5 +1,5 @@
 // What "Ve Ri Razov" loads, draws and plays: the load steps, the lights, the Elf's blink in the win
-// display, the landing, reel-stop and win sounds, the jingles, a triggered feature that ends at once,
+// display, the landing, reel-stop and win sounds, the jingles, a triggered feature played through,
 // and the four feature groups of its statistics.
 #include <algorithm>
 #include <array>
@@ -38,7 +38,11 @@ TEST_F(VeRiRazovPresentation, LoadsInItsStepsAndUnloadsEverything) {
         steps.push_back(machine.loadProgress);
         machine.LoadGraphics();
     }
-    EXPECT_EQ(steps, (std::vector<int32_t>{0, 5, 10, 20, 25, 30, 35, 40, 42, 43, 45}));
+    EXPECT_EQ(steps, (std::vector<int32_t>{0,  5,  10, 20, 25, 30, 35, 40, 42, 43, 45,
+                                           50, 55, 60, 65, 70, 75, 80, 85, 90, 95}));
+    EXPECT_NE(machine.snowReelFrames[60].get(), nullptr);
+    EXPECT_NE(machine.houseFrames[3][30].get(), nullptr);
+    EXPECT_NE(machine.twoXSmallPicture.get(), nullptr);
     EXPECT_NE(machine.symbolPictures[13].get(), nullptr);
     EXPECT_EQ(machine.symbolPictures[14].get(), nullptr);
     EXPECT_NE(machine.paylinePictures[8].get(), nullptr);
@@ -59,6 +63,10 @@ TEST_F(VeRiRazovPresentation, LoadsInItsStepsAndUnloadsEverything) {
     EXPECT_EQ(machine.snowButtonPictures[0][0].get(), nullptr);
     EXPECT_EQ(machine.snowflakePictures[0].get(), nullptr);
     EXPECT_EQ(machine.symbolAnimations[7].GetFrameCount(), 0);
+    EXPECT_EQ(machine.snowReelFrames[0].get(), nullptr);
+    EXPECT_EQ(machine.giftBoxPictures[4][1].get(), nullptr);
+    EXPECT_EQ(machine.niceCheckFrames[30].get(), nullptr);
+    EXPECT_EQ(machine.digitPictures[9].get(), nullptr);
 }
 
 TEST_F(VeRiRazovPresentation, TheLightsAlternateEvery750Ms) {
@@ -300,10 +308,12 @@ TEST_F(VeRiRazovPresentation, JinglesByKind) {
 
 // ----- A triggered feature, and the statistics -----
 
-// Until the bonus frame plays them, the features end at once: the spin goes on to its wins.
-TEST_F(VeRiRazovPresentation, ATriggeredFeatureNeverHoldsTheSpin) {
+// A triggered pick bonus holds the spin until it is played: clicks on the cells' middles (on a
+// house, its nice button) play it through to the spin's wins, paid on the bonus line.
+TEST_F(VeRiRazovPresentation, ATriggeredFeaturePlaysThroughToTheWins) {
     const std::pair<int32_t, std::array<int32_t, ReelCount>> spins[] = {{M::ReindeerBonus, {8, 8, 8, 8, 8}},
-                                                                        {M::GiftBonus, {3, 3, 3, 0, 0}}};
+                                                                        {M::GiftBonus, {3, 3, 3, 0, 0}},
+                                                                        {M::HouseBonus, {12, 0, 12, 0, 12}}};
     for (const auto& [kind, stops] : spins) {
         TestVeRiRazov machine(nullptr, 0);
         machine.creditMeter = 1000;
@@ -311,15 +321,24 @@ TEST_F(VeRiRazovPresentation, ATriggeredFeatureNeverHoldsTheSpin) {
         machine.scriptedStops = {stops};
         machine.Spin();
         uint32_t waited = 0;
-        while (machine.spinState != SpinState::ShowWins && waited < 30000) {
+        int32_t click = 0;
+        bool played = false;
+        while (machine.spinState != SpinState::ShowWins && waited < 120000) {
             Frame(16);
             waited += 16;
             machine.Draw(0);
+            played = played || machine.IsInBonusState();
+            if (machine.IsInBonusState() && waited % 320 == 0) {
+                const HitRect& cell = machine.cellRects[click++ % 15];
+                machine.HandleBonusGameClick(cell.x + 58, cell.y + 52);
+            }
         }
+        EXPECT_TRUE(played) << kind;
         EXPECT_EQ(machine.spinState, SpinState::ShowWins) << kind;
         EXPECT_EQ(machine.bonusKind, kind);
         EXPECT_EQ(machine.inGameBonusTriggered, 0);
-        EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], 0);
+        EXPECT_GT(machine.lineWins[machine.bonusLineIndex], 0) << kind;
+        EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], machine.bonusAward);
     }
 }
 

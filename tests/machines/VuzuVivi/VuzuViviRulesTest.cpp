@@ -5,42 +5,12 @@
 #include <tuple>
 
 #include "engine/FiveReelStatistics.h"
-#include "machines/VuzuVivi/VuzuVivi.h"
-#include "tests/support/MachineDriver.h"
+#include "tests/machines/VuzuVivi/VuzuViviFixture.h"
 
 namespace {
 
 using M = VuzuViviSlotGameClass;
-
-class TestVuzuVivi : public DrivenMachine<VuzuViviSlotGameClass> {
-  public:
-    using DrivenMachine::DrivenMachine;
-    using VuzuViviSlotGameClass::CurrentSessionBlock;
-
-    void ClearWins() {
-        spinWin = 0;
-        wildInWin = 0;
-        scatterPaid = 0;
-        std::fill(std::begin(lineWins), std::end(lineWins), 0);
-        std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
-        for (auto& reel : winCells)
-            std::fill(std::begin(reel), std::end(reel), 0);
-    }
-};
-
-class VuzuViviRules : public MachineTest {
-  protected:
-    void PlaySpin(TestVuzuVivi& machine, const std::array<int32_t, ReelCount>& stops) {
-        machine.scriptedStops.push_back(stops);
-        machine.ClearSpinResults();
-        machine.Spin();
-        for (int frame = 0; frame < 5000 && machine.spinState != SpinState::ShowWins; ++frame) {
-            Frame(10);
-            machine.Draw(0);
-        }
-        ASSERT_EQ(machine.spinState, SpinState::ShowWins);
-    }
-};
+using VuzuViviRules = VuzuViviTest;
 
 constexpr int32_t W = M::Wild;
 
@@ -163,7 +133,8 @@ TEST_F(VuzuViviRules, GoldenSpinsOnEachBaseSet) {
         machine.InitReelStrips();
         machine.creditMeter = 1000;
         machine.SetBet(3, 1);
-        PlaySpin(machine, c.stops);
+        PlaySpin(machine, &c.stops);
+        ASSERT_EQ(machine.spinState, SpinState::ShowWins);
         EXPECT_EQ(machine.lastWin, c.win);
         EXPECT_EQ(machine.bonusTriggered, 0);
     }
