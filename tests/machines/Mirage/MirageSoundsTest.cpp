@@ -23,9 +23,9 @@ class LoadedMachine {
     TestMirage machine{nullptr, 0};
 };
 
-using Sounds = MirageTest;
+using MirageSounds = MirageTest;
 
-TEST_F(Sounds, CountUpLoopStoppedAtOneSecondGivesTheStingerAtThreeWholeLoops) {
+TEST_F(MirageSounds, CountUpLoopStoppedAtOneSecondGivesTheStingerAtThreeWholeLoops) {
     LoadedMachine loaded(*this);
     TestMirage& machine = loaded.machine;
     ASSERT_NE(machine.countUpLoopSample, nullptr);
@@ -52,7 +52,7 @@ TEST_F(Sounds, CountUpLoopStoppedAtOneSecondGivesTheStingerAtThreeWholeLoops) {
     EXPECT_FALSE(machine.UsesCountUpLoopSound());
 }
 
-TEST_F(Sounds, ReelStopSampleIsDrawnAnewBeforeEveryStop) {
+TEST_F(MirageSounds, ReelStopSampleIsDrawnAnewBeforeEveryStop) {
     LoadedMachine loaded(*this);
     for (uint32_t number : {1u, 2u, 3u}) {
         SeedSoNextDrawsAre({[number](uint32_t draw) { return draw % 3 + 1 == number; }});
@@ -62,7 +62,7 @@ TEST_F(Sounds, ReelStopSampleIsDrawnAnewBeforeEveryStop) {
     }
 }
 
-TEST_F(Sounds, WinSoundOfTheBestLineOrTheScatter) {
+TEST_F(MirageSounds, WinSoundOfTheBestLineOrTheScatter) {
     LoadedMachine loaded(*this);
     TestMirage& machine = loaded.machine;
     struct Case {
@@ -113,7 +113,7 @@ TEST_F(Sounds, WinSoundOfTheBestLineOrTheScatter) {
     EXPECT_EQ(machine.wildInWin, 0);
 }
 
-TEST_F(Sounds, AnticipationOfTheBonusOnReelsOneThreeAndFive) {
+TEST_F(MirageSounds, AnticipationOfTheBonusOnReelsOneThreeAndFive) {
     LoadedMachine loaded(*this);
     TestMirage& machine = loaded.machine;
     machine.SetWindow({{9, 1, 2}, {9, 4, 5}, {6, 9, 7}, {1, 2, 3}, {4, 5, 9}});
