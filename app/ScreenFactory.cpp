@@ -27,6 +27,7 @@
 #include "machines/Fireworks/Fireworks.h"
 #include "machines/GoingOnce/GoingOnce.h"
 #include "machines/Halloween/Halloween.h"
+#include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -128,7 +129,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<FireworksSlotGameClass>,
     // 34 DepthChargeSlotGameClass
     Construct<DepthChargeSlotGameClass>,
-    nullptr, // 35 MirageSlotGameClass
+    // 35 MirageSlotGameClass
+    Construct<MirageSlotGameClass>,
     // 36 ZezodAzuvuzuvSlotGameClass
     Construct<ZezodAzuvuzuvSlotGameClass>,
     // 37 VuvoduduSlotGameClass

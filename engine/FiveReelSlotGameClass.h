@@ -711,6 +711,12 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the free-spins page =====
 
   public:
+    // ----- Slot 58 of the machines whose symbol animations and cell states start afresh when a free-spin
+    // round ends (FiveReelRoundEndRestart.cpp) -----
+    // Calls the machine's RestartAnimations.
+    void CallRestartAnimations();
+
+  public:
     // ----- The plain dashboard message (FiveReelDashboardMessages.cpp) -----
     // Slot 100 of the machines that show the plain dashboard message there: "INSERT COINS", the marquee
     // or "GOOD LUCK!" while the reels turn, "GAME OVER" after a spin that won nothing, and the
