@@ -33,6 +33,7 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
+#include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
@@ -188,7 +189,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
     nullptr, // 75 DiziReraZarudivudiSlotGameClass
-    nullptr, // 76 ShadyAcresRemasteredSlotGameClass
+    // 76 ShadyAcresRemasteredSlotGameClass
+    Construct<ShadyAcresRemasteredSlotGameClass>,
 };
 // clang-format on
 
