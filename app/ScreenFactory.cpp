@@ -22,6 +22,7 @@
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
+#include "machines/DuviRezeve/DuviRezeve.h"
 #include "machines/EasterMunny/EasterMunny.h"
 #include "machines/Fireworks/Fireworks.h"
 #include "machines/GoingOnce/GoingOnce.h"
@@ -108,7 +109,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VeduzoriZezoSlotGameClass>,
     // 25 VOzuZiraSlotGameClass
     Construct<VOzuZiraSlotGameClass>,
-    nullptr, // 26 DuviRezeveSlotGameClass
+    // 26 DuviRezeveSlotGameClass
+    Construct<DuviRezeveSlotGameClass>,
     nullptr, // 27 RockAndRollDinerSlotGameClass
     nullptr, // 28 DidevUvaSlotGameClass
     // 29 CircusOxuSlotGameClass

@@ -31,17 +31,22 @@ const AdjacentRun* FindAdjacentRun(const bool (&shows)[ReelCount]) {
 } // namespace
 
 void FiveReelSlotGameClass::CheckBonusOnAdjacentReels() {
+    const int32_t length = CheckSymbolOnAdjacentReels(bonusSymbol, bonusTriggered);
+    if (length > 0) featureTriggerCount = length;
+}
+
+int32_t FiveReelSlotGameClass::CheckSymbolOnAdjacentReels(int32_t symbol, int32_t& trigger) {
     bool shows[ReelCount] = {};
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)
-            shows[reel] = shows[reel] || reelWindow[reel][row] == bonusSymbol;
+            shows[reel] = shows[reel] || reelWindow[reel][row] == symbol;
     const AdjacentRun* run = FindAdjacentRun(shows);
-    if (!run) return;
-    bonusTriggered = 1;
-    featureTriggerCount = run->length;
+    if (!run) return 0;
+    trigger = 1;
     for (int32_t reel = run->first; reel < run->first + run->length; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)
-            if (reelWindow[reel][row] == bonusSymbol) winCells[reel][row] = 1;
+            if (reelWindow[reel][row] == symbol) winCells[reel][row] = 1;
+    return run->length;
 }
 
 bool FiveReelSlotGameClass::PlayAdjacentBonusAnticipation(int32_t reel, int32_t symbol) {

@@ -270,6 +270,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // bonusTriggered, featureTriggerCount = the longest such run (3 to 5) and, in winCells, the
     // bonusSymbol cells of the run's reels. Nothing changes otherwise.
     void CheckBonusOnAdjacentReels();
+    // The same rule for any symbol and the trigger it sets: answers the run's length (0 for none) and
+    // leaves featureTriggerCount alone.
+    int32_t CheckSymbolOnAdjacentReels(int32_t symbol, int32_t& trigger);
     // Slot 92 that looks ahead: as `reel` stops, every reel's final window is already known from its
     // stop target, so the run of adjacent reels that will show `symbol` chooses the sample this reel
     // plays (anticipationSamples[k - 1], once, at the effects volume). True when the reel had one.
@@ -483,6 +486,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // reels a machine spins in a bonus of its own.
     int32_t EvaluatePaylineWild12Bonus10(PaylineSymbols symbols, int32_t line);
     PaylinePay ReadPaylineWild12Bonus10(const PaylineSymbols& symbols) const;
+    // ----- Slot 114 with wild 12, 10 and 11 ending runs and a run of 11 unpaid; a line of wilds alone
+    // pays their row without setting wildInWin (FiveReelWild12Rule.cpp) -----
+    int32_t EvaluatePaylineWild12(PaylineSymbols symbols, int32_t line);
     // Pays `symbol` anywhere in the window: the pay-table entry of its count x totalBet x multiplier
     // into the scatter pseudo-line and the win, its cells marked.
     void PayScattersOfSymbol(int32_t symbol, int32_t multiplier = 1);

@@ -66,6 +66,25 @@ TEST_F(AdjacentReels, ThreeOrMoreAdjacentReelsTriggerAndMarkOnlyTheRunsBonusCell
     }
 }
 
+TEST_F(AdjacentReels, TheRuleTakesAnySymbolAndTheTriggerItSets) {
+    // Symbol 2 on reels 1, 2, 3 and 5, the bonus symbol on 1 to 5: only the 2s of reels 1 to 3 count.
+    ShowBonusOn({1, 2, 3, 4, 5}, 0);
+    for (int reel : {1, 2, 3, 5})
+        machine.reelWindow[reel - 1][1] = 2;
+    int32_t inGame = 0;
+    EXPECT_EQ(machine.CheckSymbolOnAdjacentReels(2, machine.inGameBonusTriggered), 3);
+    EXPECT_EQ(machine.inGameBonusTriggered, 1);
+    EXPECT_EQ(machine.bonusTriggered, 0);
+    EXPECT_EQ(machine.featureTriggerCount, 0);
+    for (int reel = 1; reel <= ReelCount; ++reel)
+        for (int row = 0; row < RowCount; ++row)
+            EXPECT_EQ(machine.winCells[reel - 1][row], reel <= 3 && row == 1 ? 1 : 0) << reel << "," << row;
+    // No run: the trigger is left as it was.
+    ShowBonusOn({1, 2, 4, 5}, 1);
+    EXPECT_EQ(machine.CheckSymbolOnAdjacentReels(Bonus, inGame), 0);
+    EXPECT_EQ(inGame, 0);
+}
+
 class AdjacentAnticipation : public AdjacentReels {
   protected:
     AdjacentAnticipation() {

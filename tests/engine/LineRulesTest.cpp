@@ -1,6 +1,8 @@
 // The line reading the machines share, its pay step with the factors machines give it, the named rules
 // built from it, the per-cell hook, and the shared trigger bodies that take their symbol as an argument.
+#include <algorithm>
 #include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -415,4 +417,64 @@ TEST_F(LineRules, CardWildWithBonus10BareReadingRecordsNothing) {
         EXPECT_EQ(machine.wildInWin, 0);
         EXPECT_EQ(machine.CurrentSessionBlock().words[58], 0u);
     }
+}
+
+namespace {
+
+// Wild 12 paying its own row, scatter 11, bonus 10 and a cabin 2 whose row is all zeros; the rows the
+// cases use (credits per line bet for 1 to 5).
+void SetWild12Rows(TestMachine& machine) {
+    for (auto& row : machine.payTable)
+        std::fill(std::begin(row), std::end(row), 0);
+    const std::pair<int32_t, std::array<int32_t, 5>> rows[] = {
+        {3, {0, 2, 5, 10, 100}}, {4, {0, 0, 30, 100, 500}}, {6, {0, 0, 5, 15, 150}},
+        {8, {0, 0, 5, 15, 150}}, {11, {0, 0, 3, 10, 50}},   {12, {0, 0, 50, 250, 5000}},
+    };
+    for (const auto& [symbol, row] : rows)
+        for (int32_t count = 0; count < 5; ++count)
+            machine.payTable[symbol - 1][count] = row[count];
+}
+
+} // namespace
+
+TEST_F(LineRules, Wild12PaysWildsOnTheirOwnRowAndLeavesTheirFlagClear) {
+    TestMachine machine;
+    SetWild12Rows(machine);
+    machine.lineCount = 9;
+    machine.SetBet(9, 1);
+    const CardCase cases[] = {
+        {"three wilds lead a Babe run of five", {12, 12, 12, 4, 4}, 1, 5, 500, 4, true},
+        {"four wilds beat the flapjacks they lead", {12, 12, 12, 12, 6}, 1, 4, 250, 12, false},
+        {"three wilds before cabins, which pay nothing", {12, 12, 12, 2, 2}, 1, 3, 50, 12, false},
+        {"a stumps pair through a wild", {3, 12, 5, 1, 1}, 1, 2, 2, 3, true},
+        {"one wild before a scatter pays nothing", {12, 11, 11, 11, 11}, 1, 0, 0, 0, false},
+        {"one wild before a bonus pays nothing", {12, 10, 10, 10, 10}, 1, 0, 0, 0, false},
+        {"a scatter-led line pays nothing", {11, 11, 11, 12, 12}, 1, 0, 0, 0, false},
+        {"no wild stands in for a scatter run", {11, 12, 12, 12, 12}, 1, 0, 0, 0, false},
+        {"five wilds alone", {12, 12, 12, 12, 12}, 5, 5, 25000, 12, false},
+        {"log piles with a wild in the middle", {8, 8, 12, 8, 3}, 2, 4, 30, 8, true},
+    };
+    for (const CardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine.SetBet(9, c.bet);
+        machine.spinWin = 0;
+        machine.wildInWin = 0;
+        machine.lineWins[4] = 0;
+        machine.lineSymbol[4] = 0;
+        EXPECT_EQ(machine.EvaluatePaylineWild12(c.symbols, 4), c.result);
+        EXPECT_EQ(machine.lineWins[4], c.paid);
+        EXPECT_EQ(machine.spinWin, c.paid);
+        EXPECT_EQ(machine.lineSymbol[4], c.symbol);
+        EXPECT_EQ(machine.wildInWin != 0, c.wildInWin);
+    }
+    // Five wilds count only at nine lines of five credits.
+    TestMachine counting;
+    SetWild12Rows(counting);
+    counting.lineCount = 9;
+    for (const auto& [lines, bet] : {std::pair{9, 5}, std::pair{9, 4}, std::pair{8, 5}}) {
+        counting.SetBet(lines, bet);
+        counting.EvaluatePaylineWild12({12, 12, 12, 12, 12}, 0);
+        EXPECT_EQ(counting.lineWins[0], 5000 * bet);
+    }
+    EXPECT_EQ(counting.CurrentSessionBlock().words[58], 1u);
 }

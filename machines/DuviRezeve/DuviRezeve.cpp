@@ -1,0 +1,426 @@
+#include "machines/DuviRezeve/DuviRezeve.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace DuviRezeve;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
+}
+
+// The sequence of an animation: the held ones by table, the others their frames once through.
+std::pair<int, const int*> SequenceOf(int32_t symbol) {
+    switch (symbol) {
+    case DuviRezeveSlotGameClass::BabeHead:
+        return {static_cast<int>(std::size(BabeHeadSequence)), BabeHeadSequence};
+    case DuviRezeveSlotGameClass::Hill:
+        return {static_cast<int>(std::size(HillSequence)), HillSequence};
+    case DuviRezeveSlotGameClass::LogPile:
+        return {static_cast<int>(std::size(LogPileSequence)), LogPileSequence};
+    case DuviRezeveSlotGameClass::Scatter:
+        return {static_cast<int>(std::size(ScatterSequence)), ScatterSequence};
+    default:
+        return {0, nullptr};
+    }
+}
+
+bool ShowsSymbol(const int32_t (&column)[RowCount], int32_t symbol) {
+    for (int32_t cell : column)
+        if (cell == symbol) return true;
+    return false;
+}
+
+} // namespace
+
+DuviRezeveSlotGameClass::DuviRezeveSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    SetTreePositions();
+}
+
+DuviRezeveSlotGameClass::~DuviRezeveSlotGameClass() {
+    SaveStatisticsOnClose();
+    // A machine made only to read its statistics never loaded anything; both unloads are safe then.
+    DuviRezeveSlotGameClass::UnloadSounds();
+    DuviRezeveSlotGameClass::UnloadGraphics();
+}
+
+const char* DuviRezeveSlotGameClass::GetTitle() {
+    return "Duvi Rezeve";
+}
+
+int32_t DuviRezeveSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    inGameBonusLineIndex = 11;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = LogCabin;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    return lineCount;
+}
+
+int32_t DuviRezeveSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DuviRezeveSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void DuviRezeveSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DuviRezeveSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, MazeLabels);
+    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, TreeLabels);
+    FillFeatureRows(list, record, 32, StatisticsWord::FeatureGroupC, CabinLabels);
+}
+void DuviRezeveSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DuviRezeveSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DuviRezeveSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsThreeFeatures();
+}
+int32_t DuviRezeveSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DuviRezeveSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DuviRezeveSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void DuviRezeveSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+void DuviRezeveSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol10();
+}
+void DuviRezeveSlotGameClass::PayScatters() {
+    PayScattersSymbol11();
+}
+int32_t DuviRezeveSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild12(symbols, line);
+}
+// The log cabins are not animated.
+void DuviRezeveSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DuviRezeveSlotGameClass::ResetAnticipation() {
+    EmptyFunction();
+}
+void DuviRezeveSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA + 6 * bonusKind, int64_t{bonusAward} * denomination);
+}
+
+void DuviRezeveSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex != 0 ? 1 : 0]);
+}
+
+bool DuviRezeveSlotGameClass::CanAnimateSymbol(int32_t symbol) {
+    return symbol >= BabeHead && symbol <= Wild;
+}
+
+// ----- Triggers -----
+
+void DuviRezeveSlotGameClass::CheckInGameBonusTrigger() {
+    const int32_t run = CheckSymbolOnAdjacentReels(LogCabin, inGameBonusTriggered);
+    if (run == 0) return;
+    cabinCount = run;
+    bonusKind = CabinPickKind;
+}
+
+void DuviRezeveSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome == 0) {
+        // The bonus symbol on the bottom rows of reels 1, 3 and 5.
+        stopTargets[0] = stopTargets[2] = stopTargets[4] = 8;
+    } else {
+        // A log cabin on the bottom rows of reels 2 to 4, 1 to 4 or all five.
+        const uint32_t reels = RandomUInt32() % 3;
+        const int32_t first = reels == 0 ? 1 : 0;
+        const int32_t last = reels == 2 ? 4 : 3;
+        for (int32_t reel = first; reel <= last; ++reel)
+            stopTargets[reel] = 16;
+    }
+    // Repeated developer spins alternate between the two features.
+    if (++forcedOutcome > 1) forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+void DuviRezeveSlotGameClass::StartBonusGame() {
+    bonusKind = (RandomUInt32() & 1) != 0 ? TreeChopKind : MazeKind;
+    bonusAward = 0;
+    if (bonusKind == TreeChopKind)
+        StartTreeChop();
+    else
+        StartMaze();
+}
+
+void DuviRezeveSlotGameClass::DrawBonusGame() {
+    switch (bonusKind) {
+    case MazeKind:
+        DrawMaze();
+        break;
+    case TreeChopKind:
+        DrawTreeChop();
+        break;
+    default:
+        DrawCabinPick();
+        break;
+    }
+}
+
+void DuviRezeveSlotGameClass::UpdateBonusGame() {
+    switch (bonusKind) {
+    case MazeKind:
+        UpdateMaze();
+        break;
+    case TreeChopKind:
+        UpdateTreeChop();
+        break;
+    default:
+        UpdateCabinPick();
+        break;
+    }
+}
+
+bool DuviRezeveSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    switch (bonusKind) {
+    case MazeKind:
+        return HandleMazeClick(x, y);
+    case TreeChopKind:
+        return HandleTreeChopClick(x, y);
+    default:
+        return HandleCabinPickClick(x, y);
+    }
+}
+
+void DuviRezeveSlotGameClass::StopBonusSounds() {
+    for (Owned<ZandorSample>* sample :
+         {&forestAmbienceSample, &goldTreesAmbienceSample, &bonusMusic[0], &bonusMusic[1], &bonusMusic[2]})
+        if (*sample) (*sample)->Stop();
+}
+
+// The end click of Tree Chop and the maze: the award paid into the bonus pseudo-line.
+void DuviRezeveSlotGameClass::EndBonusGameRound() {
+    StopBonusSounds();
+    lineWins[bonusLineIndex] = bonusAward;
+    spinWin += bonusAward;
+    lastWin += bonusAward;
+    RecordBonusStatistics();
+    FiveReelSlotGameClass::EndBonusGame();
+    bonusTriggered = 0;
+    EndSpin();
+}
+
+// ----- Sounds -----
+
+void DuviRezeveSlotGameClass::PlayFeatureTriggerSound() {
+    if (featureTriggerSample)
+        featureTriggerSample->OpenStream(SoundPath(bonusTriggered ? "PBBonus.mp3" : "PBCabinBonus.mp3"));
+}
+
+void DuviRezeveSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
+    auto cabin = [this](int32_t index) { return ShowsSymbol(reelWindow[index], LogCabin); };
+    auto bonus = [this](int32_t index) { return ShowsSymbol(reelWindow[index], Bonus); };
+    auto play = [](Owned<ZandorSample>& sample) { PlayOnceIfAudible(sample, EffectsVolumePercent()); };
+    switch (reel) {
+    case 0:
+        if (cabin(0))
+            play(cabinTrigSamples[0]);
+        else if (bonus(0))
+            play(anticipationSamples[0]);
+        break;
+    case 1:
+        if (cabin(1)) play(cabinTrigSamples[1]);
+        break;
+    case 2:
+        if (cabin(2))
+            play(cabinTrigSamples[2]);
+        else if (bonus(0) && bonus(2))
+            play(anticipationSamples[2]);
+        break;
+    case 3:
+        if (cabin(2) && cabin(3)) play(cabinTrigSamples[3]);
+        break;
+    case 4:
+        if (cabin(2) && cabin(3) && cabin(4)) play(cabinTrigSamples[3]);
+        if (bonus(0) && bonus(2) && bonus(4)) play(anticipationSamples[4]);
+        break;
+    default:
+        break;
+    }
+}
+
+void DuviRezeveSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "PBReelStop.mp3"},    {leverSample, "PBLeverPull.mp3"},
+        {spinMusicSample, "PBStoryboard.mp3"}, {featureTriggerSample, "PBBonus.mp3"},
+        {extraSample, "PBWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "PBBonusMusic%d.mp3", i + 1);
+        OpenOwnStream(bonusMusic[i], name);
+    }
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "PBBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    for (int i = 0; i < 4; ++i) {
+        std::snprintf(name, sizeof name, "PBCabinTrig%d.mp3", i + 1);
+        OpenOwnStream(cabinTrigSamples[i], name);
+    }
+    // Reopened on a file drawn at random before each use.
+    for (Owned<ZandorSample>* sample :
+         {&chopSample, &gruntSample, &timberSample, &cabinPickSample, &treeFallSample, &babeFallSample})
+        MakeIfEmpty(*sample);
+    OpenOwnStream(whereBabeSample, "PBBonus\\PBWhereBabe1.mp3");
+    OpenOwnStream(forestAmbienceSample, "PBBonus\\PBForestAmb.mp3");
+    OpenOwnStream(geeseSample, "PBBonus\\PBGeese.mp3");
+    OpenOwnStream(goldTreesAmbienceSample, "PBBonus\\PBGoldTreesAmbLoop.wav");
+}
+
+void DuviRezeveSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : cabinTrigSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : bonusMusic)
+        sample.reset();
+    for (Owned<ZandorSample>* sample :
+         {&chopSample, &gruntSample, &timberSample, &cabinPickSample, &treeFallSample, &babeFallSample,
+          &whereBabeSample, &forestAmbienceSample, &geeseSample, &goldTreesAmbienceSample})
+        sample->reset();
+}
+
+// ----- Graphics -----
+
+void DuviRezeveSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 40) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35: {
+        const int first = loadProgress == 30 ? 0 : AnimationsAtFirstStep;
+        const int last = loadProgress == 30 ? AnimationsAtFirstStep : AnimationCount;
+        for (int i = first; i < last; ++i) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+            const auto [length, sequence] = SequenceOf(AnimationFiles[i].symbol);
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFiles[i].delayMs, length,
+                                           sequence, false);
+        }
+        if (loadProgress == 35) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress += 5;
+        break;
+    }
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 40;
+        break;
+    }
+}
+
+void DuviRezeveSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing the reels and the wins -----
+
+FrameAnimation* DuviRezeveSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void DuviRezeveSlotGameClass::DrawReel(int32_t reel) {
+    AnimatedCellsRule rule;
+    rule.winStates[0] = SpinState::ShowWins;
+    rule.winStates[1] = SpinState::WinCollected;
+    rule.winStates[2] = 0;
+    rule.mayAnimate =
+        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&DuviRezeveSlotGameClass::CanAnimateSymbol);
+    DrawReelWithoutAnimatedWinCells(reel, rule);
+}
+
+void DuviRezeveSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    DrawWinCellAnimations([this](int32_t symbol) { return AnimationOf(symbol); });
+}
+
+void DuviRezeveSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(*AnimationOf(Bonus), Bonus);
+}
