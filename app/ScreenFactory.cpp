@@ -36,6 +36,7 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
+#include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
@@ -198,7 +199,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
     nullptr, // 75 DiziReraZarudivudiSlotGameClass
-    nullptr, // 76 ShadyAcresRemasteredSlotGameClass
+    // 76 ShadyAcresRemasteredSlotGameClass
+    Construct<ShadyAcresRemasteredSlotGameClass>,
 };
 // clang-format on
 

@@ -1,0 +1,174 @@
+// What "David Avuva Remastered" draws beside the engine: the staged loading, the winning symbols, and
+// the free-spin round's plate, logo and count with their fades.
+#include <algorithm>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+#include "engine/FiveReelDashboardHelpers.h"
+#include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "media/FontClass.h"
+#include "media/ZandorSurface.h"
+#include "platform/Clock.h"
+
+using namespace ShadyAcresRemastered;
+
+namespace {
+// The pending round's pictures come in one alpha step every 8 ms.
+constexpr uint32_t PendingFadeStepMs = 8;
+} // namespace
+
+void ShadyAcresRemasteredSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadFeatureGraphics();
+        return;
+    }
+    char name[96];
+    auto loadAnimations = [this](std::initializer_list<int32_t> symbols) {
+        for (int32_t symbol : symbols) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
+            const bool wild = symbol == Wild;
+            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs,
+                                                    wild ? WildSequenceLength : 0,
+                                                    wild ? WildSequence : nullptr, false);
+        }
+    };
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(3);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            if (AnimationFrames[symbol] > 0) symbolAnimations[symbol].AllocateFrames(AnimationFrames[symbol]);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("Reelplate\\ReelPlateBG.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("Reelplate\\LineBetOverlayLeft.psd", true);
+        lineBetOverlayRight->LoadFromFolder("Reelplate\\LineBetOverlayRight.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+        loadAnimations({Bubba, Dog});
+        loadProgress = 35;
+        break;
+    case 35:
+        loadAnimations({Woman, Scatter});
+        loadProgress = 40;
+        break;
+    case 40:
+        loadAnimations({Bonus, Wild});
+        loadProgress = 45;
+        break;
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, true, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void ShadyAcresRemasteredSlotGameClass::LoadFeatureGraphics() {
+    if (loadProgress == 50) {
+        SetGraphicsFolder(GfxFolder);
+        MakeIfEmpty(bonusReelPlate)->LoadFromFolder("Reelplate\\ReelPlateBonusBG.psd", false);
+        MakeIfEmpty(freeSpinLogo)->LoadFromFolder("Reelplate\\Logo4.psd", false);
+        MakeIfEmpty(numberFont)->Init(35, 42, NumberFontFile, 10, NumberFontWidths, 10, '0');
+    }
+    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void ShadyAcresRemasteredSlotGameClass::FreeFeatureGraphics() {
+    bonusReelPlate.reset();
+    freeSpinLogo.reset();
+    numberFont.reset();
+}
+
+void ShadyAcresRemasteredSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeFeatureGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Winning symbols -----
+
+void ShadyAcresRemasteredSlotGameClass::DrawWinningSymbols() {
+    for (int32_t symbol : {Bubba, Dog, Gnome, Scatter, Bonus, Wild})
+        symbolAnimations[symbol - 1].UpdateHoldLast(0);
+    symbolAnimations[Woman - 1].UpdateHoldEnds(500, 0);
+    DrawWinCellAnimations(symbolAnimations);
+}
+
+void ShadyAcresRemasteredSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(symbolAnimations[Bonus - 1], Bonus);
+}
+
+void ShadyAcresRemasteredSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+// ----- The free-spin round -----
+
+int32_t ShadyAcresRemasteredSlotGameClass::FeatureAlpha() const {
+    const int32_t fade = FreeSpinRoundEndFade();
+    if (fade >= 0) return 255 - fade;
+    if (spinState == SpinState::FeaturePending && freeSpinsTriggered)
+        return static_cast<int32_t>(
+            std::min<uint32_t>((timeGetTime() - featureStartTime) / PendingFadeStepMs, 255));
+    return freeSpinsRunning ? 255 : -1;
+}
+
+void ShadyAcresRemasteredSlotGameClass::DrawReelPlateOverlay() {
+    const int32_t alpha = FeatureAlpha();
+    if (alpha < 0 || !bonusReelPlate) return;
+    if (alpha >= 255)
+        bonusReelPlate->Draw(0, 0);
+    else
+        bonusReelPlate->DrawBlended(0, 0, alpha);
+}
+
+void ShadyAcresRemasteredSlotGameClass::DrawLogo() {
+    const int32_t alpha = FeatureAlpha();
+    // While the round runs its logo stands in the logo's place; fading in or out, over it.
+    if (!freeSpinsRunning || FreeSpinRoundEndFade() >= 0) FiveReelSlotGameClass::DrawLogo();
+    if (alpha < 0) return;
+    if (freeSpinLogo) {
+        if (alpha >= 255)
+            freeSpinLogo->Draw(FreeSpinLogoCorner.x, FreeSpinLogoCorner.y);
+        else
+            freeSpinLogo->DrawBlended(FreeSpinLogoCorner.x, FreeSpinLogoCorner.y, alpha);
+    }
+    if (numberFont) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", freeSpinsLeft);
+        numberFont->DrawText(SpinsLeftCentre.x, SpinsLeftCentre.y, text, dashboard::CentreBoth, alpha);
+    }
+}
+
+void ShadyAcresRemasteredSlotGameClass::DrawInGameBonusWin() {
+    // The spins a retrigger added, on the Bonus cells.
+    DrawFeatureWin(Bonus, inGameBonusLineIndex, "", "SPINS ADDED: ", false);
+}
