@@ -456,6 +456,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // of the period it was in, then fades the loop out over countUpLoopFadeMs.
     void StartCountUpLoop();
     void UpdateCountUpLoop();
+    // For machines whose loop fades on the sample fades: those are stepped once more while the loop
+    // plays, then UpdateCountUpLoop.
+    void UpdateCountUpLoopWithFades();
     // Jingle by kind: when the kind differs from lastJingleKind, jingleSample is stopped and reopened on
     // kindFiles[kind] (a kind without a file keeps the file it had) and the kind is remembered; then it
     // plays, kind 1 at the music volume and the others at the effects volume, looped or once.

@@ -14,6 +14,11 @@ void FiveReelSlotGameClass::StartCountUpLoop() {
     countUpLoopStart = timeGetTime();
 }
 
+void FiveReelSlotGameClass::UpdateCountUpLoopWithFades() {
+    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
+    UpdateCountUpLoop();
+}
+
 void FiveReelSlotGameClass::UpdateCountUpLoop() {
     const uint32_t now = timeGetTime();
     // The loop plays on to the end of the period it was in when the count-up stopped.

@@ -261,9 +261,7 @@ void DezeZeravSlotGameClass::UnloadSounds() {
 }
 
 void DezeZeravSlotGameClass::UpdateSounds() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

@@ -282,8 +282,7 @@ bool DezovIzevoSlotGameClass::IsMarkedCell(int32_t reel, int32_t row) const {
 }
 
 void DezovIzevoSlotGameClass::UpdateSpin() {
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
     if (freeSpinMusic && freeSpinMusic->IsPlaying()) freeSpinMusic->Update();
     if (IsInBonusState()) {
         FiveReelSlotGameClass::UpdateSpin();

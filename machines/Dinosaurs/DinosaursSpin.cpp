@@ -11,9 +11,7 @@ using namespace Dinosaurs;
 
 void DinosaursSlotGameClass::UpdateSpin() {
     if (freeSpinsRunning && spinMusic) spinMusic->Update();
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
     const bool ownState = (spinState == SpinState::FeaturePending && freeSpinsTriggered) ||
                           spinState == IntroductionFadeIn || spinState == IntroductionSkeletons;
     if (!ownState) {

@@ -272,9 +272,7 @@ void GoingOnceSlotGameClass::ChooseReelStops() {
 // ----- The spin -----
 
 void GoingOnceSlotGameClass::UpdateSpin() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
     FiveReelSlotGameClass::UpdateSpin();
 }
 

@@ -240,9 +240,7 @@ void HalloweenSlotGameClass::StopFreeSpinMusic() {
 
 void HalloweenSlotGameClass::UpdateSounds() {
     if (freeSpinsRunning && freeSpinMusic) freeSpinMusic->Update();
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 void HalloweenSlotGameClass::LoadSounds() {

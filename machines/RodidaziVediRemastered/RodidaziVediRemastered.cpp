@@ -285,9 +285,7 @@ void RodidaziVediRemasteredSlotGameClass::UnloadSounds() {
 }
 
 void RodidaziVediRemasteredSlotGameClass::UpdateSounds() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
     UpdateBats();
     DrawBats();
 }

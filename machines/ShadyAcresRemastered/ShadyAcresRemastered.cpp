@@ -236,9 +236,7 @@ void ShadyAcresRemasteredSlotGameClass::StopFreeSpinMusic() {
 
 void ShadyAcresRemasteredSlotGameClass::UpdateSounds() {
     if (freeSpinsRunning && freeSpinMusic) freeSpinMusic->Update();
-    // The loop's fade is stepped once more per frame than the other samples'.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 void ShadyAcresRemasteredSlotGameClass::LoadSounds() {

@@ -224,9 +224,7 @@ void TheOrientRemasteredSlotGameClass::UnloadSounds() {
 }
 
 void TheOrientRemasteredSlotGameClass::UpdateSounds() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

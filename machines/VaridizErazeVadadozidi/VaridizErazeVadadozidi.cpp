@@ -262,9 +262,7 @@ void VaridizErazeVadadozidiSlotGameClass::UnloadSounds() {
 }
 
 void VaridizErazeVadadozidiSlotGameClass::UpdateSounds() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

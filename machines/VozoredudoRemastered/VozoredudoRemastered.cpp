@@ -205,9 +205,7 @@ void VozoredudoRemasteredSlotGameClass::UnloadSounds() {
 }
 
 void VozoredudoRemasteredSlotGameClass::UpdateSounds() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

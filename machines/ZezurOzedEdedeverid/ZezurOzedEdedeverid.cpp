@@ -213,9 +213,7 @@ void ZezurOzedEdedeveridSlotGameClass::PlayFeatureTriggerSound() {
 
 void ZezurOzedEdedeveridSlotGameClass::UpdateSounds() {
     if (bonusMusic && bonusMusic->IsPlaying()) bonusMusic->Update();
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 void ZezurOzedEdedeveridSlotGameClass::LoadSounds() {

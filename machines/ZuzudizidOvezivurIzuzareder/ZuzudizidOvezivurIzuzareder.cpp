@@ -287,9 +287,7 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::UnloadSounds() {
 }
 
 void ZuzudizidOvezivurIzuzarederSlotGameClass::UpdateSounds() {
-    // The loop's fade runs on the sample fades; they are stepped once more while it plays.
-    if (countUpLoopSample && countUpLoopSample->IsPlaying()) UpdateSampleFades();
-    UpdateCountUpLoop();
+    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----
