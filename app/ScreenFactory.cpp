@@ -31,6 +31,7 @@
 #include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
+#include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
@@ -140,7 +141,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 38 ZuzaRerirSlotGameClass
     // 39 DazurarSlotGameClass
     Construct<DazurarSlotGameClass>,
-    nullptr, // 40 RarorOvivSlotGameClass
+    // 40 RarorOvivSlotGameClass
+    Construct<RarorOvivSlotGameClass>,
     // 41 DezizoveVedezSlotGameClass
     Construct<DezizoveVedezSlotGameClass>,
     nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
