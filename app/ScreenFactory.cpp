@@ -21,6 +21,7 @@
 #include "machines/DezovIzevo/DezovIzevo.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
+#include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/DuviRezeve/DuviRezeve.h"
 #include "machines/EasterMunny/EasterMunny.h"
@@ -200,7 +201,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 73 SnowballWarsSlotGameClass
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
-    nullptr, // 75 DiziReraZarudivudiSlotGameClass
+    // 75 DiziReraZarudivudiSlotGameClass
+    Construct<DiziReraZarudivudiSlotGameClass>,
     // 76 ShadyAcresRemasteredSlotGameClass
     Construct<ShadyAcresRemasteredSlotGameClass>,
 };
