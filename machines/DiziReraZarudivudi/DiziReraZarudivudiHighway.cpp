@@ -236,6 +236,7 @@ void DiziReraZarudivudiSlotGameClass::UpdateArrived(uint32_t now) {
         return;
     }
     if (now - leverStepTime <= AfterSignMs || !cbVoice || cbVoice->IsPlaying()) return;
+    if (currentSpot < 0 || currentSpot >= SpotCount) return;
     switch (spots[currentSpot].signKind) {
     case 1:
         spinState = RoadIsClear;

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "tests/machines/DiziReraZarudivudi/DiziReraZarudivudiFixture.h"
 #include "tests/media/FakeMovieDecoder.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace {
 
@@ -100,6 +101,19 @@ TEST_F(DiziReraZarudivudiSounds, IntroShakesTheScreenForOneAndAHalfSeconds) {
     EXPECT_TRUE(movedY);
     machine.UpdateSounds();
     EXPECT_EQ(machine.shakeOn, 0);
+    EXPECT_EQ(GetDrawOffset().x, 0);
+    EXPECT_EQ(GetDrawOffset().y, 0);
+}
+
+TEST_F(DiziReraZarudivudiSounds, LeavingDuringTheShakePutsTheScreenBack) {
+    auto* shaking = new TestDiziReraZarudivudi(nullptr, 0);
+    Frame(100);
+    shaking->PlayJingle(1, 0);
+    // A generator whose first step shifts the screen down.
+    SeedSoNextDrawsAre({[](uint32_t draw) { return (draw & 1) == 1; }});
+    shaking->UpdateSounds();
+    ASSERT_EQ(GetDrawOffset().y, 1);
+    delete shaking;
     EXPECT_EQ(GetDrawOffset().x, 0);
     EXPECT_EQ(GetDrawOffset().y, 0);
 }
