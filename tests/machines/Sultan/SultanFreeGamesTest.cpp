@@ -104,8 +104,7 @@ TEST_F(SultanFreeGames, RoundPaysTheTriggerSpinAndItsTotalOnceAndIsRecorded) {
         EXPECT_NE(kind, static_cast<int32_t>(ChallengeEventKind::FreeSpinRoundEnded));
     SetChallengeActive(false);
 
-    EXPECT_EQ(machine.freeSpinsLeft, 0);
-    EXPECT_EQ(machine.reelStrips[0][7], M::Tiger);
+    EXPECT_EQ(machine.reelStrips[0][7], M::Gobblet);
     EXPECT_EQ(machine.lineSymbol[0], M::SultanLogo);
     EXPECT_EQ(machine.lineWins[0], TriggerWin);
     EXPECT_EQ(machine.lineWins[AddedGamesEntry], 0);

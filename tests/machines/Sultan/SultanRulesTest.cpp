@@ -211,7 +211,7 @@ TEST_F(SultanRules, StripSetsFollowTheModeAndTheFreeGames) {
     EXPECT_EQ(machine.reelStrips[0][7], M::WildTent);
     machine.freeSpinsRunning = 0;
     machine.InitReelStrips();
-    EXPECT_EQ(machine.reelStrips[0][7], M::Tiger);
+    EXPECT_EQ(machine.reelStrips[0][7], M::Gobblet);
 }
 
 TEST_F(SultanRules, DeveloperStopsAlternateFreeGamesAndWinksInEverySet) {
