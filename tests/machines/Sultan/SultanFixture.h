@@ -13,8 +13,8 @@
 class TestSultan : public DrivenMachine<SultanSlotGameClass> {
   public:
     using DrivenMachine::DrivenMachine;
-    using SultanSlotGameClass::CurrentSessionBlock;
     using SultanSlotGameClass::AdvanceShownLine;
+    using SultanSlotGameClass::CurrentSessionBlock;
     using SultanSlotGameClass::IsWinOnShow;
 
     // The wins of the window on view, from a clean slate.
