@@ -39,6 +39,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/Sultan/Sultan.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
@@ -86,7 +87,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 4 ChocolateSlotGameClass
     Construct<ChocolateSlotGameClass>,
     nullptr, // 5 VurodoSlotGameClass
-    nullptr, // 6 SultanSlotGameClass
+    // 6 SultanSlotGameClass
+    Construct<SultanSlotGameClass>,
     // 7 RirozaDovezSlotGameClass
     Construct<RirozaDovezSlotGameClass>,
     // 8 DirivEdovSlotGameClass

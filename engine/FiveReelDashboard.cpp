@@ -112,7 +112,7 @@ void FiveReelSlotGameClass::DrawDashboardView(uint32_t now) {
 
     if (litLinesDue()) {
         DrawReelFrame();
-        if (litLinesPicture) litLinesPicture->Draw(UsesLongPaylineArt() ? 69 : 74, 4);
+        if (litLinesPicture) litLinesPicture->Draw(DrawsLongPaylineArt() ? 69 : 74, 4);
         DrawLineBetOverlays();
     }
 
@@ -157,18 +157,22 @@ void FiveReelSlotGameClass::DrawShownWins(uint32_t now) {
         DrawWinningSymbols();
         DrawSymbolOverlays();
         DrawReelFrame();
-        if (shownLine == freeSpinLineIndex) DrawFreeSpinsWin();
-        if (shownLine == inGameBonusLineIndex)
-            DrawInGameBonusWin();
-        else if (shownLine == bonusLineIndex)
-            DrawBonusGameWin();
-        else if (shownLine == scatterLineIndex)
-            DrawScatterWin();
-        else if (shownLine >= 0 && shownLine < lineCount)
-            DrawLineWin();
+        DrawShownWinBox();
     }
     DrawTopOverlay();
     DrawLineBetOverlays();
+}
+
+void FiveReelSlotGameClass::DrawShownWinBox() {
+    if (shownLine == freeSpinLineIndex) DrawFreeSpinsWin();
+    if (shownLine == inGameBonusLineIndex)
+        DrawInGameBonusWin();
+    else if (shownLine == bonusLineIndex)
+        DrawBonusGameWin();
+    else if (shownLine == scatterLineIndex)
+        DrawScatterWin();
+    else if (shownLine >= 0 && shownLine < lineCount)
+        DrawLineWin();
 }
 
 void FiveReelSlotGameClass::DrawFeatureTrigger() {

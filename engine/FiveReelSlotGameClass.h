@@ -587,6 +587,25 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // ===== End of the reel feature's bodies =====
 
   public:
+    // ===== A win list longer than the lines and four pseudo-lines, kept in lineSymbol, lineRunLength
+    // and lineWins (the spin road, the round's close and the win display use it) =====
+    // Entries of those arrays one spin fills, lines first (0: the lines and the pseudo-lines alone).
+    // Every one is cleared wherever the engine clears a spin's lines, the round's total kept while the
+    // round runs, and the win cycle visits them all.
+    int32_t spinWinEntries = 0;
+    // The win boxes, the shown payline and the lit lines come from the long payline art although slot
+    // 55 answers no.
+    uint8_t winArtLong = 0;
+
+  protected:
+    // The box of the shown win: the engine's by line and pseudo-line; a machine with a win list of its
+    // own names the box of each entry.
+    virtual void DrawShownWinBox();
+    // Whether the win display uses the long payline art (slot 55 or winArtLong).
+    bool DrawsLongPaylineArt();
+    // ===== End of the longer win list =====
+
+  public:
     // ===== One reel spun again on its own, and the free-spin counters of the machines that do it
     // (FiveReelSingleReel.cpp, FiveReelExtraSpins.cpp) =====
     // Starts `reel` alone towards a new stop, RandomUInt32() & 63 (drawn first); the stop may be fed in
@@ -768,8 +787,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void UpdateFeaturePending();
     // The step of the win cycle every 1550 ms; machines that cycle something else override it.
     virtual void AdvanceShownLine();
-    // Lines and pseudo-lines whose win the line cycle shows.
-    bool IsWinOnShow(int32_t index) const;
+    // Lines and pseudo-lines whose win the line cycle shows; a machine with a win list of its own says
+    // which of its entries show.
+    virtual bool IsWinOnShow(int32_t index) const;
     // lineWins of the lines and pseudo-lines, keeping the free-spin round's total while it runs.
     void ClearSpinLineWins();
     // Everything a spin won and showed, for the first `lines` lines, the pseudo-lines and the meters.

@@ -37,8 +37,8 @@ void ReportChallengeEvent(ChallengeEventKind kind, int64_t amount) {
 
 // One past the last index the line cycle visits: the lines and the four pseudo-lines, wherever the
 // machine put them.
-int32_t LineCycleLength(int32_t lineCount, std::initializer_list<int32_t> pseudoLines) {
-    int32_t length = std::clamp(lineCount, 0, MaxPaylines) + 4;
+int32_t LineCycleLength(int32_t lineCount, int32_t entries, std::initializer_list<int32_t> pseudoLines) {
+    int32_t length = std::max(std::clamp(lineCount, 0, MaxPaylines) + 4, entries);
     for (int32_t index : pseudoLines)
         if (index >= 0 && index < LineWinSlots) length = std::max(length, index + 1);
     return std::min(length, LineWinSlots);
@@ -417,8 +417,9 @@ bool FiveReelSlotGameClass::IsWinOnShow(int32_t index) const {
 
 void FiveReelSlotGameClass::AdvanceShownLine() {
     const uint32_t now = timeGetTime();
-    const int32_t length = LineCycleLength(
-        lineCount, {scatterLineIndex, bonusLineIndex, inGameBonusLineIndex, freeSpinLineIndex});
+    const int32_t length =
+        LineCycleLength(lineCount, spinWinEntries,
+                        {scatterLineIndex, bonusLineIndex, inGameBonusLineIndex, freeSpinLineIndex});
     int32_t onShow = 0;
     for (int32_t index = 0; index < length; ++index)
         onShow += IsWinOnShow(index);
@@ -445,7 +446,7 @@ void FiveReelSlotGameClass::AdvanceShownLine() {
 }
 
 void FiveReelSlotGameClass::ClearSpinLineWins() {
-    const int32_t end = std::min(std::max(lineCount, 0) + 4, LineWinSlots);
+    const int32_t end = std::min(std::max(std::max(lineCount, 0) + 4, spinWinEntries), LineWinSlots);
     auto clear = [this](int32_t index) {
         if (index < 0 || index >= LineWinSlots) return;
         if (freeSpinsRunning && index == freeSpinLineIndex) return;
@@ -470,7 +471,7 @@ void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
     winCycleDone = 0;
     winCycleDoneTime = timeGetTime();
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
-    lines = std::clamp(lines, 0, MaxPaylines);
+    lines = std::clamp(std::max(lines, spinWinEntries), 0, MaxPaylines);
     std::fill(lineSymbol, lineSymbol + lines, 0);
     std::fill(lineRunLength, lineRunLength + lines, 0);
     ClearSpinLineWins();

@@ -162,6 +162,11 @@ void FiveReelSlotGameClass::LeaveFreeSpinRound() {
     std::fill(lineWins, lineWins + lines, 0);
     for (int32_t index : {scatterLineIndex, bonusLineIndex, inGameBonusLineIndex})
         if (index >= 0 && index < LineWinSlots) lineWins[index] = 0;
+    // A longer win list goes too, but for the round's total.
+    for (int32_t index = lines; index < std::min(spinWinEntries, LineWinSlots); ++index) {
+        if (index < MaxPaylines) lineSymbol[index] = lineRunLength[index] = 0;
+        if (index != freeSpinLineIndex) lineWins[index] = 0;
+    }
 
     // The base game's strips and pays come back.
     InitReelStrips();

@@ -69,7 +69,7 @@ std::string WithCommas(int64_t value) {
 void FiveReelSlotGameClass::DrawLineWin() {
     const bool onPayline = shownLine >= 0 && shownLine < lineCount && shownLine < MaxPaylines;
     if (shownLineChanged) {
-        RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
+        RenewWinPictures(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
         if (onPayline) {
             LoadPaylinePictures(winBoxFrames, shownPaylinePicture, shownLine + 1, lineRunLength[shownLine]);
             Tint(infoFontA, PaylineWinColour(shownLine));
@@ -78,7 +78,7 @@ void FiveReelSlotGameClass::DrawLineWin() {
     }
 
     if (onPayline && lineRunLength[shownLine] > 0 && shownPaylinePicture) {
-        if (winAnimStep == 4) shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, paylinePictureY);
+        if (winAnimStep == 4) shownPaylinePicture->Draw(DrawsLongPaylineArt() ? 69 : 74, paylinePictureY);
         const int32_t symbol = lineSymbol[shownLine];
         std::string text;
         if (const char* caption = LineWinCaption(symbol))
@@ -100,8 +100,12 @@ void FiveReelSlotGameClass::DrawLineWin() {
 }
 
 void FiveReelSlotGameClass::LoadWinBoxPictures(const char* pattern) {
-    RenewWinPictures(winBoxFrames, nullptr, UsesLongPaylineArt());
+    RenewWinPictures(winBoxFrames, nullptr, DrawsLongPaylineArt());
     LoadWinBoxFrames(winBoxFrames, pattern);
+}
+
+bool FiveReelSlotGameClass::DrawsLongPaylineArt() {
+    return winArtLong || UsesLongPaylineArt();
 }
 
 const char* FiveReelSlotGameClass::LineWinCaption(int32_t) {
@@ -147,7 +151,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
 
     if (fromPayline) {
         if (shownLineChanged) {
-            RenewWinPictures(winBoxFrames, &shownPaylinePicture, UsesLongPaylineArt());
+            RenewWinPictures(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
             // With several such lines the last one's pictures and colour are kept.
             int32_t last = -1;
             for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line)
@@ -161,7 +165,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
         for (int32_t line = 0; line < played; ++line) {
             if (lineRunLength[line] > 0 && paysWithSymbol(line)) {
                 if (shownPaylinePicture)
-                    shownPaylinePicture->Draw(UsesLongPaylineArt() ? 69 : 74, paylinePictureY);
+                    shownPaylinePicture->Draw(DrawsLongPaylineArt() ? 69 : 74, paylinePictureY);
                 DrawWinBoxesOnLine(line);
                 break;
             }
