@@ -17,7 +17,7 @@ class TestRevovUredud : public DrivenMachine<RevovUredudSlotGameClass> {
 };
 
 class RevovUredudTest : public MachineTest {
-  protected:
+  public:
     // A sound file of the machine's sample folder, long enough to play through a test.
     void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/RevovUredud/" + name, SoundFixtures::SteadyWav(seconds));

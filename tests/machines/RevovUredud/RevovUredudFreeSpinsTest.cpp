@@ -32,7 +32,7 @@ TEST_F(RevovUredudFreeSpins, ARoundPlaysOnItsStripAndClosesOnTheBaseStrips) {
         machine.InitReelStrips();
         machine.SetBet(20, 1);
         machine.creditMeter = 1000;
-        // The trigger (a bonus sweet on every reel's middle row), then the free spins: the golden
+        // The trigger (a bonus sweet on every reel), then the free spins: the golden
         // free spin (two real wilds add one spin), then five spins of 8 6 5 on every reel.
         machine.scriptedStops = {{6, 11, 23, 23, 11}, {57, 20, 29, 39, 33}};
         for (int spin = 0; spin < 5; ++spin)
@@ -74,10 +74,10 @@ TEST_F(RevovUredudFreeSpins, ARoundPlaysOnItsStripAndClosesOnTheBaseStrips) {
                 << reel;
         EXPECT_EQ(machine.reelWindow[0][1], 9);
         const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
-        EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB + FeatureGroupWord::Rounds], 1u);
-        EXPECT_EQ(block.Get64(StatisticsWord::FeatureGroupB + FeatureGroupWord::Total),
+        EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Rounds], 1u);
+        EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Total),
                   int64_t{roundWin} * machine.denomination);
-        EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 0u);
+        EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 0u);
     }
 }
 

@@ -40,9 +40,12 @@ class RevovUredudHyperSpin : public RevovUredudTest {
         ASSERT_TRUE(done());
     }
 
-    // A target the reel can take now: not among its four positions.
-    static bool InView(const int32_t (&positions)[4], int32_t target) {
-        return std::find(std::begin(positions), std::end(positions), target) != std::end(positions);
+    // A target the reel may pass before it can take it: the reels move down a stop every 40 ms, and a
+    // target is taken only once 250 ms have passed and only while it is not in view.
+    static bool NearView(const int32_t (&positions)[4], int32_t target) {
+        for (int32_t k = -2; k <= 16; ++k)
+            if (((positions[0] - k) & (StripLength - 1)) == target) return true;
+        return false;
     }
 
     // One hyper spin from the pause to the next pause (or the end) on the given targets; answers the
@@ -51,7 +54,7 @@ class RevovUredudHyperSpin : public RevovUredudTest {
         std::vector<uint32_t> rises;
         Run(machine, [&] { return machine.spinState == M::HyperLever; });
         for (int32_t reel = 0; reel < M::HyperReels; ++reel) {
-            EXPECT_FALSE(InView(machine.hyperPositions[reel], targets[reel])) << reel;
+            EXPECT_FALSE(NearView(machine.hyperPositions[reel], targets[reel])) << reel;
             machine.hyperTargets[reel] = targets[reel];
         }
         int32_t multiplier = machine.hyperMultiplier;
@@ -70,7 +73,7 @@ class RevovUredudHyperSpin : public RevovUredudTest {
         for (int32_t target : WildFreeTargets) {
             bool free = true;
             for (const auto& positions : machine.hyperPositions)
-                free = free && !InView(positions, target);
+                free = free && !NearView(positions, target);
             if (free) return target;
         }
         return -1;
@@ -117,10 +120,10 @@ TEST_F(RevovUredudHyperSpin, TwentySpinsWithoutAWildPayTheTotalBetOnce) {
     EXPECT_EQ(machine.lineWins[1], 1000);
     // One Hyper round in the first feature group, at award x denomination.
     const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 1u);
-    EXPECT_EQ(block.Get64(StatisticsWord::FeatureGroupA + FeatureGroupWord::Total),
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total),
               int64_t{20} * machine.denomination);
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB + FeatureGroupWord::Rounds], 0u);
+    EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Rounds], 0u);
     EXPECT_EQ(machine.featureKind, M::HyperSpinKind);
 }
 
@@ -128,10 +131,17 @@ TEST_F(RevovUredudHyperSpin, TwoWildsRaiseTheMultiplierByTwo750MsApart) {
     TestRevovUredud machine(nullptr, 0);
     PlayTriggerSpin(machine);
     Run(machine, [&] { return machine.spinState == M::HyperPause; });
-    // Wilds at the top of hyper reels 1 and 3 (strip positions 3 and 23), none on hyper reel 2.
-    const std::array<int32_t, 3> targets = {5, 20, 25};
-    for (int32_t reel = 0; reel < M::HyperReels; ++reel)
-        ASSERT_FALSE(InView(machine.hyperPositions[reel], targets[reel])) << "pick other targets";
+    // A wild at the top of hyper reels 1 and 3, none on hyper reel 2.
+    const int32_t firstWithWildOnTop[] = {5, 10, 14, 36, 40, 44, 62};
+    const int32_t lastWithWildOnTop[] = {5, 25, 33, 40, 44, 56, 62};
+    std::array<int32_t, 3> targets = {-1, -1, -1};
+    for (int32_t t : firstWithWildOnTop)
+        if (targets[0] < 0 && !NearView(machine.hyperPositions[0], t)) targets[0] = t;
+    for (int32_t t : WildFreeTargets)
+        if (targets[1] < 0 && !NearView(machine.hyperPositions[1], t)) targets[1] = t;
+    for (int32_t t : lastWithWildOnTop)
+        if (targets[2] < 0 && !NearView(machine.hyperPositions[2], t)) targets[2] = t;
+    ASSERT_TRUE(targets[0] >= 0 && targets[1] >= 0 && targets[2] >= 0);
     const std::vector<uint32_t> rises = PlayHyperSpin(machine, targets);
     ASSERT_EQ(rises.size(), 2u);
     EXPECT_GE(rises[1] - rises[0], 750u);
@@ -142,8 +152,8 @@ TEST_F(RevovUredudHyperSpin, TwoWildsRaiseTheMultiplierByTwo750MsApart) {
     EXPECT_EQ(machine.hyperShown[0], 1);
     EXPECT_EQ(machine.hyperShown[2 * RowCount], 1);
     // Hyper reel 3 ends with its target in row 2.
-    EXPECT_EQ(machine.hyperPositions[2][0], 25);
-    EXPECT_EQ(machine.hyperGrid[2 * RowCount + 2], RevovUredud::HyperStrips[2][25]);
+    EXPECT_EQ(machine.hyperPositions[2][0], targets[2]);
+    EXPECT_EQ(machine.hyperGrid[2 * RowCount + 2], RevovUredud::HyperStrips[2][targets[2]]);
     EXPECT_EQ(machine.hyperGrid[2 * RowCount], W);
     EXPECT_EQ(machine.hyperSpinsLeft, 19);
 }

@@ -122,9 +122,9 @@ TEST_F(RevovUredudRules, ForcedOutcomesAlternateTheTwoFeaturesInBothSets) {
                 EXPECT_EQ(machine.winCells[0][2], 1);
                 EXPECT_EQ(machine.winCells[4][2], 1);
             } else {
-                const int32_t middle[ReelCount] = {9, 11, 10, 10, 11};
+                const int32_t kinds[ReelCount] = {9, 11, 10, 10, 11};
                 for (int32_t reel = 0; reel < ReelCount; ++reel)
-                    EXPECT_EQ(machine.reelWindow[reel][1], middle[reel]) << reel;
+                    EXPECT_TRUE(machine.ReelShows(reel, kinds[reel])) << reel;
                 EXPECT_EQ(machine.freeSpinsTriggered, 1);
                 EXPECT_EQ(machine.freeSpinsLeft, 5);
                 EXPECT_EQ(machine.featureKind, M::FreeSpinsKind);
@@ -185,7 +185,9 @@ TEST_F(RevovUredudRules, TheFeaturesNeverShareASpinOnAnyStripSet) {
                 }
                 EXPECT_LE(bonus, 1) << set << " reel " << reel << " stop " << stop;
                 EXPECT_LE(wild, 1) << set << " reel " << reel << " stop " << stop;
-                if (hyper) EXPECT_TRUE(set < 2 && (reel == 0 || reel == 4)) << set << " reel " << reel;
+                if (hyper) {
+                    EXPECT_TRUE(set < 2 && (reel == 0 || reel == 4)) << set << " reel " << reel;
+                }
                 EXPECT_LE(hyper, 1) << set << " reel " << reel << " stop " << stop;
                 EXPECT_FALSE(hyper && bonus) << set << " reel " << reel << " stop " << stop;
             }

@@ -60,13 +60,16 @@ TEST_F(RevovUredudSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         auto balanceAndMeter = [&] { return balance + machine->creditMeter * denomination; };
         for (int frame = 0; frame < 1000000; ++frame) {
             const int32_t state = machine->spinState;
+            // A round closes inside the show-wins state and pays there: its whole win is the last win.
+            const bool roundClosed = previousFreeSpins && !machine->freeSpinsRunning;
+            if (roundClosed) wins += machine->lastWin;
             if (state != previousState) {
                 if (state == SpinState::LeverPull && !machine->freeSpinsRunning) {
                     ++spins;
                     bets += machine->totalBet;
                     if (spins % 4 == 0) machine->forceFeature = 1;
                 }
-                if (state == SpinState::ShowWins && !machine->freeSpinsRunning &&
+                if (state == SpinState::ShowWins && !machine->freeSpinsRunning && !roundClosed &&
                     previousState != SpinState::WinCollected)
                     wins += machine->lastWin;
                 if (previousState == M::HyperEnding) {
@@ -75,7 +78,7 @@ TEST_F(RevovUredudSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
                 }
                 previousState = state;
             }
-            if (previousFreeSpins && !machine->freeSpinsRunning) {
+            if (roundClosed) {
                 ++freeSpinRounds;
                 freeSpinTotals += machine->lineWins[machine->freeSpinLineIndex];
             }

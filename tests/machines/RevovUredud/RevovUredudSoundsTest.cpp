@@ -100,6 +100,8 @@ TEST_F(RevovUredudSounds, LandingSoundsFollowTheStoppedReels) {
     machine.featureKind = M::FreeSpinsKind;
     for (auto& sample : machine.hyperTriggerSamples)
         sample->Stop();
+    for (auto& sample : machine.freeSpinTriggerSamples)
+        sample->Stop();
     machine.SetWindow({{1, 12, 9}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}, {1, 2, 3}});
     machine.PlayAnticipationSound(0, machine.reelWindow[0]);
     EXPECT_FALSE(machine.hyperTriggerSamples[0]->IsPlaying());
