@@ -33,6 +33,7 @@
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/RevovUredud/RevovUredud.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
@@ -196,7 +197,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<GoingOnceSlotGameClass>,
     // 69 RivIduvuSlotGameClass
     Construct<RivIduvuSlotGameClass>,
-    nullptr, // 70 RevovUredudSlotGameClass
+    // 70 RevovUredudSlotGameClass
+    Construct<RevovUredudSlotGameClass>,
     // 71 HalloweenSlotGameClass
     Construct<HalloweenSlotGameClass>,
     nullptr, // 72 WhatsTheDifferenceSlotGameClass

@@ -78,8 +78,7 @@ void FiveReelSlotGameClass::DrawPayTableView() {
 void FiveReelSlotGameClass::DrawDashboardView(uint32_t now) {
     if (reelPlatePicture) reelPlatePicture->Draw(0, 0);
     DrawReelPlateOverlay();
-    DrawMeters();
-    DrawDashboardMessage();
+    DrawMetersLayer(false);
     DrawLogo();
 
     DrawReelsForSpinState();
@@ -98,6 +97,7 @@ void FiveReelSlotGameClass::DrawDashboardView(uint32_t now) {
         DrawReelFrame();
         DrawLineBetOverlays();
     }
+    DrawMetersLayer(true);
 
     if (spinState == SpinState::ShowWins ||
         (freeSpinsRunning && spinState == SpinState::Idle && !winsShownLongEnough()))
@@ -128,6 +128,11 @@ void FiveReelSlotGameClass::DrawReelsForSpinState() {
     case SpinState::ReelsSpinning:
         DrawSpinningReels();
         break;
+    default:
+        break;
+    }
+    DrawBehindReelsAtRest();
+    switch (spinState) {
     case SpinState::Idle:
     case 5:
     case SpinState::ShowWins:

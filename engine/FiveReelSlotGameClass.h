@@ -663,6 +663,17 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawScrollingReel(int32_t reel, const ReelArt& art);
     // ===== End of the bonus reels =====
 
+  protected:
+    // ===== Hooks of the dashboard frame for machines that draw between its layers
+    // (FiveReelFrameHooks.cpp) =====
+    // After the lever-pull or spinning reels and before the reels at rest, every dashboard frame; base:
+    // nothing.
+    virtual void DrawBehindReelsAtRest();
+    // The meters and the dashboard message: called under the logo (false) and again after the reels'
+    // frame and line-bet overlays (true); base: both drawn at the first call.
+    virtual void DrawMetersLayer(bool afterReelOverlays);
+    // ===== End of the frame hooks =====
+
   public:
     // ===== The reel pick of the machines whose free spins end in a choice: keep the reels with SPIN or
     // spin one reel again on its own (FiveReelReelPick.cpp) =====
