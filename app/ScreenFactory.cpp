@@ -37,6 +37,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/TNT/TNT.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
@@ -105,7 +106,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VuzuViviSlotGameClass>,
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass
-    nullptr, // 20 TNTSlotGameClass
+    // 20 TNTSlotGameClass
+    Construct<TNTSlotGameClass>,
     // 21 VellSlotGameClass
     Construct<VellSlotGameClass>,
     nullptr, // 22 DoruvazErediSlotGameClass
