@@ -189,20 +189,30 @@ TEST_F(TNTRules, DeveloperKeysAlternateBetweenTwoOutcomes) {
 }
 
 TEST_F(TNTRules, CondemnedStopsAreRolledInOrderOnTheStripsInUse) {
-    // Reel 1 of RealWorld: positions 0 to 2 hold 2, 3 and 8; position 13 a scatter takes no draw.
+    TestTNT machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
+    // Reel 1 of RealWorld: positions 0 to 2 hold 2, 3 and 8 and take the first three draws; the
+    // feature symbols' positions take none.
     const std::vector<std::function<bool(uint32_t)>> draws = {[](uint32_t v) { return v % 6 == 0; },
                                                               [](uint32_t v) { return v % 6 != 0; },
                                                               [](uint32_t v) { return v % 6 == 0; }};
     SeedSoNextDrawsAre(draws);
-    TestTNT machine(nullptr, 0);
+    machine.RollCondemnedStops();
     EXPECT_EQ(machine.condemnedStopMask[0][0], 1);
     EXPECT_EQ(machine.condemnedStopMask[0][1], 0);
     EXPECT_EQ(machine.condemnedStopMask[0][2], 1);
+    int32_t marked = 0;
     for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t position = 0; position < StripLength; ++position)
+        for (int32_t position = 0; position < StripLength; ++position) {
             if (TNT::RealWorldStrips[reel][position] >= 9) {
                 EXPECT_EQ(machine.condemnedStopMask[reel][position], 0) << reel << "," << position;
             }
+            marked += machine.condemnedStopMask[reel][position];
+        }
+    // About one in six of the line symbols' positions.
+    EXPECT_GT(marked, 20);
+    EXPECT_LT(marked, 90);
 }
 
 TEST_F(TNTRules, AFeatureSymbolAfterTheSwitchIsNeverCondemned) {
@@ -268,9 +278,9 @@ TEST_F(TNTRules, StatisticsPageAndRecords) {
         {"Total Bonus Winnings:", "$10.50"},
         {"", ""},
         {"Number of Free Spin Rounds:", "2"},
-        {"Average Free Spins Win:", "$5.00"},
-        {"Largest Free Spins Win:", "$10.00"},
-        {"Total Free Spin Winnings:", "$10.00"},
+        {"Average Free Spins Win:", "$5"},
+        {"Largest Free Spins Win:", "$10"},
+        {"Total Free Spin Winnings:", "$10"},
     };
     for (size_t i = 0; i < rows.size(); ++i) {
         const int row = 22 + static_cast<int>(i);

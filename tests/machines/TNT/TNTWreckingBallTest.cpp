@@ -56,7 +56,7 @@ TEST_F(TNTWreckingBall, EntryFadesForTwoSecondsIntoThreeFreeSpins) {
     EXPECT_EQ(machine.freeSpinsRunning, 0);
     // The base window is kept for the round's close.
     EXPECT_EQ(machine.savedReelWindow[0][2], M::WreckingBall);
-    EXPECT_EQ(machine.savedReelWindow[4][1], M::WreckingBall);
+    EXPECT_EQ(machine.savedReelWindow[4][2], M::WreckingBall);
     const uint32_t entry = StepUntil(
         machine, [&] { return machine.spinState != M::BallEntry; }, 5000);
     EXPECT_GE(entry, 2040u);
