@@ -41,6 +41,7 @@
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/Sultan/Sultan.h"
+#include "machines/TNT/TNT.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
@@ -110,7 +111,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VuzuViviSlotGameClass>,
     nullptr, // 18 RozudevSlotGameClass
     nullptr, // 19 PiggyBankinSlotGameClass
-    nullptr, // 20 TNTSlotGameClass
+    // 20 TNTSlotGameClass
+    Construct<TNTSlotGameClass>,
     // 21 VellSlotGameClass
     Construct<VellSlotGameClass>,
     nullptr, // 22 DoruvazErediSlotGameClass

@@ -1,6 +1,7 @@
 // Reel drawing: the reels at rest (with the balance-mode cross-fade), pulled back by the lever, spinning
 // and bouncing, and faded back in at the end of a free-spin round.
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "engine/FiveReelSlotGameClass.h"
@@ -96,24 +97,39 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
     }
     for (int32_t row = 0; row < RowCount; ++row) {
         const Point cell = cellPositions[reel * RowCount + row];
-        if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row])) picture->Draw(cell.x, cell.y);
+        const int32_t symbol = reelWindow[reel][row];
+        const int32_t slot = RowCount - 1 - row;
+        const std::optional<ZandorSurface*> chosen =
+            StripPositionPicture({reel, slot, reelPositions[reel][slot], symbol, ReelPhase::AtRest});
+        if (ZandorSurface* picture = chosen ? *chosen : SymbolPicture(symbol)) picture->Draw(cell.x, cell.y);
     }
 }
 
-void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
-    DrawReelShifted(reel, offset, MachineReelArt());
+std::optional<ZandorSurface*> FiveReelSlotGameClass::StripPositionPicture(const ReelStripView&) {
+    return std::nullopt;
 }
 
-void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art) {
+ZandorSurface* FiveReelSlotGameClass::MovingReelPicture(const ReelArt& art, int32_t reel, int32_t slot,
+                                                        ReelPhase phase) {
+    // Only the machine's own art (the one with overlays) asks the machine for its pictures.
+    if (!art.overlays) return ArtPicture(art, reel, reelPositions[reel][slot]);
+    const int32_t symbol = StripSymbol(reel, slot);
+    const std::optional<ZandorSurface*> chosen =
+        StripPositionPicture({reel, slot, reelPositions[reel][slot], symbol, phase});
+    return chosen ? *chosen : ReelSymbolPicture(reel, symbol);
+}
+
+void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, ReelPhase phase) {
+    DrawReelShifted(reel, offset, MachineReelArt(), phase);
+}
+
+void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art,
+                                            ReelPhase phase) {
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    // The machine's own art (the one with overlays) shows its pictures through ReelSymbolPicture.
-    auto pictureAt = [&](int32_t slot) {
-        return art.overlays ? ReelSymbolPicture(reel, StripSymbol(reel, slot))
-                            : ArtPicture(art, reel, reelPositions[reel][slot]);
-    };
+    auto pictureAt = [&](int32_t slot) { return MovingReelPicture(art, reel, slot, phase); };
     DrawSymbolInWindow(pictureAt(TopSlot), top.x, top.y, Rect{0, -offset, SymbolWidth, SymbolHeight});
     DrawSymbolInWindow(pictureAt(MiddleSlot), middle.x, middle.y + offset, whole);
     DrawSymbolInWindow(pictureAt(BottomSlot), bottom.x, bottom.y + offset, whole);
@@ -145,7 +161,7 @@ void FiveReelSlotGameClass::DrawReels() {
 void FiveReelSlotGameClass::DrawReelsPulledBack(const ReelArt& art) {
     const int32_t frame = std::clamp(leverFrame, 0, 9);
     for (int32_t reel = 0; reel < ReelCount; ++reel)
-        DrawReelShifted(reel, LeverPullTable[frame][reel], art);
+        DrawReelShifted(reel, LeverPullTable[frame][reel], art, ReelPhase::PulledBack);
 }
 
 void FiveReelSlotGameClass::DrawSpinningReels() {
@@ -160,7 +176,7 @@ void FiveReelSlotGameClass::DrawSpinningReels(const ReelArt& art,
             continue;
         }
         if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
-            DrawReelShifted(reel, reelMotion.bounceOffset, art);
+            DrawReelShifted(reel, reelMotion.bounceOffset, art, ReelPhase::Bouncing);
             continue;
         }
         DrawScrollingReel(reel, art);
@@ -178,11 +194,7 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel, const ReelArt& art) 
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
     const Rect whole{0, 0, SymbolWidth, SymbolHeight};
-    // The machine's own art (the one with overlays) shows its pictures through ReelSymbolPicture.
-    auto pictureAt = [&](int32_t slot) {
-        return art.overlays ? ReelSymbolPicture(reel, StripSymbol(reel, slot))
-                            : ArtPicture(art, reel, reelPositions[reel][slot]);
-    };
+    auto pictureAt = [&](int32_t slot) { return MovingReelPicture(art, reel, slot, ReelPhase::Scrolling); };
     DrawSymbolInWindow(pictureAt(AboveSlot), top.x, top.y,
                        Rect{0, SymbolHeight - s, SymbolWidth, SymbolHeight});
     DrawSymbolInWindow(pictureAt(TopSlot), top.x, top.y + s, whole);

@@ -36,12 +36,14 @@ FiveReelSlotGameClass::~FiveReelSlotGameClass() {
     if (TheJukebox && jukeboxWasPlaying && !TheJukebox->IsPlaying()) TheJukebox->Play();
 }
 
-void FiveReelSlotGameClass::InitMachine(int32_t machineGameId) {
+void FiveReelSlotGameClass::InitMachine(int32_t machineGameId,
+                                        const std::function<void()>& beforeRandomizeReels) {
     gameId = machineGameId;
     InitGame();
     InitPaylines();
     InitReelStrips();
     InitPayTable();
+    if (beforeRandomizeReels) beforeRandomizeReels();
     RandomizeReels();
     ResetSessionStatistics();
     LoadMachineStatistics();

@@ -2,10 +2,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/DashboardLayout.h"
+#include "engine/FiveReelStatistics.h"
 #include "engine/MoneyEntryBox.h"
 #include "engine/PaylineRule.h"
 #include "engine/ReelMotion.h"
@@ -21,6 +23,10 @@
 
 class ListBoxClass;
 struct MachineStatisticsRecord;
+
+// How a reel stands while the reel drawing shows it: pulled back by the lever, scrolling, bouncing to
+// its stop, or at rest.
+enum class ReelPhase : int32_t { PulledBack, Scrolling, Bouncing, AtRest };
 
 // The electric buzz most machines play as jingle kind 7.
 inline constexpr const char* ElectricBuzzJingle = "..\\sounds\\Slots\\elecbuzz.wav";
@@ -180,7 +186,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // members exist, so that the virtual calls reach the machine: the game id, InitGame,
     // InitPaylines, InitReelStrips, InitPayTable, RandomizeReels, ResetSessionStatistics and
     // LoadMachineStatistics.
-    void InitMachine(int32_t machineGameId);
+    // A machine with a set-up step of its own between InitPayTable and RandomizeReels passes it here.
+    void InitMachine(int32_t machineGameId, const std::function<void()>& beforeRandomizeReels = {});
     // The first step of a machine's destructor: its statistics body, whenever the client is set.
     void SaveStatisticsOnClose();
     // A machine's constant tables copied into the slots the engine reads (InitPayTable,
@@ -221,6 +228,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void BeginBonusGame();
     void EndBonusGame();
     void ReevaluateSpin();
+    // The steps of StartFreeSpins after the base window is saved and its wins cleared: the round
+    // starts with no win, for machines that saved the window themselves before changing it.
+    void BeginFreeSpinRound();
     // A click or key that collects the rest of the win in state 6 (or clears a finished one).
     // Returns true when it collected or cleared.
     bool CollectWin(bool byKey);
@@ -341,20 +351,41 @@ class FiveReelSlotGameClass : public SlotGameClass {
     int32_t StripSymbol(int32_t reel, int32_t slot) const;
     // A reel moved down by offset (up when negative), cut at the window's edges; the symbol above the
     // window fills the gap a reel pulled up leaves under its bottom row.
-    void DrawReelShifted(int32_t reel, int32_t offset);
+    void DrawReelShifted(int32_t reel, int32_t offset, ReelPhase phase = ReelPhase::Bouncing);
     // A second picture carried by a strip position of a reel (a mark printed on the reel), drawn over
     // its symbol by DrawReelShifted and DrawScrollingReel with the same offsets and cuts. Base: none.
     virtual ZandorSurface* StripPositionOverlay(int32_t reel, int32_t position);
+
+  public:
+    // ===== The picture a strip position of the machine's own reels shows (FiveReelReels.cpp) =====
+    // One strip position as the reel drawing is about to show it: its reel, its slot of reelPositions
+    // (0 bottom, 1 middle, 2 top, 3 above the window), the position, the symbol drawn there (at rest
+    // the window's, which a feature may have changed) and the reel's phase.
+    struct ReelStripView {
+        int32_t reel = 0;
+        int32_t slot = 0;
+        int32_t position = 0;
+        int32_t symbol = 0;
+        ReelPhase phase = ReelPhase::AtRest;
+    };
+    // The picture shown there instead of the symbol's own (a null picture shows nothing); no value
+    // keeps the symbol's picture. Base: no value.
+    virtual std::optional<ZandorSurface*> StripPositionPicture(const ReelStripView& view);
+    // ===== End of the strip-position picture =====
+
+  protected:
     // Adds a feature group (its round count, largest and total round win) of both session blocks into
-    // the stored record.
-    void AddFeatureGroupToRecord(int32_t firstWord);
+    // the stored record. The layout places the words from the group's first word.
+    void AddFeatureGroupToRecord(int32_t firstWord, const FeatureGroupLayout& layout = StandardFeatureGroup);
     // A finished feature round into the feature group starting at firstWord (StatisticsWord) of the
     // current block: one more round, its win in cents kept when it is the largest and added to the total.
-    void RecordFeatureRound(int32_t firstWord, int64_t roundWinCents);
+    void RecordFeatureRound(int32_t firstWord, int64_t roundWinCents,
+                            const FeatureGroupLayout& layout = StandardFeatureGroup);
     // The rows of one feature group of the panel: an empty row at firstRow, then its round count,
     // average, largest and total round win under the four labels.
     void FillFeatureRows(ListBoxClass* list, const MachineStatisticsRecord* record, int32_t firstRow,
-                         int32_t firstWord, const char* const (&labels)[4]);
+                         int32_t firstWord, const char* const (&labels)[4],
+                         const FeatureGroupLayout& layout = StandardFeatureGroup);
 
   public:
     // ===== Hooks of machines that defer a feature past the count-up or place their win boxes their own
@@ -659,7 +690,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
 
   protected:
     // DrawReelShifted and DrawScrollingReel in an art.
-    void DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art);
+    void DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art, ReelPhase phase);
+    // The picture a moving reel shows at one of its slots: the art's, or for the machine's own art
+    // what StripPositionPicture chooses, else ReelSymbolPicture.
+    ZandorSurface* MovingReelPicture(const ReelArt& art, int32_t reel, int32_t slot, ReelPhase phase);
     void DrawScrollingReel(int32_t reel, const ReelArt& art);
     // ===== End of the bonus reels =====
 
@@ -718,6 +752,17 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void RestoreKeptInGameAward();
     int32_t keptInGameAward = 0;
     // ===== End of the kept in-game award =====
+
+  public:
+    // ===== A bonus-game group beside a free-spin group whose count follows a spare word
+    // (FiveReelBonusAndFreeSpinStatistics.cpp): the bonus group at word 18, the free-spin group's count
+    // at word 25, its largest round win 26-27 and its total 28-29 =====
+    // Slot 60: both groups of both session blocks added into the stored record, then the base save;
+    // only with a client and a record that was read.
+    void CommitBonusAndFreeSpinStatistics();
+    // Slot 128: the closed round (the free-spin pseudo-line in cents) into the free-spin group.
+    void RecordFreeSpinRoundC();
+    // ===== End of the bonus and free-spin groups =====
 
   public:
     // ===== A feature group that also keeps a maximum (FiveReelStatistics.cpp): word 18 the largest

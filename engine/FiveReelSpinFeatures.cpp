@@ -75,10 +75,6 @@ void FiveReelSlotGameClass::ReevaluateSpin() {
 
 void FiveReelSlotGameClass::StartFreeSpins() {
     if (freeSpinsRunning) return;
-    winCycleDone = 1;
-    winCycleDoneTime = timeGetTime();
-    freeSpinsTriggered = 0;
-    freeSpinsRunning = 1;
     // The base window comes back when the round ends.
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row) {
@@ -86,9 +82,17 @@ void FiveReelSlotGameClass::StartFreeSpins() {
             savedReelPositions[reel][row] = reelPositions[reel][row];
         }
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
-    shownLineChanged = 1;
     std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
     std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
+    BeginFreeSpinRound();
+}
+
+void FiveReelSlotGameClass::BeginFreeSpinRound() {
+    winCycleDone = 1;
+    winCycleDoneTime = timeGetTime();
+    freeSpinsTriggered = 0;
+    freeSpinsRunning = 1;
+    shownLineChanged = 1;
     reelMotion.nextReelToStop = 0;
     spinWin = 0;
     freeSpinWin = 0;

@@ -155,11 +155,12 @@ void FiveReelSlotGameClass::RecordSpinWinStatistics() {
 void FiveReelSlotGameClass::RecordFreeSpinStatistics() {}
 void FiveReelSlotGameClass::RecordBonusStatistics() {}
 
-void FiveReelSlotGameClass::RecordFeatureRound(int32_t firstWord, int64_t roundWinCents) {
+void FiveReelSlotGameClass::RecordFeatureRound(int32_t firstWord, int64_t roundWinCents,
+                                               const FeatureGroupLayout& layout) {
     SlotStatisticsBlock& block = CurrentSessionBlock();
-    ++block.words[firstWord + FeatureGroupWord::Rounds];
-    KeepLargerMoneyWord(block, firstWord + FeatureGroupWord::Largest, roundWinCents);
-    AddMoneyWord(block, firstWord + FeatureGroupWord::Total, roundWinCents);
+    ++block.words[firstWord + layout.rounds];
+    KeepLargerMoneyWord(block, firstWord + layout.largest, roundWinCents);
+    AddMoneyWord(block, firstWord + layout.total, roundWinCents);
 }
 void FiveReelSlotGameClass::RecordFreeSpinRound() {
     RecordFeatureRound(Word::FeatureGroupA, int64_t{lineWins[freeSpinLineIndex]} * denomination);
@@ -184,16 +185,13 @@ void FiveReelSlotGameClass::SaveMachineStatistics() {
     if (client) client->WriteMachineStatistics(static_cast<uint16_t>(gameId), statistics, SessionBlocksBytes);
 }
 
-void FiveReelSlotGameClass::AddFeatureGroupToRecord(int32_t firstWord) {
+void FiveReelSlotGameClass::AddFeatureGroupToRecord(int32_t firstWord, const FeatureGroupLayout& layout) {
     for (int32_t index = 0; index < 2; ++index) {
         SlotStatisticsBlock& stored = statistics.blocks[index];
         const SlotStatisticsBlock& session = sessionStats[index];
-        stored.words[firstWord + FeatureGroupWord::Rounds] +=
-            session.words[firstWord + FeatureGroupWord::Rounds];
-        KeepLargerMoneyWord(stored, firstWord + FeatureGroupWord::Largest,
-                            session.Get64(firstWord + FeatureGroupWord::Largest));
-        AddMoneyWord(stored, firstWord + FeatureGroupWord::Total,
-                     session.Get64(firstWord + FeatureGroupWord::Total));
+        stored.words[firstWord + layout.rounds] += session.words[firstWord + layout.rounds];
+        KeepLargerMoneyWord(stored, firstWord + layout.largest, session.Get64(firstWord + layout.largest));
+        AddMoneyWord(stored, firstWord + layout.total, session.Get64(firstWord + layout.total));
     }
 }
 
@@ -253,16 +251,17 @@ void FiveReelSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Machin
 
 void FiveReelSlotGameClass::FillFeatureRows(ListBoxClass* list, const MachineStatisticsRecord* record,
                                             int32_t firstRow, int32_t firstWord,
-                                            const char* const (&labels)[4]) {
+                                            const char* const (&labels)[4],
+                                            const FeatureGroupLayout& layout) {
     if (!list) return;
     const SlotStatisticsBlock& block =
         record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
-    const uint32_t rounds = block.words[firstWord + FeatureGroupWord::Rounds];
-    const int64_t total = block.Get64(firstWord + FeatureGroupWord::Total);
+    const uint32_t rounds = block.words[firstWord + layout.rounds];
+    const int64_t total = block.Get64(firstWord + layout.total);
     WritePanelRow(list, firstRow, "", "");
     WriteCountRow(list, firstRow + 1, labels[0], rounds);
     WriteMoneyRow(list, firstRow + 2, labels[1], rounds ? total / rounds : 0);
-    WriteMoneyRow(list, firstRow + 3, labels[2], block.Get64(firstWord + FeatureGroupWord::Largest));
+    WriteMoneyRow(list, firstRow + 3, labels[2], block.Get64(firstWord + layout.largest));
     WriteMoneyRow(list, firstRow + 4, labels[3], total);
 }
 

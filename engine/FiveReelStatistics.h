@@ -36,6 +36,18 @@ enum : int32_t {
 };
 }
 
+// Where a feature group's count and money words stand from its first word.
+struct FeatureGroupLayout {
+    int32_t rounds = FeatureGroupWord::Rounds;
+    int32_t largest = FeatureGroupWord::Largest;
+    int32_t total = FeatureGroupWord::Total;
+};
+inline constexpr FeatureGroupLayout StandardFeatureGroup{};
+// The free-spin group of the machines with a bonus game beside free spins: the group's first word is
+// spare, the count follows it and the money words follow the count (from FeatureGroupB: count 25,
+// largest 26-27, total 28-29).
+inline constexpr FeatureGroupLayout SpareFirstFeatureGroup{1, 2, 4};
+
 // Words of a feature group that also keeps a maximum, from its first word (FeatureGroupA): the largest
 // figure a round reached, the number of rounds, the largest round win and the total (cents, two words).
 namespace MaximumGroupWord {

@@ -1,5 +1,7 @@
+#include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Clock.h"
 #include "tests/engine/ReelTestMachine.h"
@@ -412,6 +414,77 @@ TEST_F(StripOverlayTest, OverlaysRideWithTheirPositionsThroughLeverScrollAndBoun
     machine.DrawSpinningReels();
     EXPECT_EQ(At(0, 118 + 8), (Seen{Overlay, 0}));
     EXPECT_EQ(At(0, 222 + 8), (Seen{Bottom, 0}));
+}
+
+} // namespace
+
+namespace {
+// A machine that shows other pictures at strip positions: position 11 (the middle row) shows the probe
+// of "symbol 20" while the reels move and nothing at rest; position 13 (above the window) shows "symbol
+// 21" while bouncing only. It keeps what it was asked.
+class StripPictureMachine : public ReelTestMachine {
+  public:
+    StripPictureMachine() {
+        Owned<ZandorSurface> probes[MaxSymbols];
+        SymbolPictureProbe::Install(probes, 21);
+        moving.reset(probes[19].release());
+        bouncing.reset(probes[20].release());
+    }
+    std::optional<ZandorSurface*> StripPositionPicture(const ReelStripView& view) override {
+        if (view.reel == 1) asked.push_back(view);
+        if (view.position == 11) return view.phase == ReelPhase::AtRest ? nullptr : moving.get();
+        if (view.position == 13 && view.phase == ReelPhase::Bouncing) return bouncing.get();
+        return std::nullopt;
+    }
+    Owned<ZandorSurface> moving, bouncing;
+    std::vector<ReelStripView> asked;
+};
+using StripPictureTest = ReelDrawingTestOf<StripPictureMachine>;
+constexpr int Moving = 20, Bouncing = 21;
+
+TEST_F(StripPictureTest, TheMachineChoosesThePictureOfAPositionInEveryPhase) {
+    // At rest: the window's symbol of each row is offered with its slot; the middle row shows nothing.
+    machine.DrawReel(1);
+    ASSERT_EQ(machine.asked.size(), 3u);
+    for (int row = 0; row < RowCount; ++row) {
+        const auto& view = machine.asked[static_cast<size_t>(row)];
+        EXPECT_EQ(view.slot, 2 - row);
+        EXPECT_EQ(view.position, 12 - row);
+        EXPECT_EQ(view.symbol, machine.reelWindow[1][row]);
+        EXPECT_EQ(view.phase, ReelPhase::AtRest);
+    }
+    EXPECT_EQ(At(1, WindowTopRow), (Seen{5, 0}));
+    EXPECT_EQ(At(1, 118 + 10), Seen{});
+    EXPECT_EQ(At(1, 222), (Seen{7, 0}));
+
+    // Pulled back: the strip's symbols, the middle replaced.
+    Clear();
+    machine.asked.clear();
+    machine.leverFrame = 5;
+    machine.DrawReels();
+    ASSERT_EQ(machine.asked.size(), 4u);
+    EXPECT_EQ(machine.asked[0].phase, ReelPhase::PulledBack);
+    EXPECT_EQ(machine.asked[1].symbol, Middle);
+    EXPECT_EQ(At(1, 118 - 50), (Seen{Moving, 0}));
+
+    // Scrolling, then bouncing: the position above the window changes only while bouncing.
+    Clear();
+    machine.asked.clear();
+    machine.spinState = SpinState::ReelsSpinning;
+    machine.reelMotion.nextReelToStop = 0;
+    machine.reelMotion.scrollOffset = 30;
+    machine.DrawSpinningReels();
+    EXPECT_EQ(machine.asked[0].phase, ReelPhase::Scrolling);
+    EXPECT_EQ(At(1, 118 + 30), (Seen{Moving, 0}));
+    EXPECT_EQ(At(1, WindowTopRow), (Seen{Above, 74}));
+    Clear();
+    machine.reelMotion.nextReelToStop = 1;
+    machine.reelMotion.reelBouncing = 1;
+    machine.reelMotion.bounceOffset = -8;
+    machine.DrawSpinningReels();
+    EXPECT_EQ(machine.asked.back().phase, ReelPhase::Bouncing);
+    EXPECT_EQ(At(1, 118 - 8), (Seen{Moving, 0}));
+    EXPECT_EQ(At(1, 326 - 8), (Seen{Bouncing, 0}));
 }
 
 } // namespace

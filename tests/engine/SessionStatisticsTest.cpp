@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -604,6 +605,58 @@ TEST_F(StatisticsPanelTest, MaximumGroupRows) {
     EXPECT_EQ(Value(24), "$0");
     EXPECT_EQ(Value(26), "$5");
     EXPECT_EQ(Value(27), "0");
+}
+
+// The bonus group at word 18 beside a free-spin group counted in word 25 (24 spare), largest 26-27
+// and total 28-29.
+TEST_F(SessionStatisticsTest, BonusAndFreeSpinGroupsRecordAndCommit) {
+    ReelTestMachine machine({.client = &client});
+    machine.balanceMode = 0;
+    machine.denomination = 5;
+    for (int32_t total : {0, 300, 120}) {
+        machine.lineWins[machine.freeSpinLineIndex] = total;
+        machine.RecordFreeSpinRoundC();
+    }
+    const SlotStatisticsBlock& real = machine.sessionStats[RealWorldBlock];
+    EXPECT_EQ(real.words[24], 0u);
+    EXPECT_EQ(real.words[25], 3u);
+    EXPECT_EQ(real.Get64(26), 1'500);
+    EXPECT_EQ(real.Get64(28), 2'100);
+    EXPECT_EQ(machine.sessionStats[DreamWorldBlock].words[25], 0u);
+
+    FillForSaving(machine.statistics, machine.sessionStats);
+    machine.sessionStats[RealWorldBlock].Set64(26, 6'000'000'000);
+    const MachineStatisticsRecord before = machine.statistics;
+    machine.CommitBonusAndFreeSpinStatistics();
+    for (int b = 0; b < 2; ++b) {
+        const SlotStatisticsBlock& now = machine.statistics.blocks[b];
+        const SlotStatisticsBlock& was = before.blocks[b];
+        const SlotStatisticsBlock& session = machine.sessionStats[b];
+        EXPECT_EQ(now.words[18], was.words[18] + session.words[18]);
+        EXPECT_EQ(now.Get64(20), std::max(was.Get64(20), session.Get64(20)));
+        EXPECT_EQ(now.Get64(22), was.Get64(22) + session.Get64(22));
+        EXPECT_EQ(now.words[24], was.words[24]) << "the spare word";
+        EXPECT_EQ(now.words[25], was.words[25] + session.words[25]);
+        EXPECT_EQ(now.Get64(26), std::max(was.Get64(26), session.Get64(26)));
+        EXPECT_EQ(now.Get64(28), was.Get64(28) + session.Get64(28));
+        EXPECT_EQ(now.words[0], was.words[0] + session.words[0]); // base save
+    }
+    EXPECT_EQ(machine.statistics.blocks[RealWorldBlock].Get64(26), 6'000'000'000);
+    const std::vector<uint8_t> bytes = StoredRecordBytes();
+    ASSERT_EQ(bytes.size(), RecordSize);
+    EXPECT_EQ(std::memcmp(bytes.data(), &machine.statistics, RecordSize), 0);
+    machine.client = nullptr;
+
+    // Without a client, or with a record that was not read, nothing changes.
+    for (bool withClient : {false, true}) {
+        ReelTestMachine idle({.client = withClient ? &client : nullptr});
+        idle.statisticsAvailable = withClient ? 0 : 1;
+        FillForSaving(idle.statistics, idle.sessionStats);
+        const MachineStatisticsRecord untouched = idle.statistics;
+        idle.CommitBonusAndFreeSpinStatistics();
+        EXPECT_EQ(std::memcmp(&idle.statistics, &untouched, sizeof untouched), 0) << withClient;
+        idle.client = nullptr;
+    }
 }
 
 } // namespace
