@@ -196,7 +196,7 @@ class VezovizoRudovSlotGameClass : public FiveReelSlotGameClass {
     int32_t batchCosts[3] = {};
     int32_t batch = -1;
     int32_t price = 0;
-    int32_t weather = VezovizoRudov::Sunny;
+    int32_t weather = VezovizoRudov::SunnyWeather;
     int32_t forecast[3] = {0, 0, VezovizoRudov::NoPrecipitation}; // temperature, sky, precipitation
     int32_t cupsToSell = 0;
     int32_t capacity = 0;

@@ -49,7 +49,7 @@ void VezovizoRudovSlotGameClass::DrawForecast() {
             forecast[2] = static_cast<int32_t>(snowPossible ? RandomUInt32() % 3 : RandomUInt32() & 1);
     };
     switch (weather) {
-    case Sunny:
+    case SunnyWeather:
         if (RandomUInt32() % 100 < 60) {
             forecast[0] = 0;
             forecast[1] = SunnySky;
@@ -58,7 +58,7 @@ void VezovizoRudovSlotGameClass::DrawForecast() {
             randomForecast(false);
         }
         break;
-    case Windy:
+    case WindyWeather:
         if (RandomUInt32() % 100 < 60) {
             forecast[0] = static_cast<int32_t>(RandomUInt32() & 1);
             forecast[1] = static_cast<int32_t>(RandomUInt32() & 1);
@@ -186,9 +186,9 @@ bool VezovizoRudovSlotGameClass::HandleLemonadeClick(int32_t x, int32_t y) {
             leverStepTime = lastFlash = flashStart = now;
             flashOn = 0;
             BonusSound daySound = BonusSoundCount;
-            if (weather == Sunny)
+            if (weather == SunnyWeather)
                 daySound = SunnyDaySound;
-            else if (weather == Windy)
+            else if (weather == WindyWeather)
                 daySound = WindSound;
             else if (forecast[2] == Showers || forecast[2] == Thunderstorms)
                 daySound = RainSound;
@@ -308,7 +308,7 @@ void VezovizoRudovSlotGameClass::DrawForecastBoard() {
 void VezovizoRudovSlotGameClass::DrawDayScene() {
     const int32_t day = std::clamp(weather, 0, 2);
     DrawPicture(lemonadePictures[SunnyBackground + day].get(), {0, 0});
-    if (weather == Stormy && forecast[2] == Thunderstorms && flashOn) {
+    if (weather == StormyWeather && forecast[2] == Thunderstorms && flashOn) {
         DrawPicture(lemonadePictures[LightningPicture].get(), {0, 0});
         ZandorSample* thunder = BonusSample(ThunderSound);
         if (thunder && !thunder->IsPlaying()) PlayOnceIfAudible(thunder, EffectsVolumePercent());
@@ -322,7 +322,7 @@ void VezovizoRudovSlotGameClass::DrawDayScene() {
 void VezovizoRudovSlotGameClass::DrawLemonadeStand() {
     const auto sunnyStand = [this] {
         DrawPicture(lemonadePictures[SunnyBackground].get(), {0, 0});
-        DrawPicture(lemonadePictures[SunKeeper].get(), KeeperPositions[Sunny]);
+        DrawPicture(lemonadePictures[SunKeeper].get(), KeeperPositions[SunnyWeather]);
     };
     switch (spinState) {
     case PickPitcher:
@@ -374,8 +374,8 @@ void VezovizoRudovSlotGameClass::DrawLemonadeStand() {
             DrawInBox(newsFont.get(), NewsBox, NewsTexts[row], kFontWordWrap);
         }
         DrawWinBox();
-        if (weather == Windy) DrawLeaves();
-        if (weather == Stormy && forecast[2] == Snow) DrawSnowflakes();
+        if (weather == WindyWeather) DrawLeaves();
+        if (weather == StormyWeather && forecast[2] == Snow) DrawSnowflakes();
         break;
     }
     default:

@@ -209,7 +209,7 @@ constexpr const char* BonusSoundFiles[BonusSoundCount] = {
 };
 
 // ----- The lemonade stand -----
-enum Weather : int32_t { Sunny = 0, Windy = 1, Stormy = 2 };
+enum Weather : int32_t { SunnyWeather = 0, WindyWeather = 1, StormyWeather = 2 };
 enum Precipitation : int32_t { NoPrecipitation = -1, Showers = 0, Thunderstorms = 1, Snow = 2 };
 enum Sky : int32_t { PartlyCloudy = 0, PartlySunny = 1, SunnySky = 2, Cloudy = 3 };
 

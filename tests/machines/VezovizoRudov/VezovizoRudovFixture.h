@@ -5,12 +5,18 @@
 #include <memory>
 #include <string>
 
+#include "engine/FiveReelStatistics.h"
 #include "machines/VezovizoRudov/VezovizoRudov.h"
 #include "media/ZandorSample.h"
+#include "platform/Clock.h"
 #include "tests/support/MachineDriver.h"
 #include "tests/support/PlainPicture.h"
 #include "tests/support/ScriptedDraws.h"
 #include "tests/support/SoundFixtures.h"
+
+// The statistics groups of the two bonus games.
+constexpr int32_t LemonadeGroup = StatisticsWord::FeatureGroupA;
+constexpr int32_t LemonGroup = StatisticsWord::FeatureGroupB;
 
 // The machine with the steps the tests read and drive.
 class TestVezovizoRudov : public DrivenMachine<VezovizoRudovSlotGameClass> {
