@@ -50,6 +50,7 @@
 #include "machines/VeRiRazov/VeRiRazov.h"
 #include "machines/VeduzoriZezo/VeduzoriZezo.h"
 #include "machines/Vell/Vell.h"
+#include "machines/VezovizoRudov/VezovizoRudov.h"
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
 #include "machines/VivudIzi/VivudIzi.h"
@@ -100,7 +101,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 11 PicnicSlotGameClass
     Construct<PicnicSlotGameClass>,
     nullptr, // 12 WoodsyWinningsSlotGameClass
-    nullptr, // 13 VezovizoRudovSlotGameClass
+    // 13 VezovizoRudovSlotGameClass
+    Construct<VezovizoRudovSlotGameClass>,
     // 14 RezedaVaruzaSlotGameClass
     Construct<RezedaVaruzaSlotGameClass>,
     // 15 VirEvariSlotGameClass
