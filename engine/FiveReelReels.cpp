@@ -86,9 +86,9 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
             static_cast<int32_t>(std::min<uint32_t>((timeGetTime() - crossFadeStartTime) / 3, 255));
         for (int32_t row = 0; row < RowCount; ++row) {
             const Point cell = cellPositions[reel * RowCount + row];
-            if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row]))
+            if (ZandorSurface* picture = ReelCellPicture(reel, reelWindow[reel][row]))
                 picture->DrawBlended(cell.x, cell.y, alpha);
-            if (ZandorSurface* picture = SymbolPicture(savedReelWindow[reel][row]))
+            if (ZandorSurface* picture = ReelCellPicture(reel, savedReelWindow[reel][row]))
                 picture->DrawBlended(cell.x, cell.y, 255 - alpha);
         }
         if (alpha >= 255) crossFadeRunning = 0;
@@ -96,8 +96,13 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
     }
     for (int32_t row = 0; row < RowCount; ++row) {
         const Point cell = cellPositions[reel * RowCount + row];
-        if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row])) picture->Draw(cell.x, cell.y);
+        if (ZandorSurface* picture = ReelCellPicture(reel, reelWindow[reel][row]))
+            picture->Draw(cell.x, cell.y);
     }
+}
+
+ZandorSurface* FiveReelSlotGameClass::ReelCellPicture(int32_t, int32_t symbol) {
+    return SymbolPicture(symbol);
 }
 
 void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset) {
