@@ -29,6 +29,7 @@
 #include "machines/Halloween/Halloween.h"
 #include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
+#include "machines/PiggyBankin/PiggyBankin.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
@@ -104,7 +105,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 17 VuzuViviSlotGameClass
     Construct<VuzuViviSlotGameClass>,
     nullptr, // 18 RozudevSlotGameClass
-    nullptr, // 19 PiggyBankinSlotGameClass
+    // 19 PiggyBankinSlotGameClass
+    Construct<PiggyBankinSlotGameClass>,
     nullptr, // 20 TNTSlotGameClass
     // 21 VellSlotGameClass
     Construct<VellSlotGameClass>,
