@@ -187,18 +187,14 @@ void PiggyBankinSlotGameClass::UnloadSounds() {
 }
 
 void PiggyBankinSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
-    // Reels are counted from 1: reels 1 to 3 on their own bonus symbol, reel 4 with reel 3, reel 5 with
-    // reels 3 and 4.
-    if (reel < 1 || reel > ReelCount) return;
+    // Reels 1 to 3 answer their own bonus symbol, reel 4 needs reel 3's too, reel 5 those of reels 3
+    // and 4 as well (reel is the index of the reel that stopped).
+    if (reel < 0 || reel >= ReelCount) return;
     const auto shows = [this](int32_t index) { return ShowsSymbol(reelWindow[index], Bonus); };
-    bool play = false;
-    if (reel <= 3)
-        play = shows(reel - 1);
-    else if (reel == 4)
-        play = shows(2) && shows(3);
-    else
-        play = shows(2) && shows(3) && shows(4);
-    if (play) PlayOnceIfAudible(anticipationSamples[reel - 1], EffectsVolumePercent());
+    bool play = shows(reel);
+    for (int32_t before = 2; before < reel; ++before)
+        play = play && shows(before);
+    if (play) PlayOnceIfAudible(anticipationSamples[reel], EffectsVolumePercent());
 }
 
 void PiggyBankinSlotGameClass::PlayFeatureTriggerSound() {

@@ -6,6 +6,7 @@
 #include "engine/FiveReelStatistics.h"
 #include "tests/machines/PiggyBankin/PiggyBankinFixture.h"
 #include "tests/support/LineCases.h"
+#include "tests/support/SoundFixtures.h"
 
 namespace {
 
@@ -243,6 +244,37 @@ TEST_F(PiggyBankinRules, DeveloperStopsAndTheCoinPictures) {
         EXPECT_EQ(machine.ReelCellPicture(reel, M::Coin), machine.reelCoinPictures[reel].get());
         EXPECT_EQ(machine.ReelSymbolPicture(reel, M::Coin), machine.reelCoinPictures[reel].get());
         EXPECT_EQ(machine.ReelCellPicture(reel, M::Bank), machine.symbolPictures[0].get());
+    }
+}
+
+TEST_F(PiggyBankinRules, AnticipationOnTheBonusSymbolsOfReelsThreeToFive) {
+    for (int32_t n = 1; n <= ReelCount; ++n)
+        root.WriteFile("Sounds/SlotGames/PiggyBankin/PBBonusTrig" + std::to_string(n) + ".mp3",
+                       SoundFixtures::SteadyWav(2.0));
+    TestPiggyBankin machine(nullptr, 0);
+    machine.LoadSounds();
+    struct Case {
+        const char* name;
+        std::array<bool, ReelCount> withBonus;
+        std::array<bool, ReelCount> plays; // as each reel stops
+    };
+    const Case cases[] = {
+        {"all five", {true, true, true, true, true}, {true, true, true, true, true}},
+        {"reels 1, 2, 4 and 5", {true, true, false, true, true}, {true, true, false, false, false}},
+        {"reels 3 and 5", {false, false, true, false, true}, {false, false, true, false, false}},
+        {"reels 3 and 4", {false, false, true, true, false}, {false, false, true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int32_t window[ReelCount][RowCount] = {{1, 3, 4}, {5, 6, 7}, {8, 1, 3}, {4, 5, 6}, {7, 8, 1}};
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            if (c.withBonus[reel]) window[reel][1] = M::Bonus;
+        machine.SetWindow(window);
+        for (int32_t reel = 0; reel < ReelCount; ++reel) {
+            machine.PlayAnticipationSound(reel, machine.reelWindow[reel]);
+            EXPECT_EQ(machine.anticipationSamples[reel]->IsPlaying(), c.plays[reel]) << "reel " << reel + 1;
+            machine.anticipationSamples[reel]->Stop();
+        }
     }
 }
 
