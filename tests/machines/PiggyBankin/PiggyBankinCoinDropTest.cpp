@@ -171,8 +171,9 @@ TEST_F(PiggyBankinCoinDrop, FourCoinsWithASilverOneAndTheMud) {
     EXPECT_EQ(machine.bonusTriggered, 0);
     EXPECT_EQ(machine.spinState, SpinState::ShowWins);
     const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
-    EXPECT_EQ(block.words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds], 1u);
-    EXPECT_EQ(block.Get64(StatisticsWord::FeatureGroupA + FeatureGroupWord::Total), int64_t{expected} * 25);
+    const int group = StatisticsWord::FeatureGroupA;
+    EXPECT_EQ(block.words[group + FeatureGroupWord::Rounds], 1u);
+    EXPECT_EQ(block.Get64(group + FeatureGroupWord::Total), int64_t{expected} * 25);
 }
 
 TEST_F(PiggyBankinCoinDrop, BelowY500TheCoinFallsStraightDown) {

@@ -193,8 +193,9 @@ TEST_F(PiggyBankinRules, BonusTriggerByAdjacentReels) {
         // Only the run's bonus symbols are marked.
         const int32_t runLength = c.coins > 0 ? c.coins - 1 : 0;
         EXPECT_EQ(machine.MarkedCells(), runLength);
-        if (c.coins > 0 && c.withBonus[ReelCount - 1] && !c.withBonus[ReelCount - 2])
+        if (c.coins > 0 && c.withBonus[ReelCount - 1] && !c.withBonus[ReelCount - 2]) {
             EXPECT_EQ(machine.winCells[ReelCount - 1][(ReelCount - 1) % RowCount], 0);
+        }
     }
 }
 

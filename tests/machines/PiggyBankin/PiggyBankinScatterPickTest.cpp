@@ -125,8 +125,8 @@ TEST_F(PiggyBankinScatterPick, FiveScattersWithThePigCollect625TimesTheBet) {
     EXPECT_EQ(machine.MarkedCells(), 5);
     EXPECT_EQ(machine.spinState, SpinState::ShowWins);
     // No bonus round is recorded.
-    EXPECT_EQ(machine.CurrentSessionBlock().words[StatisticsWord::FeatureGroupA + FeatureGroupWord::Rounds],
-              0u);
+    const int group = StatisticsWord::FeatureGroupA;
+    EXPECT_EQ(machine.CurrentSessionBlock().words[group + FeatureGroupWord::Rounds], 0u);
     // The result stays on show until the next spin restarts the animations.
     machine.DrawWinningSymbols();
     machine.RestartAnimations();
