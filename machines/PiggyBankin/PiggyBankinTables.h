@@ -64,7 +64,7 @@ constexpr StripSet DreamWorld = [] {
             if (change.reel < 0 || change.reel == reel) set.strips[reel][change.stop] = change.symbol;
     return set;
 }();
-constexpr const int32_t (&DreamWorldStrips)[ReelCount][StripLength] = DreamWorld.strips;
+inline constexpr const int32_t (&DreamWorldStrips)[ReelCount][StripLength] = DreamWorld.strips;
 
 // Developer outcomes: the stop targets of reels 1 to 3 (reels 4 and 5 keep their drawn stops).
 constexpr int32_t ForcedOutcomeCount = 2;

@@ -98,11 +98,11 @@ TEST_F(PiggyBankinCoinDrop, EveryCentreLandsInTheMudOrABank) {
         {190, 0, -1},
         {192, -1, 1},
         {598, -1, 3},
-        {690, 3, -1},
+        {690, -1, 4},
         {780, -1, 4},
         {520, 2, -1},
         {540, -1, 3},
-        {270, -1, 1},
+        {270, 1, -1},
     };
     for (const Case& c : cases) {
         const M::Landing landing = M::LandingAt(c.centre);

@@ -1,5 +1,6 @@
-// The scatter pick on the manual clock: the hidden values for 3, 4 and 5 scatters and their shuffle,
-// the pick of a coin value or of the pig, what it pays and where, and the clicks it ignores.
+// The scatter pick on the manual clock, its animations loaded (blank frames): the hidden values for 3, 4 and
+// 5 scatters and their shuffle, the pick of a coin value or of the pig, what it pays and where, and the
+// clicks it ignores.
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -24,6 +25,9 @@ class PiggyBankinScatterPick : public PiggyBankinTest {
   protected:
     // The window evaluated as a spin's end does, then the engine's hand-over to the pick at 45 credits.
     void Start(TestPiggyBankin& machine, const Window& window) {
+        // The pick is timed by its animations' frames.
+        while (machine.loadProgress < 100)
+            machine.LoadGraphics();
         machine.SetBet(9, 5);
         machine.ClearWins();
         machine.SetWindow(window);
