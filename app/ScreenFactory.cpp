@@ -30,6 +30,7 @@
 #include "machines/Halloween/Halloween.h"
 #include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
+#include "machines/PiggyBankin/PiggyBankin.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -112,7 +113,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 17 VuzuViviSlotGameClass
     Construct<VuzuViviSlotGameClass>,
     nullptr, // 18 RozudevSlotGameClass
-    nullptr, // 19 PiggyBankinSlotGameClass
+    // 19 PiggyBankinSlotGameClass
+    Construct<PiggyBankinSlotGameClass>,
     // 20 TNTSlotGameClass
     Construct<TNTSlotGameClass>,
     // 21 VellSlotGameClass

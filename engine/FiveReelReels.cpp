@@ -87,9 +87,9 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
             static_cast<int32_t>(std::min<uint32_t>((timeGetTime() - crossFadeStartTime) / 3, 255));
         for (int32_t row = 0; row < RowCount; ++row) {
             const Point cell = cellPositions[reel * RowCount + row];
-            if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row]))
+            if (ZandorSurface* picture = ReelCellPicture(reel, reelWindow[reel][row]))
                 picture->DrawBlended(cell.x, cell.y, alpha);
-            if (ZandorSurface* picture = SymbolPicture(savedReelWindow[reel][row]))
+            if (ZandorSurface* picture = ReelCellPicture(reel, savedReelWindow[reel][row]))
                 picture->DrawBlended(cell.x, cell.y, 255 - alpha);
         }
         if (alpha >= 255) crossFadeRunning = 0;
@@ -101,12 +101,16 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
         const int32_t slot = RowCount - 1 - row;
         const std::optional<ZandorSurface*> chosen =
             StripPositionPicture({reel, slot, reelPositions[reel][slot], symbol, ReelPhase::AtRest});
-        if (ZandorSurface* picture = chosen ? *chosen : SymbolPicture(symbol)) picture->Draw(cell.x, cell.y);
+        if (ZandorSurface* picture = chosen ? *chosen : ReelCellPicture(reel, symbol)) picture->Draw(cell.x, cell.y);
     }
 }
 
 std::optional<ZandorSurface*> FiveReelSlotGameClass::StripPositionPicture(const ReelStripView&) {
     return std::nullopt;
+}
+
+ZandorSurface* FiveReelSlotGameClass::ReelCellPicture(int32_t, int32_t symbol) {
+    return SymbolPicture(symbol);
 }
 
 ZandorSurface* FiveReelSlotGameClass::MovingReelPicture(const ReelArt& art, int32_t reel, int32_t slot,

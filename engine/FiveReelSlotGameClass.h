@@ -615,6 +615,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The picture of a symbol on a moving reel (pulled by the lever, scrolling or bouncing); base: the
     // symbol's own. A machine may show other pictures while its feature runs, or none.
     virtual ZandorSurface* ReelSymbolPicture(int32_t reel, int32_t symbol);
+    // The picture of a symbol in a cell of a reel at rest, as DrawReel draws it (the balance-mode
+    // cross-fade included); base: the symbol's own. For machines whose reels print a symbol their own way.
+    virtual ZandorSurface* ReelCellPicture(int32_t reel, int32_t symbol);
     // ===== End of the reel feature's bodies =====
 
   public:
@@ -787,6 +790,11 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Slot 5: the engine's rows, then the free-spin group at row 22 under FreeSpinsRoundLabels.
     void FillFreeSpinsStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
     // ===== End of the free-spins page =====
+
+  public:
+    // ----- Slot 114 with wild 11, 9 and 10 ending runs and a run of 9 unpaid; a line of wilds alone pays
+    // through the symbol branch, ties going to it, and sets wildInWin (FiveReelWild11Bonus10BRule.cpp) -----
+    int32_t EvaluatePaylineWild11Bonus10B(PaylineSymbols symbols, int32_t line);
 
   public:
     // ----- Slot 58 of the machines whose symbol animations and cell states start afresh when a free-spin

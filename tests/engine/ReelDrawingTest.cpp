@@ -416,6 +416,29 @@ TEST_F(StripOverlayTest, OverlaysRideWithTheirPositionsThroughLeverScrollAndBoun
     EXPECT_EQ(At(0, 222 + 8), (Seen{Bottom, 0}));
 }
 
+// A machine whose reel 2 prints symbol 6 with the picture of symbol 9, at rest only.
+class CellPictureMachine : public ReelTestMachine {
+  public:
+    ZandorSurface* ReelCellPicture(int32_t reel, int32_t symbol) override {
+        return reel == 1 && symbol == 6 ? symbolPictures[8].get()
+                                        : ReelTestMachine::ReelCellPicture(reel, symbol);
+    }
+};
+using CellPictureTest = ReelDrawingTestOf<CellPictureMachine>;
+
+TEST_F(CellPictureTest, ReelsAtRestTakeTheMachinesCellPicture) {
+    for (int reel = 0; reel < ReelCount; ++reel)
+        machine.DrawReel(reel);
+    EXPECT_EQ(At(1, 118), (Seen{9, 0}));
+    EXPECT_EQ(At(0, 118), (Seen{6, 0}));
+    EXPECT_EQ(At(1, 14), (Seen{5, 0}));
+    // Moving reels keep the symbols' own pictures.
+    Clear();
+    machine.leverFrame = 0;
+    machine.DrawReels();
+    EXPECT_EQ(At(1, 118), (Seen{Middle, 0}));
+}
+
 } // namespace
 
 namespace {
