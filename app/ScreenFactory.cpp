@@ -50,6 +50,7 @@
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
 #include "machines/VurazuriVidova/VurazuriVidova.h"
+#include "machines/Vurodo/Vurodo.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/VuzuVivi/VuzuVivi.h"
 #include "machines/Zavarez/Zavarez.h"
@@ -83,7 +84,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 3 RezirOdoRodSlotGameClass
     // 4 ChocolateSlotGameClass
     Construct<ChocolateSlotGameClass>,
-    nullptr, // 5 VurodoSlotGameClass
+    // 5 VurodoSlotGameClass
+    Construct<VurodoSlotGameClass>,
     nullptr, // 6 SultanSlotGameClass
     // 7 RirozaDovezSlotGameClass
     Construct<RirozaDovezSlotGameClass>,

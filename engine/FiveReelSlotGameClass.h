@@ -219,7 +219,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
 
     // ----- Spin road -----
     void BeginBonusGame();
+    // A bonus round reported to the challenge tracker (event 2), then ResumeAfterBonusGame.
     void EndBonusGame();
+    // ----- The resume half of EndBonusGame, for machines whose bonus reports no round
+    // (FiveReelBonusGameResume.cpp) -----
+    // The jukebox and the ambience come back, only when BeginBonusGame paused them: an unpaired call
+    // resumes nothing.
+    void ResumeAfterBonusGame();
     void ReevaluateSpin();
     // A click or key that collects the rest of the win in state 6 (or clears a finished one).
     // Returns true when it collected or cleared.
