@@ -21,6 +21,7 @@
 #include "machines/DezovIzevo/DezovIzevo.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
+#include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/DuviRezeve/DuviRezeve.h"
 #include "machines/EasterMunny/EasterMunny.h"
@@ -30,6 +31,7 @@
 #include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
+#include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
@@ -141,7 +143,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 38 ZuzaRerirSlotGameClass
     // 39 DazurarSlotGameClass
     Construct<DazurarSlotGameClass>,
-    nullptr, // 40 RarorOvivSlotGameClass
+    // 40 RarorOvivSlotGameClass
+    Construct<RarorOvivSlotGameClass>,
     // 41 DezizoveVedezSlotGameClass
     Construct<DezizoveVedezSlotGameClass>,
     nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
@@ -200,7 +203,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 73 SnowballWarsSlotGameClass
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
-    nullptr, // 75 DiziReraZarudivudiSlotGameClass
+    // 75 DiziReraZarudivudiSlotGameClass
+    Construct<DiziReraZarudivudiSlotGameClass>,
     // 76 ShadyAcresRemasteredSlotGameClass
     Construct<ShadyAcresRemasteredSlotGameClass>,
 };

@@ -1,0 +1,394 @@
+#include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "platform/Clock.h"
+
+using namespace DiziReraZarudivudi;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+} // namespace
+
+DiziReraZarudivudiSlotGameClass::DiziReraZarudivudiSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    countUpLoopPeriodMs = CountUpLoopPeriodMs;
+    countUpLoopFadeMs = CountUpLoopFadeMs;
+}
+
+DiziReraZarudivudiSlotGameClass::~DiziReraZarudivudiSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The shake moves every later screen too: a machine left while it runs must not leave it behind.
+    if (shakeOn) SetDrawOffset(0, 0);
+    // The game manager unloads a machine before deleting it; a machine made only for its statistics
+    // loaded nothing. Both unloads are safe either way.
+    DiziReraZarudivudiSlotGameClass::UnloadSounds();
+    DiziReraZarudivudiSlotGameClass::UnloadGraphics();
+}
+
+const char* DiziReraZarudivudiSlotGameClass::GetTitle() {
+    return "Dizi Rera Zarudivudi";
+}
+
+int32_t DiziReraZarudivudiSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 25;
+    scatterLineIndex = 25;
+    bonusLineIndex = 26;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    scatterSymbol = Scatter;
+    lineBetOverlayLeftPos = LineBetOverlayLeftPosition;
+    lineBetOverlayRightPos = LineBetOverlayRightPosition;
+    const uint32_t now = timeGetTime();
+    anticipationCounter = 0;
+    logoMovieMode = 1;
+    logoPicture = 0;
+    logoTime = now;
+    shakeOn = 0;
+    shakeStart = now;
+    return lineCount;
+}
+
+int32_t DiziReraZarudivudiSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DiziReraZarudivudiSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void DiziReraZarudivudiSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DiziReraZarudivudiSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DiziReraZarudivudiSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DiziReraZarudivudiSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void DiziReraZarudivudiSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                          const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void DiziReraZarudivudiSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void DiziReraZarudivudiSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DiziReraZarudivudiSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DiziReraZarudivudiSlotGameClass::ResetAnticipation() {
+    // The counter the bonus anticipation below counts with, so that every spin starts its series anew.
+    ResetAnticipationCounter();
+}
+void DiziReraZarudivudiSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayBonusAnticipationSound(reel, symbols);
+}
+int32_t DiziReraZarudivudiSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DiziReraZarudivudiSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void DiziReraZarudivudiSlotGameClass::CheckBonusTrigger() {
+    KeepBestBonusLine();
+}
+void DiziReraZarudivudiSlotGameClass::PayScatters() {
+    PayScattersOfSymbol(Scatter);
+}
+void DiziReraZarudivudiSlotGameClass::DrawReel(int32_t reel) {
+    DrawReelLeavingAnimatedCells(reel);
+}
+bool DiziReraZarudivudiSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void DiziReraZarudivudiSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void DiziReraZarudivudiSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+
+void DiziReraZarudivudiSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+void DiziReraZarudivudiSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
+}
+
+// ----- Wins -----
+
+int32_t DiziReraZarudivudiSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    // Three or more Bonus symbols from reel 1 pay nothing themselves: they start the highway bonus.
+    return EvaluatePaylineOrBonusLine(symbols, line, LineRule, Bonus);
+}
+
+void DiziReraZarudivudiSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Every developer key gives the Bonus symbol on reels 1 to 3.
+    for (int32_t reel = 0; reel < 3; ++reel)
+        stopTargets[reel] = ForcedBonusStop;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void DiziReraZarudivudiSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.playExtraSample = false;
+    // The CB says one of seven lines, drawn for every CB win.
+    options.winFile = [](int32_t symbol) -> const char* {
+        static char file[96];
+        if (symbol != CB) return nullptr;
+        std::snprintf(file, sizeof file, WinSoundFiles[CB],
+                      static_cast<int>(RandomUInt32() % CbWinSoundCount) + 1);
+        return file;
+    };
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void DiziReraZarudivudiSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    // The intro shakes the screen while it starts.
+    if (kind == 1 && lastJingleKind != 1) {
+        shakeOn = 1;
+        shakeStart = timeGetTime();
+    }
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+
+void DiziReraZarudivudiSlotGameClass::UpdateIntroShake() {
+    if (!shakeOn) return;
+    const uint32_t now = timeGetTime();
+    if (now - shakeStart > ShakeMs) {
+        shakeOn = 0;
+        SetDrawOffset(0, 0);
+        return;
+    }
+    if (now - shakeStepTime <= ShakeStepMs) return;
+    // The vertical shift is drawn first.
+    const int32_t y = static_cast<int32_t>(RandomUInt32() & 1);
+    const int32_t x = static_cast<int32_t>(RandomUInt32() % 3);
+    SetDrawOffset(x, y);
+    shakeStepTime = now;
+}
+
+void DiziReraZarudivudiSlotGameClass::UpdateSounds() {
+    UpdateIntroShake();
+    UpdateCountUpLoopWithFades();
+}
+
+void DiziReraZarudivudiSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "LHReelStop.mp3"},    {leverSample, "LHLeverPull.mp3"},
+        {spinMusicSample, "LHStoryboard.mp3"}, {featureTriggerSample, "LHBonus.mp3"},
+        {extraSample, "LHWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    OpenOwnStream(bonusMusic, "Bonus\\LHBonusMusic.mp3");
+    char name[64];
+    for (int32_t i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "LHBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    OpenOwnStream(countUpLoopSample, "LHCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "LHStinger.wav");
+    OpenOwnStream(mouseOverSample, "Bonus\\LHMouseOver.mp3");
+    OpenOwnStream(semiLoopSample, "Bonus\\LHSemiLoop.wav");
+    OpenOwnStream(garageDoorSample, "Bonus\\LHGarageDoorTransition.mp3");
+    OpenOwnStream(honkSample, "Bonus\\LHTruckerHonk.mp3");
+    cbVoice.reset(new ZandorSample);
+}
+
+void DiziReraZarudivudiSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>* sample :
+         {&bonusMusic, &mouseOverSample, &semiLoopSample, &garageDoorSample, &honkSample, &cbVoice})
+        sample->reset();
+}
+
+// ----- Drawing -----
+
+void DiziReraZarudivudiSlotGameClass::DrawWinningCells(int32_t symbol) {
+    if (symbol < 1 || symbol > SymbolCount) return;
+    ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row] || reelWindow[reel][row] != symbol) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (symbol == InterstateSign) {
+                if (ZandorSurface* still = SymbolPicture(symbol)) still->Draw(cell.x, cell.y);
+            } else if (movie) {
+                movie->Draw(cell.x, cell.y, cell.x + CellWidth, cell.y + CellHeight);
+            }
+        }
+}
+
+void DiziReraZarudivudiSlotGameClass::DrawWinningSymbols() {
+    bool shown[SymbolCount + 1] = {};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (winCells[reel][row] && symbol >= 1 && symbol <= SymbolCount) shown[symbol] = true;
+        }
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
+        ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
+        if (!shown[symbol] || !movie) continue;
+        if (!movie->IsPlaying()) movie->Play(true);
+        movie->Update();
+    }
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol)
+        if (shown[symbol]) DrawWinningCells(symbol);
+}
+
+void DiziReraZarudivudiSlotGameClass::DrawBonusTrigger() {
+    if (ZandorBinkMovie* movie = symbolMovies[Bonus - 1].get()) {
+        if (!movie->IsPlaying()) movie->Play(true);
+        movie->Update();
+    }
+    DrawWinningCells(Bonus);
+}
+
+void DiziReraZarudivudiSlotGameClass::RestartAnimations() {
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        if (movie) movie->ShowFrame(0);
+}
+
+void DiziReraZarudivudiSlotGameClass::DrawLogo() {
+    const uint32_t now = timeGetTime();
+    if (logoMovieMode) {
+        if (logoMovie) {
+            if (!logoMovie->IsPlaying()) {
+                logoMovie->ShowFrame(0);
+                logoMovie->Play(false);
+            }
+            logoMovie->Update();
+            logoMovie->Draw(LogoMovieRect.left, LogoMovieRect.top, LogoMovieRect.right, LogoMovieRect.bottom);
+        }
+        // A movie played once stops after its last frame; one that could not be opened stops at once.
+        if (!logoMovie || !logoMovie->IsPlaying()) {
+            logoMovieMode = 0;
+            logoPicture = 0;
+            logoTime = now;
+        }
+        return;
+    }
+    logoAnimation.DrawFrame(LogoPosition.x, LogoPosition.y, logoPicture);
+    if (now - logoTime <= LogoPictureMs) return;
+    logoTime = now;
+    if (logoPicture + 1 < LogoPictureCount) {
+        ++logoPicture;
+        return;
+    }
+    logoMovieMode = 1;
+    if (logoMovie) {
+        logoMovie->ShowFrame(0);
+        logoMovie->Play(false);
+    }
+}
+
+// ----- Graphics -----
+
+void DiziReraZarudivudiSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphics();
+        return;
+    }
+    char name[160];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(transitionPicture);
+        logoAnimation.AllocateFrames(LogoPictureCount);
+        for (int32_t i = 0; i < SymbolCount; ++i)
+            if (MovieFiles[i].name) MakeIfEmpty(symbolMovies[i]);
+        MakeIfEmpty(logoMovie);
+        loadProgress = 10;
+        break;
+    case 10:
+        reelPlatePicture->LoadJpeg(ReelPlateFile);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, PayTablePagePattern, page + 1);
+            payTablePages[page]->LoadJpeg(name);
+        }
+        SetGraphicsFolder(GfxFolder);
+        lineBetOverlayLeft->LoadFromFolder(LineBetOverlayLeftFile, true);
+        lineBetOverlayRight->LoadFromFolder(LineBetOverlayRightFile, true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+        for (int32_t symbol : MovieLoadSteps[(loadProgress - 30) / 5]) {
+            const SymbolFile& file = MovieFiles[symbol - 1];
+            if (symbolMovies[symbol - 1])
+                symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + file.name, file.alpha);
+        }
+        loadProgress += 5;
+        break;
+    case 45:
+        if (logoMovie) logoMovie->Open(LogoMovieFile, false);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoPictureMs, 0, nullptr, false);
+        transitionPicture->LoadJpeg(TransitionFile);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void DiziReraZarudivudiSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    logoAnimation.Free();
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        movie.reset();
+    transitionPicture.reset();
+    logoMovie.reset();
+}

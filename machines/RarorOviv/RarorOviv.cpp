@@ -1,0 +1,327 @@
+#include "machines/RarorOviv/RarorOviv.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/Utilities.h"
+
+using namespace RarorOviv;
+
+namespace {
+
+std::string SoundPath(const char* folder, const char* name) {
+    return std::string(folder) + name;
+}
+
+// Opens a machine sample on a file, making it first when needed.
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
+    MakeIfEmpty(sample)->OpenStream(path);
+}
+
+} // namespace
+
+RarorOvivSlotGameClass::RarorOvivSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    countUpLoopPeriodMs = CountUpLoopMs;
+    countUpLoopFadeMs = 100.0;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+}
+
+RarorOvivSlotGameClass::~RarorOvivSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    RarorOvivSlotGameClass::UnloadSounds();
+    RarorOvivSlotGameClass::UnloadGraphics();
+}
+
+const char* RarorOvivSlotGameClass::GetTitle() {
+    return "Raror Oviv";
+}
+
+int32_t RarorOvivSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 15;
+    scatterLineIndex = 15;
+    bonusLineIndex = 16;
+    payTablePageCount = 4;
+    bonusSymbol = Bonus;
+    scatterSymbol = Scatter;
+    return lineCount;
+}
+
+int32_t RarorOvivSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t RarorOvivSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void RarorOvivSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void RarorOvivSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void RarorOvivSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool RarorOvivSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void RarorOvivSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void RarorOvivSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void RarorOvivSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void RarorOvivSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+void RarorOvivSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t RarorOvivSlotGameClass::ChooseMarqueeText() {
+    return RandomOfThree();
+}
+void RarorOvivSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void RarorOvivSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerAnywhere();
+}
+void RarorOvivSlotGameClass::PayScatters() {
+    PayScattersSymbol11();
+}
+void RarorOvivSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void RarorOvivSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void RarorOvivSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
+}
+bool RarorOvivSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void RarorOvivSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void RarorOvivSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void RarorOvivSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoop();
+}
+void RarorOvivSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
+}
+int32_t RarorOvivSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void RarorOvivSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex >= 0 && marqueeIndex < 3 ? marqueeIndex : 0]);
+}
+
+void RarorOvivSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Every developer key forces the board bonus: the Bonus on reels 1, 3 and 5.
+    stopTargets[0] = ForcedStops[0];
+    stopTargets[2] = ForcedStops[1];
+    stopTargets[4] = ForcedStops[2];
+    forceFeature = 0;
+}
+
+// ----- Drawing -----
+
+bool RarorOvivSlotGameClass::CanAnimateSymbol(int32_t symbol) {
+    return symbol < Caviar || symbol > Zeppelin;
+}
+
+FrameAnimation* RarorOvivSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void RarorOvivSlotGameClass::DrawReel(int32_t reel) {
+    AnimatedCellsRule rule;
+    rule.mayAnimate =
+        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&RarorOvivSlotGameClass::CanAnimateSymbol);
+    DrawReelWithoutAnimatedWinCells(reel, rule);
+}
+
+void RarorOvivSlotGameClass::DrawWinningSymbols() {
+    for (int i = 0; i < AnimationCount; ++i) {
+        if (i == ScatterAnimation)
+            symbolAnimations[i].UpdateHoldEnds(0, ScatterHoldFirstMs);
+        else
+            symbolAnimations[i].UpdateHoldLast(AnimationFiles[i].holdLastMs);
+    }
+    // The Bottle and the Scatter are drawn from their own corners; DrawWinCellAnimations takes one
+    // offset, so those two go on their own.
+    DrawWinCellAnimations([this](int32_t symbol) {
+        return symbol == Bottle || symbol == Scatter ? nullptr : AnimationOf(symbol);
+    });
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t symbol = reelWindow[reel][row];
+            if (symbol != Bottle && symbol != Scatter) continue;
+            const Point offset = symbol == Bottle ? BottleAnimationOffset : ScatterAnimationOffset;
+            const Point cell = cellPositions[reel * RowCount + row];
+            AnimationOf(symbol)->DrawCurrentFrame(cell.x + offset.x, cell.y + offset.y);
+        }
+}
+
+void RarorOvivSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation* bonus = &symbolAnimations[BonusAnimation];
+    bonus->UpdateHoldLast(TriggerHoldMs);
+    DrawWinCellAnimations([bonus](int32_t symbol) { return symbol == Bonus ? bonus : nullptr; });
+}
+
+void RarorOvivSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+int32_t RarorOvivSlotGameClass::LineBetShown(int32_t line) const {
+    return line >= 0 && line < linesPlayed ? betPerLine : 0;
+}
+
+void RarorOvivSlotGameClass::DrawLineBetOverlays() {
+    DrawLineBetOverlayPictures();
+    if (!skittleFont) return;
+    char text[kFormatBufferSize];
+    for (int32_t line = 0; line < lineCount; ++line) {
+        FormatWithCommas(text, LineBetShown(line));
+        const Point overlay = line < LeftOverlayLines ? lineBetOverlayLeftPos : lineBetOverlayRightPos;
+        skittleFont->DrawText(overlay.x + LineBetOffsets[line].x, overlay.y + LineBetOffsets[line].y, text,
+                              kFontCenter | kFontCenterVertical);
+    }
+}
+
+// ----- Sounds -----
+
+void RarorOvivSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "MLReelStop.mp3"},
+        {leverSample, "MLLeverPull.mp3"},
+        {spinMusicSample, "MLStoryboard.mp3"},
+        {featureTriggerSample, "MLBonus.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(SoundFolder, name));
+    OpenOwnStream(countUpLoopSample, SoundPath(SoundFolder, "MLCounterLoop.wav"));
+    OpenOwnStream(countUpStingerSample, SoundPath(SoundFolder, "MLStinger.wav"));
+    char name[64];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "MLBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], SoundPath(SoundFolder, name));
+    }
+    MakeIfEmpty(bonusMusic)->Load(SoundPath(BonusSoundFolder, BonusMusicFile));
+    bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    for (int32_t sound = 0; sound < BonusSoundCount; ++sound)
+        OpenOwnStream(bonusSamples[sound], SoundPath(BonusSoundFolder, BonusSoundFiles[sound]));
+}
+
+void RarorOvivSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    for (Owned<ZandorSample>& sample : bonusSamples)
+        sample.reset();
+}
+
+// ----- Graphics -----
+
+void RarorOvivSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphics();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(3);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        MakeIfEmpty(skittleFont)->Init(16, 19, SkittleFontFile, 10, SkittleFontWidths, 10, '0');
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+    case 45: {
+        // Two animations a step, in the machine's order.
+        const int first = (loadProgress - 30) / 5 * 2;
+        for (int i = first; i < first + 2; ++i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), file.firstNumber, true, AnimationFrameMs, 0,
+                                           nullptr, false);
+        }
+        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress += 5;
+        break;
+    }
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void RarorOvivSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+    skittleFont.reset();
+    UnloadBonusGraphics();
+}
