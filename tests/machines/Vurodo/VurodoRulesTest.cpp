@@ -1,6 +1,7 @@
 // The rules of "Vurodo" worked out by hand from its tables: the tarot multipliers, the wild line rule,
 // the scatter pay, the bonus trigger and retrigger, the bonus credits of each free spin and the
 // round's close.
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -101,22 +102,22 @@ TEST_F(VurodoRules, StripSetsAndTheirFacts) {
 }
 
 TEST_F(VurodoRules, TarotsAreDrawnInOrderAtEveryStart) {
-    // Four draws % 3, symbols 5 to 8 in that order.
-    SeedSoNextDrawsAre({[](uint32_t v) { return v % 3 == 2; }, [](uint32_t v) { return v % 3 == 0; },
-                        [](uint32_t v) { return v % 3 == 1; }, [](uint32_t v) { return v % 3 == 2; }});
     TestVurodo machine(nullptr, 0);
-    EXPECT_EQ(machine.tarotMultiplierIndex[0], 2);
-    EXPECT_EQ(machine.tarotMultiplierIndex[1], 0);
-    EXPECT_EQ(machine.tarotMultiplierIndex[2], 1);
-    EXPECT_EQ(machine.tarotMultiplierIndex[3], 2);
-    SeedSoNextDrawsAre({[](uint32_t v) { return v % 3 == 1; }, [](uint32_t v) { return v % 3 == 1; },
-                        [](uint32_t v) { return v % 3 == 0; }, [](uint32_t v) { return v % 3 == 0; }});
-    machine.freeSpinsRunning = 1; // free spins draw too
-    machine.OnSpinStart();
-    EXPECT_EQ(machine.tarotMultiplierIndex[0], 1);
-    EXPECT_EQ(machine.tarotMultiplierIndex[1], 1);
-    EXPECT_EQ(machine.tarotMultiplierIndex[2], 0);
-    EXPECT_EQ(machine.tarotMultiplierIndex[3], 0);
+    // Four draws % 3, symbols 5 to 8 in that order, in the base game and in free spins alike.
+    struct Case {
+        uint8_t freeSpins;
+        uint32_t draws[4];
+    };
+    for (const Case& c : {Case{0, {2, 0, 1, 2}}, Case{1, {1, 1, 0, 0}}}) {
+        std::vector<std::function<bool(uint32_t)>> wanted;
+        for (uint32_t draw : c.draws)
+            wanted.push_back([draw](uint32_t v) { return v % 3 == draw; });
+        SeedSoNextDrawsAre(wanted);
+        machine.freeSpinsRunning = c.freeSpins;
+        machine.OnSpinStart();
+        for (int32_t i = 0; i < 4; ++i)
+            EXPECT_EQ(machine.tarotMultiplierIndex[i], static_cast<int32_t>(c.draws[i])) << i;
+    }
 }
 
 // ----- The line rule -----
@@ -126,7 +127,7 @@ TEST_F(VurodoRules, LineRule) {
         // The worked cases (Death at index 2, Hanged Man at 1, Judgement and Empress at 0).
         {"wild wild Death x3 beats the two wilds", {11, 11, 7, 2, 3}, 150 * 2, M::Death, 3, true},
         {"three wilds before a scatter", {11, 11, 11, 10, 4}, 100 * 2, M::Wild, 3, true},
-        {"a wild before a bonus", {11, 9, 9, 9, 1}, 2 * 2, M::Wild, 1, false},
+        {"a wild before a bonus", {11, 9, 9, 9, 1}, 2 * 2, M::Wild, 1, true},
         {"a run of bonus symbols pays nothing", {9, 9, 9, 1, 1}, 0, 0, 0, false},
         {"wilds do not extend a bonus run", {9, 11, 9, 11, 9}, 0, 0, 0, false},
         // By hand.

@@ -108,7 +108,7 @@ TEST_F(VurodoSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     for (uint8_t mode : {0, 1}) {
         SCOPED_TRACE(mode ? "DreamWorld" : "RealWorld");
         SetProfileText(CurrentProfile->firstName, "Ana");
-        CurrentProfile->playerId = 5;
+        CurrentProfile->playerId = 5 + mode;
         CurrentProfile->realWorldBalance = 250000;
         CurrentProfile->dreamWorldBalance = 250000;
         Preferences.startInDreamWorld = mode;
