@@ -57,6 +57,7 @@
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
 #include "machines/VurazuriVidova/VurazuriVidova.h"
+#include "machines/Vurodo/Vurodo.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/VuzuVivi/VuzuVivi.h"
 #include "machines/Zavarez/Zavarez.h"
@@ -90,7 +91,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 3 RezirOdoRodSlotGameClass
     // 4 ChocolateSlotGameClass
     Construct<ChocolateSlotGameClass>,
-    nullptr, // 5 VurodoSlotGameClass
+    // 5 VurodoSlotGameClass
+    Construct<VurodoSlotGameClass>,
     // 6 SultanSlotGameClass
     Construct<SultanSlotGameClass>,
     // 7 RirozaDovezSlotGameClass

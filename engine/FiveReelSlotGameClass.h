@@ -226,7 +226,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
 
     // ----- Spin road -----
     void BeginBonusGame();
+    // A bonus round reported to the challenge tracker (event 2), then ResumeAfterBonusGame.
     void EndBonusGame();
+    // ----- The resume half of EndBonusGame, for machines whose bonus reports no round
+    // (FiveReelBonusGameResume.cpp) -----
+    // The jukebox and the ambience come back, only when BeginBonusGame paused them: an unpaired call
+    // resumes nothing.
+    void ResumeAfterBonusGame();
     void ReevaluateSpin();
     // The steps of StartFreeSpins after the base window is saved and its wins cleared: the round
     // starts with no win, for machines that saved the window themselves before changing it.

@@ -54,14 +54,7 @@ void FiveReelSlotGameClass::BeginBonusGame() {
 
 void FiveReelSlotGameClass::EndBonusGame() {
     if (TheGameManager) TheGameManager->ReportChallengeEvent(ChallengeEventKind::BonusRoundEnded, 1);
-    // Only what BeginBonusGame paused comes back: an unpaired call must not restart a running
-    // ambience from its start.
-    if (!TheJukebox || !bonusGamePausedSounds) return;
-    bonusGamePausedSounds = 0;
-    TheJukebox->EndSuspend();
-    if (jukeboxPlayingAtBonus) TheJukebox->Play();
-    if (TheGameManager) TheGameManager->ResumeAmbience();
-    TheJukebox->SetVisible(true);
+    ResumeAfterBonusGame();
 }
 
 void FiveReelSlotGameClass::ReevaluateSpin() {

@@ -199,6 +199,40 @@ TEST_F(SpinFeatures, BonusGameMakesWayForItsSounds) {
     ShutdownSoundSystem();
 }
 
+// The resume half alone: what BeginBonusGame paused comes back with no bonus round reported; an
+// unpaired call resumes nothing.
+TEST_F(SpinFeatures, ResumeAfterBonusGameReportsNoRound) {
+    AudioDevice::Open(AudioDeviceKind::Null);
+    ZandorSample::InitSoundSystem();
+    root.WriteFile("Rollbook2006MP3s/Song.mp3", SoundFixtures::SteadyWav(30.0));
+    {
+        MP3PlayerClass jukebox(nullptr);
+        jukebox.LoadGraphics();
+        TheJukebox = &jukebox;
+        SetChallengeActive(true);
+        SpinMachine machine;
+        jukebox.Play();
+        machine.BeginBonusGame();
+        ASSERT_TRUE(jukebox.IsSuspended());
+        machine.ResumeAfterBonusGame();
+        EXPECT_TRUE(jukebox.IsPlaying());
+        EXPECT_FALSE(jukebox.IsSuspended());
+        EXPECT_TRUE(jukebox.IsButtonShown());
+        EXPECT_EQ(manager->ambiencePaused, 0);
+        EXPECT_EQ(machine.bonusGamePausedSounds, 0);
+        jukebox.Pause();
+        manager->PauseAmbience();
+        machine.ResumeAfterBonusGame();
+        EXPECT_FALSE(jukebox.IsPlaying());
+        EXPECT_EQ(manager->ambiencePaused, 1);
+        EXPECT_TRUE(tracker->reports.empty());
+        manager->ResumeAmbience();
+        TheJukebox = nullptr;
+        jukebox.Shutdown();
+    }
+    ShutdownSoundSystem();
+}
+
 struct RoundCase {
     const char* name;
     int32_t freeSpinSymbol;
