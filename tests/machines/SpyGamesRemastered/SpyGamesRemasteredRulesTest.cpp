@@ -57,7 +57,7 @@ TEST_F(SpyGamesRules, LineRuleWithTheWildAndItsEnders) {
         {"a spy ends a run of wilds", {11, 8, 3, 3, 3}, 0, 0, 0, false},
         {"no wild stands in for a spy", {9, 11, 9, 9, 9}, 0, 0, 0, false},
         {"wilds take the first plain symbol", {11, 3, 3, 7, 7}, 30, 3, 3, true},
-        {"the wild pay wins when larger", {11, 11, 11, 7, 2}, 30, 11, 3, false},
+        {"the wild pay wins when larger", {11, 11, 11, 11, 7}, 200, 11, 4, false},
         {"a tie goes to the symbol", {11, 11, 3, 4, 4}, 30, 3, 3, true},
         {"Jack pays from three", {4, 4, 5, 5, 5}, 0, 0, 0, false},
         {"Ten four of a kind", {7, 7, 11, 7, 1}, 40, 7, 4, true},
@@ -82,7 +82,7 @@ TEST_F(SpyGamesRules, ScattersPayTimesTheTotalBetFromThree) {
     machine.SetBet(20, 1);
     const std::pair<int32_t, int32_t> table[] = {{1, 0}, {2, 0}, {3, 40}, {4, 200}, {5, 1000}};
     for (const auto& [count, pay] : table) {
-        int32_t columns[ReelCount][RowCount] = {{4, 5, 6}, {5, 6, 4}, {6, 4, 5}, {4, 5, 6}, {5, 6, 4}};
+        int32_t columns[ReelCount][RowCount] = {{4, 4, 4}, {5, 5, 5}, {6, 6, 6}, {7, 7, 7}, {4, 4, 4}};
         for (int32_t reel = 0; reel < count; ++reel)
             columns[reel][reel % RowCount] = 10;
         machine.SetWindow(columns);
