@@ -41,6 +41,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
 #include "machines/Sultan/Sultan.h"
 #include "machines/TNT/TNT.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
@@ -187,7 +188,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<ZozeroDuvurRemasteredSlotGameClass>,
     // 59 DressTheGeekRemasteredSlotGameClass
     Construct<DressTheGeekRemasteredSlotGameClass>,
-    nullptr, // 60 SpyGamesRemasteredSlotGameClass
+    // 60 SpyGamesRemasteredSlotGameClass
+    Construct<SpyGamesRemasteredSlotGameClass>,
     // 61 ZezurOzedEdedeveridSlotGameClass
     Construct<ZezurOzedEdedeveridSlotGameClass>,
     // 62 TheOrientRemasteredSlotGameClass

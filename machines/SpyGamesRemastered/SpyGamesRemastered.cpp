@@ -1,0 +1,367 @@
+#include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace SpyGamesRemastered;
+
+namespace {
+
+// Wild 11 stands in for every symbol but the spies and the Scatter, which end its runs and pay nothing
+// on a line.
+constexpr PaylineRule SpyLineRule = StandardWildRule(11, SymbolsOf({8, 9, 10}), SymbolsOf({8, 9, 10}));
+
+void OpenSlot(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(std::string(SoundFolder) + name);
+}
+
+std::string Numbered(const char* pattern, int number) {
+    char name[160];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+} // namespace
+
+SpyGamesRemasteredSlotGameClass::SpyGamesRemasteredSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    DrawSpyMask();
+    UpdateReel5Marks();
+    countUpLoopPeriodMs = CountUpBeatMs;
+    countUpLoopFadeMs = CountUpFadeMs;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+}
+
+SpyGamesRemasteredSlotGameClass::~SpyGamesRemasteredSlotGameClass() {
+    SaveStatisticsOnClose();
+    SpyGamesRemasteredSlotGameClass::UnloadSounds();
+    SpyGamesRemasteredSlotGameClass::UnloadGraphics();
+}
+
+const char* SpyGamesRemasteredSlotGameClass::GetTitle() {
+    return "Daz Oreze Remastered";
+}
+
+int32_t SpyGamesRemasteredSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = LineCount;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    inGameBonusLineIndex = 22;
+    freeSpinLineIndex = 23;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = SpyGirl;
+    inGameBonusSymbol = SpyGirl;
+    return lineCount;
+}
+
+int32_t SpyGamesRemasteredSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t SpyGamesRemasteredSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips.cells : RealWorldStrips);
+    return 0;
+}
+
+void SpyGamesRemasteredSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void SpyGamesRemasteredSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool SpyGamesRemasteredSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void SpyGamesRemasteredSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void SpyGamesRemasteredSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t SpyGamesRemasteredSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void SpyGamesRemasteredSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+bool SpyGamesRemasteredSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void SpyGamesRemasteredSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void SpyGamesRemasteredSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void SpyGamesRemasteredSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoop();
+}
+void SpyGamesRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void SpyGamesRemasteredSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.wilds = SymbolsOf({Wild});
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+void SpyGamesRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    EmptyFunction2Args(reel, symbols);
+}
+
+// The machine has no bonus game and no free spins.
+void SpyGamesRemasteredSlotGameClass::StartBonusGame() {}
+void SpyGamesRemasteredSlotGameClass::StartInGameBonus() {}
+void SpyGamesRemasteredSlotGameClass::DrawBonusTrigger() {
+    EmptyFunction();
+}
+void SpyGamesRemasteredSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void SpyGamesRemasteredSlotGameClass::CheckBonusTrigger() {
+    EmptyFunction();
+}
+void SpyGamesRemasteredSlotGameClass::UpdateBonusGame() {
+    EmptyFunction();
+}
+void SpyGamesRemasteredSlotGameClass::DrawBonusGame() {}
+bool SpyGamesRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    return IgnoreBonusClick(x, y);
+}
+
+void SpyGamesRemasteredSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0 || marqueeIndex < 0 ||
+        marqueeIndex >= static_cast<int32_t>(std::size(MarqueeTexts)))
+        return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex]);
+}
+
+// ----- The spy mask -----
+
+void SpyGamesRemasteredSlotGameClass::DrawSpyMask() {
+    const uint32_t below = SpyMaskBelow[balanceMode != 0 ? 1 : 0];
+    for (uint8_t& mark : spyMask)
+        mark = (RandomUInt32() & 63) < below ? 1 : 0;
+}
+
+bool SpyGamesRemasteredSlotGameClass::IsSpyStop(int32_t position) const {
+    return position >= 0 && position < StripLength && spyMask[position] != 0;
+}
+
+void SpyGamesRemasteredSlotGameClass::UpdateReel5Marks() {
+    for (int32_t row = 0; row < RowCount; ++row)
+        reel5Marks[row] = IsSpyStop(reelPositions[ReelCount - 1][RowCount - 1 - row]) ? 1 : 0;
+}
+
+int32_t SpyGamesRemasteredSlotGameClass::DrawMarkedStop() {
+    int32_t stop = 0;
+    for (int draw = 0; draw < StripLength; ++draw) {
+        stop = static_cast<int32_t>(RandomUInt32() & 63);
+        if (IsSpyStop(stop)) break;
+    }
+    return stop;
+}
+
+ZandorSurface* SpyGamesRemasteredSlotGameClass::StripPositionOverlay(int32_t reel, int32_t position) {
+    return reel == ReelCount - 1 && IsSpyStop(position) ? spyOverlay.get() : nullptr;
+}
+
+// ----- Wins -----
+
+void SpyGamesRemasteredSlotGameClass::EvaluateWins() {
+    PayScatters();
+    CheckInGameBonusTrigger();
+    CheckBonusTrigger();
+    // The spin that brings the spies pays its scatters only.
+    if (inGameBonusTriggered) return;
+    EvaluatePaylines();
+}
+
+int32_t SpyGamesRemasteredSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, SpyLineRule);
+}
+
+void SpyGamesRemasteredSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+
+void SpyGamesRemasteredSlotGameClass::CheckInGameBonusTrigger() {
+    UpdateReel5Marks();
+}
+
+void SpyGamesRemasteredSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (balanceMode == 0) {
+        // One spin in three on each reel shows its wild.
+        for (auto& strip : reelStrips)
+            strip[WildStop] = RandomUInt32() % 100 < WildChanceInHundred ? Wild : Ten;
+    }
+    if (!forceFeature) return;
+    switch (forcedOutcome) {
+    case 0:
+        reelStrips[0][WildStop] = Wild;
+        std::copy(std::begin(ForcedTargets), std::begin(ForcedTargets) + 4, stopTargets);
+        stopTargets[4] = DrawMarkedStop();
+        break;
+    case 1:
+        reelStrips[0][WildStop] = Wild;
+        stopTargets[0] = WildStop;
+        stopTargets[4] = DrawMarkedStop();
+        spyMask[(stopTargets[4] + StripLength - 1) % StripLength] = 1;
+        break;
+    case 2:
+        std::copy(std::begin(ForcedTargets), std::end(ForcedTargets), stopTargets);
+        break;
+    default:
+        break;
+    }
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void SpyGamesRemasteredSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    OpenSlot(reelStopSample, "SGRReelStop.mp3");
+    OpenSlot(leverSample, "SGRLeverPull.mp3");
+    OpenSlot(spinMusicSample, "SGRStoryboard.mp3");
+    OpenSlot(featureTriggerSample, "SGRBonus.mp3");
+    OpenSlot(extraSample, "SGRWild.mp3");
+    OpenSlot(countUpLoopSample, "SGRCounterLoop.wav");
+    OpenSlot(countUpStingerSample, "SGRStinger.wav");
+}
+
+void SpyGamesRemasteredSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    countUpLoopSample.reset();
+    countUpStingerSample.reset();
+}
+
+// ----- Graphics -----
+
+void SpyGamesRemasteredSlotGameClass::LoadGraphics() {
+    int32_t next = loadProgress + 5;
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(spyOverlay);
+        MakeIfEmpty(bonusReelPlate);
+        logoAnimation.AllocateFrames(1);
+        for (int i = 0; i < SymbolCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
+        bonusReelPlate->LoadFromFolder("ReelPlateBonus.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page)
+            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay_Left.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay_Right.psd", true);
+        next = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        break;
+    case 30:
+    case 35:
+    case 40:
+    case 45: {
+        // Camera to Gun; Jack to Queen; Ten and the spies; Scatter and Wild.
+        static constexpr int32_t FirstOfStep[5] = {0, 3, 6, 9, SymbolCount};
+        const int32_t step = (loadProgress - 30) / 5;
+        for (int32_t i = FirstOfStep[step]; i < FirstOfStep[step + 1]; ++i) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
+                                           nullptr, false);
+        }
+        if (loadProgress == 45) {
+            logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
+            SetGraphicsFolder(GfxFolder);
+            spyOverlay->LoadFromFolder("SpyOverlay.psd", true);
+        }
+        break;
+    }
+    default:
+        // Steps 50 to 95 load nothing.
+        break;
+    }
+    loadProgress = std::min(next, 100);
+}
+
+void SpyGamesRemasteredSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    spyOverlay.reset();
+    bonusReelPlate.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+// ----- Drawing on the reels -----
+
+void SpyGamesRemasteredSlotGameClass::DrawWinningSymbols() {
+    symbolAnimations[Camera - 1].UpdatePingPong(0, 500);
+    for (int32_t symbol : {Case, Gun, Scatter, Wild})
+        symbolAnimations[symbol - 1].UpdateHoldLast(1000);
+    for (int32_t symbol : {Jack, King, Queen, Ten})
+        symbolAnimations[symbol - 1].UpdatePingPong(0, 0);
+    DrawWinCellAnimations([this](int32_t symbol) -> FrameAnimation* {
+        return symbol > Camera && symbol <= SymbolCount ? &symbolAnimations[symbol - 1] : nullptr;
+    });
+    // The Camera's animation is taller than its cell.
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Camera) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                symbolAnimations[Camera - 1].DrawCurrentFrame(cell.x, cell.y - CameraRaise);
+            }
+    DrawReel5Overlays(true);
+}
+
+void SpyGamesRemasteredSlotGameClass::DrawReel(int32_t reel) {
+    DrawReelWithoutAnimatedWinCells(reel);
+    if (reel == ReelCount - 1 && !crossFadeRunning) DrawReel5Overlays(false);
+}
+
+void SpyGamesRemasteredSlotGameClass::DrawReel5Overlays(bool markedCellsOnly) {
+    if (!spyOverlay) return;
+    constexpr int32_t reel = ReelCount - 1;
+    for (int32_t row = 0; row < RowCount; ++row) {
+        if (!IsSpyStop(reelPositions[reel][RowCount - 1 - row])) continue;
+        if (markedCellsOnly && !winCells[reel][row]) continue;
+        const Point cell = cellPositions[reel * RowCount + row];
+        spyOverlay->Draw(cell.x, cell.y);
+    }
+}
+
+void SpyGamesRemasteredSlotGameClass::RestartAnimations() {
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol)
+        if (symbol != SpyGuy && symbol != SpyGirl) symbolAnimations[symbol - 1].Restart();
+    DrawSpyMask();
+}
