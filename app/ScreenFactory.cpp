@@ -39,6 +39,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/Space/Space.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
@@ -91,7 +92,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RirozaDovezSlotGameClass>,
     // 8 DirivEdovSlotGameClass
     Construct<DirivEdovSlotGameClass>,
-    nullptr, // 9 SpaceSlotGameClass
+    // 9 SpaceSlotGameClass
+    Construct<SpaceSlotGameClass>,
     nullptr, // 10 SafariSlotGameClass
     // 11 PicnicSlotGameClass
     Construct<PicnicSlotGameClass>,
