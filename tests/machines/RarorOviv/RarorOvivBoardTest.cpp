@@ -3,6 +3,7 @@
 // displays, the final screen and the payment, and wins too large for the four win digits.
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <string>
 
 #include "media/RandomGenerator.h"
@@ -252,6 +253,53 @@ TEST_F(RarorOvivBoard, TheMultiplierDisplayCountsAUnitAFlipAndCarriesIntoTheTens
     EXPECT_EQ(machine.ShownMultiplierDigits(), 11);
     RunToRest(machine);
     EXPECT_EQ(machine.ShownWinDigits(), 11 * 15);
+}
+
+// The whole road on the kit's driver: a developer key forces the bonus, a player rolls and picks at
+// random, and the final click pays the bonus win onto the meter with the spin's other wins.
+TEST_F(RarorOvivBoard, AForcedBonusPlayedWithRandomRollsAndPicksPaysItsWinOntoTheMeter) {
+    std::minstd_rand player(7);
+    int32_t picks = 0;
+    for (uint32_t seed : {11u, 12u, 13u, 14u}) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        TestRarorOviv machine(nullptr, 0);
+        machine.creditMeter = 1000;
+        machine.SetBet(15, 1);
+        machine.forceFeature = 1;
+        machine.Spin();
+        int32_t paid = -1;
+        for (int frame = 0; frame < 200000 && paid < 0; ++frame) {
+            Frame(16);
+            machine.UpdateSpin();
+            if (frame % 7 != 0) continue; // a click now and then
+            if (machine.spinState == M::WaitRoll) {
+                EXPECT_TRUE(machine.HandleBonusGameClick(static_cast<int32_t>(player() % 800), 300));
+            } else if (machine.spinState == M::WaitPick) {
+                const HitRect& item = RarorOviv::PickLayouts[machine.pickType].items[player() % 3];
+                EXPECT_TRUE(machine.HandleBonusGameClick(item.x + item.width / 2, item.y + item.height / 2));
+                ++picks;
+            } else if (machine.spinState == M::Finished) {
+                paid = machine.bonusWin;
+                EXPECT_TRUE(machine.HandleBonusGameClick(400, 300));
+            }
+        }
+        ASSERT_GE(paid, 0);
+        EXPECT_EQ(paid, (machine.exactEnd ? 2 : 1) * machine.multiplier * 15);
+        EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], paid);
+        int32_t total = 0;
+        for (int32_t slot = 0; slot <= machine.bonusLineIndex; ++slot)
+            total += machine.lineWins[slot];
+        EXPECT_EQ(machine.spinWin, total);
+        const int32_t win = machine.spinWin;
+        for (int frame = 0; frame < 20000 && machine.spinWin > 0; ++frame) {
+            Frame(20);
+            machine.UpdateSpin();
+        }
+        EXPECT_EQ(machine.creditMeter, 1000 - 15 + win);
+        EXPECT_EQ(machine.CurrentSessionBlock().words[18], 1u);
+    }
+    EXPECT_GT(picks, 0); // the seeds give picks on the way
 }
 
 class RarorOvivFinalScreen : public RarorOvivTest {
