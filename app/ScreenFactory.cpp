@@ -41,6 +41,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/Space/Space.h"
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
 #include "machines/Sultan/Sultan.h"
 #include "machines/TNT/TNT.h"
@@ -100,7 +101,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RirozaDovezSlotGameClass>,
     // 8 DirivEdovSlotGameClass
     Construct<DirivEdovSlotGameClass>,
-    nullptr, // 9 SpaceSlotGameClass
+    // 9 SpaceSlotGameClass
+    Construct<SpaceSlotGameClass>,
     nullptr, // 10 SafariSlotGameClass
     // 11 PicnicSlotGameClass
     Construct<PicnicSlotGameClass>,

@@ -1,0 +1,348 @@
+#include "machines/Space/Space.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+using namespace Space;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+} // namespace
+
+SpaceSlotGameClass::SpaceSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    // The zones are constant: nothing of the engine's steps depends on them.
+    InitEnemyZones();
+}
+
+SpaceSlotGameClass::~SpaceSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    SpaceSlotGameClass::UnloadSounds();
+    SpaceSlotGameClass::UnloadGraphics();
+}
+
+const char* SpaceSlotGameClass::GetTitle() {
+    return "Voraz: Episode I";
+}
+
+int32_t SpaceSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    wildSymbol = Wild;
+    for (int i = 0; i < 4; ++i)
+        scatterMultipliers[i] = ScatterMultipliers[i];
+    scatterMultiplierIndex = static_cast<int32_t>(RandomUInt32() & 3);
+    return lineCount;
+}
+
+int32_t SpaceSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t SpaceSlotGameClass::InitReelStrips() {
+    CopyReelStrips(RealWorldStrips);
+    if (balanceMode != 0)
+        for (const StripChange& change : DreamWorldChanges)
+            reelStrips[change.reel][change.stop] = change.symbol;
+    return 0;
+}
+
+void SpaceSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void SpaceSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void SpaceSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool SpaceSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void SpaceSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void SpaceSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t SpaceSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void SpaceSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+int32_t SpaceSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild11Bonus9(symbols, line);
+}
+void SpaceSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
+}
+void SpaceSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void SpaceSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
+}
+
+// The machine has no in-game bonus.
+void SpaceSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void SpaceSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void SpaceSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+
+void SpaceSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+// ----- Wins and triggers -----
+
+void SpaceSlotGameClass::PayScatters() {
+    PayScattersOfSymbol(Scatter, ScatterMultiplier());
+}
+
+void SpaceSlotGameClass::CheckBonusTrigger() {
+    int32_t count = 0;
+    for (const auto& column : reelWindow)
+        for (int32_t symbol : column)
+            if (symbol == Bonus) ++count;
+    if (count < 3) return;
+    bonusTriggered = 1;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+}
+
+void SpaceSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    // A new scatter multiplier for every spin, whether or not a scatter pays.
+    scatterMultiplierIndex = static_cast<int32_t>(RandomUInt32() & 3);
+    if (!forceFeature) return;
+    if (forcedOutcome == 0) {
+        // The bonus symbol lies at strip position 8 of reels 1, 3 and 5.
+        stopTargets[0] = stopTargets[2] = stopTargets[4] = 9;
+    } else if (forcedOutcome == 1) {
+        // The scatter lies at strip position 38 of every strip.
+        stopTargets[0] = stopTargets[1] = stopTargets[2] = 40;
+        if ((RandomUInt32() & 1) == 0) stopTargets[3] = 40;
+        if ((RandomUInt32() & 1) == 0) stopTargets[4] = 40;
+    }
+    ++forcedOutcome;
+    if (forcedOutcome > 1) forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void SpaceSlotGameClass::SelectReelStopSound() {
+    char name[96];
+    std::snprintf(name, sizeof name, ReelStopPattern, reelMotion.nextReelToStop + 1);
+    MakeIfEmpty(reelStopSample)->OpenStream(name);
+}
+
+void SpaceSlotGameClass::PlayWinSound() {
+    char darkEvilFile[96];
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    // DarkEvil says one of four lines, drawn only when it plays.
+    options.winFile = [this, &darkEvilFile](int32_t symbol) -> const char* {
+        if (symbol != DarkEvil) return nullptr;
+        std::snprintf(darkEvilFile, sizeof darkEvilFile, DarkEvilSoundPattern,
+                      static_cast<int>((RandomUInt32() & 3) + 1));
+        return darkEvilFile;
+    };
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void SpaceSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "SReelStop1.mp3"},   {leverSample, "SLeverPull.mp3"},
+        {spinMusicSample, "SStoryboard.mp3"}, {featureTriggerSample, "SBonus.mp3"},
+        {extraSample, "SAlien.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "SBonusTrig%d.mp3", i + 1);
+        MakeIfEmpty(anticipationSamples[i])->OpenStream(SoundPath(name));
+    }
+    const std::string bonus = std::string(BonusSoundFolder);
+    MakeIfEmpty(bonusMusic)->OpenStream(bonus + "SBonusMusic.mp3");
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "SFire%d.mp3", i + 1);
+        MakeIfEmpty(fireSamples[i])->OpenStream(bonus + name);
+        std::snprintf(name, sizeof name, "SExplosion%d.mp3", i + 1);
+        MakeIfEmpty(explosionSamples[i])->OpenStream(bonus + name);
+        std::snprintf(name, sizeof name, "SCredits%d.mp3", i + 1);
+        MakeIfEmpty(creditSamples[i])->OpenStream(bonus + name);
+    }
+    MakeIfEmpty(increaseMultiplierSample)->OpenStream(bonus + "SIncreaseMultiplier.mp3");
+    MakeIfEmpty(collectSample)->OpenStream(bonus + "SCollect.mp3");
+    MakeIfEmpty(engineNoise)->Load(bonus + "SEngineNoiseLoop.mp3");
+    engineNoise->SetRelayPoint(9000);
+    MakeIfEmpty(beepSample)->OpenStream(bonus + "STargettingBeep.wav");
+}
+
+void SpaceSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    for (int i = 0; i < 3; ++i) {
+        fireSamples[i].reset();
+        explosionSamples[i].reset();
+        creditSamples[i].reset();
+    }
+    increaseMultiplierSample.reset();
+    collectSample.reset();
+    engineNoise.reset();
+    beepSample.reset();
+}
+
+// ----- Graphics -----
+
+void SpaceSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(2);
+        for (Owned<ZandorMovie>& movie : symbolMovies)
+            MakeIfEmpty(movie);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("SpaceSkittles.psd", true);
+        lineBetOverlayRight->LoadFromFolder("SpaceSkittles.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        // Five, four and five movies.
+        const int first = loadProgress == 30 ? 0 : loadProgress == 35 ? 5 : 9;
+        const int last = loadProgress == 30 ? 5 : loadProgress == 35 ? 9 : MovieCount;
+        for (int i = first; i < last; ++i)
+            MakeIfEmpty(symbolMovies[i])->Open(std::string(MovieFolder) + MovieFiles[i].name);
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void SpaceSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    logoAnimation.Free();
+    for (Owned<ZandorMovie>& movie : symbolMovies)
+        movie.reset();
+}
+
+// ----- Drawing on the reels -----
+
+int32_t SpaceSlotGameClass::MovieIndexOf(int32_t symbol) const {
+    if (symbol >= Asteroid && symbol <= Bonus) return symbol - 1;
+    if (symbol == Scatter) return FirstScatterMovie + (scatterMultiplierIndex & 3);
+    if (symbol == Wild) return WildMovie;
+    return -1;
+}
+
+void SpaceSlotGameClass::DrawWinningSymbols() {
+    bool shown[MovieCount] = {};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t movie = MovieIndexOf(reelWindow[reel][row]);
+            if (movie >= 0) shown[movie] = true;
+        }
+    // Each movie steps once a frame, however many cells show it.
+    for (int32_t movie = 0; movie < MovieCount; ++movie)
+        if (shown[movie] && symbolMovies[movie])
+            symbolMovies[movie]->Update(MovieFiles[movie].restartDelayMs);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t movie = MovieIndexOf(reelWindow[reel][row]);
+            if (movie < 0 || !symbolMovies[movie]) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            symbolMovies[movie]->Draw(cell.x, cell.y, cell.x + 116, cell.y + 104);
+        }
+}
+
+void SpaceSlotGameClass::DrawBonusTrigger() {
+    ZandorMovie* movie = symbolMovies[Bonus - 1];
+    if (!movie) return;
+    movie->Update(1000);
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == Bonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                movie->Draw(cell.x, cell.y, cell.x + 116, cell.y + 104);
+            }
+}
+
+void SpaceSlotGameClass::RestartAnimations() {
+    for (Owned<ZandorMovie>& movie : symbolMovies)
+        if (movie) movie->Stop();
+}
