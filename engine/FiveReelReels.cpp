@@ -101,7 +101,8 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
         const int32_t slot = RowCount - 1 - row;
         const std::optional<ZandorSurface*> chosen =
             StripPositionPicture({reel, slot, reelPositions[reel][slot], symbol, ReelPhase::AtRest});
-        if (ZandorSurface* picture = chosen ? *chosen : ReelCellPicture(reel, symbol)) picture->Draw(cell.x, cell.y);
+        if (ZandorSurface* picture = chosen ? *chosen : ReelCellPicture(reel, symbol))
+            picture->Draw(cell.x, cell.y);
     }
 }
 
