@@ -47,6 +47,7 @@
 #include "machines/Sultan/Sultan.h"
 #include "machines/TNT/TNT.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
+#include "machines/TokyoLights/TokyoLights.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
@@ -177,7 +178,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 49 PolloLocoSlotGameClass
     // 50 DedivuDudirodSlotGameClass
     Construct<DedivuDudirodSlotGameClass>,
-    nullptr, // 51 TokyoLightsSlotGameClass
+    // 51 TokyoLightsSlotGameClass
+    Construct<TokyoLightsSlotGameClass>,
     // 52 VazodAvedoSlotGameClass
     Construct<VazodAvedoSlotGameClass>,
     // 53 VezudoVavavSlotGameClass
