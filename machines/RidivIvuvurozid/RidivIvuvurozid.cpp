@@ -289,6 +289,11 @@ void RidivIvuvurozidSlotGameClass::CheckBonusCrescendo() {
     if (sounds) PlayOnceIfAudible(sounds->crescendo, EffectsVolumePercent());
 }
 
+bool RidivIvuvurozidSlotGameClass::MayStopReel(int32_t reel) {
+    // Under the crescendo reel 5 waits out its whole hold, even when its stop comes round sooner.
+    return !crescendoStarted || reel != ReelCount - 1 || ArmDelayPassed();
+}
+
 void RidivIvuvurozidSlotGameClass::UpdateSpin() {
     const bool wasSpinning = spinState == SpinState::ReelsSpinning;
     FiveReelSlotGameClass::UpdateSpin();

@@ -111,6 +111,7 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
     void DrawNextReelDelay() override;
+    bool MayStopReel(int32_t reel) override;
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
