@@ -37,6 +37,7 @@
 #include "machines/RevovUredud/RevovUredud.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
+#include "machines/RidivIvuvurozid/RidivIvuvurozid.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
@@ -189,7 +190,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 55 DinosaursSlotGameClass
     Construct<DinosaursSlotGameClass>,
     nullptr, // 56 no machine
-    nullptr, // 57 RidivIvuvurozidSlotGameClass
+    // 57 RidivIvuvurozidSlotGameClass
+    Construct<RidivIvuvurozidSlotGameClass>,
     // 58 ZozeroDuvurRemasteredSlotGameClass
     Construct<ZozeroDuvurRemasteredSlotGameClass>,
     // 59 DressTheGeekRemasteredSlotGameClass
