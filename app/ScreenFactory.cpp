@@ -31,6 +31,7 @@
 #include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
 #include "machines/PiggyBankin/PiggyBankin.h"
+#include "machines/PizzaPieRemastered/PizzaPieRemastered.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -202,7 +203,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<ZezurOzedEdedeveridSlotGameClass>,
     // 62 TheOrientRemasteredSlotGameClass
     Construct<TheOrientRemasteredSlotGameClass>,
-    nullptr, // 63 PizzaPieRemasteredSlotGameClass
+    // 63 PizzaPieRemasteredSlotGameClass
+    Construct<PizzaPieRemasteredSlotGameClass>,
     // 64 VaridizErazeVadadozidiSlotGameClass
     Construct<VaridizErazeVadadozidiSlotGameClass>,
     // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
