@@ -41,6 +41,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/SnowballWars/SnowballWars.h"
 #include "machines/Space/Space.h"
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
 #include "machines/Sultan/Sultan.h"
@@ -214,7 +215,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 71 HalloweenSlotGameClass
     Construct<HalloweenSlotGameClass>,
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
-    nullptr, // 73 SnowballWarsSlotGameClass
+    // 73 SnowballWarsSlotGameClass
+    Construct<SnowballWarsSlotGameClass>,
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
     // 75 DiziReraZarudivudiSlotGameClass
