@@ -44,6 +44,7 @@
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/Rozudev/Rozudev.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/SnowballWars/SnowballWars.h"
 #include "machines/Space/Space.h"
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
 #include "machines/Sultan/Sultan.h"
@@ -222,7 +223,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 71 HalloweenSlotGameClass
     Construct<HalloweenSlotGameClass>,
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
-    nullptr, // 73 SnowballWarsSlotGameClass
+    // 73 SnowballWarsSlotGameClass
+    Construct<SnowballWarsSlotGameClass>,
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
     // 75 DiziReraZarudivudiSlotGameClass
