@@ -40,6 +40,7 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
+#include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuz.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/Space/Space.h"
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
@@ -159,7 +160,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RarorOvivSlotGameClass>,
     // 41 DezizoveVedezSlotGameClass
     Construct<DezizoveVedezSlotGameClass>,
-    nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
+    // 42 RuzavodIrodazuvuzSlotGameClass
+    Construct<RuzavodIrodazuvuzSlotGameClass>,
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     // 44 VozoredudoRemasteredSlotGameClass
