@@ -43,6 +43,7 @@
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/Rozudev/Rozudev.h"
+#include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuz.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/SnowballWars/SnowballWars.h"
 #include "machines/Space/Space.h"
@@ -165,7 +166,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RarorOvivSlotGameClass>,
     // 41 DezizoveVedezSlotGameClass
     Construct<DezizoveVedezSlotGameClass>,
-    nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
+    // 42 RuzavodIrodazuvuzSlotGameClass
+    Construct<RuzavodIrodazuvuzSlotGameClass>,
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     // 44 VozoredudoRemasteredSlotGameClass
