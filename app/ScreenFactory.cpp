@@ -39,6 +39,7 @@
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/RockAndRollDiner/RockAndRollDiner.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/Space/Space.h"
@@ -132,7 +133,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VOzuZiraSlotGameClass>,
     // 26 DuviRezeveSlotGameClass
     Construct<DuviRezeveSlotGameClass>,
-    nullptr, // 27 RockAndRollDinerSlotGameClass
+    // 27 RockAndRollDinerSlotGameClass
+    Construct<RockAndRollDinerSlotGameClass>,
     nullptr, // 28 DidevUvaSlotGameClass
     // 29 CircusOxuSlotGameClass
     Construct<CircusOxuSlotGameClass>,
