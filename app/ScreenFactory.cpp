@@ -41,6 +41,7 @@
 #include "machines/RidivIvuvurozid/RidivIvuvurozid.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/RockAndRollDiner/RockAndRollDiner.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/Rozudev/Rozudev.h"
 #include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuz.h"
@@ -139,7 +140,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VOzuZiraSlotGameClass>,
     // 26 DuviRezeveSlotGameClass
     Construct<DuviRezeveSlotGameClass>,
-    nullptr, // 27 RockAndRollDinerSlotGameClass
+    // 27 RockAndRollDinerSlotGameClass
+    Construct<RockAndRollDinerSlotGameClass>,
     nullptr, // 28 DidevUvaSlotGameClass
     // 29 CircusOxuSlotGameClass
     Construct<CircusOxuSlotGameClass>,
