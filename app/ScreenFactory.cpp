@@ -40,6 +40,7 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
+#include "machines/Rozudev/Rozudev.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/Space/Space.h"
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
@@ -118,7 +119,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RezuvEzuZediSlotGameClass>,
     // 17 VuzuViviSlotGameClass
     Construct<VuzuViviSlotGameClass>,
-    nullptr, // 18 RozudevSlotGameClass
+    // 18 RozudevSlotGameClass
+    Construct<RozudevSlotGameClass>,
     // 19 PiggyBankinSlotGameClass
     Construct<PiggyBankinSlotGameClass>,
     // 20 TNTSlotGameClass
