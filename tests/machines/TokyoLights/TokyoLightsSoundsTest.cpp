@@ -62,6 +62,7 @@ TEST_F(TokyoLightsSounds, ScatterAnticipationAndSuspense) {
             const bool suspense = c.suspenseFrom >= 0 && reel >= c.suspenseFrom;
             if (suspense) {
                 EXPECT_EQ(machine.reelWaits[reel], 3000) << reel;
+                EXPECT_GE(stopTimes[reel + 1] - stopTimes[reel], 3000u) << reel;
                 EXPECT_EQ(easingAtStop[reel], 1) << reel;
                 EXPECT_EQ(crescendoInWait[reel], 1) << reel;
             } else {
