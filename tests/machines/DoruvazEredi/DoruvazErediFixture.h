@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
 
 #include "machines/DoruvazEredi/DoruvazEredi.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it, with its session block in reach.
 class TestDoruvazEredi : public DrivenMachine<DoruvazErediSlotGameClass> {
@@ -27,4 +29,11 @@ class TestDoruvazEredi : public DrivenMachine<DoruvazErediSlotGameClass> {
     }
 };
 
-using DoruvazErediTest = MachineTest;
+class DoruvazErediTest : public MachineTest {
+  public:
+    using MachineTest::Frame;
+    // A sound file of the machine's folder (or a folder under it), long enough to play through a test.
+    void WriteSoundFile(const std::string& name, double seconds = 4.0) {
+        root.WriteFile("Sounds/SlotGames/DoruvazEredi/" + name, SoundFixtures::SteadyWav(seconds));
+    }
+};
