@@ -22,6 +22,7 @@
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
+#include "machines/DoruvazEredi/DoruvazEredi.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "machines/DuviRezeve/DuviRezeve.h"
 #include "machines/EasterMunny/EasterMunny.h"
@@ -132,7 +133,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<TNTSlotGameClass>,
     // 21 VellSlotGameClass
     Construct<VellSlotGameClass>,
-    nullptr, // 22 DoruvazErediSlotGameClass
+    // 22 DoruvazErediSlotGameClass
+    Construct<DoruvazErediSlotGameClass>,
     nullptr, // 23 VivivUrAdoDavazSlotGameClass
     // 24 VeduzoriZezoSlotGameClass
     Construct<VeduzoriZezoSlotGameClass>,

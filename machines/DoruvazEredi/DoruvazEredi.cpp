@@ -1,0 +1,312 @@
+#include "machines/DoruvazEredi/DoruvazEredi.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace DoruvazEredi;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+} // namespace
+
+DoruvazErediSlotGameClass::DoruvazErediSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId, [this] { InitIceBoardLayout(); });
+}
+
+DoruvazErediSlotGameClass::~DoruvazErediSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    DoruvazErediSlotGameClass::UnloadSounds();
+    DoruvazErediSlotGameClass::UnloadGraphics();
+}
+
+const char* DoruvazErediSlotGameClass::GetTitle() {
+    return "Doruvaz Eredi";
+}
+
+int32_t DoruvazErediSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    wildSymbol = Wild;
+    return lineCount;
+}
+
+int32_t DoruvazErediSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t DoruvazErediSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode == 0 ? RealWorldStrips : DreamWorldStrips);
+    return 0;
+}
+
+void DoruvazErediSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void DoruvazErediSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                    const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void DoruvazErediSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool DoruvazErediSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void DoruvazErediSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+int32_t DoruvazErediSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void DoruvazErediSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+int32_t DoruvazErediSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild11Bonus9(symbols, line);
+}
+void DoruvazErediSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
+}
+void DoruvazErediSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void DoruvazErediSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+// The machine has no in-game bonus and no anticipation counter.
+void DoruvazErediSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void DoruvazErediSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DoruvazErediSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+void DoruvazErediSlotGameClass::ResetAnticipation() {
+    EmptyFunction();
+}
+
+void DoruvazErediSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+}
+
+// ----- Triggers -----
+
+bool DoruvazErediSlotGameClass::ReelShowsBonus(int32_t reel) const {
+    if (reel < 0 || reel >= ReelCount) return false;
+    for (int32_t row = 0; row < RowCount; ++row)
+        if (reelWindow[reel][row] == Bonus) return true;
+    return false;
+}
+
+void DoruvazErediSlotGameClass::CheckBonusTrigger() {
+    int32_t run = 0;
+    while (run < ReelCount && ReelShowsBonus(run))
+        ++run;
+    bonusLevel = run >= 3 ? run : 0;
+    if (bonusLevel == 0) return;
+    bonusTriggered = 1;
+    for (int32_t reel = 0; reel < bonusLevel; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Bonus) winCells[reel][row] = 1;
+}
+
+void DoruvazErediSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    (void)symbols;
+    if (reel < 0 || reel >= ReelCount) return;
+    for (int32_t earlier = 0; earlier <= reel; ++earlier)
+        if (!ReelShowsBonus(earlier)) return;
+    PlayOnceIfAudible(anticipationSamples[reel], EffectsVolumePercent());
+}
+
+void DoruvazErediSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer key: a bonus symbol on the bottom row of reels 1 to 3 in both strip sets, whatever
+    // outcome was asked for.
+    stopTargets[0] = ForcedBonusStop;
+    stopTargets[1] = ForcedBonusStop;
+    stopTargets[2] = ForcedBonusStop;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void DoruvazErediSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "PPReelStop.mp3"},    {leverSample, "PPLeverPull.mp3"},
+        {spinMusicSample, "PPStoryboard.mp3"}, {featureTriggerSample, "PPBonus.mp3"},
+        {extraSample, "PPWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[64];
+    for (int32_t i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, AnticipationPattern, static_cast<int>(i + 1));
+        MakeIfEmpty(anticipationSamples[i])->OpenStream(SoundPath(name));
+    }
+    for (int32_t i = 0; i < BonusSoundCount; ++i)
+        MakeIfEmpty(bonusSamples[i])->OpenStream(std::string(BonusSoundFolder) + BonusSoundFiles[i]);
+}
+
+void DoruvazErediSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : bonusSamples)
+        sample.reset();
+}
+
+// ----- Graphics -----
+
+void DoruvazErediSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        MakeIfEmpty(reelsOverlay);
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(1);
+        for (int32_t i = 0; i < AnimationCount; ++i)
+            animations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        reelsOverlay->LoadFromFolder("ReelsOverlay.psd", true);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40:
+    case 45: {
+        const int32_t step = (loadProgress - 30) / 5;
+        for (int32_t i = AnimationLoadSteps[step]; i < AnimationLoadSteps[step + 1]; ++i) {
+            const AnimationFile& file = AnimationFiles[i];
+            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+            if (i == WildAnimation)
+                animations[i].LoadFrames(pattern.c_str(), 0, true, file.frameMs, 16, WildSequence, false);
+            else
+                animations[i].LoadFrames(pattern.c_str(), 0, true, file.frameMs, 0, nullptr, false);
+        }
+        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress += 5;
+        break;
+    }
+    default:
+        // A progress not in the table does nothing.
+        break;
+    }
+}
+
+void DoruvazErediSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    reelsOverlay.reset();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : animations)
+        animation.Free();
+}
+
+// ----- Drawing on the reels -----
+
+FrameAnimation* DoruvazErediSlotGameClass::CellAnimation(int32_t symbol, bool winning) {
+    if (symbol >= Fish && symbol <= Tux) return &animations[symbol - 1];
+    if (symbol >= Bonus && symbol <= Wild)
+        return &animations[(winning ? FirstWinningSpecial : FirstNotWinningSpecial) + symbol - Bonus];
+    return nullptr;
+}
+
+void DoruvazErediSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : animations)
+        animation.Update();
+    // Every cell animates, whether it won or not.
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            FrameAnimation* animation = CellAnimation(reelWindow[reel][row], winCells[reel][row] != 0);
+            if (!animation) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            animation->DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void DoruvazErediSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(*CellAnimation(Bonus, true), Bonus);
+}
+
+void DoruvazErediSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(animations);
+}
+
+void DoruvazErediSlotGameClass::DrawReel(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    if (crossFadeRunning) {
+        FiveReelSlotGameClass::DrawReel(reel);
+        return;
+    }
+    // The win display animates every cell in place of its picture.
+    const bool showingWins = spinState == SpinState::ShowWins || spinState == SpinState::WinCollected;
+    for (int32_t row = 0; row < RowCount; ++row) {
+        const int32_t symbol = reelWindow[reel][row];
+        if (showingWins && CanAnimateAnySymbol(symbol)) continue;
+        if (spinState == SpinState::FeaturePending && winCells[reel][row] && symbol == Bonus) continue;
+        ZandorSurface* picture = SymbolPicture(symbol);
+        const Point cell = cellPositions[reel * RowCount + row];
+        if (picture) picture->Draw(cell.x, cell.y);
+    }
+}
+
+void DoruvazErediSlotGameClass::DrawReelFrame() {
+    if (reelsOverlay) reelsOverlay->Draw(81, 12);
+}

@@ -1,0 +1,107 @@
+// A headless session on "Doruvaz Eredi" through the game manager with a player who clicks random hop
+// targets, in each balance mode. Every fifth spin is stopped on the bonus; no credit is made or lost at
+// any settled spin, and every bonus lands in group A of the mode's block.
+#include <random>
+#include <string>
+
+#include "casino/PlayerProfile.h"
+#include "engine/FiveReelStatistics.h"
+#include "tests/machines/DoruvazEredi/DoruvazErediFixture.h"
+
+namespace {
+
+using DoruvazErediSession = DoruvazErediTest;
+using Machine = DoruvazErediSlotGameClass;
+using Driven = DrivenMachine<DoruvazErediSlotGameClass>;
+namespace Tables = DoruvazEredi;
+
+constexpr int32_t TargetSpins = 20;
+
+TEST_F(DoruvazErediSession, RandomHopperNeitherMakesNorLosesMoney) {
+    for (uint8_t mode : {0, 1}) {
+        SCOPED_TRACE(mode ? "DreamWorld" : "RealWorld");
+        CurrentProfile->realWorldBalance = 250000;
+        CurrentProfile->dreamWorldBalance = 250000;
+        Preferences.startInDreamWorld = mode;
+        int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
+        const int64_t startBalance = balance;
+
+        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
+            return id == Machine::MachineGameId ? new Driven(client, 0) : nullptr;
+        };
+        manager->SwitchScreen(Machine::MachineGameId);
+        auto* machine = static_cast<Driven*>(manager->CurrentScreen());
+        ASSERT_NE(machine, nullptr);
+        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
+            manager->UpdateFrame();
+        ASSERT_TRUE(machine->IsLoaded());
+        const int64_t denomination = machine->denomination;
+        for (char c : std::string("500\r"))
+            manager->OnChar(static_cast<uint8_t>(c));
+        for (int press = 0; press < 2 * MaxPaylines && machine->linesPlayed != machine->lineCount; ++press)
+            manager->OnChar('l');
+        for (int press = 0; press < 20 && machine->betPerLine != 1; ++press)
+            manager->OnChar('n');
+        ASSERT_EQ(machine->totalBet, 9);
+
+        std::minstd_rand player(22 + mode);
+        int64_t bets = 0;
+        int64_t wins = 0;
+        int64_t bonusCredits = 0;
+        int32_t spins = 0;
+        int32_t rounds = 0;
+        int32_t previousState = machine->spinState;
+        for (int frame = 0; frame < 600000 && spins <= TargetSpins; ++frame) {
+            const int32_t state = machine->spinState;
+            if (state != previousState) {
+                if (state == SpinState::LeverPull) {
+                    ++spins;
+                    bets += machine->totalBet;
+                }
+                if (state == SpinState::ShowWins && previousState != SpinState::WinCollected)
+                    wins += machine->lastWin;
+                if (state == SpinState::ShowWins && spins % 5 == 4 && machine->scriptedStops.empty()) {
+                    // Reels 1 to 3 on the bonus and the others anywhere: level 3, 4 or 5.
+                    machine->scriptedStops = {{Tables::ForcedBonusStop, Tables::ForcedBonusStop,
+                                               Tables::ForcedBonusStop, static_cast<int32_t>(player() % 64),
+                                               static_cast<int32_t>(player() % 64)}};
+                }
+                previousState = state;
+            }
+            const bool settled =
+                state == SpinState::Idle || (state == SpinState::ShowWins && machine->spinWin <= 0);
+            if (settled) {
+                ASSERT_EQ(balance + machine->creditMeter * denomination,
+                          startBalance - (bets - wins) * denomination)
+                    << "after spin " << spins;
+                if (spins == TargetSpins) break;
+            }
+            if (state == Machine::Directions) {
+                manager->OnLeftButtonDown(400, 300);
+            } else if (state == Machine::OnIce) {
+                if (frame % 5 == 0) {
+                    // A random chunk of the board: only a hop target takes the click.
+                    const HitRect& box = machine->chunks[player() % Tables::ChunkCount].hitBox;
+                    manager->OnLeftButtonDown(box.x + box.width / 2, box.y + box.height / 2);
+                }
+            } else if (state == Machine::Finished) {
+                bonusCredits += machine->award;
+                ++rounds;
+                manager->OnLeftButtonDown(400, 100);
+            } else if (state < SpinState::BonusGame) {
+                manager->OnChar(' ');
+            }
+            Frame(16);
+            manager->UpdateFrame();
+        }
+        ASSERT_EQ(spins, TargetSpins);
+        EXPECT_GE(rounds, TargetSpins / 5);
+        const SlotStatisticsBlock& block = machine->sessionStats[mode ? 0 : 1];
+        const int32_t a = StatisticsWord::FeatureGroupA;
+        EXPECT_EQ(block.words[a + FeatureGroupWord::Rounds], static_cast<uint32_t>(rounds));
+        EXPECT_EQ(block.Get64(a + FeatureGroupWord::Total), bonusCredits * denomination);
+        manager->SwitchScreen(-1);
+    }
+}
+
+} // namespace
