@@ -195,6 +195,8 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     void UpdateOpponentThrowers();
     void UpdatePlayerSnowballs();
     void UpdateOpponentSnowballs();
+    ThrownSnowball DrawThrow(bool targetStanding);
+    ThrownSnowball LaunchSnowball(ThrownSnowball snowball, float fromX, float fromY, float toX, float toY);
     void ThrowPlayerSnowball(int32_t child);
     void ThrowOpponentSnowball(int32_t child);
     int32_t CountStandingPlayerThrowers() const;

@@ -285,10 +285,24 @@ void SnowballWarsSlotGameClass::UpdateOpponentThrowers() {
 
 // ----- Throwing -----
 
-void SnowballWarsSlotGameClass::ThrowPlayerSnowball(int32_t child) {
+// A drawn throw leaves the thrower's hand for its landing point, blinking.
+ThrownSnowball SnowballWarsSlotGameClass::LaunchSnowball(ThrownSnowball snowball, float fromX, float fromY,
+                                                         float toX, float toY) {
+    snowball.state = ThrownSnowball::Flying;
+    snowball.blinkOn = 1;
+    snowball.blinkCount = 0;
+    snowball.blinkTime = timeGetTime();
+    snowball.landing.SetPosition(toX, toY);
+    snowball.position.SetPosition(fromX, fromY);
+    snowball.position.MoveToAtSpeed(toX, toY, ThrowSpeed);
+    return snowball;
+}
+
+// Both sides draw a throw alike: the kind (a hit only while a target stands), then its value.
+ThrownSnowball SnowballWarsSlotGameClass::DrawThrow(bool targetStanding) {
     const uint32_t a = RandomBelow(100);
     int32_t kind = HitKind;
-    if (!(CountStandingOpponentThrowers() > 0 && a < 2)) {
+    if (!(targetStanding && a < 2)) {
         const int32_t bit = static_cast<int32_t>(RandomUInt32() & 1);
         kind = bit + (a < 32 ? 0 : a <= 66 ? 4 : 2);
     }
@@ -316,6 +330,12 @@ void SnowballWarsSlotGameClass::ThrowPlayerSnowball(int32_t child) {
         snowball.endScale = 0.4f;
         break;
     }
+    return snowball;
+}
+
+void SnowballWarsSlotGameClass::ThrowPlayerSnowball(int32_t child) {
+    ThrownSnowball snowball = DrawThrow(CountStandingOpponentThrowers() > 0);
+    const int32_t kind = snowball.kind;
     const MoveableItem& from = playerThrowers[child].position;
     float lx = 0.0f;
     float ly = 0.0f;
@@ -354,47 +374,13 @@ void SnowballWarsSlotGameClass::ThrowPlayerSnowball(int32_t child) {
         break;
     }
     }
-    snowball.state = ThrownSnowball::Flying;
-    snowball.blinkOn = 1;
-    snowball.blinkCount = 0;
-    snowball.blinkTime = timeGetTime();
-    snowball.landing.SetPosition(lx, ly);
-    snowball.position.SetPosition(from.x + 155.0f, from.y);
-    snowball.position.MoveToAtSpeed(lx, ly, ThrowSpeed);
-    playerSnowballs.push_back(snowball);
+    playerSnowballs.push_back(LaunchSnowball(snowball, from.x + 155.0f, from.y, lx, ly));
 }
 
 void SnowballWarsSlotGameClass::ThrowOpponentSnowball(int32_t child) {
-    const uint32_t a = RandomBelow(100);
-    int32_t kind = HitKind;
-    if (!(CountStandingPlayerThrowers() > 0 && a < 2)) {
-        const int32_t bit = static_cast<int32_t>(RandomUInt32() & 1);
-        kind = bit + (a < 32 ? 0 : a <= 66 ? 4 : 2);
-    }
-    const int32_t m = RunFactor(featureTriggerCount);
-    ThrownSnowball snowball;
-    snowball.kind = kind;
     // Values are drawn as for the player's side; the opponents' snowballs never earn them.
-    switch (kind) {
-    case 0:
-    case 1:
-        snowball.endScale = 0.2f;
-        break;
-    case 2:
-    case 3:
-        snowball.value = betPerLine * m;
-        snowball.endScale = 0.6f;
-        break;
-    case 4:
-    case 5:
-        snowball.value = 3 * betPerLine * m;
-        snowball.endScale = 0.4f;
-        break;
-    default:
-        snowball.value = static_cast<int32_t>(RandomBelow(81) + 20) * betPerLine * m;
-        snowball.endScale = 0.4f;
-        break;
-    }
+    ThrownSnowball snowball = DrawThrow(CountStandingPlayerThrowers() > 0);
+    const int32_t kind = snowball.kind;
     const MoveableItem& from = opponentThrowers[child].position;
     float lx = 0.0f;
     float ly = 0.0f;
@@ -428,14 +414,7 @@ void SnowballWarsSlotGameClass::ThrowOpponentSnowball(int32_t child) {
         break;
     }
     }
-    snowball.state = ThrownSnowball::Flying;
-    snowball.blinkOn = 1;
-    snowball.blinkCount = 0;
-    snowball.blinkTime = timeGetTime();
-    snowball.landing.SetPosition(lx, ly);
-    snowball.position.SetPosition(from.x + 1.0f, from.y + 18.0f);
-    snowball.position.MoveToAtSpeed(lx, ly, ThrowSpeed);
-    opponentSnowballs.push_back(snowball);
+    opponentSnowballs.push_back(LaunchSnowball(snowball, from.x + 1.0f, from.y + 18.0f, lx, ly));
 }
 
 void SnowballWarsSlotGameClass::PlayImpactCopy(Owned<ZandorSample> (&copies)[ImpactCopies]) {
