@@ -195,8 +195,9 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     void UpdateOpponentThrowers();
     void UpdatePlayerSnowballs();
     void UpdateOpponentSnowballs();
-    ThrownSnowball DrawThrow(bool targetStanding);
-    ThrownSnowball LaunchSnowball(ThrownSnowball snowball, float fromX, float fromY, float toX, float toY);
+    SnowballWars::ThrownSnowball DrawThrow(bool targetStanding);
+    SnowballWars::ThrownSnowball LaunchSnowball(SnowballWars::ThrownSnowball snowball, float fromX,
+                                                float fromY, float toX, float toY);
     void ThrowPlayerSnowball(int32_t child);
     void ThrowOpponentSnowball(int32_t child);
     int32_t CountStandingPlayerThrowers() const;
