@@ -19,6 +19,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DezovIzevo/DezovIzevo.h"
+#include "machines/DidevUva/DidevUva.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
@@ -135,7 +136,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 26 DuviRezeveSlotGameClass
     Construct<DuviRezeveSlotGameClass>,
     nullptr, // 27 RockAndRollDinerSlotGameClass
-    nullptr, // 28 DidevUvaSlotGameClass
+    Construct<DidevUvaSlotGameClass>,
     // 29 CircusOxuSlotGameClass
     Construct<CircusOxuSlotGameClass>,
     // 30 BandDirectorSlotGameClass
