@@ -136,6 +136,7 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 26 DuviRezeveSlotGameClass
     Construct<DuviRezeveSlotGameClass>,
     nullptr, // 27 RockAndRollDinerSlotGameClass
+    // 28 DidevUvaSlotGameClass
     Construct<DidevUvaSlotGameClass>,
     // 29 CircusOxuSlotGameClass
     Construct<CircusOxuSlotGameClass>,
