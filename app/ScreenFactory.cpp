@@ -32,22 +32,26 @@
 #include "machines/Mirage/Mirage.h"
 #include "machines/Picnic/Picnic.h"
 #include "machines/PiggyBankin/PiggyBankin.h"
+#include "machines/PizzaPieRemastered/PizzaPieRemastered.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RevovUredud/RevovUredud.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
+#include "machines/RidivIvuvurozid/RidivIvuvurozid.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/Rozudev/Rozudev.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/SnowballWars/SnowballWars.h"
 #include "machines/Space/Space.h"
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
 #include "machines/Sultan/Sultan.h"
 #include "machines/TNT/TNT.h"
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
+#include "machines/TokyoLights/TokyoLights.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
 #include "machines/VazededovUridi/VazededovUridi.h"
@@ -179,7 +183,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     nullptr, // 49 PolloLocoSlotGameClass
     // 50 DedivuDudirodSlotGameClass
     Construct<DedivuDudirodSlotGameClass>,
-    nullptr, // 51 TokyoLightsSlotGameClass
+    // 51 TokyoLightsSlotGameClass
+    Construct<TokyoLightsSlotGameClass>,
     // 52 VazodAvedoSlotGameClass
     Construct<VazodAvedoSlotGameClass>,
     // 53 VezudoVavavSlotGameClass
@@ -189,7 +194,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 55 DinosaursSlotGameClass
     Construct<DinosaursSlotGameClass>,
     nullptr, // 56 no machine
-    nullptr, // 57 RidivIvuvurozidSlotGameClass
+    // 57 RidivIvuvurozidSlotGameClass
+    Construct<RidivIvuvurozidSlotGameClass>,
     // 58 ZozeroDuvurRemasteredSlotGameClass
     Construct<ZozeroDuvurRemasteredSlotGameClass>,
     // 59 DressTheGeekRemasteredSlotGameClass
@@ -200,7 +206,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<ZezurOzedEdedeveridSlotGameClass>,
     // 62 TheOrientRemasteredSlotGameClass
     Construct<TheOrientRemasteredSlotGameClass>,
-    nullptr, // 63 PizzaPieRemasteredSlotGameClass
+    // 63 PizzaPieRemasteredSlotGameClass
+    Construct<PizzaPieRemasteredSlotGameClass>,
     // 64 VaridizErazeVadadozidiSlotGameClass
     Construct<VaridizErazeVadadozidiSlotGameClass>,
     // 65 ZuzudizidOvezivurIzuzarederSlotGameClass
@@ -218,7 +225,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     // 71 HalloweenSlotGameClass
     Construct<HalloweenSlotGameClass>,
     nullptr, // 72 WhatsTheDifferenceSlotGameClass
-    nullptr, // 73 SnowballWarsSlotGameClass
+    // 73 SnowballWarsSlotGameClass
+    Construct<SnowballWarsSlotGameClass>,
     // 74 VurazuriVidovaSlotGameClass
     Construct<VurazuriVidovaSlotGameClass>,
     // 75 DiziReraZarudivudiSlotGameClass

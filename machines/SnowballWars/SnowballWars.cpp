@@ -1,0 +1,442 @@
+#include "machines/SnowballWars/SnowballWars.h"
+
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "platform/Clock.h"
+
+using namespace SnowballWars;
+
+namespace {
+
+constexpr double CountUpLoopPeriodMs = 666.0;
+constexpr double CountUpLoopFadeMs = 100.0;
+constexpr uint32_t AmbienceRelayMs = 80000;
+// Only the in-game trigger's symbol on reel 5 says the drop is coming when no bonus anticipation plays.
+constexpr int32_t LastReel = ReelCount - 1;
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
+}
+
+// The cells the trigger drawing leaves to the pending feature's movie in state 9.
+constexpr int32_t BonusTriggerCells[] = {SnowballWarsSlotGameClass::Bonus};
+constexpr int32_t InGameTriggerCells[] = {SnowballWarsSlotGameClass::SnowballBonus};
+constexpr int32_t NoTriggerCells[] = {0};
+
+} // namespace
+
+SnowballWarsSlotGameClass::SnowballWarsSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId, [this] { InitBonusLayout(); });
+    countUpLoopPeriodMs = CountUpLoopPeriodMs;
+    countUpLoopFadeMs = CountUpLoopFadeMs;
+    countUpLoopRunning = 0;
+    countUpLoopEnded = 0;
+    countUpLoopFading = 0;
+}
+
+SnowballWarsSlotGameClass::~SnowballWarsSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    SnowballWarsSlotGameClass::UnloadSounds();
+    SnowballWarsSlotGameClass::UnloadGraphics();
+}
+
+const char* SnowballWarsSlotGameClass::GetTitle() {
+    return "Vavuziri Devo";
+}
+
+int32_t SnowballWarsSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    inGameBonusLineIndex = 22;
+    payTablePageCount = 4;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = SnowballBonus;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    ResetAnticipationCounter();
+    return lineCount;
+}
+
+int32_t SnowballWarsSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t SnowballWarsSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void SnowballWarsSlotGameClass::InitBonusLayout() {
+    for (int32_t i = 0; i < StartSnowballs; ++i)
+        startSnowballAreas[i] = StartSnowballAreas[i];
+    for (int32_t k = 0; k < MultiplierSnowballs; ++k)
+        multiplierAreas[k] = HitRect{MultiplierSnowballX[k], MultiplierSnowballY, MultiplierSnowballSize,
+                                     MultiplierSnowballSize};
+    for (int32_t i = 0; i < Children; ++i) {
+        playerHomes[i] = PlayerHomes[i];
+        opponentHomes[i] = Point{OpponentHomeX[i], OpponentHomeY};
+        opponentKnockedBack[i] = Point{OpponentHomeX[i], OpponentKnockedBackY};
+        opponentStarsPoints[i] = OpponentStarsPoints[i];
+    }
+    awardCounter = AwardCounter;
+}
+
+void SnowballWarsSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void SnowballWarsSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool SnowballWarsSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void SnowballWarsSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
+int32_t SnowballWarsSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void SnowballWarsSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+bool SnowballWarsSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void SnowballWarsSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void SnowballWarsSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void SnowballWarsSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoopWithFades();
+}
+void SnowballWarsSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void SnowballWarsSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void SnowballWarsSlotGameClass::CheckBonusTrigger() {
+    KeepBestBonusLine();
+}
+void SnowballWarsSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+void SnowballWarsSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeatures();
+}
+void SnowballWarsSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                    const MachineStatisticsRecord* record) {
+    FillBonusAndInGameBonusStatisticsPanel(list, record);
+}
+
+void SnowballWarsSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+}
+
+// ----- Statistics -----
+
+void SnowballWarsSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{finalAward} * denomination);
+}
+
+void SnowballWarsSlotGameClass::RecordInGameBonusRound() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupB, int64_t{lineWins[inGameBonusLineIndex]} * denomination);
+}
+
+// ----- Wins and triggers -----
+
+int32_t SnowballWarsSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    // Three or more Bonus symbols from the left pay nothing themselves: they start the war.
+    return EvaluatePaylineOrBonusLine(symbols, line, LineRule, Bonus);
+}
+
+void SnowballWarsSlotGameClass::CheckInGameBonusTrigger() {
+    for (int32_t row = 0; row < RowCount; ++row)
+        if (reelWindow[LastReel][row] == SnowballBonus) {
+            inGameBonusTriggered = 1;
+            winCells[LastReel][row] = 1;
+        }
+}
+
+void SnowballWarsSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer keys: 0 three Bonus symbols on the bottom row of reels 1 to 3, 1 the SnowballBonus on
+    // top of reel 5.
+    if (forcedOutcome == 0)
+        for (int32_t reel = 0; reel < 3; ++reel)
+            stopTargets[reel] = 3;
+    else if (forcedOutcome == 1)
+        stopTargets[LastReel] = 20;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void SnowballWarsSlotGameClass::PlayFeatureTriggerSound() {
+    if (featureTriggerSample)
+        featureTriggerSample->OpenStream(
+            SoundPath(inGameBonusTriggered ? "SWSnowballBonus.mp3" : "SWBonus.mp3"));
+}
+
+void SnowballWarsSlotGameClass::SelectReelStopSound() {
+    char name[48];
+    std::snprintf(name, sizeof name, "SWReelStop%d.mp3", static_cast<int>(RandomUInt32() % 5 + 1));
+    if (reelStopSample) reelStopSample->OpenStream(SoundPath(name));
+}
+
+void SnowballWarsSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    const int32_t before = anticipationCounter;
+    PlayBonusAnticipationSound(reel, symbols);
+    if (anticipationCounter != before || !symbols || reel != LastReel) return;
+    if (symbols[0] == SnowballBonus || symbols[1] == SnowballBonus || symbols[2] == SnowballBonus)
+        PlayOnceIfAudible(inGameTriggerSample, EffectsVolumePercent());
+}
+
+void SnowballWarsSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "SWReelStop1.mp3"},   {leverSample, "SWLeverPull.mp3"},
+        {spinMusicSample, "SWStoryboard.mp3"}, {featureTriggerSample, "SWSnowballBonus.mp3"},
+        {extraSample, "SWWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    OpenOwnStream(countUpLoopSample, "SWCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "SWStinger.wav");
+    OpenOwnStream(bonusMusic, "Bonus\\SWBonusMusic.mp3");
+    OpenOwnStream(inGameTriggerSample, "SWSnowballBonusTrig.mp3");
+    char name[64];
+    for (int32_t i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "SWBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+
+    MakeIfEmpty(ambienceLoop);
+    ambienceLoop->Load(SoundPath("Bonus\\SWPlagroundAmb.mp3"));
+    ambienceLoop->SetRelayPoint(AmbienceRelayMs);
+    for (int32_t sound = 0; sound < 3; ++sound)
+        for (int32_t copy = 0; copy < ImpactCopies; ++copy) {
+            std::snprintf(name, sizeof name, "Bonus\\SWImpactCredits%d.mp3", sound + 1);
+            OpenOwnStream(impactCreditSamples[sound][copy], name);
+        }
+    for (int32_t i = 0; i < 24; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\SWKidImpact%d.mp3", i + 1);
+        OpenOwnStream(kidImpactSamples[i], name);
+    }
+    OpenOwnStream(mouseOverSample, "Bonus\\SWMouseOver.mp3");
+    for (int32_t i = 0; i < 6; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\SWMult%d.mp3", i + 1);
+        OpenOwnStream(multiplierSamples[i], name);
+    }
+    for (int32_t i = 0; i < 5; ++i) {
+        std::snprintf(name, sizeof name, "Bonus\\SWPickemCredits%d.mp3", i + 1);
+        OpenOwnStream(pickCreditSamples[i], name);
+    }
+    for (int32_t sound = 0; sound < 6; ++sound)
+        for (int32_t copy = 0; copy < ImpactCopies; ++copy) {
+            std::snprintf(name, sizeof name, "Bonus\\SWSnowballImpacts%d.mp3", sound + 1);
+            OpenOwnStream(snowballImpactSamples[sound][copy], name);
+        }
+    OpenOwnStream(snowballsAppearSample, "Bonus\\SWSnowballsAppear.mp3");
+}
+
+void SnowballWarsSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusic.reset();
+    inGameTriggerSample.reset();
+    ambienceLoop.reset();
+    for (auto& sound : impactCreditSamples)
+        for (Owned<ZandorSample>& sample : sound)
+            sample.reset();
+    for (Owned<ZandorSample>& sample : kidImpactSamples)
+        sample.reset();
+    mouseOverSample.reset();
+    for (Owned<ZandorSample>& sample : multiplierSamples)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : pickCreditSamples)
+        sample.reset();
+    for (auto& sound : snowballImpactSamples)
+        for (Owned<ZandorSample>& sample : sound)
+            sample.reset();
+    snowballsAppearSample.reset();
+}
+
+// ----- Symbol drawing -----
+
+bool SnowballWarsSlotGameClass::HasSymbolMovie(int32_t symbol) {
+    return symbol != Mitten && symbol != Mug && symbol != Snowman;
+}
+
+void SnowballWarsSlotGameClass::StepSymbolMovie(int32_t symbol) {
+    if (symbol < 1 || symbol > SymbolCount) return;
+    ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
+    if (!movie) return;
+    if (!movie->IsPlaying()) movie->Play(true);
+    movie->Update();
+}
+
+void SnowballWarsSlotGameClass::DrawMarkedCells(int32_t symbol) {
+    if (symbol < 1 || symbol > SymbolCount) return;
+    ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row] || reelWindow[reel][row] != symbol) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (movie && HasSymbolMovie(symbol))
+                movie->Draw(cell.x, cell.y, cell.x + CellWidth, cell.y + CellHeight);
+            else if (ZandorSurface* still = SymbolPicture(symbol))
+                still->Draw(cell.x, cell.y);
+        }
+}
+
+void SnowballWarsSlotGameClass::DrawWinningSymbols() {
+    bool shown[SymbolCount + 1] = {};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (winCells[reel][row] && symbol >= 1 && symbol <= SymbolCount) shown[symbol] = true;
+        }
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol)
+        if (shown[symbol]) StepSymbolMovie(symbol);
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol)
+        if (shown[symbol]) DrawMarkedCells(symbol);
+}
+
+void SnowballWarsSlotGameClass::DrawBonusTrigger() {
+    StepSymbolMovie(Bonus);
+    DrawMarkedCells(Bonus);
+}
+
+void SnowballWarsSlotGameClass::DrawInGameBonusTrigger() {
+    StepSymbolMovie(SnowballBonus);
+    DrawMarkedCells(SnowballBonus);
+}
+
+void SnowballWarsSlotGameClass::RestartAnimations() {
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        if (movie) movie->ShowFrame(0);
+}
+
+void SnowballWarsSlotGameClass::DrawReel(int32_t reel) {
+    AnimatedCellsRule rule;
+    rule.mayAnimate =
+        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&SnowballWarsSlotGameClass::HasSymbolMovie);
+    rule.fadesAtRoundEnd = false;
+    if (inGameBonusTriggered)
+        rule.triggerSymbols = InGameTriggerCells;
+    else if (bonusTriggered)
+        rule.triggerSymbols = BonusTriggerCells;
+    else
+        rule.triggerSymbols = NoTriggerCells;
+    DrawReelWithoutAnimatedWinCells(reel, rule);
+}
+
+void SnowballWarsSlotGameClass::DrawSymbolOverlays() {
+    if (snowCapsPicture) snowCapsPicture->Draw(SnowCapsAt.x, SnowCapsAt.y);
+}
+
+// ----- Graphics -----
+
+void SnowballWarsSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphics();
+        return;
+    }
+    char name[160];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(2);
+        for (int32_t i = 0; i < SymbolCount; ++i)
+            if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadJpeg(std::string(GfxFolder) + "ReelPlateBackground.jpg");
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, PayPagePattern, page + 1);
+            payTablePages[page]->LoadJpeg(name);
+        }
+        lineBetOverlayLeft->LoadFromFolder("SkittlesLeft.psd", true);
+        lineBetOverlayRight->LoadFromFolder("SkittlesRight.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+        for (int32_t symbol : FirstMovieStep)
+            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], true);
+        loadProgress = 35;
+        break;
+    case 35:
+        for (int32_t symbol : SecondMovieStep)
+            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
+        loadProgress = 40;
+        break;
+    case 40:
+        SetGraphicsFolder(CapsFolder);
+        MakeIfEmpty(snowCapsPicture)->LoadFromFolder("ReelPlateSnowCaps.psd", true);
+        loadProgress = 45;
+        break;
+    case 45:
+        SetGraphicsFolder(CapsFolder);
+        MakeIfEmpty(flyingSnowballPicture)->LoadFromFolder("ReelPlateFlyingSnowball.psd", true);
+        MakeIfEmpty(pickMePicture)->LoadFromFolder("PickMeText.psd", true);
+        MakeIfEmpty(dropSplatPicture)->LoadFromFolder("SpecialSplatter.psd", true);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void SnowballWarsSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    FreeBonusGraphics();
+    logoAnimation.Free();
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        movie.reset();
+    snowCapsPicture.reset();
+    flyingSnowballPicture.reset();
+    pickMePicture.reset();
+    dropSplatPicture.reset();
+}
