@@ -42,8 +42,10 @@
 #include "machines/RidivIvuvurozid/RidivIvuvurozid.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/RockAndRollDiner/RockAndRollDiner.h"
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/Rozudev/Rozudev.h"
+#include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuz.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/SnowballWars/SnowballWars.h"
 #include "machines/Space/Space.h"
@@ -139,7 +141,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VOzuZiraSlotGameClass>,
     // 26 DuviRezeveSlotGameClass
     Construct<DuviRezeveSlotGameClass>,
-    nullptr, // 27 RockAndRollDinerSlotGameClass
+    // 27 RockAndRollDinerSlotGameClass
+    Construct<RockAndRollDinerSlotGameClass>,
     // 28 DidevUvaSlotGameClass
     Construct<DidevUvaSlotGameClass>,
     // 29 CircusOxuSlotGameClass
@@ -167,7 +170,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RarorOvivSlotGameClass>,
     // 41 DezizoveVedezSlotGameClass
     Construct<DezizoveVedezSlotGameClass>,
-    nullptr, // 42 RuzavodIrodazuvuzSlotGameClass
+    // 42 RuzavodIrodazuvuzSlotGameClass
+    Construct<RuzavodIrodazuvuzSlotGameClass>,
     // 43 ReriridUzaviDavuzavudaSlotGameClass
     Construct<ReriridUzaviDavuzavudaSlotGameClass>,
     // 44 VozoredudoRemasteredSlotGameClass

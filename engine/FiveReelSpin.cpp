@@ -397,7 +397,8 @@ void FiveReelSlotGameClass::UpdateShowWins() {
         } else if (spinWin <= 0) {
             OnNothingToCountUp();
         } else {
-            const int32_t step = CountUpStep(spinWin, creditMeter);
+            // A held hand pay lets the count run on past the limit in whole steps, none cut short.
+            const int32_t step = CountUpStep(spinWin, handPayHeld ? HandPayLimit : creditMeter);
             spinWin -= step;
             creditMeter += step;
             paidMeter += step;

@@ -63,6 +63,7 @@ int32_t SpyGamesRemasteredSlotGameClass::InitGame() {
     scatterSymbol = Scatter;
     bonusSymbol = SpyGirl;
     inGameBonusSymbol = SpyGirl;
+    ResetSpyRun();
     return lineCount;
 }
 
@@ -80,6 +81,26 @@ int32_t SpyGamesRemasteredSlotGameClass::InitReelStrips() {
 void SpyGamesRemasteredSlotGameClass::ResetSessionStatistics() {
     FiveReelSlotGameClass::ResetSessionStatistics();
     StampSessionGameId(MachineGameId);
+}
+
+void SpyGamesRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                          const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, SpyRoundLabels);
+}
+
+void SpyGamesRemasteredSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{spyTotal} * denomination);
+}
+
+// The spin that started a spy run is recorded once the run has ended, with the run's total as its win.
+void SpyGamesRemasteredSlotGameClass::RecordSpinStatistics() {
+    if (spiesRunning) return;
+    const int32_t spinOwnWin = lastWin;
+    if (spyTotal > 0) lastWin = spyTotal;
+    FiveReelSlotGameClass::RecordSpinStatistics();
+    lastWin = spinOwnWin;
+    spyTotal = 0;
 }
 
 // ----- Shared bodies this machine names -----
@@ -103,7 +124,7 @@ void SpyGamesRemasteredSlotGameClass::DrawPayTableMeters() {
     DrawPayTableMetersWithLineBet();
 }
 bool SpyGamesRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
+    return IsNotInFreeSpins() && !spiesRunning;
 }
 void SpyGamesRemasteredSlotGameClass::StartCountUpLoopSound() {
     StartCountUpLoop();
@@ -128,7 +149,6 @@ void SpyGamesRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const 
 
 // The machine has no bonus game and no free spins.
 void SpyGamesRemasteredSlotGameClass::StartBonusGame() {}
-void SpyGamesRemasteredSlotGameClass::StartInGameBonus() {}
 void SpyGamesRemasteredSlotGameClass::DrawBonusTrigger() {
     EmptyFunction();
 }
@@ -141,7 +161,6 @@ void SpyGamesRemasteredSlotGameClass::CheckBonusTrigger() {
 void SpyGamesRemasteredSlotGameClass::UpdateBonusGame() {
     EmptyFunction();
 }
-void SpyGamesRemasteredSlotGameClass::DrawBonusGame() {}
 bool SpyGamesRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
 }
@@ -195,15 +214,33 @@ void SpyGamesRemasteredSlotGameClass::EvaluateWins() {
 }
 
 int32_t SpyGamesRemasteredSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
-    return EvaluatePaylineRun(symbols, line, SpyLineRule);
+    const uint8_t wildBefore = wildInWin;
+    const int32_t cells = EvaluatePaylineRun(symbols, line, SpyLineRule);
+    // The spies' steps play no wild sound.
+    if (spiesRunning) wildInWin = wildBefore;
+    return cells;
 }
 
+// A scatter under a spy on the first fourteen cells is out of the count: the engine's count and pay
+// read the window with those cells blanked for the call.
 void SpyGamesRemasteredSlotGameClass::PayScatters() {
+    int32_t hidden[ReelCount][RowCount] = {};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (spiesRunning && reelWindow[reel][row] == Scatter &&
+                SpyStandsOn(reel, row, SpyPathLength - 1)) {
+                hidden[reel][row] = 1;
+                reelWindow[reel][row] = 0;
+            }
     PayScattersSymbol10();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (hidden[reel][row]) reelWindow[reel][row] = Scatter;
 }
 
-void SpyGamesRemasteredSlotGameClass::CheckInGameBonusTrigger() {
-    UpdateReel5Marks();
+int32_t SpyGamesRemasteredSlotGameClass::LineCellSymbol(int32_t reel, int32_t row) {
+    if (spiesRunning && SpyStandsOn(reel, row, SpyPathLength)) return Wild;
+    return FiveReelSlotGameClass::LineCellSymbol(reel, row);
 }
 
 void SpyGamesRemasteredSlotGameClass::ChooseReelStops() {
@@ -246,12 +283,23 @@ void SpyGamesRemasteredSlotGameClass::LoadSounds() {
     OpenSlot(extraSample, "SGRWild.mp3");
     OpenSlot(countUpLoopSample, "SGRCounterLoop.wav");
     OpenSlot(countUpStingerSample, "SGRStinger.wav");
+    MakeIfEmpty(bonusMusic)->Load(std::string(BonusSoundFolder) + BonusMusicFile);
+    bonusMusic->SetRelayPoint(BonusMusicRelayMs);
+    for (int32_t i = 0; i < RunSoundCount; ++i) {
+        MakeIfEmpty(spyGuyRunSounds[i])->OpenStream(BonusSoundFolder + Numbered(SpyGuyRunPattern, i + 1));
+        MakeIfEmpty(spyGirlRunSounds[i])->OpenStream(BonusSoundFolder + Numbered(SpyGirlRunPattern, i + 1));
+    }
 }
 
 void SpyGamesRemasteredSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
     countUpLoopSample.reset();
     countUpStingerSample.reset();
+    bonusMusic.reset();
+    for (int32_t i = 0; i < RunSoundCount; ++i) {
+        spyGuyRunSounds[i].reset();
+        spyGirlRunSounds[i].reset();
+    }
 }
 
 // ----- Graphics -----
@@ -331,16 +379,17 @@ void SpyGamesRemasteredSlotGameClass::DrawWinningSymbols() {
         symbolAnimations[symbol - 1].UpdateHoldLast(1000);
     for (int32_t symbol : {Jack, King, Queen, Ten})
         symbolAnimations[symbol - 1].UpdatePingPong(0, 0);
-    DrawWinCellAnimations([this](int32_t symbol) -> FrameAnimation* {
-        return symbol > Camera && symbol <= SymbolCount ? &symbolAnimations[symbol - 1] : nullptr;
-    });
-    // The Camera's animation is taller than its cell.
     for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row)
-            if (winCells[reel][row] && reelWindow[reel][row] == Camera) {
-                const Point cell = cellPositions[reel * RowCount + row];
-                symbolAnimations[Camera - 1].DrawCurrentFrame(cell.x, cell.y - CameraRaise);
-            }
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (!winCells[reel][row] || symbol < Camera || symbol > SymbolCount) continue;
+            // A running spy covers its cell.
+            if (spiesRunning && SpyStandsOn(reel, row, SpyPathLength - 1)) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            // The Camera's animation is taller than its cell.
+            symbolAnimations[symbol - 1].DrawCurrentFrame(cell.x,
+                                                          cell.y - (symbol == Camera ? CameraRaise : 0));
+        }
     DrawReel5Overlays(true);
 }
 
@@ -360,8 +409,14 @@ void SpyGamesRemasteredSlotGameClass::DrawReel5Overlays(bool markedCellsOnly) {
     }
 }
 
-void SpyGamesRemasteredSlotGameClass::RestartAnimations() {
+void SpyGamesRemasteredSlotGameClass::RestartSymbolAnimations() {
     for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol)
         if (symbol != SpyGuy && symbol != SpyGirl) symbolAnimations[symbol - 1].Restart();
-    DrawSpyMask();
+}
+
+// The marks stay put while the spies run through them.
+void SpyGamesRemasteredSlotGameClass::RestartAnimations() {
+    RestartSymbolAnimations();
+    if (!spiesRunning) DrawSpyMask();
+    spyStepDone = 0;
 }

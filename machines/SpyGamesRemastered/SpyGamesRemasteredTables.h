@@ -138,4 +138,46 @@ constexpr const char* MarqueeTexts[2] = {"DAZ OREZE!", "DOUBLE AGENT!"};
 constexpr double CountUpBeatMs = 450.0;
 constexpr double CountUpFadeMs = 100.0;
 
+// ----- The spy run -----
+// The cells the spies run through, positions 1 to 15, each row x 5 + reel (reel 0 on the left, row 0
+// on top): down reel 1, up reel 2, down reel 3, up reel 4, down reel 5.
+constexpr int32_t SpyPathLength = 15;
+constexpr int32_t SpyPath[SpyPathLength] = {0, 5, 10, 11, 6, 1, 2, 7, 12, 13, 8, 3, 4, 9, 14};
+// A spy waiting off the reels, entering, and gone past the last cell.
+constexpr int32_t SpyWaiting = -1;
+constexpr int32_t SpyEntering = 0;
+constexpr int32_t SpyGone = SpyPathLength + 1;
+// Where a spy comes from on the left and runs off to on the right.
+constexpr int32_t SpyEntryX = -116;
+constexpr int32_t SpyExitX = 800;
+// The animations that draw the spies, by index into the machine's animations.
+constexpr int32_t SpyGuyFigure = 7;
+constexpr int32_t SpyGirlFigure = 8;
+
+// The run's timings, in ms.
+constexpr uint32_t SpyStartDelayMs = 3000;
+constexpr uint32_t SpyStepMs = 500;
+constexpr uint32_t SpyCollectAfterCountMs = 1500;
+constexpr uint32_t SpyNextStepMs = 1000;
+constexpr uint32_t SpyMessageToggleMs = 3000;
+// The spies' ping-pong holds at its two ends.
+constexpr uint32_t SpyHoldEndMs = 500;
+constexpr uint32_t SpyHoldStartMs = 1000;
+// The reel plates fade by one alpha step per this many ms: the plain one out, the bonus one in.
+constexpr uint32_t PlateFadeOutStepMs = 4;
+constexpr uint32_t PlateFadeInStepMs = 8;
+
+constexpr const char* BonusSoundFolder = "..\\Sounds\\SlotGames\\SpyGamesRemastered\\BonusGame\\";
+constexpr const char* BonusMusicFile = "SGRBonusMusic.mp3";
+constexpr uint32_t BonusMusicRelayMs = 37637;
+constexpr int32_t RunSoundCount = 3;
+constexpr const char* SpyGuyRunPattern = "SGRSpyGuyRun%d.mp3";
+constexpr const char* SpyGirlRunPattern = "SGRSpyGirlRun%d.mp3";
+
+constexpr const char* BonusActivatedText = "DAZ OREZE BONUS ACTIVATED";
+constexpr const char* SpyTotalFormat = "SPY TOTAL: %d";
+constexpr const char* RunInProgressText = "DAZ OREZE IN PROGRESS";
+constexpr const char* SpyRoundLabels[4] = {"Number of Daz Oreze Rounds:", "Average Daz Oreze Win:",
+                                           "Largest Daz Oreze Bonus Win:", "Total Daz Oreze Bonus Winnings:"};
+
 } // namespace SpyGamesRemastered

@@ -178,6 +178,19 @@ TEST_F(SpinWins, HeldHandPayCountsOnPastTheLimit) {
     EXPECT_EQ(machine.spinState, SpinState::HandPay);
 }
 
+// A held hand pay takes no step short at the limit: the count runs on past it in whole steps.
+TEST_F(SpinWins, HeldHandPayStepsAcrossTheLimitWhole) {
+    for (uint8_t held : {0, 1}) {
+        SpinMachine machine;
+        machine.handPayHeld = held;
+        machine.creditMeter = 49990;
+        machine.spinWin = 1000;
+        machine.EndSpin();
+        machine.RunUntil([&] { return machine.creditMeter != 49990; }, 101);
+        EXPECT_EQ(machine.creditMeter, held ? 50040 : HandPayLimit) << int{held};
+    }
+}
+
 struct CollectCase {
     const char* name;
     bool challenge;

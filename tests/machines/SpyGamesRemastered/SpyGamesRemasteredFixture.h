@@ -34,6 +34,38 @@ class TestSpyGames : public DrivenMachine<SpyGamesRemasteredSlotGameClass> {
         EvaluateWins();
     }
 
+    // Places spy 1 on a path position (1 to 15) as a step sees it: the run on, the step evaluated.
+    void PlaceSpy(int32_t position) {
+        spiesRunning = 1;
+        spyStepDone = 1;
+        spies[0] = Spy{1, SpyGamesRemastered::SpyGuyFigure, position, 0};
+        spies[1] = Spy{};
+    }
+
+    // The steps the spies start and the windows evaluated while they run.
+    int32_t stepsStarted = 0;
+    int32_t stepsEvaluated = 0;
+    void StartInGameBonus() override {
+        ++stepsStarted;
+        DrivenMachine::StartInGameBonus();
+    }
+    void EvaluateWins() override {
+        if (spiesRunning) ++stepsEvaluated;
+        DrivenMachine::EvaluateWins();
+    }
+
+    // Whole frames as the screen plays them (the spies step in the drawing), `ms` each, until `done`
+    // holds or `limit` frames have passed; true when it held.
+    template <typename Test, typename Done>
+    bool RunUntil(Test& test, Done done, uint32_t ms = 10, int limit = 20000) {
+        for (int frame = 0; frame < limit; ++frame) {
+            if (done()) return true;
+            test.Frame(ms);
+            Draw(0);
+        }
+        return done();
+    }
+
     // The played lines that paid, as (line number from 1, credits).
     std::vector<std::pair<int32_t, int32_t>> PaidLines() const {
         std::vector<std::pair<int32_t, int32_t>> paid;
@@ -43,4 +75,7 @@ class TestSpyGames : public DrivenMachine<SpyGamesRemasteredSlotGameClass> {
     }
 };
 
-using SpyGamesTest = MachineTest;
+class SpyGamesTest : public MachineTest {
+  public:
+    using MachineTest::Frame;
+};
