@@ -215,6 +215,7 @@ void RidivIvuvurozidSlotGameClass::DrawPickCard(int32_t card, uint32_t now) {
         return;
     }
     if (spinState == ClearBoard) {
+        texts = card == chosenCard;
         if (c.frame < DissolveStartFrames)
             picture = c.faceDown ? BackDissolvePicture(c.frame) : DissolveStartPicture(face, c.frame);
         else if (c.frame <= DissolveEnd)

@@ -320,6 +320,11 @@ void TokyoLightsSlotGameClass::DrawNextReelDelay() {
     UpdateScatterSuspense();
 }
 
+bool TokyoLightsSlotGameClass::MayStopReel(int32_t) {
+    // Under the suspense a reel waits out the whole 3000 ms, even when its stop comes round sooner.
+    return !reelMotion.scrollEasing || ArmDelayPassed();
+}
+
 void TokyoLightsSlotGameClass::UpdateScatterSuspense() {
     if (freeSpinsRunning) return;
     const int32_t stopped = std::clamp(reelMotion.nextReelToStop, 0, ReelCount);

@@ -101,6 +101,7 @@ class TokyoLightsSlotGameClass : public FiveReelSlotGameClass {
     void StopCountUpLoopSound() override;
     // The wait before the next reel may stop, then the scatter suspense.
     void DrawNextReelDelay() override;
+    bool MayStopReel(int32_t reel) override;
 
     // ----- Spin and sounds -----
     // After a reel stop with more to come: two scatters on view and the last stopped reel showing one

@@ -2,16 +2,32 @@
 #include <algorithm>
 #include <cstdint>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "engine/FiveReelStatistics.h"
 #include "machines/TokyoLights/TokyoLights.h"
 #include "tests/support/MachineDriver.h"
+#include "tests/support/SoundFixtures.h"
 
 // The machine as the tests steer it.
 class TestTokyoLights : public DrivenMachine<TokyoLightsSlotGameClass> {
   public:
     using DrivenMachine::DrivenMachine;
     using TokyoLightsSlotGameClass::CurrentSessionBlock;
+
+    // What each reel stop left behind: the anticipation count after the stop, and the wait drawn before
+    // the next reel may stop.
+    std::vector<int32_t> anticipationAfterStop;
+    std::vector<int32_t> reelWaits;
+    void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override {
+        TokyoLightsSlotGameClass::PlayAnticipationSound(reel, symbols);
+        anticipationAfterStop.push_back(anticipationCount);
+    }
+    void DrawNextReelDelay() override {
+        TokyoLightsSlotGameClass::DrawNextReelDelay();
+        reelWaits.push_back(reelMotion.reelArmDelay);
+    }
 
     // Everything a spin's evaluation leaves behind, cleared as the engine does before a spin.
     void ClearWins() {
@@ -59,6 +75,12 @@ class TestTokyoLights : public DrivenMachine<TokyoLightsSlotGameClass> {
 // overlay.
 class TokyoLightsTest : public MachineTest {
   protected:
+    // A sound file of the machine's folder (a name relative to it), long enough to play through a test.
+    void WriteMachineSound(const std::string& name, double seconds = 20.0) {
+        std::string path = "Sounds/SlotGames/TokyoLights/" + name;
+        std::replace(path.begin(), path.end(), '\\', '/');
+        root.WriteFile(path, SoundFixtures::SteadyWav(seconds));
+    }
     void Step(TestTokyoLights& machine, uint32_t ms, uint32_t frameMs = 16) {
         while (ms > 0) {
             const uint32_t frame = std::min(ms, frameMs);
