@@ -19,6 +19,7 @@
 #include "machines/DezeZerav/DezeZerav.h"
 #include "machines/DezizoveVedez/DezizoveVedez.h"
 #include "machines/DezovIzevo/DezovIzevo.h"
+#include "machines/DidevUva/DidevUva.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
 #include "machines/DirivEdov/DirivEdov.h"
 #include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
@@ -144,7 +145,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<DuviRezeveSlotGameClass>,
     // 27 RockAndRollDinerSlotGameClass
     Construct<RockAndRollDinerSlotGameClass>,
-    nullptr, // 28 DidevUvaSlotGameClass
+    // 28 DidevUvaSlotGameClass
+    Construct<DidevUvaSlotGameClass>,
     // 29 CircusOxuSlotGameClass
     Construct<CircusOxuSlotGameClass>,
     // 30 BandDirectorSlotGameClass

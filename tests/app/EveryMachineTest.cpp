@@ -127,10 +127,12 @@ TEST_P(EveryMachineSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         }
         // Space collects, clears and spins again. A bonus game or feature of the machine's own is played
         // by a click now and then, anywhere on the screen: the pointer moves there a frame before the
-        // click, as a player's would, so that what answers to the pointer's rest has seen it.
+        // click, as a player's would, so that what answers to the pointer's rest has seen it. The button
+        // is let go at once, for the machines that pick on the release.
         if (state >= SpinState::BonusGame || machine->IsInBonusState()) {
             if (clickDue) {
                 manager->OnLeftButtonDown(GetInputRecord().mouseX, GetInputRecord().mouseY);
+                manager->OnLeftButtonUp(GetInputRecord().mouseX, GetInputRecord().mouseY);
                 clickDue = false;
             } else if (player() % 10 == 0) {
                 GetInputRecord().mouseX = static_cast<int>(player() % 800);
