@@ -100,18 +100,18 @@ TEST_F(MovieTest, AFileThatCannotBePlayedLeavesTheMovieClosedWithoutAWord) {
 
 TEST_F(MovieTest, AnEncodedClipPlaysFrameByFrameWithItsSoundAndLoops) {
     SetMovieDecoderFactory(nullptr);
-    TestAviSpec spec;
-    spec.sound.assign(2000, 100);
-    ASSERT_TRUE(WriteTestAvi(root.Root() + "/Gfx/Movies/Win.avi", spec));
+    TestAviClip clip;
+    clip.sound.assign(2000, 100);
+    ASSERT_TRUE(WriteTestAvi(root.Root() + "/Gfx/Movies/Win.avi", clip));
     ZandorMovie movie;
     movie.Open("..\\GFX\\movies\\WIN.avi");
     EXPECT_EQ(sound, (std::vector<std::string>{"samples 2000"}));
 
     auto expectFrame = [&](int frame) {
         FillScreenRect(0, 0, 800, 600, 0, 0, 0);
-        movie.Draw(0, 0, spec.width, spec.height);
-        for (int y = 0; y < spec.height; ++y)
-            for (int x = 0; x < spec.width; ++x) {
+        movie.Draw(0, 0, clip.width, clip.height);
+        for (int y = 0; y < clip.height; ++y)
+            for (int x = 0; x < clip.width; ++x) {
                 uint8_t want[4];
                 TestAviPixel(frame, x, y, want);
                 uint32_t pixel = platform.PixelAt(x, y) & 0xFFFFFF;

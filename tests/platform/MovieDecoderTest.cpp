@@ -18,9 +18,9 @@ class MovieDecoderTest : public ::testing::Test {
     MovieDecoderTest() { UseManualClock(50000); }
     ~MovieDecoderTest() override { UseRealClock(); }
 
-    void WriteClip(const TestAviSpec& spec, const std::string& relative = "Gfx/Movies/Clip.avi") {
+    void WriteClip(const TestAviClip& clip, const std::string& relative = "Gfx/Movies/Clip.avi") {
         root.MakeFolder("Gfx/Movies");
-        ASSERT_TRUE(WriteTestAvi(root.Root() + "/" + relative, spec));
+        ASSERT_TRUE(WriteTestAvi(root.Root() + "/" + relative, clip));
     }
 
     // Every pixel of the decoded frame against the frame the clip was written with.
@@ -146,23 +146,23 @@ TEST(MovieFramePacer, FallsBehindByWholeFramesAndStartsAgainAfterALongPause) {
 }
 
 TEST_F(MovieDecoderTest, SoundTrackComesOutAsStereoAt44100) {
-    TestAviSpec spec;
+    TestAviClip clip;
     for (int i = 0; i < 3000; ++i) {
-        spec.sound.push_back(static_cast<int16_t>(i * 7 - 9000));
-        spec.sound.push_back(static_cast<int16_t>(-i * 3));
+        clip.sound.push_back(static_cast<int16_t>(i * 7 - 9000));
+        clip.sound.push_back(static_cast<int16_t>(-i * 3));
     }
-    WriteClip(spec);
+    WriteClip(clip);
     auto decoder = OpenMovieDecoder(kClip, {});
     ASSERT_NE(decoder, nullptr);
     std::vector<int16_t> samples;
     ASSERT_TRUE(decoder->ReadSoundTrack(samples));
-    EXPECT_EQ(samples, spec.sound);
+    EXPECT_EQ(samples, clip.sound);
     // Reading the sound leaves the pictures where they were.
     ASSERT_TRUE(decoder->DecodeFrame());
     ExpectFrame(*decoder, 1, false);
 
     // Mono at half the rate is resampled: twice the frames, two channels each.
-    TestAviSpec mono;
+    TestAviClip mono;
     mono.soundRate = 22050;
     mono.soundChannels = 1;
     mono.sound.assign(2205, 1000);
@@ -205,12 +205,12 @@ TEST_F(MovieDecoderTest, FilesThatAreNotMoviesAreRefused) {
 // Cut short or overwritten in the middle, a clip either fails to open or plays what it can and then
 // reports the failure; it never crashes and never loops forever.
 TEST_F(MovieDecoderTest, DamagedClipsEndInsteadOfCrashing) {
-    TestAviSpec spec;
-    spec.width = 64; // frames of a few kilobytes, so cuts and scribbles land inside pictures
-    spec.height = 48;
-    spec.frames = 8;
-    spec.sound.assign(4000, 300);
-    WriteClip(spec, "Gfx/Movies/Good.avi");
+    TestAviClip clip;
+    clip.width = 64; // frames of a few kilobytes, so cuts and scribbles land inside pictures
+    clip.height = 48;
+    clip.frames = 8;
+    clip.sound.assign(4000, 300);
+    WriteClip(clip, "Gfx/Movies/Good.avi");
     const std::vector<uint8_t> good = root.ReadFile("Gfx/Movies/Good.avi");
     ASSERT_GT(good.size(), 400u);
 
@@ -251,10 +251,10 @@ size_t PictureChunk(const std::vector<uint8_t>& clip, int n) {
 }
 
 TEST_F(MovieDecoderTest, APictureThatCannotBeDecodedFailsEveryTimeAndTheOnesBeforeItStillPlay) {
-    TestAviSpec spec;
-    spec.width = 64;
-    spec.height = 48;
-    WriteClip(spec, "Gfx/Movies/Good.avi");
+    TestAviClip good;
+    good.width = 64;
+    good.height = 48;
+    WriteClip(good, "Gfx/Movies/Good.avi");
     std::vector<uint8_t> clip = root.ReadFile("Gfx/Movies/Good.avi");
     size_t chunk = PictureChunk(clip, 3);
     ASSERT_NE(chunk, std::string::npos);

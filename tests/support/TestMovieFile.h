@@ -10,7 +10,7 @@ extern "C" {
 #include <string>
 #include <vector>
 
-struct TestAviSpec {
+struct TestAviClip {
     int width = 6;
     int height = 4;
     int frames = 5;
@@ -46,7 +46,7 @@ inline bool Encode(AVCodecContext* codec, AVFrame* frame, AVFormatContext* forma
 } // namespace TestAviDetail
 
 // Writes the clip to a path on disk. False when any step fails.
-inline bool WriteTestAvi(const std::string& path, const TestAviSpec& spec) {
+inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
     AVFormatContext* format = nullptr;
     if (avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()) < 0) return false;
     bool ok = true;
@@ -54,25 +54,25 @@ inline bool WriteTestAvi(const std::string& path, const TestAviSpec& spec) {
     const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_FFV1);
     AVCodecContext* video = avcodec_alloc_context3(videoCodec);
     AVStream* videoStream = avformat_new_stream(format, nullptr);
-    video->width = spec.width;
-    video->height = spec.height;
+    video->width = clip.width;
+    video->height = clip.height;
     video->pix_fmt = AV_PIX_FMT_RGB32; // blue, green, red, alpha in memory on this machine
-    video->time_base = AVRational{1, spec.framesPerSecond};
+    video->time_base = AVRational{1, clip.framesPerSecond};
     videoStream->time_base = video->time_base;
-    videoStream->avg_frame_rate = AVRational{spec.framesPerSecond, 1};
+    videoStream->avg_frame_rate = AVRational{clip.framesPerSecond, 1};
     ok = ok && avcodec_open2(video, videoCodec, nullptr) >= 0 &&
          avcodec_parameters_from_context(videoStream->codecpar, video) >= 0;
 
     AVCodecContext* audio = nullptr;
     AVStream* audioStream = nullptr;
-    if (ok && !spec.sound.empty()) {
+    if (ok && !clip.sound.empty()) {
         const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
         audio = avcodec_alloc_context3(audioCodec);
         audioStream = avformat_new_stream(format, nullptr);
         audio->sample_fmt = AV_SAMPLE_FMT_S16;
-        audio->sample_rate = spec.soundRate;
-        av_channel_layout_default(&audio->ch_layout, spec.soundChannels);
-        audio->time_base = AVRational{1, spec.soundRate};
+        audio->sample_rate = clip.soundRate;
+        av_channel_layout_default(&audio->ch_layout, clip.soundChannels);
+        audio->time_base = AVRational{1, clip.soundRate};
         audioStream->time_base = audio->time_base;
         ok = avcodec_open2(audio, audioCodec, nullptr) >= 0 &&
              avcodec_parameters_from_context(audioStream->codecpar, audio) >= 0;
@@ -82,13 +82,13 @@ inline bool WriteTestAvi(const std::string& path, const TestAviSpec& spec) {
     ok = ok && avformat_write_header(format, nullptr) >= 0;
 
     AVFrame* frame = av_frame_alloc();
-    for (int n = 1; ok && n <= spec.frames; ++n) {
+    for (int n = 1; ok && n <= clip.frames; ++n) {
         frame->format = AV_PIX_FMT_RGB32;
-        frame->width = spec.width;
-        frame->height = spec.height;
+        frame->width = clip.width;
+        frame->height = clip.height;
         ok = av_frame_get_buffer(frame, 0) >= 0;
-        for (int y = 0; ok && y < spec.height; ++y)
-            for (int x = 0; x < spec.width; ++x)
+        for (int y = 0; ok && y < clip.height; ++y)
+            for (int x = 0; x < clip.width; ++x)
                 TestAviPixel(n, x, y, frame->data[0] + y * frame->linesize[0] + x * 4);
         frame->pts = n - 1;
         ok = ok && TestAviDetail::Encode(video, frame, format, videoStream);
@@ -97,20 +97,20 @@ inline bool WriteTestAvi(const std::string& path, const TestAviSpec& spec) {
     ok = ok && TestAviDetail::Encode(video, nullptr, format, videoStream);
 
     if (ok && audio) {
-        const int channels = spec.soundChannels;
-        const int total = static_cast<int>(spec.sound.size()) / channels;
+        const int channels = clip.soundChannels;
+        const int total = static_cast<int>(clip.sound.size()) / channels;
         const int chunk = 1024;
         for (int at = 0; ok && at < total; at += chunk) {
             int count = total - at < chunk ? total - at : chunk;
             frame->format = AV_SAMPLE_FMT_S16;
-            frame->sample_rate = spec.soundRate;
+            frame->sample_rate = clip.soundRate;
             frame->nb_samples = count;
             av_channel_layout_default(&frame->ch_layout, channels);
             ok = av_frame_get_buffer(frame, 0) >= 0;
             if (ok) {
                 auto* out = reinterpret_cast<int16_t*>(frame->data[0]);
                 for (int i = 0; i < count * channels; ++i)
-                    out[i] = spec.sound[at * channels + i];
+                    out[i] = clip.sound[at * channels + i];
                 frame->pts = at;
                 ok = TestAviDetail::Encode(audio, frame, format, audioStream);
             }

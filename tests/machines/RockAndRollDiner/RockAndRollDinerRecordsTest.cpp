@@ -175,12 +175,12 @@ TEST_F(RockAndRollDinerRecords, FewerThanThreeScattersKeepThePaySoundAndPayNothi
 TEST_F(RockAndRollDinerRecords, ReelsSharingARecordShareOneMovie) {
     const std::string folder = "Gfx/SlotGames/ZizoVOruzErida/SymbolsMovies";
     root.MakeFolder(folder);
-    TestAviSpec spec;
-    spec.frames = 3;
+    TestAviClip clip;
+    clip.frames = 3;
     for (int32_t kind = 0; kind < RockAndRollDiner::RecordCount; ++kind)
         ASSERT_TRUE(WriteTestAvi(root.Root() + "/" + folder + "/" +
                                      RockAndRollDiner::MovieFiles[RockAndRollDiner::FirstRecordMovie + kind],
-                                 spec));
+                                 clip));
     TestRockAndRollDiner machine(nullptr, 0);
     for (int32_t kind = 0; kind < RockAndRollDiner::RecordCount; ++kind) {
         const int32_t index = RockAndRollDiner::FirstRecordMovie + kind;

@@ -293,11 +293,11 @@ TEST_F(SnowballWarsWar, AThrowReleasesItsSnowballAtFrameEight) {
         SCOPED_TRACE(frames);
         const std::string folder = "Gfx/SlotGames/SnowballWars/BonusRoundBikMovies";
         root.MakeFolder(folder);
-        TestAviSpec spec;
-        spec.frames = frames;
-        spec.framesPerSecond = 15;
+        TestAviClip clip;
+        clip.frames = frames;
+        clip.framesPerSecond = 15;
         for (const char* colour : HatColours)
-            ASSERT_TRUE(WriteTestAvi(root.Root() + "/" + folder + "/" + colour + "Throw.bik", spec));
+            ASSERT_TRUE(WriteTestAvi(root.Root() + "/" + folder + "/" + colour + "Throw.bik", clip));
         TestSnowballWars fresh(nullptr, 0);
         fresh.loadProgress = 80;
         fresh.LoadBonusGraphics();
