@@ -193,6 +193,8 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     void ClearOpponentSnowballs();
     void UpdatePlayerThrowers();
     void UpdateOpponentThrowers();
+    void StepThrow(int32_t i, SnowballWars::SnowballThrower& child, ZandorBinkMovie* throwMovie,
+                   const Point& home, void (SnowballWarsSlotGameClass::*throwSnowball)(int32_t));
     void UpdatePlayerSnowballs();
     void UpdateOpponentSnowballs();
     SnowballWars::ThrownSnowball DrawThrow(bool targetStanding);

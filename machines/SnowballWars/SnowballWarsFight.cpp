@@ -160,32 +160,8 @@ void SnowballWarsSlotGameClass::UpdatePlayerThrowers() {
             child.position.Update();
             break;
         case SnowballThrower::SteppingOut:
-            if (child.position.IsMoving()) {
-                child.position.Update();
-                break;
-            }
-            child.state = SnowballThrower::Throwing;
-            child.released = 0;
-            if (throwMovie) {
-                throwMovie->ShowFrame(0);
-                throwMovie->Play(false);
-            }
-            break;
         case SnowballThrower::Throwing:
-            if (throwMovie && throwMovie->IsPlaying()) {
-                const uint32_t before = throwMovie->GetCurrentFrame();
-                throwMovie->Update();
-                const uint32_t after = throwMovie->GetCurrentFrame();
-                if (after != before && after >= ReleaseFrame && !child.released) {
-                    child.released = 1;
-                    ThrowPlayerSnowball(i);
-                }
-            }
-            if (!throwMovie || !throwMovie->IsPlaying()) {
-                child.state = SnowballThrower::Idle;
-                child.position.MoveToAtSpeed(static_cast<float>(playerHomes[i].x),
-                                             static_cast<float>(playerHomes[i].y), WalkSpeed);
-            }
+            StepThrow(i, child, throwMovie, playerHomes[i], &SnowballWarsSlotGameClass::ThrowPlayerSnowball);
             break;
         case SnowballThrower::KnockedBack:
             if (child.position.IsMoving()) {
@@ -242,31 +218,9 @@ void SnowballWarsSlotGameClass::UpdateOpponentThrowers() {
             child.position.Update();
             break;
         case SnowballThrower::SteppingOut:
-            if (child.position.IsMoving()) {
-                child.position.Update();
-                break;
-            }
-            child.state = SnowballThrower::Throwing;
-            if (throwMovie) {
-                throwMovie->ShowFrame(0);
-                throwMovie->Play(false);
-            }
-            break;
         case SnowballThrower::Throwing:
-            if (throwMovie && throwMovie->IsPlaying()) {
-                const uint32_t before = throwMovie->GetCurrentFrame();
-                throwMovie->Update();
-                const uint32_t after = throwMovie->GetCurrentFrame();
-                if (after != before && after >= ReleaseFrame && !child.released) {
-                    child.released = 1;
-                    ThrowOpponentSnowball(i);
-                }
-            }
-            if (!throwMovie || !throwMovie->IsPlaying()) {
-                child.state = SnowballThrower::Idle;
-                child.position.MoveToAtSpeed(static_cast<float>(opponentHomes[i].x),
-                                             static_cast<float>(opponentHomes[i].y), WalkSpeed);
-            }
+            StepThrow(i, child, throwMovie, opponentHomes[i],
+                      &SnowballWarsSlotGameClass::ThrowOpponentSnowball);
             break;
         case SnowballThrower::KnockedBack:
             if (child.position.IsMoving()) {
@@ -281,6 +235,39 @@ void SnowballWarsSlotGameClass::UpdateOpponentThrowers() {
         }
     }
     if (opposingStarsMovie) opposingStarsMovie->Update();
+}
+
+// A thrower steps out, plays its throw movie (the snowball leaves the hand once, at the release frame)
+// and walks home when the movie ends. Both sides throw alike.
+void SnowballWarsSlotGameClass::StepThrow(int32_t i, SnowballThrower& child, ZandorBinkMovie* throwMovie,
+                                          const Point& home,
+                                          void (SnowballWarsSlotGameClass::*throwSnowball)(int32_t)) {
+    if (child.state == SnowballThrower::SteppingOut) {
+        if (child.position.IsMoving()) {
+            child.position.Update();
+            return;
+        }
+        child.state = SnowballThrower::Throwing;
+        child.released = 0;
+        if (throwMovie) {
+            throwMovie->ShowFrame(0);
+            throwMovie->Play(false);
+        }
+        return;
+    }
+    if (throwMovie && throwMovie->IsPlaying()) {
+        const uint32_t before = throwMovie->GetCurrentFrame();
+        throwMovie->Update();
+        const uint32_t after = throwMovie->GetCurrentFrame();
+        if (after != before && after >= ReleaseFrame && !child.released) {
+            child.released = 1;
+            (this->*throwSnowball)(i);
+        }
+    }
+    if (!throwMovie || !throwMovie->IsPlaying()) {
+        child.state = SnowballThrower::Idle;
+        child.position.MoveToAtSpeed(static_cast<float>(home.x), static_cast<float>(home.y), WalkSpeed);
+    }
 }
 
 // ----- Throwing -----
