@@ -47,6 +47,7 @@
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
 #include "machines/Rozudev/Rozudev.h"
 #include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuz.h"
+#include "machines/Safari/Safari.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "machines/SnowballWars/SnowballWars.h"
 #include "machines/Space/Space.h"
@@ -112,7 +113,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<DirivEdovSlotGameClass>,
     // 9 SpaceSlotGameClass
     Construct<SpaceSlotGameClass>,
-    nullptr, // 10 SafariSlotGameClass
+    // 10 SafariSlotGameClass
+    Construct<SafariSlotGameClass>,
     // 11 PicnicSlotGameClass
     Construct<PicnicSlotGameClass>,
     nullptr, // 12 WoodsyWinningsSlotGameClass

@@ -1,0 +1,495 @@
+#include "machines/Safari/Safari.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+
+using namespace Safari;
+
+namespace {
+
+constexpr const char* JingleFiles[8] = {nullptr,
+                                        "..\\Sounds\\SlotGames\\Diridi\\SIntro.mp3",
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        "..\\Sounds\\SlotGames\\Diridi\\SSmalljack.mp3",
+                                        "..\\Sounds\\SlotGames\\Diridi\\SLargejack.mp3",
+                                        ElectricBuzzJingle};
+
+// Only the wild has a win sound of its own.
+constexpr const char* WinSoundFiles[SymbolCount + 1] = {nullptr, nullptr, nullptr,      nullptr, nullptr,
+                                                        nullptr, nullptr, nullptr,      nullptr, nullptr,
+                                                        nullptr, nullptr, WildSoundFile};
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+bool ColumnShows(const int32_t* column, int32_t symbol) {
+    return column && std::find(column, column + RowCount, symbol) != column + RowCount;
+}
+
+} // namespace
+
+SafariSlotGameClass::SafariSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId, [this] { InitBonusLayout(); });
+}
+
+SafariSlotGameClass::~SafariSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; one made only for its statistics loaded
+    // nothing. Both unloads are safe either way.
+    SafariSlotGameClass::UnloadSounds();
+    SafariSlotGameClass::UnloadGraphics();
+}
+
+const char* SafariSlotGameClass::GetTitle() {
+    return "Diridi";
+}
+
+int32_t SafariSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    payTablePageCount = 3;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    inGameBonusLineIndex = 11;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = InGameBonus;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    anticipationCounterD = 0;
+    return lineCount;
+}
+
+int32_t SafariSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t SafariSlotGameClass::InitReelStrips() {
+    if (balanceMode != 0) {
+        for (int32_t reel = 0; reel < ReelCount; ++reel)
+            std::copy(DreamWorldStripArray[reel].begin(), DreamWorldStripArray[reel].end(), reelStrips[reel]);
+    } else {
+        CopyReelStrips(RealWorldStrips);
+    }
+    return 0;
+}
+
+void SafariSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+bool SafariSlotGameClass::UsesStandardCursor() {
+    // The jungle hunt draws its own gun sight.
+    return !(IsInBonusState() && bonusTriggered && !inGameBonusTriggered);
+}
+
+// ----- Shared bodies this machine names -----
+
+void SafariSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+    FillBonusAndInGameBonusStatisticsPanel(list, record);
+}
+void SafariSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+void SafariSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeaturesB();
+}
+void SafariSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterD();
+}
+int32_t SafariSlotGameClass::ChooseMarqueeText() {
+    return RandomOfFour();
+}
+void SafariSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol10();
+}
+void SafariSlotGameClass::PayScatters() {
+    PayScattersSymbol11();
+}
+int32_t SafariSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild12B(symbols, line);
+}
+void SafariSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void SafariSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
+}
+void SafariSlotGameClass::RecordInGameBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupB, int64_t{bonusAward} * denomination);
+}
+
+void SafariSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    const int32_t index = marqueeIndex >= 0 && marqueeIndex < 4 ? marqueeIndex : 0;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[index]);
+}
+
+// ----- Triggers and stops -----
+
+void SafariSlotGameClass::CheckInGameBonusTrigger() {
+    if (!ColumnShows(reelWindow[0], InGameBonus) || !ColumnShows(reelWindow[ReelCount - 1], InGameBonus))
+        return;
+    inGameBonusTriggered = 1;
+    for (int32_t reel : {0, ReelCount - 1})
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == InGameBonus) winCells[reel][row] = 1;
+}
+
+void SafariSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome == 0) {
+        for (int32_t reel : {1, 2, 3})
+            stopTargets[reel] = ForcedStop;
+    } else if (forcedOutcome == 1) {
+        for (int32_t reel : {0, 4})
+            stopTargets[reel] = ForcedStop;
+    }
+    ++forcedOutcome;
+    if (forcedOutcome > 1) forcedOutcome = 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void SafariSlotGameClass::SelectReelStopSound() {
+    if (!reelStopSample) return;
+    char name[64];
+    std::snprintf(name, sizeof name, ReelStopPattern, static_cast<int>(RandomUInt32() % 3 + 1));
+    reelStopSample->OpenStream(name);
+}
+
+void SafariSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    if (!symbols) return;
+    const int32_t volume = EffectsVolumePercent();
+    ZandorSample* sample = nullptr;
+    switch (reel) {
+    case 0:
+        if (ColumnShows(symbols, InGameBonus)) sample = anticipationSamples[3];
+        break;
+    case 1:
+        if (ColumnShows(symbols, Bonus)) sample = anticipationSamples[0];
+        break;
+    case 2:
+        if (ColumnShows(symbols, Bonus) && ColumnShows(reelWindow[1], Bonus)) sample = anticipationSamples[1];
+        break;
+    case 3:
+        if (ColumnShows(symbols, Bonus) && ColumnShows(reelWindow[1], Bonus) &&
+            ColumnShows(reelWindow[2], Bonus))
+            sample = anticipationSamples[2];
+        break;
+    case 4:
+        if (ColumnShows(symbols, InGameBonus) && ColumnShows(reelWindow[0], InGameBonus))
+            sample = anticipationSamples[3];
+        break;
+    default:
+        break;
+    }
+    PlayOnceIfAudible(sample, volume);
+}
+
+void SafariSlotGameClass::PlayWinSound() {
+    // A scatter win has no file of its own and plays nothing beyond the wild's sample.
+    PlayBestLineWinSound(WinSoundFiles);
+}
+
+void SafariSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    reelStopSample->OpenStream(SoundPath("SReelStop1.mp3"));
+    leverSample->OpenStream(SoundPath("SLeverPull.mp3"));
+    spinMusicSample->OpenStream(SoundPath("SStoryboard.mp3"));
+    featureTriggerSample->OpenStream(SoundPath("SBonus.mp3"));
+    extraSample->OpenStream(SoundPath("SWild.mp3"));
+    for (int32_t i = 0; i < 4; ++i) {
+        anticipationSamples[i].reset(new ZandorSample);
+        anticipationSamples[i]->OpenStream(SoundPath(AnticipationFiles[i]));
+    }
+    for (int32_t sound = 0; sound < BoardSoundCount; ++sound) {
+        boardSounds[sound].reset(new ZandorSample);
+        boardSounds[sound]->OpenStream(SoundPath(BoardSoundFiles[sound]));
+    }
+    const std::pair<Owned<ZandorSample>*, const char*> huntFiles[] = {
+        {&bonusMusic, "SBonus\\SBonusMusic.mp3"},
+        {&huntingCall, "SBonus\\SHunting1.mp3"},
+        {&jungleSounds, "SBonus\\SJungleSounds.mp3"},
+        {&gunshotSound, "SBonus\\SFireGun.mp3"},
+        {&tigerHitSound, "SBonus\\STigerHit.mp3"}};
+    for (const auto& [slot, name] : huntFiles) {
+        slot->reset(new ZandorSample);
+        (*slot)->OpenStream(SoundPath(name));
+    }
+}
+
+void SafariSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : boardSounds)
+        sample.reset();
+    for (Owned<ZandorSample>* sample :
+         {&bonusMusic, &huntingCall, &jungleSounds, &gunshotSound, &tigerHitSound})
+        sample->reset();
+}
+
+// ----- Animations -----
+
+FrameAnimation* SafariSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int32_t i = 0; i < AnimationCount; ++i)
+        if (SymbolAnimations[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void SafariSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    // Backpack and Map have no animation and keep their still picture.
+    DrawWinCellAnimations([this](int32_t symbol) { return AnimationOf(symbol); });
+}
+
+void SafariSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+void SafariSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(*AnimationOf(Bonus), Bonus);
+}
+
+void SafariSlotGameClass::DrawInGameBonusTrigger() {
+    DrawBonusSymbolAnimation(*AnimationOf(InGameBonus), InGameBonus);
+}
+
+// ----- Bonus dispatch: the board while its trigger is set, else the hunt -----
+
+void SafariSlotGameClass::DrawBonusGame() {
+    if (inGameBonusTriggered)
+        DrawBoard();
+    else
+        DrawHunt();
+}
+
+void SafariSlotGameClass::UpdateBonusGame() {
+    if (inGameBonusTriggered)
+        UpdateBoard();
+    else
+        UpdateHunt();
+}
+
+bool SafariSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    return inGameBonusTriggered ? HandleBoardClick(x, y) : HandleHuntClick(x, y);
+}
+
+// ----- Graphics -----
+
+void SafariSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 45) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    char name[96];
+    auto loadAnimations = [this](int32_t first, int32_t last) {
+        for (int32_t i = first; i <= last; ++i) {
+            const SymbolAnimation& animation = SymbolAnimations[i];
+            char pattern[128];
+            std::snprintf(pattern, sizeof pattern, "%s%s\\%s.%%02d.psd", AnimationsFolder, animation.name,
+                          animation.name);
+            const Sequence sequence = SequenceOf(animation);
+            symbolAnimations[i].LoadFrames(pattern, 0, false, SymbolFrameMs, sequence.length,
+                                           sequence.steps.data(), false);
+        }
+    };
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(3);
+        for (int32_t i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+        loadAnimations(0, 2);
+        loadProgress = 35;
+        break;
+    case 35:
+        loadAnimations(3, 6);
+        loadProgress = 40;
+        break;
+    case 40:
+        loadAnimations(7, 9);
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 45;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 45;
+        break;
+    }
+}
+
+void SafariSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
+
+void SafariSlotGameClass::LoadBonusGraphicsStep() {
+    char name[128];
+    auto load = [](Owned<ZandorSurface>& slot, const char* file, bool alpha) {
+        slot.reset(new ZandorSurface);
+        slot->LoadFromFolder(file, alpha);
+    };
+    switch (loadProgress) {
+    case 45:
+        largeFont.reset(new FontClass);
+        largeFont->LoadFnt(std::string(GfxFolder) + LargeFontFile);
+        smallFont.reset(new FontClass);
+        smallFont->LoadFnt(std::string(GfxFolder) + SmallFontFile);
+        SetGraphicsFolder(BoardFolder);
+        for (int32_t picture : {AloneGrass, Collect, CongratsBox})
+            load(boardPictures[picture], BoardPictureFiles[picture].name, BoardPictureFiles[picture].alpha);
+        break;
+    case 50:
+        SetGraphicsFolder(BoardFolder);
+        for (int32_t picture = Exit; picture < BoardPictureCount; ++picture)
+            load(boardPictures[picture], BoardPictureFiles[picture].name, BoardPictureFiles[picture].alpha);
+        break;
+    case 55:
+        SetGraphicsFolder(BoardFolder);
+        for (int32_t kind = 0; kind < HunterKinds; ++kind)
+            for (int32_t frame = 0; frame < HunterFrames; ++frame) {
+                const int32_t picture =
+                    kind == HunterCaughtKind ? std::min(frame, HunterCaughtPictures - 1) : frame;
+                std::snprintf(name, sizeof name, HunterPatterns[kind], picture);
+                load(hunterFrames[kind][frame], name, true);
+            }
+        break;
+    case 60:
+        SetGraphicsFolder(BoardFolder);
+        for (int32_t kind = 0; kind < TigerKinds; ++kind)
+            for (int32_t frame = 0; frame < TigerFrames; ++frame) {
+                std::snprintf(name, sizeof name, TigerPatterns[kind], frame);
+                load(tigerFrames[kind][frame], name, true);
+            }
+        for (int32_t kind = 0; kind < PrizeKinds; ++kind)
+            load(boardPrizePictures[kind], BoardPrizes[kind].picture, true);
+        break;
+    case 65:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t layer = 0; layer < SceneryCount; ++layer)
+            load(sceneryPictures[layer], Scenery[layer].name, layer != 0);
+        break;
+    case 70:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t frame = 0; frame < ImpactFrames; ++frame) {
+            std::snprintf(name, sizeof name, "Shots\\Shot%d.psd", frame + 1);
+            load(impactPictures[frame], name, true);
+        }
+        for (int32_t pouch = 0; pouch < PouchCount; ++pouch) {
+            std::snprintf(name, sizeof name, "PickNumbers\\Numbers\\%d.psd", pouch + 2);
+            load(pickNumbers[pouch][0], name, true);
+            std::snprintf(name, sizeof name, "PickNumbers\\GreyedVersions\\%d.psd", pouch + 2);
+            load(pickNumbers[pouch][1], name, true);
+        }
+        for (int32_t kind = 0; kind < PrizeKinds; ++kind)
+            load(huntPrizePictures[kind], HuntPrizeFiles[kind], true);
+        break;
+    case 75:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t direction = 0; direction < 4; ++direction)
+            for (int32_t frame = 0; frame < SurrenderFrames; ++frame) {
+                std::snprintf(name, sizeof name, SurrenderPatterns[direction], frame);
+                load(surrenderPictures[direction][frame], name, true);
+            }
+        break;
+    case 80:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t picture : {Fire, GunBarrel, MouseSight, MouseFireSight})
+            load(huntPictures[picture], HuntPictureFiles[picture], true);
+        for (int32_t picture = TwoXTotal; picture <= Pouch5Select; ++picture)
+            load(huntPictures[picture], HuntPictureFiles[picture], true);
+        break;
+    case 85:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t picture : {Smoke, PouchBox, ShotsLeft})
+            load(huntPictures[picture], HuntPictureFiles[picture], true);
+        break;
+    case 90:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t set = 0; set < 2; ++set)
+            for (int32_t direction = 0; direction < 4; ++direction)
+                load(tigerPictures[set][direction], TigerPictureFiles[set][direction], true);
+        break;
+    case 95:
+        SetGraphicsFolder(HuntFolder);
+        for (int32_t set = 2; set < TigerSets; ++set)
+            for (int32_t direction = 0; direction < 4; ++direction)
+                load(tigerPictures[set][direction], TigerPictureFiles[set][direction], true);
+        for (int32_t picture : {EndBox, Sorry, CongratsTiger, CongratsTigers})
+            load(huntPictures[picture], HuntPictureFiles[picture], true);
+        break;
+    default:
+        break;
+    }
+    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void SafariSlotGameClass::UnloadBonusGraphics() {
+    largeFont.reset();
+    smallFont.reset();
+    auto freeAll = [](auto& slots) {
+        for (auto& slot : slots)
+            slot.reset();
+    };
+    freeAll(boardPictures);
+    for (auto& kind : hunterFrames)
+        freeAll(kind);
+    for (auto& kind : tigerFrames)
+        freeAll(kind);
+    freeAll(boardPrizePictures);
+    for (auto& pouch : pickNumbers)
+        freeAll(pouch);
+    freeAll(huntPrizePictures);
+    freeAll(huntPictures);
+    freeAll(sceneryPictures);
+    freeAll(impactPictures);
+    for (auto& direction : surrenderPictures)
+        freeAll(direction);
+    for (auto& set : tigerPictures)
+        freeAll(set);
+}
