@@ -72,6 +72,7 @@
 #include "machines/Vurodo/Vurodo.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/VuzuVivi/VuzuVivi.h"
+#include "machines/WoodsyWinnings/WoodsyWinnings.h"
 #include "machines/Zavarez/Zavarez.h"
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
 #include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
@@ -117,7 +118,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<SafariSlotGameClass>,
     // 11 PicnicSlotGameClass
     Construct<PicnicSlotGameClass>,
-    nullptr, // 12 WoodsyWinningsSlotGameClass
+    // 12 WoodsyWinningsSlotGameClass
+    Construct<WoodsyWinningsSlotGameClass>,
     // 13 VezovizoRudovSlotGameClass
     Construct<VezovizoRudovSlotGameClass>,
     // 14 RezedaVaruzaSlotGameClass

@@ -1,0 +1,435 @@
+#include "machines/WoodsyWinnings/WoodsyWinnings.h"
+
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/Utilities.h"
+#include "platform/Clock.h"
+
+using namespace WoodsyWinnings;
+
+namespace {
+
+std::string Numbered(const char* pattern, int number) {
+    char name[160];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
+    MakeIfEmpty(sample)->OpenStream(path);
+}
+
+} // namespace
+
+WoodsyWinningsSlotGameClass::WoodsyWinningsSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    // The left line-bet overlay stands 5 px further right on this machine's plate; the bonus layouts are
+    // constant tables.
+    InitMachine(MachineGameId, [this] { lineBetOverlayLeftPos.x += 5; });
+}
+
+WoodsyWinningsSlotGameClass::~WoodsyWinningsSlotGameClass() {
+    SaveStatisticsOnClose();
+    // A machine made only for its statistics loaded nothing; both unloads are safe either way.
+    WoodsyWinningsSlotGameClass::UnloadSounds();
+    WoodsyWinningsSlotGameClass::UnloadGraphics();
+}
+
+const char* WoodsyWinningsSlotGameClass::GetTitle() {
+    return "Zevadu Roridovu";
+}
+
+int32_t WoodsyWinningsSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    bonusKind = BeeHiveBonus;
+    const uint32_t now = timeGetTime();
+    for (TriggerBee& bee : triggerBees) {
+        bee = TriggerBee{};
+        bee.tickTime = now;
+        bee.startTime = static_cast<float>(now);
+    }
+    triggerBeesLeaving = 0;
+    return lineCount;
+}
+
+int32_t WoodsyWinningsSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t WoodsyWinningsSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void WoodsyWinningsSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void WoodsyWinningsSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                      const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void WoodsyWinningsSlotGameClass::SetLineBetFontColour() {
+    if (lineBetFont) lineBetFont->SetColor(255, 255, 0);
+}
+void WoodsyWinningsSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+int32_t WoodsyWinningsSlotGameClass::ChooseMarqueeText() {
+    return RandomOfFour();
+}
+void WoodsyWinningsSlotGameClass::PayScatters() {
+    PayScattersSymbol10();
+}
+void WoodsyWinningsSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void WoodsyWinningsSlotGameClass::PlayWinSound() {
+    PlayBestLineWinSound(WinSoundFiles);
+}
+void WoodsyWinningsSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(animations);
+}
+void WoodsyWinningsSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
+}
+void WoodsyWinningsSlotGameClass::SetFeatureStartDelay() {
+    // The trigger bees cut it short once they have left the screen.
+    featureStartDelay = static_cast<int32_t>(FeatureStartLimitMs);
+}
+
+// The machine has no in-game bonus, and nothing to reset between spins for its anticipation.
+void WoodsyWinningsSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void WoodsyWinningsSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void WoodsyWinningsSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+void WoodsyWinningsSlotGameClass::ResetAnticipation() {
+    EmptyFunction();
+}
+
+void WoodsyWinningsSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    const int32_t index = marqueeIndex >= 0 && marqueeIndex < 3 ? marqueeIndex : 3;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[index]);
+}
+
+// ----- Wins and the trigger -----
+
+int32_t WoodsyWinningsSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineRun(symbols, line, LineRule);
+}
+
+void WoodsyWinningsSlotGameClass::CheckBonusTrigger() {
+    bool shows[ReelCount] = {};
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Bonus) shows[reel] = true;
+    // Three adjacent reels: 1-3, 2-4 or 3-5; reel 3 is in every one.
+    const bool triggered =
+        shows[2] && ((shows[0] && shows[1]) || (shows[1] && shows[3]) || (shows[3] && shows[4]));
+    if (!triggered) return;
+    bonusTriggered = 1;
+    const uint32_t now = timeGetTime();
+    int32_t count = 0;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (reelWindow[reel][row] != Bonus) continue;
+            winCells[reel][row] = 1;
+            TriggerBee& bee = triggerBees[reel];
+            bee.active = 1;
+            bee.x = static_cast<float>(cellPositions[reel * RowCount + row].x);
+            bee.y = static_cast<float>(cellPositions[reel * RowCount + row].y);
+            bee.tickTime = now;
+            bee.startTime = static_cast<float>(now);
+            ++count;
+        }
+    triggerBeesLeaving = 0;
+    featureTriggerCount = count;
+}
+
+void WoodsyWinningsSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    for (int32_t reel = 0; reel < 4; ++reel)
+        stopTargets[reel] = ForcedStops[reel];
+    forceFeature = 0;
+}
+
+void WoodsyWinningsSlotGameClass::StartBonusGame() {
+    // Below the maximum bet the sleeping bear always runs.
+    bonusKind = totalBet == lineCount * 5 ? static_cast<int32_t>(RandomUInt32() & 1) : SleepingBearBonus;
+    bonusWin = 0;
+    if (bonusKind == BeeHiveBonus) {
+        spinState = HiveDirections;
+        SetUpHiveGame();
+    } else {
+        spinState = BearDirections;
+        SetUpBearGame();
+    }
+}
+
+void WoodsyWinningsSlotGameClass::FinishBonusGame() {
+    if (bonusLineIndex >= 0 && bonusLineIndex < LineWinSlots) lineWins[bonusLineIndex] = bonusWin;
+    spinWin += bonusWin;
+    lastWin += bonusWin;
+    RecordBonusStatistics();
+    if (snoreSample) snoreSample->Stop();
+    EndBonusGame();
+    bonusTriggered = 0;
+    EndSpin();
+}
+
+void WoodsyWinningsSlotGameClass::UpdateBonusGame() {
+    if (bonusKind == BeeHiveBonus)
+        UpdateHiveGame();
+    else
+        UpdateBearGame();
+}
+void WoodsyWinningsSlotGameClass::DrawBonusGame() {
+    if (bonusKind == BeeHiveBonus)
+        DrawHiveGame();
+    else
+        DrawBearGame();
+}
+bool WoodsyWinningsSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
+    return bonusKind == BeeHiveBonus ? HandleHiveClick(x, y) : HandleBearClick(x, y);
+}
+
+// ----- Sounds -----
+
+void WoodsyWinningsSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    if (reel < 0 || reel >= ReelCount || !symbols) return;
+    if (symbols[0] != Bonus && symbols[1] != Bonus && symbols[2] != Bonus) return;
+    auto shows = [this](int32_t index) {
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[index][row] == Bonus) return true;
+        return false;
+    };
+    // The run of reels showing the symbol that ends with this one.
+    int32_t run = 1;
+    for (int32_t left = reel - 1; left >= 0 && shows(left); --left)
+        ++run;
+    // The first sample is never played: a lone symbol plays the second.
+    if (run + 1 >= reel) PlayOnceIfAudible(anticipationSamples[std::min(run, 4)], EffectsVolumePercent());
+}
+
+void WoodsyWinningsSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::string folder = SoundFolder;
+    OpenOwnStream(reelStopSample, folder + "WWReelStop.mp3");
+    OpenOwnStream(spinMusicSample, folder + "WWStoryboard.mp3");
+    OpenOwnStream(extraSample, folder + "WWBees.mp3");
+    OpenOwnStream(featureTriggerSample, folder + "WWBeesAway.mp3");
+    for (int i = 0; i < ReelCount; ++i)
+        OpenOwnStream(anticipationSamples[i], folder + Numbered("WWBonus%d.mp3", i + 1));
+    const std::string bear = BearSoundFolder;
+    OpenOwnStream(snoreSample, bear + "WWBearSnore.mp3");
+    OpenOwnStream(wakeSamples[0], bear + "WWBearWake.mp3");
+    OpenOwnStream(wakeSamples[1], bear + "WWBearWake2.mp3");
+    OpenOwnStream(wakeSamples[2], bear + "WWBearWake3.mp3");
+    OpenOwnStream(grassWalkSample, bear + "WWGrassWalk.mp3");
+    OpenOwnStream(noiseSamples[0], bear + "WWTwigBreak.mp3");
+    OpenOwnStream(noiseSamples[1], bear + "WWLeafShuffle.mp3");
+    OpenOwnStream(noiseSamples[2], bear + "WWSquish.mp3");
+    OpenOwnStream(bonusFinishSample, bear + "WWBonusFinish.mp3");
+    const std::string hive = HiveSoundFolder;
+    OpenOwnStream(ahhSample, hive + "WWBearAhh.mp3");
+    OpenOwnStream(grabSamples[0], hive + "WWBearGrab.mp3");
+    for (int i = 1; i < 4; ++i)
+        OpenOwnStream(grabSamples[i], hive + Numbered("WWBearGrab%d.mp3", i + 1));
+    OpenOwnStream(oohSamples[0], hive + "WWBearOoh.mp3");
+    for (int i = 1; i < 3; ++i)
+        OpenOwnStream(oohSamples[i], hive + Numbered("WWBearOoh%d.mp3", i + 1));
+    OpenOwnStream(stingSamples[0], hive + "WWBearSting.mp3");
+    for (int i = 1; i < 4; ++i)
+        OpenOwnStream(stingSamples[i], hive + Numbered("WWBearSting%d.mp3", i + 1));
+    OpenOwnStream(beeFlySample, hive + "WWBeeFly.mp3");
+    OpenOwnStream(hiveSlapSample, hive + "WWHiveSlap.mp3");
+    OpenOwnStream(queenBeeSample, hive + "WWQueenBee.mp3");
+    OpenOwnStream(beeScoreSample, hive + "WWBeeScore.mp3");
+}
+
+void WoodsyWinningsSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>* sample : {&snoreSample, &grassWalkSample, &bonusFinishSample, &ahhSample,
+                                        &beeFlySample, &hiveSlapSample, &queenBeeSample, &beeScoreSample})
+        sample->reset();
+    for (auto* group : {&wakeSamples, &noiseSamples, &oohSamples})
+        for (Owned<ZandorSample>& sample : *group)
+            sample.reset();
+    for (auto* group : {&grabSamples, &stingSamples})
+        for (Owned<ZandorSample>& sample : *group)
+            sample.reset();
+}
+
+// ----- Graphics -----
+
+void WoodsyWinningsSlotGameClass::LoadGraphics() {
+    if (loadProgress > 0 && loadProgress < 40) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 40:
+        CreateMachineSlotPictures(SymbolCount);
+        MakeIfEmpty(bonusNoBeePicture);
+        loadProgress = 45;
+        break;
+    case 45:
+        logoAnimation.AllocateFrames(LogoFrames);
+        for (int i = 0; i < AnimationCount; ++i)
+            animations[i].AllocateFrames(AnimationFrames[i]);
+        loadProgress = 50;
+        break;
+    case 50:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page)
+            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 55;
+        break;
+    case 55:
+        // The lit-lines sheet, the cursor and the nine short payline pictures.
+        LoadPaylineAndCursorPictures(false);
+        loadProgress = 60;
+        break;
+    case 60:
+        loadProgress = 65;
+        break;
+    case 65:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        bonusNoBeePicture->LoadFromFolder("BonusNoBee.psd", false);
+        loadProgress = 70;
+        break;
+    case 70:
+        animations[BonusBee].LoadFrames(AnimationPatterns[BonusBee].pattern, 0, true, AnimationFrameMs, 0,
+                                        nullptr, false);
+        animations[FoxAnim].LoadFrames(AnimationPatterns[FoxAnim].pattern, 0, false, AnimationFrameMs,
+                                       static_cast<int>(FoxSequence.size()), FoxSequence.data(), false);
+        loadProgress = 75;
+        break;
+    case 75:
+    case 80:
+    case 85:
+    case 90: {
+        // Two animations a step (the Wild alone at 90), in the order they were made.
+        const int first = OwlAnim + (loadProgress - 75) / 5 * 2;
+        for (int i = first; i < first + 2 && i < AnimationCount; ++i) {
+            const int* sequence = nullptr;
+            int length = 0;
+            if (i == ScatterAnim) {
+                sequence = ScatterSequence.data();
+                length = static_cast<int>(ScatterSequence.size());
+            } else if (i == WildAnim) {
+                sequence = WildSequence.data();
+                length = static_cast<int>(WildSequence.size());
+            }
+            animations[i].LoadFrames(AnimationPatterns[i].pattern, AnimationPatterns[i].firstNumber, false,
+                                     AnimationFrameMs, length, sequence, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 95:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
+        loadProgress = 100;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 100;
+        break;
+    }
+}
+
+void WoodsyWinningsSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    bonusNoBeePicture.reset();
+    logoAnimation.Free();
+    for (int i = AnimationCount - 1; i >= 0; --i)
+        animations[i].Free();
+}
+
+// ----- Drawing the wins and the trigger -----
+
+void WoodsyWinningsSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : animations)
+        animation.Update();
+    DrawWinCellAnimations([this](int32_t symbol) -> FrameAnimation* {
+        if (symbol < 1 || symbol > SymbolCount || AnimationOfSymbol[symbol] < 0) return nullptr;
+        return &animations[AnimationOfSymbol[symbol]];
+    });
+}
+
+void WoodsyWinningsSlotGameClass::DrawBonusTrigger() {
+    FrameAnimation& bee = animations[BonusBee];
+    // The bees leave as the animation reaches its last frame.
+    if (!triggerBeesLeaving && bee.GetPosition() == BonusBeeLastPosition) {
+        triggerBeesLeaving = 1;
+        const uint32_t now = timeGetTime();
+        for (TriggerBee& trigger : triggerBees)
+            if (trigger.active) {
+                trigger.tickTime = now;
+                trigger.startTime = static_cast<float>(now);
+            }
+    }
+    bee.Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (reelWindow[reel][row] != Bonus || !winCells[reel][row]) continue;
+            const Point& at = cellPositions[reel * RowCount + row];
+            if (!triggerBeesLeaving)
+                bee.DrawCurrentFrame(at.x, at.y);
+            else if (bonusNoBeePicture)
+                bonusNoBeePicture->Draw(at.x, at.y);
+        }
+}
+
+void WoodsyWinningsSlotGameClass::UpdateSounds() {
+    if (!triggerBeesLeaving) return;
+    const uint32_t now = timeGetTime();
+    bool anyActive = false;
+    bool allGone = true;
+    for (TriggerBee& bee : triggerBees) {
+        if (!bee.active) continue;
+        anyActive = true;
+        // Floating point: at 60 frames a second a whole-number step would never move the bee.
+        bee.x += static_cast<float>(static_cast<double>(now - bee.tickTime) / 100.0 * bee.speed);
+        bee.bob = static_cast<int32_t>(std::sin((static_cast<double>(now) - bee.startTime) / bee.period) *
+                                       bee.amplitude);
+        bee.tickTime = now;
+        animations[BonusBee].DrawCurrentFrame(static_cast<int>(bee.x), static_cast<int>(bee.y) + bee.bob);
+        if (static_cast<int32_t>(bee.x) <= TriggerBeeExitX) allGone = false;
+    }
+    if (anyActive && allGone) featureStartDelay = 0;
+}
