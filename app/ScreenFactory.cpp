@@ -39,6 +39,7 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
 #include "machines/RevovUredud/RevovUredud.h"
 #include "machines/RezedaVaruza/RezedaVaruza.h"
+#include "machines/RezirOdoRod/RezirOdoRod.h"
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
 #include "machines/RidivIvuvurozid/RidivIvuvurozid.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
@@ -101,7 +102,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<DentistSlotGameClass>,
     // 2 VazededovUridiSlotGameClass
     Construct<VazededovUridiSlotGameClass>,
-    nullptr, // 3 RezirOdoRodSlotGameClass
+    // 3 RezirOdoRodSlotGameClass
+    Construct<RezirOdoRodSlotGameClass>,
     // 4 ChocolateSlotGameClass
     Construct<ChocolateSlotGameClass>,
     // 5 VurodoSlotGameClass

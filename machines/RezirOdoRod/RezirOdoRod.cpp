@@ -1,0 +1,476 @@
+#include "machines/RezirOdoRod/RezirOdoRod.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "platform/Clock.h"
+
+using namespace RezirOdoRod;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(SoundPath(name));
+}
+
+bool ShowsSymbol(const int32_t (&column)[RowCount], int32_t symbol) {
+    return std::find(std::begin(column), std::end(column), symbol) != std::end(column);
+}
+
+// The sequence of an animation: the bonus and scatter by table, the others their frames once through.
+std::pair<int, const int*> SequenceOf(int32_t symbol) {
+    switch (symbol) {
+    case RezirOdoRodSlotGameClass::Bonus:
+        return {static_cast<int>(BonusSequence.size()), BonusSequence.data()};
+    case RezirOdoRodSlotGameClass::Scatter:
+        return {static_cast<int>(ScatterSequence.size()), ScatterSequence.data()};
+    default:
+        return {0, nullptr};
+    }
+}
+
+} // namespace
+
+RezirOdoRodSlotGameClass::RezirOdoRodSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId, [this] { InitLayout(); });
+}
+
+RezirOdoRodSlotGameClass::~RezirOdoRodSlotGameClass() {
+    SaveStatisticsOnClose();
+    // A machine made only to read its statistics never loaded anything; both unloads are safe then.
+    RezirOdoRodSlotGameClass::UnloadSounds();
+    RezirOdoRodSlotGameClass::UnloadGraphics();
+}
+
+const char* RezirOdoRodSlotGameClass::GetTitle() {
+    return "Dizaz Ida Vir";
+}
+
+void RezirOdoRodSlotGameClass::InitLayout() {
+    lineBetOverlayLeftPos = {45, 2};
+    lineBetOverlayRightPos = {715, 2};
+    for (int32_t index = 0; index < FishCount; ++index) {
+        fishPositions[index] = FishPositions[index];
+        fishHitRects[index] =
+            HitRect{FishHitCorners[index].x, FishHitCorners[index].y, FishHitWidth, FishHitHeight};
+    }
+}
+
+int32_t RezirOdoRodSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 9;
+    scatterLineIndex = 9;
+    bonusLineIndex = 10;
+    inGameBonusLineIndex = 11;
+    payTablePageCount = 3;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = InGameBonus;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    anticipationStep = 0;
+    // The grid of the spin bonus lies over reels 2 to 4, reel by reel, top to bottom.
+    for (int32_t cell = 0; cell < GridCells; ++cell)
+        spinGridPoints[cell] = cellPositions[RowCount + cell];
+    ResetAmbientBubbles();
+    countUpLoopPlaying = 0;
+    return lineCount;
+}
+
+int32_t RezirOdoRodSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t RezirOdoRodSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void RezirOdoRodSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void RezirOdoRodSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                   const MachineStatisticsRecord* record) {
+    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BlowfishLabels);
+    FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, SpinBonusLabels);
+}
+void RezirOdoRodSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+void RezirOdoRodSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatisticsTwoFeaturesB();
+}
+int32_t RezirOdoRodSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void RezirOdoRodSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void RezirOdoRodSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void RezirOdoRodSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol10();
+}
+void RezirOdoRodSlotGameClass::PayScatters() {
+    PayScattersSymbol11();
+}
+bool RezirOdoRodSlotGameClass::HasOwnLineSelectSound() {
+    return ReturnTrue();
+}
+bool RezirOdoRodSlotGameClass::UsesCountUpLoopSound() {
+    return ReturnTrue();
+}
+void RezirOdoRodSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
+}
+void RezirOdoRodSlotGameClass::ResetAnticipation() {
+    anticipationStep = 0;
+    countUpLoopPlaying = 0;
+}
+
+void RezirOdoRodSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex != 0 ? 1 : 0]);
+}
+
+// ----- Wins and triggers -----
+
+int32_t RezirOdoRodSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    const PaylineRun run = ReadPaylineRun(symbols, LineRule);
+    const int32_t paid = PayPaylineRun(run, line, LineRule);
+    if (paid > 0) return paid;
+    // Three or more in-game bonus symbols from reel 1 pay nothing themselves: they start the spin bonus.
+    if (run.symbol == InGameBonus && run.length >= 3) {
+        inGameBonusTriggered = 1;
+        if (line >= 0 && line < MaxPaylines) lineSymbol[line] = InGameBonus;
+        return run.length;
+    }
+    return 0;
+}
+
+void RezirOdoRodSlotGameClass::CheckInGameBonusTrigger() {
+    KeepBestBonusLine(InGameBonus, inGameBonusTriggered != 0);
+}
+
+void RezirOdoRodSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    if (forcedOutcome == 0) {
+        for (int32_t reel = 0; reel < 3; ++reel)
+            stopTargets[reel] = SpinBonusForcedStop;
+    } else {
+        for (int32_t reel = 1; reel < 4; ++reel)
+            stopTargets[reel] = BlowfishForcedStop;
+    }
+    // Repeated developer spins alternate between the two features.
+    forcedOutcome = forcedOutcome + 1 > 1 ? 0 : forcedOutcome + 1;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void RezirOdoRodSlotGameClass::PlayFeatureTriggerSound() {
+    if (featureTriggerSample)
+        featureTriggerSample->OpenStream(
+            SoundPath(inGameBonusTriggered ? "UTSReelBonus.mp3" : "UTSBlowfishBonus.mp3"));
+}
+
+void RezirOdoRodSlotGameClass::SelectReelStopSound() {
+    char name[32];
+    std::snprintf(name, sizeof name, "UTSReelStop%u.mp3", RandomUInt32() % 5 + 1);
+    if (reelStopSample) reelStopSample->OpenStream(SoundPath(name));
+}
+
+void RezirOdoRodSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+
+void RezirOdoRodSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
+    if (reel < 0 || reel >= ReelCount) return;
+    // A line of in-game bonus symbols growing from reel 1 raises its sounds one reel at a time.
+    if (ShowsSymbol(reelWindow[reel], InGameBonus) && reel == anticipationStep &&
+        CanBonusStillComplete(InGameBonus)) {
+        PlayOnceIfAudible(anticipationSamples[anticipationStep], EffectsVolumePercent());
+        ++anticipationStep;
+        return;
+    }
+    // The blowfish bonus needs a bonus symbol on each of reels 2, 3 and 4.
+    if (reel < 1 || reel > 3) return;
+    for (int32_t watched = 1; watched <= reel; ++watched)
+        if (!ShowsSymbol(reelWindow[watched], Bonus)) return;
+    PlayOnceIfAudible(blowfishTriggerSounds[reel - 1], EffectsVolumePercent());
+}
+
+void RezirOdoRodSlotGameClass::PlayLineSelectSound() {
+    if (!lineSelectSound) return;
+    char name[40];
+    std::snprintf(name, sizeof name, "UTSPayLineSelect%d.mp3", linesPlayed);
+    lineSelectSound->OpenStream(SoundPath(name));
+    PlayOnceIfAudible(lineSelectSound, EffectsVolumePercent());
+}
+
+void RezirOdoRodSlotGameClass::StartCountUpLoopSound() {
+    countUpLoopPlaying = 1;
+    PlayLoopedIfAudible(countUpLoopSample, EffectsVolumePercent());
+}
+
+void RezirOdoRodSlotGameClass::StopCountUpLoopSound() {
+    if (!countUpLoopPlaying) return;
+    countUpLoopPlaying = 0;
+    if (countUpLoopSample) countUpLoopSample->FadeOut(500, EffectsVolumePercent(), kFadeOutStop);
+    PlayOnceIfAudible(countUpStingerSample, EffectsVolumePercent());
+}
+
+void RezirOdoRodSlotGameClass::UpdateSounds() {
+    UpdateAmbientBubbles();
+    DrawAmbientBubbles();
+}
+
+void RezirOdoRodSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {leverSample, "UTSLeverPull.mp3"},      {reelStopSample, "UTSReelStop1.mp3"},
+        {spinMusicSample, "UTSStoryboard.mp3"}, {featureTriggerSample, "UTSBlowfishBonus.mp3"},
+        {extraSample, "UTSWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    char name[48];
+    for (int i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "UTSBlowfishBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(blowfishTriggerSounds[i], name);
+    }
+    OpenOwnStream(spinMusic, "UTSSpinMusic.mp3");
+    OpenOwnStream(blowfishMusic, "BlowfishBonus\\UTSBlowfishMusic.mp3");
+    for (Owned<ZandorSample>& sample : inflateSounds)
+        MakeIfEmpty(sample)->LoadSample(SoundPath("BlowfishBonus\\UTSInflate.mp3"));
+    OpenOwnStream(popSound, "BlowfishBonus\\UTSPop.mp3");
+    OpenOwnStream(bubblesFadeInSound, "UTSSpinBubblesFadeIn.wav");
+    OpenOwnStream(bubblesLoopSound, "UTSSpinBubblesLoop.wav");
+    OpenOwnStream(bubblesFadeOutSound, "UTSSpinBubblesFadeOut.wav");
+    OpenOwnStream(bonusBubblesSound, "UTSSpinBonusBubbles.mp3");
+    OpenOwnStream(spinMouseOverSound, "UTSSpinMouseOver.mp3");
+    for (int i = 0; i < 6; ++i) {
+        std::snprintf(name, sizeof name, "UTSSpinPay%d.mp3", i + 1);
+        OpenOwnStream(spinPaySounds[i], name);
+    }
+    for (int i = 0; i < ReelCount; ++i) {
+        std::snprintf(name, sizeof name, "UTSReelBonusTrig%d.mp3", i + 1);
+        OpenOwnStream(anticipationSamples[i], name);
+    }
+    MakeIfEmpty(lineSelectSound);
+    OpenOwnStream(countUpLoopSample, "UTSCounterLoop.wav");
+    OpenOwnStream(countUpStingerSample, "UTSCounterLoopEnd.mp3");
+}
+
+void RezirOdoRodSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    for (Owned<ZandorSample>& sample : blowfishTriggerSounds)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : inflateSounds)
+        sample.reset();
+    for (Owned<ZandorSample>& sample : spinPaySounds)
+        sample.reset();
+    for (Owned<ZandorSample>* sample :
+         {&spinMusic, &blowfishMusic, &popSound, &bubblesFadeInSound, &bubblesLoopSound, &bubblesFadeOutSound,
+          &bonusBubblesSound, &spinMouseOverSound, &lineSelectSound})
+        sample->reset();
+}
+
+// ----- Animations and the reels -----
+
+bool RezirOdoRodSlotGameClass::IsAnimatedSymbol(int32_t symbol) {
+    return (symbol >= Clownfish && symbol <= Scatter) || symbol == Wild;
+}
+
+FrameAnimation* RezirOdoRodSlotGameClass::AnimationOf(int32_t symbol) {
+    for (int i = 0; i < AnimationCount; ++i)
+        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
+    return nullptr;
+}
+
+void RezirOdoRodSlotGameClass::DrawReel(int32_t reel) {
+    static constexpr int32_t TriggerSymbols[] = {Bonus, InGameBonus};
+    AnimatedCellsRule rule;
+    rule.winStates[0] = SpinState::ShowWins;
+    rule.winStates[1] = SpinState::WinCollected;
+    rule.winStates[2] = 0;
+    rule.triggerSymbols = TriggerSymbols;
+    rule.mayAnimate =
+        static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(&RezirOdoRodSlotGameClass::IsAnimatedSymbol);
+    DrawReelWithoutAnimatedWinCells(reel, rule);
+}
+
+void RezirOdoRodSlotGameClass::DrawWinningSymbols() {
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Update();
+    DrawWinCellAnimations([this](int32_t symbol) { return AnimationOf(symbol); });
+}
+
+void RezirOdoRodSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(*AnimationOf(Bonus), Bonus);
+}
+
+void RezirOdoRodSlotGameClass::DrawInGameBonusTrigger() {
+    FrameAnimation& animation = *AnimationOf(InGameBonus);
+    if (spinState != SpinFadeIn) {
+        DrawBonusSymbolAnimation(animation, InGameBonus);
+        return;
+    }
+    // The trigger symbols fade out as the spin bonus begins.
+    animation.Update();
+    const uint32_t elapsed = timeGetTime() - leverStepTime;
+    const int32_t alpha = 255 - static_cast<int32_t>(std::min<uint32_t>(elapsed / 5, 255));
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (winCells[reel][row] && reelWindow[reel][row] == InGameBonus) {
+                const Point cell = cellPositions[reel * RowCount + row];
+                animation.DrawCurrentFrameBlended(cell.x, cell.y, alpha);
+            }
+}
+
+void RezirOdoRodSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(symbolAnimations);
+}
+
+// ----- Graphics -----
+
+void RezirOdoRodSlotGameClass::LoadGraphics() {
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(2);
+        for (int i = 0; i < AnimationCount; ++i)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures(false);
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        const int first = loadProgress == 30 ? 0 : loadProgress == 35 ? AnimationsAt30 : AnimationsAt35;
+        const int last = loadProgress == 30   ? AnimationsAt30
+                         : loadProgress == 35 ? AnimationsAt35
+                                              : AnimationCount;
+        for (int i = first; i < last; ++i) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+            const auto [length, sequence] = SequenceOf(AnimationFiles[i].symbol);
+            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, length, sequence,
+                                           false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    case 50:
+        MakeIfEmpty(awardFont)->Init(36, 54, AwardFontSheet, 10, AwardFontWidths, 10, '0');
+        SetGraphicsFolder(GfxFolder);
+        for (int i = 0; i < BubblePictureCount; ++i) {
+            std::snprintf(name, sizeof name, "Bubbles\\bubble%d.psd", i + 1);
+            MakeIfEmpty(bubblePictures[i])->LoadFromFolder(name, true);
+        }
+        MakeIfEmpty(inGameBonusPrompt1)->LoadFromFolder("InGameBonusPrompt1.psd", false);
+        MakeIfEmpty(inGameBonusPrompt2)->LoadFromFolder("InGameBonusPrompt2.psd", false);
+        MakeIfEmpty(symbolMouseOver)->LoadFromFolder("SymbolMO.psd", true);
+        loadProgress = 60;
+        break;
+    case 60:
+        SetGraphicsFolder(std::string(GfxFolder) + "Bonus\\");
+        MakeIfEmpty(bonusBackground)->LoadFromFolder("bonusBackground.psd", false);
+        for (int i = 0; i < InflationFrames; ++i) {
+            std::snprintf(name, sizeof name, "pufferBonus\\pufferBonus.%02d.psd", i);
+            MakeIfEmpty(inflationPictures[i])->LoadFromFolder(name, true);
+            std::snprintf(name, sizeof name, "pufferBonusFins1\\pufferBonusFins.%02d.psd", i);
+            MakeIfEmpty(finsA[i])->LoadFromFolder(name, true);
+            std::snprintf(name, sizeof name, "pufferBonusFins2\\pufferBonusFins2.%02d.psd", i);
+            MakeIfEmpty(finsB[i])->LoadFromFolder(name, true);
+        }
+        loadProgress = 70;
+        break;
+    case 70:
+        SetGraphicsFolder(std::string(GfxFolder) + "Bonus\\");
+        MakeIfEmpty(pufferBurst)->LoadFromFolder("pufferBurst.psd", true);
+        MakeIfEmpty(bonusPrompt1)->LoadFromFolder("BonusPrompt1.psd", true);
+        MakeIfEmpty(bonusPrompt2)->LoadFromFolder("BonusPrompt2.psd", true);
+        MakeIfEmpty(collectPicture)->LoadFromFolder("collect.psd", true);
+        MakeIfEmpty(selectAFish)->LoadFromFolder("SelectAFish.psd", true);
+        loadProgress = 80;
+        break;
+    case 80:
+        loadProgress = 90;
+        break;
+    case 90:
+        loadProgress = 100;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 100;
+        break;
+    }
+}
+
+void RezirOdoRodSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    awardFont.reset();
+    for (Owned<ZandorSurface>& picture : bubblePictures)
+        picture.reset();
+    for (Owned<ZandorSurface>* picture :
+         {&inGameBonusPrompt1, &inGameBonusPrompt2, &symbolMouseOver, &bonusBackground, &pufferBurst,
+          &bonusPrompt1, &bonusPrompt2, &collectPicture, &selectAFish})
+        picture->reset();
+    for (int i = 0; i < InflationFrames; ++i) {
+        inflationPictures[i].reset();
+        finsA[i].reset();
+        finsB[i].reset();
+    }
+    logoAnimation.Free();
+    for (FrameAnimation& animation : symbolAnimations)
+        animation.Free();
+}
