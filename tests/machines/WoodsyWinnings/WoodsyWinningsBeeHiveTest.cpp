@@ -19,9 +19,9 @@ using Draw = std::function<bool(uint32_t)>;
 
 const Draw Any = [](uint32_t) { return true; };
 
-class BeeHiveBonus : public ZevaduRoridovuTest {
+class ZevaduRoridovuBeeHive : public ZevaduRoridovuTest {
   protected:
-    BeeHiveBonus() {
+    ZevaduRoridovuBeeHive() {
         machine.beehivePicture = SolidPicture(80, 100, 200, 160, 0);
         machine.SetBet(9, 5);
     }
@@ -76,7 +76,7 @@ class BeeHiveBonus : public ZevaduRoridovuTest {
     TestZevaduRoridovu machine{nullptr, 0};
 };
 
-TEST_F(BeeHiveBonus, HundredsComeFromTheTableOfModeAndCount) {
+TEST_F(ZevaduRoridovuBeeHive, HundredsComeFromTheTableOfModeAndCount) {
     // Entry 7 reads 1 in table A, 2 in table B, 3 in table C.
     struct Case {
         uint8_t mode;
@@ -90,7 +90,7 @@ TEST_F(BeeHiveBonus, HundredsComeFromTheTableOfModeAndCount) {
     }
 }
 
-TEST_F(BeeHiveBonus, DigitsMultiplierAndQueenDraws) {
+TEST_F(ZevaduRoridovuBeeHive, DigitsMultiplierAndQueenDraws) {
     SetUp(0, 3,
           {[](uint32_t r) { return r % 10 == 7; }, [](uint32_t r) { return r % 10 == 8; },
            [](uint32_t r) { return r % 20 == 19; }, [](uint32_t r) { return r % 20 == 17; }});
@@ -117,7 +117,7 @@ TEST_F(BeeHiveBonus, DigitsMultiplierAndQueenDraws) {
     }
 }
 
-TEST_F(BeeHiveBonus, AwardIsTheNumberTimesTheMultiplier) {
+TEST_F(ZevaduRoridovuBeeHive, AwardIsTheNumberTimesTheMultiplier) {
     struct Case {
         const char* name;
         int32_t values[RevealCount]; // units, tens, hundreds, multiplier index, queen
@@ -145,7 +145,7 @@ TEST_F(BeeHiveBonus, AwardIsTheNumberTimesTheMultiplier) {
     }
 }
 
-TEST_F(BeeHiveBonus, TheQueenLeavesADrawnHiveAfterTheFourthCard) {
+TEST_F(ZevaduRoridovuBeeHive, TheQueenLeavesADrawnHiveAfterTheFourthCard) {
     SetUp(0, 3, {});
     machine.hiveReveals[Queen].value = 2;
     machine.HandleBonusGameClick(10, 10);
@@ -181,7 +181,7 @@ TEST_F(BeeHiveBonus, TheQueenLeavesADrawnHiveAfterTheFourthCard) {
     EXPECT_EQ(machine.spinState, HiveTotal);
 }
 
-TEST_F(BeeHiveBonus, APickSwatsThirteenStepsThenTheBeeFlies) {
+TEST_F(ZevaduRoridovuBeeHive, APickSwatsThirteenStepsThenTheBeeFlies) {
     SetUp(0, 3, {});
     machine.HandleBonusGameClick(10, 10);
     ASSERT_EQ(machine.spinState, HivePick);
@@ -207,7 +207,7 @@ TEST_F(BeeHiveBonus, APickSwatsThirteenStepsThenTheBeeFlies) {
     EXPECT_EQ(machine.leftArmStep, 0);
 }
 
-TEST_F(BeeHiveBonus, AHiveOnTheOtherSideMakesTheBearTurnFirst) {
+TEST_F(ZevaduRoridovuBeeHive, AHiveOnTheOtherSideMakesTheBearTurnFirst) {
     SetUp(0, 3, {});
     machine.HandleBonusGameClick(10, 10);
     const Point at = Inside(4);
@@ -228,7 +228,7 @@ TEST_F(BeeHiveBonus, AHiveOnTheOtherSideMakesTheBearTurnFirst) {
     EXPECT_EQ(machine.spinState, BeeLeavesHive);
 }
 
-TEST_F(BeeHiveBonus, AStingHoldsTheGameAndAClickCostsNothing) {
+TEST_F(ZevaduRoridovuBeeHive, AStingHoldsTheGameAndAClickCostsNothing) {
     SetUp(0, 3, {});
     machine.HandleBonusGameClick(10, 10);
     Pick(1);
@@ -275,7 +275,7 @@ TEST_F(BeeHiveBonus, AStingHoldsTheGameAndAClickCostsNothing) {
     EXPECT_EQ(machine.revealCount, 3);
 }
 
-TEST_F(BeeHiveBonus, OneClickPicksOneHiveWhereHitAreasOverlap) {
+TEST_F(ZevaduRoridovuBeeHive, OneClickPicksOneHiveWhereHitAreasOverlap) {
     // A hive picture wider than the gap between hives 0 and 1.
     machine.beehivePicture = SolidPicture(200, 200, 200, 160, 0);
     SetUp(0, 3, {});
@@ -288,7 +288,7 @@ TEST_F(BeeHiveBonus, OneClickPicksOneHiveWhereHitAreasOverlap) {
     EXPECT_EQ(machine.revealCount, 0);
 }
 
-TEST_F(BeeHiveBonus, TheLastClickPaysTheBonusLine) {
+TEST_F(ZevaduRoridovuBeeHive, TheLastClickPaysTheBonusLine) {
     SetUp(0, 3, {});
     for (int i = 0; i < RevealCount; ++i)
         machine.hiveReveals[i].value = std::vector<int32_t>{4, 3, 2, 0, 0}[i];

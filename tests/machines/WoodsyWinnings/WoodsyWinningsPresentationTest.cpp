@@ -13,9 +13,9 @@ using ZevaduRoridovuPresentation = ZevaduRoridovuTest;
 using M = WoodsyWinningsSlotGameClass;
 
 // The machine with a trigger on reels 1 to 3, its BonusBee animation made (without pictures).
-class TriggerBees : public ZevaduRoridovuTest {
+class ZevaduRoridovuTriggerBees : public ZevaduRoridovuTest {
   protected:
-    TriggerBees() {
+    ZevaduRoridovuTriggerBees() {
         FrameAnimation& bee = machine.animations[WoodsyWinnings::BonusBee];
         bee.AllocateFrames(21);
         bee.LoadFrames(nullptr, 0, true, 100, 0, nullptr, false);
@@ -27,7 +27,7 @@ class TriggerBees : public ZevaduRoridovuTest {
     TestZevaduRoridovu machine{nullptr, 0};
 };
 
-TEST_F(TriggerBees, StayUntilTheBeeAnimationReachesItsLastFrame) {
+TEST_F(ZevaduRoridovuTriggerBees, StayUntilTheBeeAnimationReachesItsLastFrame) {
     EXPECT_EQ(machine.featureStartDelay, 30000);
     for (int frame = 0; frame < 100; ++frame) {
         machine.animations[WoodsyWinnings::BonusBee].SetPosition(frame % 20);
@@ -40,7 +40,7 @@ TEST_F(TriggerBees, StayUntilTheBeeAnimationReachesItsLastFrame) {
     EXPECT_EQ(machine.featureStartDelay, 30000);
 }
 
-TEST_F(TriggerBees, FlyEightPixelsA16MsFrameAndStartTheBonusOncePastX1000) {
+TEST_F(ZevaduRoridovuTriggerBees, FlyEightPixelsA16MsFrameAndStartTheBonusOncePastX1000) {
     machine.animations[WoodsyWinnings::BonusBee].SetPosition(20);
     machine.DrawBonusTrigger();
     ASSERT_EQ(machine.triggerBeesLeaving, 1);
@@ -68,7 +68,7 @@ TEST_F(TriggerBees, FlyEightPixelsA16MsFrameAndStartTheBonusOncePastX1000) {
     EXPECT_EQ(frames, expected);
 }
 
-TEST_F(TriggerBees, TheBonusStartsWithinTheLimitThroughTheEngine) {
+TEST_F(ZevaduRoridovuTriggerBees, TheBonusStartsWithinTheLimitThroughTheEngine) {
     // No frame of the bee animation ever shows position 20: only the 30000 ms limit starts it.
     machine.spinState = SpinState::FeaturePending;
     machine.featureStartTime = timeGetTime();

@@ -3,11 +3,16 @@
 // clicks hives and buttons at random. Every fourth spin stops on the developer's bonus stops; no credit
 // is made or lost, and every round lands in the bonus group.
 #include <array>
+#include <cstring>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "casino/BDKClient.h"
+#include "casino/MachineStatisticsRecord.h"
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelStatistics.h"
+#include "platform/Files.h"
 #include "tests/machines/WoodsyWinnings/WoodsyWinningsFixture.h"
 #include "tests/support/PlainPicture.h"
 
@@ -23,6 +28,8 @@ TEST_F(ZevaduRoridovuSession, RandomPlayerNeitherMakesNorLosesMoney) {
     for (int32_t bet : {5, 1}) {
         for (uint8_t mode : {0, 1}) {
             SCOPED_TRACE(std::string(mode ? "DreamWorld" : "RealWorld") + " at " + std::to_string(bet));
+            SetProfileText(CurrentProfile->firstName, "Ana");
+            CurrentProfile->playerId = 20 + 2 * bet + mode; // a record file of its own per session
             CurrentProfile->realWorldBalance = 250000;
             CurrentProfile->dreamWorldBalance = 250000;
             Preferences.startInDreamWorld = mode;
@@ -119,7 +126,26 @@ TEST_F(ZevaduRoridovuSession, RandomPlayerNeitherMakesNorLosesMoney) {
             const int32_t a = StatisticsWord::FeatureGroupA;
             EXPECT_EQ(block.words[a + FeatureGroupWord::Rounds], static_cast<uint32_t>(rounds));
             EXPECT_EQ(block.Get64(a + FeatureGroupWord::Total), bonusCredits * denomination);
-            manager->SwitchScreen(-1);
+
+            // Leaving cashes out and writes the session into the record.
+            if (machine->spinState == SpinState::ShowWins) manager->OnLeftButtonDown(400, 150);
+            ASSERT_EQ(machine->spinState, SpinState::Idle);
+            manager->OnChar(27);
+            manager->UpdateFrame();
+            EXPECT_EQ(manager->CurrentScreen(), nullptr);
+            EXPECT_EQ(balance, startBalance - (bets - wins) * denomination);
+            std::vector<uint8_t> file;
+            ASSERT_TRUE(ReadGameFile(StatisticsFileName(*CurrentProfile), file));
+            ASSERT_GE(file.size(), (M::MachineGameId + 1) * MachineStatisticsRecord::FileSize);
+            MachineStatisticsRecord record;
+            std::memcpy(&record, file.data() + M::MachineGameId * MachineStatisticsRecord::FileSize,
+                        sizeof record);
+            const SlotStatisticsBlock& saved = record.Block(mode);
+            EXPECT_EQ(saved.words[StatisticsWord::PaidSpins], static_cast<uint32_t>(spins));
+            EXPECT_EQ(saved.Get64(StatisticsWord::MoneyBet), bets * denomination);
+            EXPECT_EQ(saved.Get64(StatisticsWord::NetWinnings), (wins - bets) * denomination);
+            EXPECT_EQ(saved.words[a + FeatureGroupWord::Rounds], static_cast<uint32_t>(rounds));
+            EXPECT_EQ(saved.Get64(a + FeatureGroupWord::Total), bonusCredits * denomination);
         }
     }
 }

@@ -18,9 +18,9 @@ using Draw = std::function<bool(uint32_t)>;
 
 const Draw Any = [](uint32_t) { return true; };
 
-class SleepingBear : public ZevaduRoridovuTest {
+class ZevaduRoridovuSleepingBear : public ZevaduRoridovuTest {
   protected:
-    SleepingBear() { machine.SetBet(9, 1); }
+    ZevaduRoridovuSleepingBear() { machine.SetBet(9, 1); }
     // The game set up on these first draws (the stake first, then the wake position).
     void SetUp(uint8_t mode, int32_t symbols, std::vector<Draw> draws) {
         machine.balanceMode = mode;
@@ -58,7 +58,7 @@ class SleepingBear : public ZevaduRoridovuTest {
     TestZevaduRoridovu machine{nullptr, 0};
 };
 
-TEST_F(SleepingBear, FirstStakeByDrawAndSymbolCount) {
+TEST_F(ZevaduRoridovuSleepingBear, FirstStakeByDrawAndSymbolCount) {
     struct Case {
         uint32_t draw; // RandomUInt32() % 12
         int32_t bet;
@@ -80,7 +80,7 @@ TEST_F(SleepingBear, FirstStakeByDrawAndSymbolCount) {
     }
 }
 
-TEST_F(SleepingBear, WakePositionByMode) {
+TEST_F(ZevaduRoridovuSleepingBear, WakePositionByMode) {
     struct Case {
         uint8_t mode;
         Draw draw;
@@ -97,7 +97,7 @@ TEST_F(SleepingBear, WakePositionByMode) {
     }
 }
 
-TEST_F(SleepingBear, NoiseTwigsAndTheOrderOfTheAnimals) {
+TEST_F(ZevaduRoridovuSleepingBear, NoiseTwigsAndTheOrderOfTheAnimals) {
     // Position 0 quiet on twig 3, position 1 noisy on twig 1; every order draw takes the first entry.
     std::vector<Draw> draws = {Any,
                                Any,
@@ -128,7 +128,7 @@ TEST_F(SleepingBear, NoiseTwigsAndTheOrderOfTheAnimals) {
     }
 }
 
-TEST_F(SleepingBear, TheFirstAnimalWakingTheBearPaysNothing) {
+TEST_F(ZevaduRoridovuSleepingBear, TheFirstAnimalWakingTheBearPaysNothing) {
     SetUp(0, 3, {});
     Quiet(0);
     const int32_t kind = machine.animalOrder[0];
@@ -157,7 +157,7 @@ TEST_F(SleepingBear, TheFirstAnimalWakingTheBearPaysNothing) {
     EXPECT_EQ(machine.bonusTriggered, 0);
 }
 
-TEST_F(SleepingBear, NoWakeAndAlwaysRiskingPassesSevenAnimals) {
+TEST_F(ZevaduRoridovuSleepingBear, NoWakeAndAlwaysRiskingPassesSevenAnimals) {
     SetUp(1, 3, {});
     Quiet();
     const int32_t stake = machine.bearStake;
@@ -178,7 +178,7 @@ TEST_F(SleepingBear, NoWakeAndAlwaysRiskingPassesSevenAnimals) {
     EXPECT_FALSE(machine.BearWasWoken());
 }
 
-TEST_F(SleepingBear, RiskingHalfOfAnOddWinStakesTheLargerHalf) {
+TEST_F(ZevaduRoridovuSleepingBear, RiskingHalfOfAnOddWinStakesTheLargerHalf) {
     SetUp(0, 3, {});
     Quiet();
     machine.HandleBonusGameClick(10, 10);
@@ -196,7 +196,7 @@ TEST_F(SleepingBear, RiskingHalfOfAnOddWinStakesTheLargerHalf) {
     EXPECT_EQ(machine.spinState, BearChoice);
 }
 
-TEST_F(SleepingBear, TakingTheWinAtTheFirstChoiceCongratulates) {
+TEST_F(ZevaduRoridovuSleepingBear, TakingTheWinAtTheFirstChoiceCongratulates) {
     SetUp(0, 3, {});
     Quiet(3);
     const int32_t stake = machine.bearStake;
@@ -209,7 +209,7 @@ TEST_F(SleepingBear, TakingTheWinAtTheFirstChoiceCongratulates) {
     EXPECT_FALSE(machine.BearWasWoken());
 }
 
-TEST_F(SleepingBear, ANoisyAnimalStopsOnceAndWalksOn) {
+TEST_F(ZevaduRoridovuSleepingBear, ANoisyAnimalStopsOnceAndWalksOn) {
     SetUp(0, 3, {});
     Quiet();
     machine.makesNoise[0] = 1;
