@@ -78,6 +78,7 @@
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
 #include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
+#include "machines/ZuzaRerir/ZuzaRerir.h"
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
 
 namespace {
@@ -171,7 +172,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<ZezodAzuvuzuvSlotGameClass>,
     // 37 VuvoduduSlotGameClass
     Construct<VuvoduduSlotGameClass>,
-    nullptr, // 38 ZuzaRerirSlotGameClass
+    // 38 ZuzaRerirSlotGameClass
+    Construct<ZuzaRerirSlotGameClass>,
     // 39 DazurarSlotGameClass
     Construct<DazurarSlotGameClass>,
     // 40 RarorOvivSlotGameClass
