@@ -70,7 +70,8 @@ void VivivUrAdoDavazSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VivivUrAdoDavazSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+void VivivUrAdoDavazSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                       const MachineStatisticsRecord* record) {
     FillBonusStatisticsPanel(list, record);
 }
 void VivivUrAdoDavazSlotGameClass::SetLineBetFontColour() {

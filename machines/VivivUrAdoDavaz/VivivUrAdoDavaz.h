@@ -154,6 +154,8 @@ class VivivUrAdoDavazSlotGameClass : public FiveReelSlotGameClass {
     bool CanAnimateSymbol(int32_t symbol);
 
     // ----- The scatter count-up (VivivUrAdoDavazCountUp.cpp) -----
+    // The multiplier a count-up from `base` climbs to for the generator's `draw`.
+    static int32_t CountUpFinal(int32_t base, uint32_t draw);
     void UpdateCountUp();
     void PayCountUp();
     void DrawCountUp();
@@ -232,6 +234,7 @@ class VivivUrAdoDavazSlotGameClass : public FiveReelSlotGameClass {
     uint8_t chargeUsed[VivivUrAdoDavaz::ChargeCount] = {};
     int32_t chargeIndex = -1;
     std::string chargeText;
+    uint8_t typingStarted = 0;
     int32_t verdict = VivivUrAdoDavaz::NoVerdict;
     uint8_t chosen[VivivUrAdoDavaz::JurorCount] = {};
     uint8_t thinkingLineStarted = 0; // the top-right juror's

@@ -11,12 +11,17 @@
 
 using namespace VivivUrAdoDavaz;
 
+int32_t VivivUrAdoDavazSlotGameClass::CountUpFinal(int32_t base, uint32_t draw) {
+    // Three scatters reach 2, 4 or 6, four 10 to 15, five 50, 52 or 54: the product wraps at 2^32 first.
+    const uint32_t k = base == 2 ? 2u : base == 10 ? 3u : 10u;
+    return base + static_cast<int32_t>((draw * k) % 6u);
+}
+
 void VivivUrAdoDavazSlotGameClass::StartInGameBonus() {
     const uint32_t now = timeGetTime();
     spinState = CountUp;
     shownMultiplier = countUpBase;
-    const uint32_t k = countUpBase == 2 ? 2u : countUpBase == 10 ? 3u : 10u;
-    finalMultiplier = countUpBase + static_cast<int32_t>((RandomUInt32() * k) % 6u);
+    finalMultiplier = CountUpFinal(countUpBase, RandomUInt32());
     countUpRising = 1;
     countUpFrame = 0;
     countUpStepTime = now;
@@ -117,7 +122,8 @@ void VivivUrAdoDavazSlotGameClass::DrawCountUp() {
 
 void VivivUrAdoDavazSlotGameClass::DrawCountUpCell(Point cell) {
     FrameAnimation& scatter = animations[ScatterAnimation];
-    if (countUpFrame >= 0 && countUpFrame < scatter.GetFrameCount()) scatter.DrawFrame(cell.x, cell.y, countUpFrame);
+    if (countUpFrame >= 0 && countUpFrame < scatter.GetFrameCount())
+        scatter.DrawFrame(cell.x, cell.y, countUpFrame);
     if (countUpFrame < CountUpNumberFrame || !scatterFont) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d:", shownMultiplier);

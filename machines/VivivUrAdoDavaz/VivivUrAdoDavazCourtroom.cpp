@@ -246,7 +246,8 @@ void VivivUrAdoDavazSlotGameClass::DrawCourtroom(uint32_t) {
     if (defendant == Man) {
         const int32_t body = state.shake ? ManShakeFrames[state.shakeStep] : 0;
         DrawAt(manBodies[std::min(body, ManBodyCount - 1)], place.body);
-        if (state.thumbs) DrawAt(thumbsUp[std::min(ManThumbsFrames[state.thumbsStep], ThumbsUpCount - 1)], ManThumbsAt);
+        if (state.thumbs)
+            DrawAt(thumbsUp[std::min(ManThumbsFrames[state.thumbsStep], ThumbsUpCount - 1)], ManThumbsAt);
     } else {
         DrawAt(defendantBodies[defendant], place.body);
     }
@@ -266,12 +267,14 @@ void VivivUrAdoDavazSlotGameClass::DrawJuryDutyState(uint32_t now) {
         DrawFaded(guilty, GuiltyButtonAt, alpha);
         DrawFaded(notGuilty, NotGuiltyButtonAt, alpha);
         if (verdict == GuiltyVerdict) DrawFaded(courtPictures[GuiltyBlinkPicture], GuiltyBlinkAt, alpha);
-        if (verdict == NotGuiltyVerdict) DrawFaded(courtPictures[NotGuiltyBlinkPicture], NotGuiltyBlinkAt, alpha);
+        if (verdict == NotGuiltyVerdict)
+            DrawFaded(courtPictures[NotGuiltyBlinkPicture], NotGuiltyBlinkAt, alpha);
         DrawFaded(courtPictures[WhatIsYourVerdictPicture], VerdictPromptAt, alpha);
     };
     auto drawFolder = [&](int32_t alpha) {
         DrawFaded(courtPictures[FolderPicture], FolderAt, alpha);
-        if (verdict == GuiltyVerdict) DrawFaded(courtPictures[SelectedGuiltyPicture], SelectedGuiltyAt, alpha);
+        if (verdict == GuiltyVerdict)
+            DrawFaded(courtPictures[SelectedGuiltyPicture], SelectedGuiltyAt, alpha);
         if (verdict == NotGuiltyVerdict)
             DrawFaded(courtPictures[SelectedNotGuiltyPicture], SelectedNotGuiltyAt, alpha);
         for (int32_t i = 0; i < std::min<int32_t>(guiltyTally, 7); ++i)
@@ -310,7 +313,8 @@ void VivivUrAdoDavazSlotGameClass::DrawJuryDutyState(uint32_t now) {
         DrawFaded(courtPictures[ChargesBoxPicture], ChargesBoxAt, 255 - a);
         if (chargeFont && a < 255)
             chargeFont->DrawTextInBoxAlpha(ChargeTextBox.left, ChargeTextBox.top, ChargeTextBox.right,
-                                           ChargeTextBox.bottom, chargeText.c_str(), kFontWordWrap, 0, 255 - a);
+                                           ChargeTextBox.bottom, chargeText.c_str(), kFontWordWrap, 0,
+                                           255 - a);
         drawFolder(a);
         drawChosenButton(255);
         break;
@@ -346,7 +350,8 @@ void VivivUrAdoDavazSlotGameClass::DrawJuryDutyState(uint32_t now) {
             std::snprintf(text, sizeof text, "%d", VoteAward());
             const Rect& box = JurorAwardBoxes[currentJuror];
             voteFont->DrawTextInBoxAlpha(box.left, box.top, box.right, box.bottom, text,
-                                         kFontCenter | kFontCenterVertical, 0, FadeAlphaSince(now, phaseStart));
+                                         kFontCenter | kFontCenterVertical, 0,
+                                         FadeAlphaSince(now, phaseStart));
         }
     }
 
@@ -372,7 +377,8 @@ void VivivUrAdoDavazSlotGameClass::DrawBottomBar() {
     char text[24];
     for (const auto& [box, value] : meters) {
         std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
-        infoFontB->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, kFontCenter | kFontCenterVertical);
+        infoFontB->DrawTextInBox(box.left, box.top, box.right, box.bottom, text,
+                                 kFontCenter | kFontCenterVertical);
     }
 }
 
@@ -625,7 +631,8 @@ void VivivUrAdoDavazSlotGameClass::PlayDefendantReaction() {
     case Fatty:
         if (guilty) {
             state.head = DefendantGuiltyHead;
-            PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCFatDefendantGuilty.mp3" : "OITCFatDefendantGuilty2.mp3");
+            PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCFatDefendantGuilty.mp3"
+                                                     : "OITCFatDefendantGuilty2.mp3");
         } else if (RandomUInt32() & 1u) {
             state.head = FattyRelievedHead;
             PlayDefendantVoice("OITCFatDefendantNotGuilty.mp3");
@@ -643,7 +650,8 @@ void VivivUrAdoDavazSlotGameClass::PlayDefendantReaction() {
     case Inmate:
         state.head = guilty ? DefendantGuiltyHead : DefendantNotGuiltyHead;
         if (guilty)
-            PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCDefendant1Guilty2.mp3" : "OITCDefendant1Guilty.mp3");
+            PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCDefendant1Guilty2.mp3"
+                                                     : "OITCDefendant1Guilty.mp3");
         else
             PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCDefendant1NotGuilty2.mp3"
                                                      : "OITCDefendant1NotGuilty.mp3");
@@ -652,7 +660,8 @@ void VivivUrAdoDavazSlotGameClass::PlayDefendantReaction() {
         const uint32_t now = timeGetTime();
         if (guilty) {
             state.head = ManStressedHead1;
-            PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCDefendant2Guilty2.mp3" : "OITCDefendant2Guilty.mp3");
+            PlayDefendantVoice((RandomUInt32() & 1u) ? "OITCDefendant2Guilty2.mp3"
+                                                     : "OITCDefendant2Guilty.mp3");
             if ((RandomUInt32() & 1u) == 0) {
                 state.shake = 1;
                 state.shakeStep = 0;

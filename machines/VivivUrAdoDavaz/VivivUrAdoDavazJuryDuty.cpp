@@ -13,6 +13,13 @@
 
 using namespace VivivUrAdoDavaz;
 
+namespace {
+
+// Without its picture a verdict button still takes clicks in a square of this size.
+constexpr int MissingButtonSize = 100;
+
+} // namespace
+
 int32_t VivivUrAdoDavazSlotGameClass::FadeAlphaSince(uint32_t now, uint32_t start) {
     return static_cast<int32_t>(std::min<uint32_t>((now - start) / FadeStepMs, 255));
 }
@@ -57,6 +64,7 @@ void VivivUrAdoDavazSlotGameClass::StartBonusGame() {
     tried[defendant] = 1;
     ResetDefendant(defendant);
     PickCharge();
+    typingStarted = 0;
     if (chargeFont) {
         chargeFont->SetRevealRate(ChargeRevealRate);
         chargeFont->ResetReveal();
@@ -83,7 +91,8 @@ uint8_t VivivUrAdoDavazSlotGameClass::GetJurorVote(int32_t juror) const {
 }
 
 int32_t VivivUrAdoDavazSlotGameClass::TriedCount() const {
-    return static_cast<int32_t>(std::count_if(std::begin(tried), std::end(tried), [](uint8_t t) { return t != 0; }));
+    return static_cast<int32_t>(
+        std::count_if(std::begin(tried), std::end(tried), [](uint8_t t) { return t != 0; }));
 }
 
 int32_t VivivUrAdoDavazSlotGameClass::VoteAward() const {
@@ -110,8 +119,9 @@ bool VivivUrAdoDavazSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     case ChooseVerdict: {
         int32_t chosenVerdict = NoVerdict;
         // Both buttons are tested; the later one wins where they overlap.
-        if (PointInPicture(x, y, courtPictures[GuiltyPicture], GuiltyButtonAt, 0)) chosenVerdict = GuiltyVerdict;
-        if (PointInPicture(x, y, courtPictures[NotGuiltyPicture], NotGuiltyButtonAt, 0))
+        if (PointInPicture(x, y, courtPictures[GuiltyPicture], GuiltyButtonAt, MissingButtonSize))
+            chosenVerdict = GuiltyVerdict;
+        if (PointInPicture(x, y, courtPictures[NotGuiltyPicture], NotGuiltyButtonAt, MissingButtonSize))
             chosenVerdict = NotGuiltyVerdict;
         if (chosenVerdict == NoVerdict) return false;
         verdict = chosenVerdict;
@@ -179,6 +189,7 @@ void VivivUrAdoDavazSlotGameClass::NextTrial() {
     ResetDefendant(defendant);
     spinState = Charge;
     PickCharge();
+    typingStarted = 0;
     if (chargeFont) chargeFont->ResetReveal();
     std::fill(std::begin(chosen), std::end(chosen), 0);
     judge.head = JudgeLookRight;
@@ -214,8 +225,13 @@ void VivivUrAdoDavazSlotGameClass::UpdateBonusGame() {
         const int32_t length = static_cast<int32_t>(chargeText.size());
         // Without its font the charge has nothing to type.
         const int32_t revealed = chargeFont ? chargeFont->GetRevealCount() : length;
-        if (stenographer && !stenographer->IsPlaying()) {
+        // The typing starts with the stenographer, once: a sample that cannot play must not hold the
+        // reveal at its first character.
+        if (!typingStarted) {
+            typingStarted = 1;
             if (revealed == 0 && chargeFont) chargeFont->ResetReveal();
+            PlayJurySample(StenographerSample);
+        } else if (stenographer && !stenographer->IsPlaying()) {
             PlayJurySample(StenographerSample);
         }
         if (revealed >= length) {

@@ -35,31 +35,32 @@ constexpr int32_t PayTable[SymbolCount][ReelCount] = {
 
 // RealWorld strips (balance mode 0), stop 0 first.
 constexpr int32_t RealWorldStrips[ReelCount][StripLength] = {
-    {4, 2, 4, 9, 8, 3, 8, 6, 10, 3, 2, 8, 3, 4, 4, 5, 11, 3, 2, 1, 3, 1, 8, 4, 8, 5, 3, 7, 2, 1, 8, 2,
-     10, 1, 5, 3, 5, 1, 9, 6, 1, 5, 2, 10, 8, 6, 1, 2, 9, 2, 4, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 6},
-    {7, 8, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8, 3, 1, 4, 5, 8, 4, 3, 2, 3, 8, 5, 4, 8, 6, 4, 1, 2, 7, 8, 5,
-     10, 1, 4, 2, 6, 1, 2, 3, 1, 3, 2, 10, 8, 2, 1, 3, 1, 2, 4, 11, 2, 1, 2, 3, 5, 7, 4, 6, 5, 8, 3, 1},
-    {4, 2, 4, 9, 8, 3, 1, 6, 10, 8, 2, 8, 3, 2, 4, 5, 3, 7, 2, 1, 8, 1, 11, 4, 6, 5, 3, 8, 2, 1, 8, 2,
-     10, 1, 5, 1, 4, 3, 9, 3, 1, 4, 2, 10, 8, 2, 1, 7, 9, 1, 4, 11, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 6},
-    {7, 3, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8, 3, 8, 4, 5, 11, 4, 2, 8, 3, 8, 5, 4, 8, 4, 6, 1, 2, 1, 8, 5,
-     10, 1, 4, 2, 6, 1, 2, 3, 1, 3, 2, 1, 8, 2, 1, 3, 6, 2, 7, 4, 2, 1, 11, 6, 5, 7, 4, 6, 5, 8, 3, 1},
-    {4, 2, 4, 9, 8, 3, 1, 6, 10, 8, 2, 8, 3, 8, 4, 5, 8, 7, 3, 2, 3, 1, 2, 4, 3, 5, 4, 8, 1, 4, 8, 2,
-     10, 1, 11, 3, 4, 1, 9, 3, 1, 4, 2, 6, 8, 2, 1, 7, 9, 2, 1, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 2},
+    {4,  2, 4, 9, 8, 3, 8, 6, 10, 3, 2, 8,  3, 4, 4, 5, 11, 3, 2, 1, 3, 1, 8, 4, 8, 5, 3, 7, 2, 1, 8, 2,
+     10, 1, 5, 3, 5, 1, 9, 6, 1,  5, 2, 10, 8, 6, 1, 2, 9,  2, 4, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 6},
+    {7,  8, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8,  3, 1, 4, 5, 8, 4, 3, 2,  3, 8, 5, 4, 8, 6, 4, 1, 2, 7, 8, 5,
+     10, 1, 4, 2, 6, 1, 2, 3, 1,  3, 2, 10, 8, 2, 1, 3, 1, 2, 4, 11, 2, 1, 2, 3, 5, 7, 4, 6, 5, 8, 3, 1},
+    {4,  2, 4, 9, 8, 3, 1, 6, 10, 8, 2, 8,  3, 2, 4, 5, 3, 7, 2, 1,  8, 1, 11, 4, 6, 5, 3, 8, 2, 1, 8, 2,
+     10, 1, 5, 1, 4, 3, 9, 3, 1,  4, 2, 10, 8, 2, 1, 7, 9, 1, 4, 11, 2, 1, 9,  3, 5, 7, 4, 6, 9, 8, 3, 6},
+    {7,  3, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8, 3, 8, 4, 5, 11, 4, 2, 8, 3, 8, 5,  4, 8, 4, 6, 1, 2, 1, 8, 5,
+     10, 1, 4, 2, 6, 1, 2, 3, 1,  3, 2, 1, 8, 2, 1, 3, 6,  2, 7, 4, 2, 1, 11, 6, 5, 7, 4, 6, 5, 8, 3, 1},
+    {4,  2, 4,  9, 8, 3, 1, 6, 10, 8, 2, 8, 3, 8, 4, 5, 8, 7, 3, 2, 3, 1, 2, 4, 3, 5, 4, 8, 1, 4, 8, 2,
+     10, 1, 11, 3, 4, 1, 9, 3, 1,  4, 2, 6, 8, 2, 1, 7, 9, 2, 1, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 2},
 };
 
 // DreamWorld strips (balance mode 1): more wilds, a third scatter on reels 4 and 5 and a sixth bonus
 // symbol on reel 5.
 constexpr int32_t DreamWorldStrips[ReelCount][StripLength] = {
-    {4, 2, 4, 9, 8, 3, 11, 6, 10, 8, 2, 8, 3, 4, 4, 5, 11, 3, 2, 1, 3, 1, 11, 4, 8, 5, 3, 7, 2, 1, 8, 2,
-     10, 1, 5, 3, 5, 1, 9, 6, 1, 5, 2, 10, 8, 6, 1, 2, 9, 2, 4, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 6},
-    {7, 8, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8, 3, 1, 4, 5, 8, 4, 3, 2, 3, 8, 5, 4, 8, 6, 11, 1, 2, 7, 8, 5,
-     10, 1, 4, 2, 6, 1, 2, 3, 1, 3, 2, 10, 8, 2, 1, 3, 1, 2, 4, 11, 2, 1, 2, 3, 5, 7, 4, 6, 5, 8, 3, 1},
-    {4, 2, 4, 9, 8, 3, 1, 6, 10, 8, 2, 8, 3, 2, 4, 5, 3, 7, 2, 1, 8, 1, 11, 4, 11, 5, 3, 8, 2, 1, 8, 2,
-     10, 1, 5, 1, 4, 3, 9, 3, 1, 4, 2, 10, 8, 2, 1, 7, 9, 1, 4, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 6},
-    {7, 3, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8, 3, 8, 4, 5, 11, 4, 2, 8, 3, 8, 5, 4, 8, 4, 11, 1, 2, 1, 8, 5,
-     10, 1, 4, 2, 6, 1, 2, 3, 1, 3, 2, 10, 8, 2, 1, 3, 6, 2, 7, 11, 2, 1, 11, 6, 5, 7, 4, 6, 5, 8, 3, 1},
-    {4, 2, 4, 9, 8, 3, 1, 6, 10, 8, 2, 8, 3, 8, 4, 5, 11, 7, 3, 2, 3, 1, 11, 4, 11, 5, 11, 8, 1, 9, 8, 2,
-     10, 1, 11, 3, 4, 1, 9, 3, 1, 4, 2, 10, 8, 2, 1, 7, 9, 2, 11, 6, 2, 1, 9, 3, 5, 7, 4, 6, 9, 8, 3, 11},
+    {4,  2, 4, 9, 8, 3, 11, 6, 10, 8, 2, 8,  3, 4, 4, 5, 11, 3, 2, 1, 3, 1, 11, 4, 8, 5, 3, 7, 2, 1, 8, 2,
+     10, 1, 5, 3, 5, 1, 9,  6, 1,  5, 2, 10, 8, 6, 1, 2, 9,  2, 4, 6, 2, 1, 9,  3, 5, 7, 4, 6, 9, 8, 3, 6},
+    {7,  8, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8,  3, 1, 4, 5, 8, 4, 3, 2,  3, 8, 5, 4, 8, 6, 11, 1, 2, 7, 8, 5,
+     10, 1, 4, 2, 6, 1, 2, 3, 1,  3, 2, 10, 8, 2, 1, 3, 1, 2, 4, 11, 2, 1, 2, 3, 5, 7, 4,  6, 5, 8, 3, 1},
+    {4,  2, 4, 9, 8, 3, 1, 6, 10, 8, 2, 8,  3, 2, 4, 5, 3, 7, 2, 1, 8, 1, 11, 4, 11, 5, 3, 8, 2, 1, 8, 2,
+     10, 1, 5, 1, 4, 3, 9, 3, 1,  4, 2, 10, 8, 2, 1, 7, 9, 1, 4, 6, 2, 1, 9,  3, 5,  7, 4, 6, 9, 8, 3, 6},
+    {7,  3, 4, 3, 8, 3, 1, 6, 10, 4, 6, 8,  3, 8, 4, 5, 11, 4, 2, 8,  3, 8, 5,  4, 8, 4, 11, 1, 2, 1, 8, 5,
+     10, 1, 4, 2, 6, 1, 2, 3, 1,  3, 2, 10, 8, 2, 1, 3, 6,  2, 7, 11, 2, 1, 11, 6, 5, 7, 4,  6, 5, 8, 3, 1},
+    {4,  2, 4,  9, 8,  3, 1,  6, 10, 8, 2,  8, 3,  8, 4, 5, 11, 7, 3, 2, 3, 1,
+     11, 4, 11, 5, 11, 8, 1,  9, 8,  2, 10, 1, 11, 3, 4, 1, 9,  3, 1, 4, 2, 10,
+     8,  2, 1,  7, 9,  2, 11, 6, 2,  1, 9,  3, 5,  7, 4, 6, 9,  8, 3, 11},
 };
 
 // The developer force: outcome 0 stops reels 1, 3 and 5 on a 9, outcome 1 reels 1, 2 and 3 on a 10.
@@ -78,12 +79,14 @@ constexpr const char* CountUpTriggerSound =
     "..\\Sounds\\SlotGames\\VivivUrAdoDavaz\\JuryDutyBonus\\OITCCourtNoiseShort.mp3";
 constexpr const char* BonusTriggerSound = "..\\Sounds\\SlotGames\\VivivUrAdoDavaz\\OITCBonus.mp3";
 constexpr const char* GavelBangSound = "..\\Sounds\\SlotGames\\VivivUrAdoDavaz\\OITCScatter.mp3";
-constexpr const char* JuryMusicSound = "..\\Sounds\\SlotGames\\VivivUrAdoDavaz\\JuryDutyBonus\\OITCJuryDutyMusic.mp3";
+constexpr const char* JuryMusicSound =
+    "..\\Sounds\\SlotGames\\VivivUrAdoDavaz\\JuryDutyBonus\\OITCJuryDutyMusic.mp3";
 
 // Static symbol pictures by id - 1.
 constexpr const char* SymbolFiles[SymbolCount] = {
-    "Baliff.psd",   "Cuffs.psd",           "DistrictCourtLogo.psd", "Evidence.psd", "Judge.psd", "LawBook.psd",
-    "VivivUrAdoDavaz.psd", "Vulture.psd", "Bonus.psd",             "Scatter.psd",  "Wild.psd",
+    "Baliff.psd",  "Cuffs.psd",           "DistrictCourtLogo.psd", "Evidence.psd", "Judge.psd",
+    "LawBook.psd", "VivivUrAdoDavaz.psd", "Vulture.psd",           "Bonus.psd",    "Scatter.psd",
+    "Wild.psd",
 };
 
 // The eight animations of winning symbols, all 67 ms a frame, frames from 00 with alpha.
@@ -104,21 +107,27 @@ struct AnimationFile {
 };
 constexpr uint32_t AnimationFrameMs = 67;
 constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"Baliff\\Baliff.%02d.psd", 30},
-    {"DistrictCourtLogo\\DistrictCourtLogo.%02d.psd", 15},
-    {"Judge\\Judge.%02d.psd", 20},
-    {"VivivUrAdoDavaz\\VivivUrAdoDavaz.%02d.psd", 30},
-    {"Vulture\\Vulture.%02d.psd", 20},
-    {"Bonus\\Bonus.%02d.psd", 15},
-    {"Scatter\\Scatter.%02d.psd", 14},
-    {"Wild\\Wild.%02d.psd", 30},
+    {"Baliff\\Baliff.%02d.psd", 30},   {"DistrictCourtLogo\\DistrictCourtLogo.%02d.psd", 15},
+    {"Judge\\Judge.%02d.psd", 20},     {"VivivUrAdoDavaz\\VivivUrAdoDavaz.%02d.psd", 30},
+    {"Vulture\\Vulture.%02d.psd", 20}, {"Bonus\\Bonus.%02d.psd", 15},
+    {"Scatter\\Scatter.%02d.psd", 14}, {"Wild\\Wild.%02d.psd", 30},
 };
 // Load step 30 loads the first four, step 35 the rest.
 constexpr int32_t AnimationsOfFirstStep = 4;
 // The animation of a symbol id (-1: none).
 constexpr int32_t AnimationOfSymbol[SymbolCount + 1] = {
-    -1, BailiffAnimation, -1, SealAnimation, -1, JudgeAnimation, -1, LogoSymbolAnimation, VultureAnimation,
-    BonusAnimation, ScatterAnimation, WildAnimation,
+    -1,
+    BailiffAnimation,
+    -1,
+    SealAnimation,
+    -1,
+    JudgeAnimation,
+    -1,
+    LogoSymbolAnimation,
+    VultureAnimation,
+    BonusAnimation,
+    ScatterAnimation,
+    WildAnimation,
 };
 
 // The bailiff holds his first and last frames: 0, 0, 0, 1 to 29, 29, 29, 29, then 28 down to 0.
@@ -304,9 +313,16 @@ constexpr PictureFile CourtPictureFiles[CourtPictureCount] = {
 // The judge: four arm frames, five heads (the pound head never shows), fifteen gavel frames.
 constexpr int32_t JudgeArmCount = 4;
 constexpr const char* JudgeArmPattern = "Judge\\Arm%d.psd";
-enum JudgeHead : int32_t { JudgeNormal, JudgeBlink, JudgeLookLeft, JudgeLookRight, JudgePound, JudgeHeadCount };
+enum JudgeHead : int32_t {
+    JudgeNormal,
+    JudgeBlink,
+    JudgeLookLeft,
+    JudgeLookRight,
+    JudgePound,
+    JudgeHeadCount
+};
 constexpr const char* JudgeHeadFiles[JudgeHeadCount] = {
-    "Judge\\JudgeNormalHead.psd", "Judge\\JudgeBlinkHead.psd", "Judge\\JudgeLookLeftHead.psd",
+    "Judge\\JudgeNormalHead.psd",    "Judge\\JudgeBlinkHead.psd", "Judge\\JudgeLookLeftHead.psd",
     "Judge\\JudgeLookRightHead.psd", "Judge\\JudgePoundHead.psd",
 };
 constexpr int32_t GavelFrames = 15;
@@ -322,25 +338,85 @@ struct JurorFiles {
     const char* heads[MaxJurorHeads];
     bool arms;
     int32_t guiltyHead, notGuiltyHead;
-    int32_t blinkHead;    // -1: never blinks
-    int32_t thinkHead;    // -1: none
-    const char* button;   // under "Buttons\"
-    const char* voice;    // the voice lines' stem
+    int32_t blinkHead;     // -1: never blinks
+    int32_t thinkHead;     // -1: none
+    const char* button;    // under "Buttons\"
+    const char* voice;     // the voice lines' stem
     uint32_t firstBlinkMs; // added to the first blink delay of a trial
 };
 constexpr JurorFiles Jurors[JurorCount] = {
-    {"TopLeft", "Juror4", 4, {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"}, false, 2, 3, 1, -1,
-     "Juror4", "DumbGuy", 3500},
-    {"TopMiddle", "Juror5", 5, {"Head1", "BlinkHead", "ThinkHead", "GuiltyHead", "NotGuiltyHead"}, true, 3, 4, 1,
-     2, "Juror5", "Female1", 3000},
-    {"TopRight", "Juror6", 4, {"Head1", "ThinkingHead", "GuiltyHead", "NotGuiltyHead"}, false, 2, 3, -1, 1,
-     "Juror6", "HickGuy", 0},
-    {"BottomLeft", "Juror1", 4, {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"}, true, 2, 3, 1, -1,
-     "Juror1", "Female2", 3500},
-    {"BottomMiddle", "Juror2", 4, {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"}, true, 2, 3, 1, -1,
-     "Juror2", "NormalGuy", 3000},
-    {"BottomRight", "Juror3", 4, {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"}, false, 2, 3, 1, -1,
-     "Juror3", "OldLady", 3500},
+    {"TopLeft",
+     "Juror4",
+     4,
+     {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"},
+     false,
+     2,
+     3,
+     1,
+     -1,
+     "Juror4",
+     "DumbGuy",
+     3500},
+    {"TopMiddle",
+     "Juror5",
+     5,
+     {"Head1", "BlinkHead", "ThinkHead", "GuiltyHead", "NotGuiltyHead"},
+     true,
+     3,
+     4,
+     1,
+     2,
+     "Juror5",
+     "Female1",
+     3000},
+    {"TopRight",
+     "Juror6",
+     4,
+     {"Head1", "ThinkingHead", "GuiltyHead", "NotGuiltyHead"},
+     false,
+     2,
+     3,
+     -1,
+     1,
+     "Juror6",
+     "HickGuy",
+     0},
+    {"BottomLeft",
+     "Juror1",
+     4,
+     {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"},
+     true,
+     2,
+     3,
+     1,
+     -1,
+     "Juror1",
+     "Female2",
+     3500},
+    {"BottomMiddle",
+     "Juror2",
+     4,
+     {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"},
+     true,
+     2,
+     3,
+     1,
+     -1,
+     "Juror2",
+     "NormalGuy",
+     3000},
+    {"BottomRight",
+     "Juror3",
+     4,
+     {"Head1", "BlinkHead", "GuiltyHead", "NotGuiltyHead"},
+     false,
+     2,
+     3,
+     1,
+     -1,
+     "Juror3",
+     "OldLady",
+     3500},
 };
 constexpr const char* JurorHandsFile = "Jurors\\BottomRight\\Juror3Hands.psd";
 
@@ -349,18 +425,22 @@ struct JurorPlaces {
     Point head, body, arm;
 };
 constexpr JurorPlaces JurorDrawPlaces[JurorCount] = {
-    {{26, 100}, {14, 186}, {0, 0}},     {{121, 119}, {102, 179}, {152, 177}}, {{204, 128}, {208, 198}, {0, 0}},
-    {{7, 203}, {24, 259}, {58, 239}},   {{117, 215}, {123, 265}, {128, 284}}, {{212, 245}, {205, 261}, {0, 0}},
+    {{26, 100}, {14, 186}, {0, 0}},   {{121, 119}, {102, 179}, {152, 177}}, {{204, 128}, {208, 198}, {0, 0}},
+    {{7, 203}, {24, 259}, {58, 239}}, {{117, 215}, {123, 265}, {128, 284}}, {{212, 245}, {205, 261}, {0, 0}},
 };
 constexpr Point JurorHandsAt{202, 319};
 
 // The jurors' buttons (50 x 51 hit boxes from their corners), highlights, signs and award boxes.
 constexpr int32_t JurorButtonWidth = 50;
 constexpr int32_t JurorButtonHeight = 51;
-constexpr Point JurorButtonCorners[JurorCount] = {{30, 52}, {129, 52}, {224, 52}, {30, 348}, {124, 348}, {221, 348}};
-constexpr Point JurorHighlightAt[JurorCount] = {{33, 55}, {132, 55}, {227, 55}, {33, 351}, {127, 351}, {224, 351}};
-constexpr Point JurorGuiltySignAt[JurorCount] = {{2, 63}, {90, 80}, {185, 89}, {2, 326}, {87, 326}, {181, 336}};
-constexpr Point JurorNotGuiltySignAt[JurorCount] = {{6, 40}, {97, 59}, {191, 68}, {2, 330}, {92, 330}, {187, 336}};
+constexpr Point JurorButtonCorners[JurorCount] = {{30, 52},  {129, 52},  {224, 52},
+                                                  {30, 348}, {124, 348}, {221, 348}};
+constexpr Point JurorHighlightAt[JurorCount] = {{33, 55},  {132, 55},  {227, 55},
+                                                {33, 351}, {127, 351}, {224, 351}};
+constexpr Point JurorGuiltySignAt[JurorCount] = {{2, 63},  {90, 80},  {185, 89},
+                                                 {2, 326}, {87, 326}, {181, 336}};
+constexpr Point JurorNotGuiltySignAt[JurorCount] = {{6, 40},  {97, 59},  {191, 68},
+                                                    {2, 330}, {92, 330}, {187, 336}};
 constexpr Rect JurorAwardBoxes[JurorCount] = {{7, 41, 144, 106},  {86, 61, 223, 126},  {182, 71, 319, 136},
                                               {3, 333, 140, 398}, {83, 332, 220, 397}, {180, 339, 317, 404}};
 constexpr Point JurorPromptAt[JurorsPerTrial] = {{303, 269}, {294, 269}, {307, 270}};
@@ -421,7 +501,8 @@ constexpr DefendantFiles Defendants[DefendantCount] = {
       "Defendants\\Man\\HeadNotGuilty.psd", "Defendants\\Man\\HeadRelieved.psd",
       "Defendants\\Man\\StressedHead1.psd", "Defendants\\Man\\StressedHead2.psd"}},
 };
-constexpr const char* DefendantBodyFiles[3] = {"Defendants\\Fatty\\FattyBody.psd", "Defendants\\Geezer\\GeezerBody.psd",
+constexpr const char* DefendantBodyFiles[3] = {"Defendants\\Fatty\\FattyBody.psd",
+                                               "Defendants\\Geezer\\GeezerBody.psd",
                                                "Defendants\\Inmate\\InmateBody.psd"};
 constexpr const char* GeezerHandFile = "Defendants\\Geezer\\GeezerHand.psd";
 constexpr int32_t ManBodyCount = 4;
@@ -474,8 +555,8 @@ enum JurySample : int32_t {
     JurySampleCount,
 };
 constexpr const char* JurySampleFiles[JurySampleCount] = {
-    "OITCJudgeInSession.mp3", "OITCJudgeAdjourned.mp3", "OITCJudgeOrder1.mp3",    "OITCJudgeOrder2.mp3",
-    "OITCJudgeOrder3.mp3",    "OITCJudgeOrder4.mp3",    "OITCCourtNoise.mp3",     "OITCCourtNoiseShort.mp3",
+    "OITCJudgeInSession.mp3", "OITCJudgeAdjourned.mp3", "OITCJudgeOrder1.mp3", "OITCJudgeOrder2.mp3",
+    "OITCJudgeOrder3.mp3",    "OITCJudgeOrder4.mp3",    "OITCCourtNoise.mp3",  "OITCCourtNoiseShort.mp3",
     "OITCGavelTwirl.mp3",     "OITCStenographer.mp3",   "OITCCheckOff.mp3",
 };
 

@@ -47,9 +47,9 @@ TEST_F(VivivUrAdoDavazRules, IdentityAndSettings) {
 TEST_F(VivivUrAdoDavazRules, PayTableAsPrintedInBothModes) {
     TestVivivUrAdoDavaz machine(nullptr, 0);
     const int32_t expected[11][5] = {
-        {0, 0, 5, 25, 100},  {0, 2, 5, 25, 100},    {0, 0, 10, 40, 150}, {0, 0, 20, 50, 250},
-        {0, 0, 40, 100, 500}, {0, 0, 20, 75, 250},  {2, 5, 50, 150, 500}, {0, 0, 15, 50, 200},
-        {0, 0, 0, 0, 0},     {0, 2, 3, 10, 50},     {2, 10, 100, 400, 4500},
+        {0, 0, 5, 25, 100},   {0, 2, 5, 25, 100},  {0, 0, 10, 40, 150},     {0, 0, 20, 50, 250},
+        {0, 0, 40, 100, 500}, {0, 0, 20, 75, 250}, {2, 5, 50, 150, 500},    {0, 0, 15, 50, 200},
+        {0, 0, 0, 0, 0},      {0, 2, 3, 10, 50},   {2, 10, 100, 400, 4500},
     };
     for (uint8_t mode : {0, 1}) {
         machine.balanceMode = mode;
@@ -104,13 +104,33 @@ struct GoldenSpin {
 
 TEST_F(VivivUrAdoDavazRules, GoldenSpinsOfBothStripSets) {
     const GoldenSpin spins[] = {
-        {"handcuffs on lines 4, 14 and 20", 0, {12, 46, 7, 27, 4}, {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2}, 0, false},
-        {"a wild helps the seals on line 16", 0, {11, 55, 53, 8, 30}, {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 5, 2, 0}, 0, false},
+        {"handcuffs on lines 4, 14 and 20",
+         0,
+         {12, 46, 7, 27, 4},
+         {0, 0, 0, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 0, 2},
+         0,
+         false},
+        {"a wild helps the seals on line 16",
+         0,
+         {11, 55, 53, 8, 30},
+         {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 10, 0, 5, 2, 0},
+         0,
+         false},
         {"the Jury Duty force and five evidence on line 1", 0, {3, 3, 3, 3, 3}, {250}, 0, true},
         {"five scatters at stop 32 and vultures on line 2", 0, {32, 32, 32, 32, 32}, {0, 200}, 50, false},
         {"three scatters and vultures on line 2", 0, {32, 32, 32, 1, 1}, {0, 15}, 2, false},
-        {"handcuffs and wilds", 1, {59, 47, 34, 17, 23}, {0, 2, 0, 2, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0, 0, 0, 2}, 0, false},
-        {"a wild helps on line 17", 1, {16, 8, 49, 13, 37}, {0, 0, 2, 0, 2, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 5, 0, 0, 0}, 0, false},
+        {"handcuffs and wilds",
+         1,
+         {59, 47, 34, 17, 23},
+         {0, 2, 0, 2, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 2, 0, 0, 0, 2},
+         0,
+         false},
+        {"a wild helps on line 17",
+         1,
+         {16, 8, 49, 13, 37},
+         {0, 0, 2, 0, 2, 0, 2, 0, 0, 0, 2, 0, 0, 0, 2, 0, 5, 0, 0, 0},
+         0,
+         false},
         {"the Jury Duty force in DreamWorld", 1, {3, 3, 3, 3, 3}, {250}, 0, true},
         {"four scatters in DreamWorld", 1, {32, 32, 32, 10, 4}, {0, 15}, 10, false},
     };
@@ -147,7 +167,10 @@ TEST_F(VivivUrAdoDavazRules, TriggersMarkTheirCells) {
         {"bonus on reels 1, 3 and 5", {{9, 1, 2}, {3, 4, 5}, {6, 9, 7}, {1, 2, 3}, {4, 5, 9}}, true, 0},
         {"bonus on reels 1 and 3 only", {{9, 1, 2}, {3, 4, 5}, {6, 9, 7}, {1, 2, 3}, {4, 5, 6}}, false, 0},
         {"three scatters anywhere", {{10, 1, 2}, {3, 4, 5}, {6, 10, 7}, {1, 2, 3}, {4, 5, 10}}, false, 2},
-        {"four scatters and the bonus", {{10, 9, 2}, {3, 10, 5}, {9, 2, 10}, {10, 2, 3}, {4, 9, 6}}, true, 10},
+        {"four scatters and the bonus",
+         {{10, 9, 2}, {3, 10, 5}, {9, 2, 10}, {10, 2, 3}, {4, 9, 6}},
+         true,
+         10},
         {"two scatters", {{10, 1, 2}, {3, 4, 5}, {6, 2, 7}, {1, 2, 3}, {4, 5, 10}}, false, 0},
     };
     TestVivivUrAdoDavaz machine(nullptr, 0);
@@ -161,8 +184,12 @@ TEST_F(VivivUrAdoDavazRules, TriggersMarkTheirCells) {
         for (int32_t reel = 0; reel < ReelCount; ++reel)
             for (int32_t row = 0; row < RowCount; ++row) {
                 const int32_t symbol = c.window[reel][row];
-                if (symbol == Machine::Bonus) EXPECT_EQ(machine.winCells[reel][row] != 0, c.juryDuty);
-                if (symbol == Machine::Scatter) EXPECT_EQ(machine.winCells[reel][row] != 0, c.base != 0);
+                if (symbol == Machine::Bonus) {
+                    EXPECT_EQ(machine.winCells[reel][row] != 0, c.juryDuty);
+                }
+                if (symbol == Machine::Scatter) {
+                    EXPECT_EQ(machine.winCells[reel][row] != 0, c.base != 0);
+                }
             }
     }
 }
@@ -179,10 +206,13 @@ TEST_F(VivivUrAdoDavazRules, DeveloperForceTakesTurnsAndShowsItsFeature) {
             EXPECT_EQ(machine.forceFeature, 0);
             const bool bonus = round == 0;
             EXPECT_EQ(machine.forcedOutcome, bonus ? 1 : 0);
-            for (int32_t reel : bonus ? std::initializer_list<int32_t>{0, 2, 4} : std::initializer_list<int32_t>{0, 1, 2}) {
+            const int32_t bonusReels[3] = {0, 2, 4};
+            const int32_t scatterReels[3] = {0, 1, 2};
+            for (int32_t reel : bonus ? bonusReels : scatterReels) {
                 EXPECT_EQ(machine.stopTargets[reel], bonus ? 3 : 32);
                 // The bottom row of the reel shows the feature's symbol.
-                EXPECT_EQ(machine.reelStrips[reel][machine.stopTargets[reel]], bonus ? Machine::Bonus : Machine::Scatter)
+                EXPECT_EQ(machine.reelStrips[reel][machine.stopTargets[reel]],
+                          bonus ? Machine::Bonus : Machine::Scatter)
                     << "mode " << int{mode} << " reel " << reel + 1;
             }
         }
@@ -231,9 +261,10 @@ TEST_F(VivivUrAdoDavazRules, DreamWorldAddsWildsScattersAndABonus) {
 class LoadedMachine {
   public:
     explicit LoadedMachine(VivivUrAdoDavazTest& test) {
-        for (const char* name : {"OITCReelStop.mp3", "OITCLeverPull.mp3", "OITCStoryboard.mp3", "OITCBonus.mp3",
-                                 "OITCWild.mp3", "OITCBailiff.mp3", "OITCDistrictCourtLogo.mp3", "OITCIntro.mp3",
-                                 "OITCBonusTrig1.mp3", "OITCBonusTrig2.mp3", "OITCBonusTrig3.mp3"})
+        for (const char* name :
+             {"OITCReelStop.mp3", "OITCLeverPull.mp3", "OITCStoryboard.mp3", "OITCBonus.mp3", "OITCWild.mp3",
+              "OITCBailiff.mp3", "OITCDistrictCourtLogo.mp3", "OITCIntro.mp3", "OITCBonusTrig1.mp3",
+              "OITCBonusTrig2.mp3", "OITCBonusTrig3.mp3"})
             test.WriteSoundFile(name);
         test.WriteSoundFile("JuryDutyBonus\\OITCCourtNoiseShort.mp3");
         machine.LoadSounds();
@@ -286,10 +317,22 @@ TEST_F(VivivUrAdoDavazRules, WinSoundSkipsHandcuffsAndLoneWilds) {
         bool wildSamplePlays;
     };
     const Case cases[] = {
-        {"handcuffs alone choose no sound", {{1, 2, 1}, {1, 2, 1}, {1, 2, 1}, {1, 3, 1}, {1, 3, 1}}, nullptr, false},
-        {"a lone wild pays but chooses no sound", {{1, 11, 1}, {1, 8, 1}, {1, 2, 1}, {1, 3, 1}, {1, 3, 1}}, nullptr, false},
-        {"two wilds play the wild's own sound", {{1, 11, 1}, {1, 11, 1}, {1, 9, 1}, {1, 3, 1}, {1, 3, 1}}, "OITCWild.mp3", false},
-        {"bailiffs a wild helped bring the wild sample too", {{2, 1, 2}, {2, 11, 2}, {2, 1, 2}, {1, 3, 1}, {1, 3, 1}}, "OITCBailiff.mp3", true},
+        {"handcuffs alone choose no sound",
+         {{1, 2, 1}, {1, 2, 1}, {1, 2, 1}, {1, 3, 1}, {1, 3, 1}},
+         nullptr,
+         false},
+        {"a lone wild pays but chooses no sound",
+         {{1, 11, 1}, {1, 8, 1}, {1, 2, 1}, {1, 3, 1}, {1, 3, 1}},
+         nullptr,
+         false},
+        {"two wilds play the wild's own sound",
+         {{1, 11, 1}, {1, 11, 1}, {1, 9, 1}, {1, 3, 1}, {1, 3, 1}},
+         "OITCWild.mp3",
+         false},
+        {"bailiffs a wild helped bring the wild sample too",
+         {{2, 1, 2}, {2, 11, 2}, {2, 1, 2}, {1, 3, 1}, {1, 3, 1}},
+         "OITCBailiff.mp3",
+         true},
         {"no win, no sound", {{1, 2, 1}, {1, 3, 1}, {1, 4, 1}, {1, 3, 1}, {1, 3, 1}}, nullptr, false},
     };
     LoadedMachine loaded(*this);
