@@ -67,6 +67,7 @@
 #include "machines/VezovizoRudov/VezovizoRudov.h"
 #include "machines/VezudoVavav/VezudoVavav.h"
 #include "machines/VirEvari/VirEvari.h"
+#include "machines/VivivUrAdoDavaz/VivivUrAdoDavaz.h"
 #include "machines/VivudIzi/VivudIzi.h"
 #include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
 #include "machines/VurazuriVidova/VurazuriVidova.h"
@@ -143,7 +144,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<VellSlotGameClass>,
     // 22 DoruvazErediSlotGameClass
     Construct<DoruvazErediSlotGameClass>,
-    nullptr, // 23 VivivUrAdoDavazSlotGameClass
+    // 23 VivivUrAdoDavazSlotGameClass
+    Construct<VivivUrAdoDavazSlotGameClass>,
     // 24 VeduzoriZezoSlotGameClass
     Construct<VeduzoriZezoSlotGameClass>,
     // 25 VOzuZiraSlotGameClass

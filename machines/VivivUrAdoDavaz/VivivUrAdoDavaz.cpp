@@ -1,0 +1,328 @@
+#include "machines/VivivUrAdoDavaz/VivivUrAdoDavaz.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <utility>
+
+#include "engine/FiveReelStatistics.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "media/ZandorSurface.h"
+
+using namespace VivivUrAdoDavaz;
+
+namespace {
+
+std::string SoundPath(const char* name) {
+    return std::string(SoundFolder) + name;
+}
+
+} // namespace
+
+VivivUrAdoDavazSlotGameClass::VivivUrAdoDavazSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId);
+    // The charges already heard stay used for as long as the machine is open.
+    std::fill(std::begin(chargeUsed), std::end(chargeUsed), 0);
+}
+
+VivivUrAdoDavazSlotGameClass::~VivivUrAdoDavazSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; a machine made only to read its
+    // statistics never loaded anything. Both unloads are safe either way.
+    VivivUrAdoDavazSlotGameClass::UnloadSounds();
+    VivivUrAdoDavazSlotGameClass::UnloadGraphics();
+}
+
+const char* VivivUrAdoDavazSlotGameClass::GetTitle() {
+    return "Viviv Ur Ado Davaz";
+}
+
+int32_t VivivUrAdoDavazSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    payTablePageCount = 4;
+    bonusSymbol = Bonus;
+    inGameBonusSymbol = Scatter;
+    scatterSymbol = Scatter;
+    wildSymbol = Wild;
+    return lineCount;
+}
+
+int32_t VivivUrAdoDavazSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t VivivUrAdoDavazSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode == 0 ? RealWorldStrips : DreamWorldStrips);
+    return 0;
+}
+
+void VivivUrAdoDavazSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void VivivUrAdoDavazSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                       const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void VivivUrAdoDavazSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool VivivUrAdoDavazSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void VivivUrAdoDavazSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+int32_t VivivUrAdoDavazSlotGameClass::ChooseMarqueeText() {
+    return RandomOfThree();
+}
+void VivivUrAdoDavazSlotGameClass::PayScatters() {
+    EmptyFunction();
+}
+void VivivUrAdoDavazSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void VivivUrAdoDavazSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t VivivUrAdoDavazSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    return EvaluatePaylineWild11Bonus9(symbols, line);
+}
+void VivivUrAdoDavazSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
+}
+void VivivUrAdoDavazSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void VivivUrAdoDavazSlotGameClass::PlayWinSound() {
+    WinSoundOptions options;
+    options.minimumRuns = WinSoundMinimumRuns;
+    PlayBestLineWinSound(WinSoundFiles, options);
+}
+void VivivUrAdoDavazSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerSymbol9Reels135();
+}
+void VivivUrAdoDavazSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
+}
+
+void VivivUrAdoDavazSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    const int32_t index = marqueeIndex >= 0 && marqueeIndex < 3 ? marqueeIndex : 0;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[index]);
+}
+
+// ----- Triggers -----
+
+void VivivUrAdoDavazSlotGameClass::CheckInGameBonusTrigger() {
+    int32_t count = 0;
+    for (const auto& column : reelWindow)
+        count += static_cast<int32_t>(std::count(std::begin(column), std::end(column), Scatter));
+    if (count < 3) return;
+    inGameBonusTriggered = 1;
+    countUpBase = count == 3 ? 2 : count == 4 ? 10 : 50;
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row)
+            if (reelWindow[reel][row] == Scatter) winCells[reel][row] = 1;
+}
+
+void VivivUrAdoDavazSlotGameClass::PlayFeatureTriggerSound() {
+    if (!featureTriggerSample) return;
+    if (inGameBonusTriggered)
+        featureTriggerSample->OpenStream(CountUpTriggerSound);
+    else if (bonusTriggered)
+        featureTriggerSample->OpenStream(BonusTriggerSound);
+}
+
+void VivivUrAdoDavazSlotGameClass::ChooseReelStops() {
+    FiveReelSlotGameClass::ChooseReelStops();
+    if (!forceFeature) return;
+    // Developer keys: outcome 0 shows Jury Duty, outcome 1 the count-up; they take turns.
+    if (forcedOutcome == 0) {
+        stopTargets[0] = stopTargets[2] = stopTargets[4] = ForcedBonusStop;
+    } else if (forcedOutcome == 1) {
+        stopTargets[0] = stopTargets[1] = stopTargets[2] = ForcedScatterStop;
+    }
+    forcedOutcome = forcedOutcome == 0 ? 1 : 0;
+    forceFeature = 0;
+}
+
+// ----- Sounds -----
+
+void VivivUrAdoDavazSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    const std::pair<ZandorSample*, const char*> engineFiles[] = {
+        {reelStopSample, "OITCReelStop.mp3"},    {leverSample, "OITCLeverPull.mp3"},
+        {spinMusicSample, "OITCStoryboard.mp3"}, {featureTriggerSample, "OITCBonus.mp3"},
+        {extraSample, "OITCWild.mp3"},
+    };
+    for (const auto& [sample, name] : engineFiles)
+        if (sample) sample->OpenStream(SoundPath(name));
+    MakeIfEmpty(bonusMusicSample)->OpenStream(JuryMusicSound);
+    char name[64];
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, AnticipationPattern, static_cast<int>(i + 1));
+        MakeIfEmpty(anticipationSamples[i])->OpenStream(SoundPath(name));
+    }
+    for (int32_t i = 0; i < JurySampleCount; ++i)
+        MakeIfEmpty(jurySamples[i])->OpenStream(std::string(JurySoundFolder) + JurySampleFiles[i]);
+    MakeIfEmpty(jurorVoiceSample);
+    MakeIfEmpty(defendantVoiceSample);
+    MakeIfEmpty(gavelBangSample)->OpenStream(GavelBangSound);
+}
+
+void VivivUrAdoDavazSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusMusicSample.reset();
+    for (Owned<ZandorSample>& sample : jurySamples)
+        sample.reset();
+    jurorVoiceSample.reset();
+    defendantVoiceSample.reset();
+    gavelBangSample.reset();
+}
+
+// ----- Graphics -----
+
+void VivivUrAdoDavazSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 45) {
+        LoadJuryDutyGraphics();
+        return;
+    }
+    char name[96];
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        for (int32_t i = 0; i < AnimationCount; ++i)
+            animations[i].AllocateFrames(AnimationFiles[i].frames);
+        logoAnimation.AllocateFrames(1);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            payTablePages[page]->LoadFromFolder(name, false);
+        }
+        SetGraphicsFolder(SlotGamesFolder);
+        lineBetOverlayLeft->LoadFromFolder("TwentyLineBetOverlayL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("TwentyLineBetOverlayR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35: {
+        const int32_t first = loadProgress == 30 ? 0 : AnimationsOfFirstStep;
+        const int32_t end = loadProgress == 30 ? AnimationsOfFirstStep : AnimationCount;
+        for (int32_t i = first; i < end; ++i) {
+            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+            const int32_t* sequence = nullptr;
+            int32_t length = 0;
+            if (i == BailiffAnimation) {
+                sequence = BailiffSequence;
+                length = static_cast<int32_t>(std::size(BailiffSequence));
+            } else if (i == JudgeAnimation) {
+                sequence = JudgeSequence;
+                length = static_cast<int32_t>(std::size(JudgeSequence));
+            } else if (i == BonusAnimation) {
+                sequence = BonusSequence;
+                length = static_cast<int32_t>(std::size(BonusSequence));
+            }
+            animations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, length, sequence, false);
+        }
+        loadProgress += 5;
+        break;
+    }
+    case 40:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
+        loadProgress = 45;
+        break;
+    default:
+        // A progress not in the table does nothing.
+        break;
+    }
+}
+
+void VivivUrAdoDavazSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadJuryDutyGraphics();
+    logoAnimation.Free();
+    for (FrameAnimation& animation : animations)
+        animation.Free();
+}
+
+// ----- Drawing on the reels -----
+
+void VivivUrAdoDavazSlotGameClass::DrawWinningSymbols() {
+    for (int32_t i = 0; i < AnimationCount; ++i)
+        if (i != ScatterAnimation) animations[i].Update();
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        for (int32_t row = 0; row < RowCount; ++row) {
+            if (!winCells[reel][row]) continue;
+            const int32_t symbol = reelWindow[reel][row];
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (symbol == Scatter) {
+                DrawCountUpCell(cell);
+                continue;
+            }
+            const int32_t animation = symbol >= 1 && symbol <= SymbolCount ? AnimationOfSymbol[symbol] : -1;
+            if (animation >= 0) animations[animation].DrawCurrentFrame(cell.x, cell.y);
+        }
+}
+
+void VivivUrAdoDavazSlotGameClass::DrawBonusTrigger() {
+    DrawBonusSymbolAnimation(animations[BonusAnimation], Bonus);
+}
+
+void VivivUrAdoDavazSlotGameClass::RestartAnimations() {
+    RestartAllSymbolAnimations(animations);
+}
+
+void VivivUrAdoDavazSlotGameClass::DrawReel(int32_t reel) {
+    if (reel < 0 || reel >= ReelCount) return;
+    if (spinState == CountUp && !crossFadeRunning) {
+        // The count-up draws every scatter itself.
+        for (int32_t row = 0; row < RowCount; ++row) {
+            const int32_t symbol = reelWindow[reel][row];
+            if (symbol == Scatter) continue;
+            const Point cell = cellPositions[reel * RowCount + row];
+            if (ZandorSurface* picture = SymbolPicture(symbol)) picture->Draw(cell.x, cell.y);
+        }
+        return;
+    }
+    AnimatedCellsRule rule;
+    rule.winStates[0] = SpinState::ShowWins;
+    rule.winStates[1] = SpinState::WinCollected;
+    rule.winStates[2] = 0;
+    rule.mayAnimate = static_cast<bool (FiveReelSlotGameClass::*)(int32_t)>(
+        &VivivUrAdoDavazSlotGameClass::CanAnimateSymbol);
+    rule.fadesAtRoundEnd = false;
+    DrawReelWithoutAnimatedWinCells(reel, rule);
+}
+
+bool VivivUrAdoDavazSlotGameClass::CanAnimateSymbol(int32_t symbol) {
+    return symbol != Handcuffs && symbol != Evidence && symbol != LawBook;
+}
