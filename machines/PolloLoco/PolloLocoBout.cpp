@@ -268,7 +268,7 @@ void PolloLocoSlotGameClass::UpdateBout(uint32_t now) {
             enter(BoxesFadeIn);
         break;
     case BoxesFadeIn:
-        if (inState < BoxesFadeMs) break;
+        if (inState <= BoxesFadeMs) break;
         if (tossResult == coinChoice) {
             PlayAnnouncerLine(11);
             turn = 0;
@@ -299,7 +299,7 @@ void PolloLocoSlotGameClass::UpdateBout(uint32_t now) {
         break;
     }
     case PlayerMoveAnnounced:
-        if (inState >= AnnounceMoveMs) {
+        if (inState > AnnounceMoveMs) {
             if (firstRound) badMove = -1;
             AfterMoveAnnounced(now);
         }
@@ -312,7 +312,7 @@ void PolloLocoSlotGameClass::UpdateBout(uint32_t now) {
                 next = static_cast<int32_t>(RandomUInt32() % MoveCount);
             highlightedBadMove = next;
         }
-        if (inState >= ThinkMs) {
+        if (inState > ThinkMs) {
             RollHitsPerMove();
             SetMovePrizes();
             badMove = static_cast<int32_t>(RandomUInt32() % MoveCount);
@@ -322,7 +322,7 @@ void PolloLocoSlotGameClass::UpdateBout(uint32_t now) {
         }
         break;
     case OpponentMoveAnnounced:
-        if (inState >= AnnounceMoveMs) AfterMoveAnnounced(now);
+        if (inState > AnnounceMoveMs) AfterMoveAnnounced(now);
         break;
     case EnterTheRing:
         if (goodRooster.state != 1 && badRooster.state != 1) {

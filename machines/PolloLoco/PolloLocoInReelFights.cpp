@@ -201,7 +201,7 @@ void PolloLocoSlotGameClass::UpdateInReelFights(uint32_t now) {
                 }
             }
         }
-        if (dustFinished && now - dustFinishTime >= DustSettleMs) {
+        if (dustFinished && now - dustFinishTime > DustSettleMs) {
             spinState = FightResult;
             totalRecomputed = 0;
             PlayFightResultSound(fightReel, fightRow);
@@ -210,8 +210,8 @@ void PolloLocoSlotGameClass::UpdateInReelFights(uint32_t now) {
         break;
     }
     case FightResult:
-        if (!totalRecomputed && now - leverStepTime >= ResultSumMs) SumFightWins();
-        if (now - leverStepTime >= ResultShowMs) StartNextFight();
+        if (!totalRecomputed && now - leverStepTime > ResultSumMs) SumFightWins();
+        if (now - leverStepTime > ResultShowMs) StartNextFight();
         break;
     default:
         break;

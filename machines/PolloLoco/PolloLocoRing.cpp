@@ -429,7 +429,7 @@ void PolloLocoSlotGameClass::UpdateFightCloud() {
         }
         break;
     case 4:
-        if (now - cloud.start >= 510) cloud.state = 0;
+        if (now - cloud.start > 510) cloud.state = 0;
         break;
     default:
         break;
@@ -614,7 +614,7 @@ void PolloLocoSlotGameClass::UpdateCreditNumbers() {
         if (number.state != 0) ++activeCreditNumbers;
         switch (number.state) {
         case 1:
-            if (now - number.stateTime >= CreditAppearMs) {
+            if (now - number.stateTime > CreditAppearMs) {
                 number.state = 2;
                 number.flightStart = now;
             }
@@ -631,7 +631,7 @@ void PolloLocoSlotGameClass::UpdateCreditNumbers() {
             }
             break;
         case 3:
-            if (now - number.stateTime >= CreditFadeMs) number.state = 0;
+            if (now - number.stateTime > CreditFadeMs) number.state = 0;
             break;
         default:
             break;
