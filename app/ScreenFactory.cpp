@@ -34,6 +34,7 @@
 #include "machines/Picnic/Picnic.h"
 #include "machines/PiggyBankin/PiggyBankin.h"
 #include "machines/PizzaPieRemastered/PizzaPieRemastered.h"
+#include "machines/PolloLoco/PolloLoco.h"
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
 #include "machines/RarorOviv/RarorOviv.h"
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
@@ -196,7 +197,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RodidaziVediRemasteredSlotGameClass>,
     // 48 VivudIziSlotGameClass
     Construct<VivudIziSlotGameClass>,
-    nullptr, // 49 PolloLocoSlotGameClass
+    // 49 PolloLocoSlotGameClass
+    Construct<PolloLocoSlotGameClass>,
     // 50 DedivuDudirodSlotGameClass
     Construct<DedivuDudirodSlotGameClass>,
     // 51 TokyoLightsSlotGameClass
