@@ -75,6 +75,7 @@
 #include "machines/Vurodo/Vurodo.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "machines/VuzuVivi/VuzuVivi.h"
+#include "machines/WhatsTheDifference/WhatsTheDifference.h"
 #include "machines/WoodsyWinnings/WoodsyWinnings.h"
 #include "machines/Zavarez/Zavarez.h"
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
@@ -242,7 +243,8 @@ constexpr ScreenConstructor kMachineConstructors[77] = {
     Construct<RevovUredudSlotGameClass>,
     // 71 HalloweenSlotGameClass
     Construct<HalloweenSlotGameClass>,
-    nullptr, // 72 WhatsTheDifferenceSlotGameClass
+    // 72 WhatsTheDifferenceSlotGameClass
+    Construct<WhatsTheDifferenceSlotGameClass>,
     // 73 SnowballWarsSlotGameClass
     Construct<SnowballWarsSlotGameClass>,
     // 74 VurazuriVidovaSlotGameClass

@@ -1,0 +1,303 @@
+#include "machines/WhatsTheDifference/WhatsTheDifference.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "engine/FiveReelStatistics.h"
+#include "engine/WinCellMovies.h"
+#include "platform/Clock.h"
+
+using namespace WhatsTheDifference;
+
+namespace {
+
+std::string Numbered(const char* pattern, int number) {
+    char name[192];
+    std::snprintf(name, sizeof name, pattern, number);
+    return name;
+}
+
+void OpenSlot(Owned<ZandorSample>& sample, const char* name) {
+    MakeIfEmpty(sample)->OpenStream(std::string(SoundFolder) + name);
+}
+
+} // namespace
+
+WhatsTheDifferenceSlotGameClass::WhatsTheDifferenceSlotGameClass(BDKClient* client, int unused)
+    : FiveReelSlotGameClass(client, unused) {
+    InitMachine(MachineGameId, [this] { SetUpLayout(); });
+    countUpLoopPeriodMs = CountUpLoopPeriod;
+    countUpLoopFadeMs = CountUpLoopFade;
+}
+
+WhatsTheDifferenceSlotGameClass::~WhatsTheDifferenceSlotGameClass() {
+    SaveStatisticsOnClose();
+    // The game manager unloads a machine before deleting it; one made only to read its statistics never
+    // loaded anything. Both unloads are safe either way.
+    WhatsTheDifferenceSlotGameClass::UnloadSounds();
+    WhatsTheDifferenceSlotGameClass::UnloadGraphics();
+}
+
+const char* WhatsTheDifferenceSlotGameClass::GetTitle() {
+    return "Davu'r Uze Zeruvidozu";
+}
+
+int32_t WhatsTheDifferenceSlotGameClass::InitGame() {
+    FiveReelSlotGameClass::InitGame();
+    lineCount = 20;
+    scatterLineIndex = 20;
+    bonusLineIndex = 21;
+    payTablePageCount = 3;
+    scatterSymbol = Scatter;
+    bonusSymbol = Bonus;
+    wildSymbol = Wild;
+    return lineCount;
+}
+
+int32_t WhatsTheDifferenceSlotGameClass::InitPayTable() {
+    FiveReelSlotGameClass::InitPayTable();
+    CopyPayTable(PayTable);
+    return 0;
+}
+
+int32_t WhatsTheDifferenceSlotGameClass::InitReelStrips() {
+    CopyReelStrips(balanceMode != 0 ? DreamWorldStrips : RealWorldStrips);
+    return 0;
+}
+
+void WhatsTheDifferenceSlotGameClass::ResetSessionStatistics() {
+    FiveReelSlotGameClass::ResetSessionStatistics();
+    StampSessionGameId(MachineGameId);
+}
+
+// ----- Shared bodies this machine names -----
+
+void WhatsTheDifferenceSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
+                                                          const MachineStatisticsRecord* record) {
+    FillBonusStatisticsPanel(list, record);
+}
+void WhatsTheDifferenceSlotGameClass::SetLineBetFontColour() {
+    SetLineBetFontBlack();
+}
+bool WhatsTheDifferenceSlotGameClass::UsesLongPaylineArt() {
+    return ReturnTrue();
+}
+void WhatsTheDifferenceSlotGameClass::SaveMachineStatistics() {
+    CommitGameStatistics();
+}
+void WhatsTheDifferenceSlotGameClass::StartInGameBonus() {
+    EmptyFunction();
+}
+void WhatsTheDifferenceSlotGameClass::DrawInGameBonusTrigger() {
+    EmptyFunction();
+}
+void WhatsTheDifferenceSlotGameClass::CheckInGameBonusTrigger() {
+    EmptyFunction();
+}
+void WhatsTheDifferenceSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounterB();
+}
+int32_t WhatsTheDifferenceSlotGameClass::ChooseMarqueeText() {
+    return RandomBit();
+}
+void WhatsTheDifferenceSlotGameClass::DrawPayTableMeters() {
+    DrawPayTableMetersWithLineBet();
+}
+void WhatsTheDifferenceSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
+    PlayJingleOfKind(kind, looped, JingleFiles);
+}
+void WhatsTheDifferenceSlotGameClass::PayScatters() {
+    PayScattersSymbol9();
+}
+void WhatsTheDifferenceSlotGameClass::CheckBonusTrigger() {
+    CheckBonusTriggerOnReels135(Bonus);
+}
+void WhatsTheDifferenceSlotGameClass::ChooseReelStops() {
+    ChooseReelStopsForcingReels135();
+}
+bool WhatsTheDifferenceSlotGameClass::UsesCountUpLoopSound() {
+    return IsNotInFreeSpins();
+}
+void WhatsTheDifferenceSlotGameClass::StartCountUpLoopSound() {
+    StartCountUpLoop();
+}
+void WhatsTheDifferenceSlotGameClass::StopCountUpLoopSound() {
+    StopCountUpLoop();
+}
+void WhatsTheDifferenceSlotGameClass::UpdateSounds() {
+    UpdateCountUpLoopWithFades();
+}
+void WhatsTheDifferenceSlotGameClass::RecordBonusStatistics() {
+    RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
+}
+
+void WhatsTheDifferenceSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
+    if (!buffer || size == 0) return;
+    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 0 ? 0 : 1]);
+}
+
+// ----- Wins -----
+
+int32_t WhatsTheDifferenceSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
+    PaylineRun run = ReadPaylineRun(symbols, LineRule);
+    // After a leading wild the doubling wild counts into the wilds' own run, as a wild of its kind.
+    if (run.leadingWild == Wild) {
+        run.leadingWilds = 0;
+        while (run.leadingWilds < run.length &&
+               (symbols[run.leadingWilds] == Wild || symbols[run.leadingWilds] == DoublingWild))
+            ++run.leadingWilds;
+    }
+    // A doubling wild anywhere in the run doubles whichever pay wins.
+    PaylineRule rule = LineRule;
+    if (std::find(symbols.begin(), symbols.begin() + run.length, DoublingWild) !=
+        symbols.begin() + run.length)
+        rule.factors[0] = {.factor = DoublingFactor, .afterComparison = true};
+    return PayPaylineRun(run, line, rule);
+}
+
+// ----- Sounds -----
+
+void WhatsTheDifferenceSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
+    if (freeSpinsRunning) return;
+    PlayTriggerSymbolAnticipation(reel, symbols, Bonus);
+}
+
+void WhatsTheDifferenceSlotGameClass::PlayWinSound() {
+    int32_t best = 0;
+    int32_t chosen = 0;
+    const int32_t played = std::clamp(std::min(linesPlayed, lineCount), 0, MaxPaylines);
+    for (int32_t line = 0; line < played; ++line) {
+        const int32_t symbol = lineSymbol[line];
+        if (symbol >= 1 && symbol <= SymbolCount && WinSoundFiles[symbol] && lineWins[line] > best) {
+            best = lineWins[line];
+            chosen = symbol;
+        }
+    }
+    if (lineWins[scatterLineIndex] > best) {
+        best = lineWins[scatterLineIndex];
+        chosen = Scatter;
+    }
+    if (best > 0 && winSample) {
+        // The scatter has no file of its own: the sample replays whatever it last held.
+        if (chosen != Scatter) winSample->OpenStream(WinSoundFiles[chosen]);
+        if (chosen == Wild) wildInWin = 0;
+        PlayOnceIfAudible(winSample, EffectsVolumePercent());
+    }
+    if (wildInWin && extraSample && !extraSample->IsPlaying()) {
+        wildInWin = 0;
+        PlayOnceIfAudible(extraSample, EffectsVolumePercent());
+    }
+    winSoundChosen = 1;
+}
+
+void WhatsTheDifferenceSlotGameClass::LoadSounds() {
+    LoadStandardSlotSounds();
+    OpenSlot(reelStopSample, "WTDReelStop.mp3");
+    OpenSlot(leverSample, "WTDLeverPull.mp3");
+    OpenSlot(spinMusicSample, "WTDStoryboard.mp3");
+    OpenSlot(featureTriggerSample, "WTDBonus.mp3");
+    OpenSlot(extraSample, "WTDWild.mp3");
+    BonusSounds& sounds = *MakeIfEmpty(bonusSounds);
+    OpenSlot(sounds.music, "WTDBonusMusic.mp3");
+    for (int i = 0; i < 3; ++i)
+        MakeIfEmpty(anticipationSamples[i])
+            ->OpenStream(std::string(SoundFolder) + Numbered("WTDBonusTrig%d.mp3", i + 1));
+    OpenSlot(sounds.over, "WTDBonusOver.mp3");
+    OpenSlot(sounds.transition, "WTDBonusTransition.mp3");
+    OpenSlot(sounds.right2X, "WTDRight2X.mp3");
+    OpenSlot(sounds.right, "WTDRight.mp3");
+    OpenSlot(sounds.secondBeep, "WTDSecondBeep.mp3");
+    OpenSlot(sounds.wrong, "WTDWrong.mp3");
+    OpenSlot(sounds.roundComplete, "WTDRoundComplete.mp3");
+    OpenSlot(countUpLoopSample, "WTDCounterLoop.wav");
+    OpenSlot(countUpStingerSample, "WTDStinger.wav");
+}
+
+void WhatsTheDifferenceSlotGameClass::UnloadSounds() {
+    UnloadStandardSlotSounds();
+    bonusSounds.reset();
+}
+
+// ----- Graphics -----
+
+void WhatsTheDifferenceSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50) {
+        LoadBonusGraphicsStep();
+        return;
+    }
+    switch (loadProgress) {
+    case 0:
+        LoadStandardSlotGraphics();
+        loadProgress = 5;
+        break;
+    case 5:
+        CreateMachineSlotPictures(SymbolCount);
+        logoAnimation.AllocateFrames(1);
+        for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+            MakeIfEmpty(movie);
+        loadProgress = 10;
+        break;
+    case 10:
+        SetGraphicsFolder(GfxFolder);
+        reelPlatePicture->LoadFromFolder(ReelPlateFile, false);
+        for (int32_t page = 0; page < payTablePageCount; ++page)
+            payTablePages[page]->LoadFromFolder(Numbered(PayglassPattern, page + 1), false);
+        lineBetOverlayLeft->LoadFromFolder("20SkittleL.psd", true);
+        lineBetOverlayRight->LoadFromFolder("20SkittleR.psd", true);
+        loadProgress = 20;
+        break;
+    case 20:
+        SetGraphicsFolder(SymbolsFolder);
+        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        loadProgress = 25;
+        break;
+    case 25:
+        LoadPaylineAndCursorPictures();
+        loadProgress = 30;
+        break;
+    case 30:
+    case 35:
+    case 40: {
+        // Four symbol movies a step.
+        const int32_t first = (loadProgress - 30) / 5 * 4;
+        for (int32_t symbol = first; symbol < first + 4; ++symbol)
+            if (symbolMovies[symbol])
+                symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], false);
+        loadProgress += 5;
+        break;
+    }
+    case 45:
+        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
+        loadProgress = 50;
+        break;
+    default:
+        // Progress only ever takes the values above.
+        loadProgress = 50;
+        break;
+    }
+}
+
+void WhatsTheDifferenceSlotGameClass::UnloadGraphics() {
+    UnloadStandardSlotGraphics();
+    UnloadBonusGraphics();
+    logoAnimation.Free();
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        movie.reset();
+}
+
+// ----- Drawing on the reels -----
+
+void WhatsTheDifferenceSlotGameClass::DrawWinningSymbols() {
+    DrawWinCellMovies(*this, symbolMovies);
+}
+
+void WhatsTheDifferenceSlotGameClass::DrawBonusTrigger() {
+    DrawTriggerCellMovie(*this, symbolMovies, Bonus);
+}
+
+void WhatsTheDifferenceSlotGameClass::RestartAnimations() {
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        if (movie) movie->ShowFrame(0);
+}
