@@ -5,6 +5,8 @@
 #include <set>
 
 #include "engine/FiveReelStatistics.h"
+#include "platform/Clock.h"
+#include "platform/Input.h"
 #include "tests/machines/VivivUrAdoDavaz/VivivUrAdoDavazFixture.h"
 
 namespace {
@@ -207,6 +209,32 @@ TEST_F(VivivUrAdoDavazJuryDuty, AStenographerThatCannotPlayDoesNotHoldTheCharge)
     GiveVerdict(Tables::GuiltyVerdict);
     EXPECT_EQ(machine.chargeFont->GetRevealCount(), static_cast<int>(machine.chargeText.size()));
     machine.UnloadSounds();
+}
+
+TEST_F(VivivUrAdoDavazJuryDuty, VerdictButtonsFlashOnlyWhileTheMouseIsAway) {
+    auto update = [&](uint32_t ms) {
+        Frame(ms);
+        machine.UpdateVerdictBlink(timeGetTime());
+        return machine.verdictBlink != 0;
+    };
+    GetInputRecord().mouseX = 0;
+    GetInputRecord().mouseY = 0;
+    machine.verdictBlink = 0;
+    machine.verdictBlinkTime = timeGetTime();
+    // 500 ms on in every 1500.
+    EXPECT_FALSE(update(1000));
+    EXPECT_TRUE(update(1));
+    EXPECT_TRUE(update(500));
+    EXPECT_FALSE(update(1));
+    EXPECT_FALSE(update(1000));
+    EXPECT_TRUE(update(1));
+    // Inside the area around the buttons they stay off.
+    GetInputRecord().mouseX = 420;
+    GetInputRecord().mouseY = 300;
+    EXPECT_FALSE(update(1));
+    for (int i = 0; i < 30; ++i)
+        EXPECT_FALSE(update(100));
+    GetInputRecord().mouseX = 0;
 }
 
 TEST_F(VivivUrAdoDavazJuryDuty, NoChargeRepeatsUntilAllWereHeard) {
