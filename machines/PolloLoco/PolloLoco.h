@@ -244,7 +244,7 @@ class PolloLocoSlotGameClass : public FiveReelSlotGameClass {
     void EndFightBonus();
     void UpdateBout(uint32_t now);
     void DrawBout(uint32_t now);
-    void DrawMoveBoxes(uint32_t now);
+    void DrawMoveBoxes();
     void PlayDustLoop();
     void FadeOutDustLoop(uint32_t ms);
     void FadeOutCrowdReaction();

@@ -423,8 +423,7 @@ void PolloLocoSlotGameClass::UpdateBout(uint32_t now) {
 
 // ----- Drawing -----
 
-void PolloLocoSlotGameClass::DrawMoveBoxes(uint32_t now) {
-    const uint32_t inState = now - leverStepTime;
+void PolloLocoSlotGameClass::DrawMoveBoxes() {
     const bool playerTurn = turn == 0;
     DrawAt(goodMovesBoxPicture, {496, 513});
     if (spinState == ChooseMove) {
@@ -440,7 +439,7 @@ void PolloLocoSlotGameClass::DrawMoveBoxes(uint32_t now) {
         const bool lit = (spinState == ChooseMove && move == MoveButtonAt(mouseX, mouseY)) ||
                          (showsChosen && playerTurn && move == goodMove);
         DrawAt(movePictures[move][lit ? 1 : 0], at);
-        if (!lit && playerTurn && (showsChosen || spinState == ChooseMove) && fightFontGrey) {
+        if (!lit && playerTurn && showsChosen && fightFontGrey) {
             char text[16];
             std::snprintf(text, sizeof text, "%d", movePrizes[move]);
             fightFontGrey->DrawTextScaled(at.x + MoveButtonWidth / 2, at.y + MoveButtonHeight / 2, text,
@@ -468,7 +467,6 @@ void PolloLocoSlotGameClass::DrawMoveBoxes(uint32_t now) {
     }
     DrawAt(goodHeadPicture, {2, 1});
     DrawAt(badHeadPicture, {0, 42});
-    (void)inState;
 }
 
 void PolloLocoSlotGameClass::DrawBout(uint32_t now) {
@@ -508,7 +506,7 @@ void PolloLocoSlotGameClass::DrawBout(uint32_t now) {
         DrawAt(coinFrames[std::clamp(coinFrame, 0, 7)], {325, 421}, 255 - alpha);
         drawBanner(255 - alpha);
     } else if (spinState >= ChooseMove) {
-        DrawMoveBoxes(now);
+        DrawMoveBoxes();
     }
     const bool playerFlies = spinState == PlayerAttacks && goodMove == FlyingChicken;
     if (playerFlies) {

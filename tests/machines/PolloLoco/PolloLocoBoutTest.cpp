@@ -275,3 +275,88 @@ TEST_F(PolloLocoBout, TheWinnerOfAKnockOutByThePlayer) {
 }
 
 } // namespace
+
+namespace {
+
+using PolloLocoRing = PolloLocoTest;
+
+TEST_F(PolloLocoRing, AThrownObjectFliesUntilItFallsBelowTheRing) {
+    TestPolloLoco machine(nullptr, 0);
+    for (uint32_t seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        machine.InitThrownObjects();
+        machine.ThrowObject(0);
+        const ThrownObject& object = machine.thrownObjects[0];
+        EXPECT_EQ(object.state, 2);
+        EXPECT_LE(object.throwDelay, 500u);
+        float lastY = 0;
+        bool flew = false;
+        for (int frame = 0; frame < 2000 && object.state != 0; ++frame) {
+            Frame(16);
+            machine.UpdateThrownObjects();
+            if (object.state == 1) {
+                flew = true;
+                lastY = object.y;
+                EXPECT_LE(object.speed, ThrowMaxSpeed);
+            }
+        }
+        EXPECT_TRUE(flew);
+        EXPECT_EQ(object.state, 0);
+        // It lands only once it has reached the floor line, wherever it went sideways.
+        EXPECT_GE(lastY, ThrowFloorY);
+    }
+}
+
+TEST_F(PolloLocoRing, CameraFlashesWaitLessAsTheCrowdWarmsUp) {
+    TestPolloLoco machine(nullptr, 0);
+    SeedRandom(4);
+    machine.InitCameraFlashes();
+    EXPECT_EQ(machine.crowdLevel, 0);
+    for (const CameraFlash& flash : machine.cameraFlashes) {
+        EXPECT_GE(flash.waitMs, 5000u);
+        EXPECT_LT(flash.waitMs, 15000u);
+        EXPECT_LT(flash.x, 800);
+        EXPECT_LT(flash.y, 141);
+    }
+    machine.crowdLevel = 4;
+    Frame(15000);
+    machine.UpdateCameraFlashes();
+    for (const CameraFlash& flash : machine.cameraFlashes)
+        EXPECT_EQ(flash.state, 1);
+    for (int frame = 0; frame < 5; ++frame) {
+        Frame(68);
+        machine.UpdateCameraFlashes();
+    }
+    for (const CameraFlash& flash : machine.cameraFlashes) {
+        EXPECT_EQ(flash.state, 0);
+        EXPECT_GE(flash.waitMs, 100u);
+        EXPECT_LT(flash.waitMs, 600u);
+    }
+}
+
+TEST_F(PolloLocoRing, CreditNumbersAddTheirAmountOnArrival) {
+    TestPolloLoco machine(nullptr, 0);
+    machine.featureTotal = 0;
+    machine.InitCreditNumbers();
+    machine.StartCreditNumber(400, 100, 36);
+    Frame(765);
+    machine.UpdateCreditNumbers();
+    EXPECT_EQ(machine.creditNumbers[0].state, 1);
+    Frame(1);
+    machine.UpdateCreditNumbers();
+    EXPECT_EQ(machine.creditNumbers[0].state, 2);
+    Frame(249);
+    machine.UpdateCreditNumbers();
+    EXPECT_EQ(machine.featureTotal, 0);
+    Frame(1);
+    machine.UpdateCreditNumbers();
+    EXPECT_EQ(machine.featureTotal, 36);
+    EXPECT_EQ(machine.creditNumbers[0].state, 3);
+    // Six numbers cycle through the five records.
+    for (int32_t i = 0; i < 6; ++i)
+        machine.StartCreditNumber(400, 100, 1);
+    EXPECT_EQ(machine.nextCreditNumber, 2);
+}
+
+} // namespace

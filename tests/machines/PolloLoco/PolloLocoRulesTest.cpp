@@ -2,6 +2,7 @@
 // the machine's tables, the scatter pays, the in-reel fights' trigger, the developer force and the
 // count-up loop's stinger.
 #include <array>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -348,7 +349,8 @@ class PolloLocoSounds : public PolloLocoTest {
     void SetUp() override {
         PolloLocoTest::SetUp();
         for (const char* name : {"PLCounterLoop.wav", "PLStinger.wav", "PLInGameTrig.mp3", "PLBonusTrig1.mp3",
-                                 "PLInGameBonus.mp3", "PLBonus.mp3"})
+                                 "PLInGameBonus.mp3", "PLBonus.mp3", "PLAnnouncer2.mp3", "PLGoodCock3.mp3",
+                                 "PLHens.mp3", "PLWild.mp3"})
             WriteMachineSoundFile(name);
         machine.LoadSounds();
     }
@@ -395,4 +397,37 @@ TEST_F(PolloLocoSounds, ReelFiveElevenAndTheFeatureSound) {
     machine.inGameBonusTriggered = 0;
     machine.PlayFeatureTriggerSound();
     EXPECT_EQ(machine.featureTriggerSample->Path(), "..\\Sounds\\SlotGames\\PolloLoco\\PLBonus.mp3");
+}
+
+TEST_F(PolloLocoSounds, TheAnnouncerAndTheGoodRoosterDrawTheirLineOnlyWhenTheySpeak) {
+    const std::string folder = "..\\Sounds\\SlotGames\\PolloLoco\\";
+    machine.SetBet(15, 1);
+    struct Case {
+        int32_t symbol;
+        std::function<bool(uint32_t)> draw;
+        const char* file;
+    };
+    const Case cases[] = {
+        {1, [](uint32_t v) { return v % 3 == 1; }, "PLAnnouncer2.mp3"},
+        {4, [](uint32_t v) { return (v & 3) == 2; }, "PLGoodCock3.mp3"},
+        {5, [](uint32_t) { return true; }, "PLHens.mp3"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const int32_t s = c.symbol;
+        machine.SetWindow({{7, s, 8}, {8, s, 9}, {9, s, 7}, {7, 8, 9}, {8, 9, 7}});
+        machine.Evaluate();
+        SeedSoNextDrawsAre({c.draw});
+        machine.PlayWinSound();
+        EXPECT_EQ(machine.winSample->Path(), folder + c.file);
+        EXPECT_EQ(machine.winSoundChosen, 1);
+    }
+    // A Hen's win draws nothing: the generator's next draw is still the first after the seed.
+    machine.SetWindow({{7, 5, 8}, {8, 5, 9}, {9, 5, 7}, {7, 8, 9}, {8, 9, 7}});
+    machine.Evaluate();
+    SeedRandom(12);
+    RandomGenerator mirror;
+    mirror.Seed(12);
+    machine.PlayWinSound();
+    EXPECT_EQ(RandomUInt32(), mirror.NextUInt32());
 }
