@@ -34,7 +34,7 @@ class TestWhatsTheDifference : public DrivenMachine<WhatsTheDifferenceSlotGameCl
 };
 
 class WhatsTheDifferenceTest : public MachineTest {
-  protected:
+  public:
     // A sound file of the machine's sample folder, long enough to play through a test.
     void WriteMachineSoundFile(const std::string& name, double seconds = 4.0) {
         root.WriteFile("Sounds/SlotGames/WhatsTheDifference/" + name, SoundFixtures::SteadyWav(seconds));
@@ -57,6 +57,9 @@ class WhatsTheDifferenceTest : public MachineTest {
         MakeIfEmpty(pictures.wipe)->Open(WhatsTheDifference::WipeMovieFile, true);
         MakeIfEmpty(pictures.pickLost)->Open(WhatsTheDifference::PickLostMovieFile, true);
     }
+
+    // The clips left out: both end at once.
+    void OpenBonusMoviesFor(TestWhatsTheDifference& machine) { OpenBonusMovies(machine, 0, 0); }
 
     // Starts the bonus as the engine does after the trigger's delay, at the given total bet (20 lines).
     static void StartBonus(TestWhatsTheDifference& machine, int32_t betPerLine) {
