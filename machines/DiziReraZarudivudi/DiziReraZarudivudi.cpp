@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/WinCellMovies.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
@@ -239,44 +240,12 @@ void DiziReraZarudivudiSlotGameClass::UnloadSounds() {
 
 // ----- Drawing -----
 
-void DiziReraZarudivudiSlotGameClass::DrawWinningCells(int32_t symbol) {
-    if (symbol < 1 || symbol > SymbolCount) return;
-    ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            if (!winCells[reel][row] || reelWindow[reel][row] != symbol) continue;
-            const Point cell = cellPositions[reel * RowCount + row];
-            if (symbol == InterstateSign) {
-                if (ZandorSurface* still = SymbolPicture(symbol)) still->Draw(cell.x, cell.y);
-            } else if (movie) {
-                movie->Draw(cell.x, cell.y, cell.x + CellWidth, cell.y + CellHeight);
-            }
-        }
-}
-
 void DiziReraZarudivudiSlotGameClass::DrawWinningSymbols() {
-    bool shown[SymbolCount + 1] = {};
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            const int32_t symbol = reelWindow[reel][row];
-            if (winCells[reel][row] && symbol >= 1 && symbol <= SymbolCount) shown[symbol] = true;
-        }
-    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
-        ZandorBinkMovie* movie = symbolMovies[symbol - 1].get();
-        if (!shown[symbol] || !movie) continue;
-        if (!movie->IsPlaying()) movie->Play(true);
-        movie->Update();
-    }
-    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol)
-        if (shown[symbol]) DrawWinningCells(symbol);
+    DrawWinCellMovies(*this, symbolMovies);
 }
 
 void DiziReraZarudivudiSlotGameClass::DrawBonusTrigger() {
-    if (ZandorBinkMovie* movie = symbolMovies[Bonus - 1].get()) {
-        if (!movie->IsPlaying()) movie->Play(true);
-        movie->Update();
-    }
-    DrawWinningCells(Bonus);
+    DrawTriggerCellMovie(*this, symbolMovies, Bonus);
 }
 
 void DiziReraZarudivudiSlotGameClass::RestartAnimations() {

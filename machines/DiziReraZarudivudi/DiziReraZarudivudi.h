@@ -113,7 +113,6 @@ class DiziReraZarudivudiSlotGameClass : public FiveReelSlotGameClass {
     void StopCountUpLoopSound() override;
 
     // The win movie of a symbol into every winning cell that shows it (symbol 4: its picture).
-    void DrawWinningCells(int32_t symbol);
     // The intro jingle's screen shake, every frame.
     void UpdateIntroShake();
 

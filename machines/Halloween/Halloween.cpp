@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/WinCellMovies.h"
 #include "media/FontClass.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -416,28 +417,11 @@ void HalloweenSlotGameClass::DrawMovieOnCells(int32_t symbol, bool onlyMarked) {
 }
 
 void HalloweenSlotGameClass::DrawWinningSymbols() {
-    bool shown[SymbolCount + 1] = {};
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            const int32_t symbol = reelWindow[reel][row];
-            if (winCells[reel][row] && symbol >= 1 && symbol <= SymbolCount) shown[symbol] = true;
-        }
-    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
-        if (!shown[symbol]) continue;
-        if (ZandorBinkMovie* movie = symbolMovies[symbol - 1].get()) {
-            if (!movie->IsPlaying()) movie->Play(true);
-            movie->Update();
-        }
-        DrawMovieOnCells(symbol, true);
-    }
+    DrawWinCellMovies(*this, symbolMovies);
 }
 
 void HalloweenSlotGameClass::DrawBonusTrigger() {
-    if (ZandorBinkMovie* movie = symbolMovies[Scatter - 1].get()) {
-        if (!movie->IsPlaying()) movie->Play(true);
-        movie->Update();
-    }
-    DrawMovieOnCells(Scatter, true);
+    DrawTriggerCellMovie(*this, symbolMovies, Scatter);
 }
 
 void HalloweenSlotGameClass::DrawFreeSpinsTrigger() {
