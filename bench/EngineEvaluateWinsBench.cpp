@@ -1,3 +1,10 @@
+// The engine's win evaluation over windows the reels could show. The tests' machine runs without its
+// call log, and a bare machine (its rules as plain overrides, no harness at all) gives the reference:
+// the two rates should stay within a few per cent of each other, so the figure is the engine's.
+//
+// Recorded (Release, loaded 8-core machine, median of 5 runs, one process):
+//   before: the logging test machine 0.66 M/s, a call with the log emptied 2.1 M/s (3.2x), 107 MB
+//   after:  see the last commit touching this file for the figures beside the change
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +16,19 @@
 namespace {
 struct Window {
     int32_t cells[ReelCount][RowCount];
+};
+
+// The test machine's default rules written as plain overrides: what a real machine costs.
+class BareMachine : public TestMachine {
+  public:
+    BareMachine() : TestMachine(Options{.logCalls = false}) {}
+    int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override {
+        return EvaluatePaylineWild11Bonus10(symbols, line);
+    }
+    void PayScatters() override { PayScattersSymbol9(); }
+    void CheckInGameBonusTrigger() override {}
+    void CheckBonusTrigger() override { CheckBonusTriggerAnywhere(); }
+    void ClearSpinResults() override { FiveReelSlotGameClass::ClearSpinResults(); }
 };
 
 // Windows as the reels would show them: three neighbouring strip positions of each reel.
@@ -24,10 +44,8 @@ std::vector<Window> RandomWindows(const TestMachine& machine, size_t count) {
     return windows;
 }
 
-void EvaluateWinsOnRandomWindows(benchmark::State& state) {
-    TestMachine machine;
+void Evaluate(benchmark::State& state, TestMachine& machine) {
     machine.SetBet(25, 5);
-    machine.bonusRule = [&machine] { machine.CheckBonusTriggerAnywhere(); };
     const std::vector<Window> windows = RandomWindows(machine, 4096);
     size_t next = 0;
     for (auto _ : state) {
@@ -46,5 +64,17 @@ void EvaluateWinsOnRandomWindows(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     machine.creditMeter = 0;
 }
+
+void EvaluateWinsOnRandomWindows(benchmark::State& state) {
+    TestMachine machine({.logCalls = false});
+    machine.bonusRule = [&machine] { machine.CheckBonusTriggerAnywhere(); };
+    Evaluate(state, machine);
+}
 BENCHMARK(EvaluateWinsOnRandomWindows);
+
+void EvaluateWinsWithoutHarness(benchmark::State& state) {
+    BareMachine machine;
+    Evaluate(state, machine);
+}
+BENCHMARK(EvaluateWinsWithoutHarness);
 } // namespace

@@ -14,7 +14,7 @@ void SpinsThroughTheStateMachine(benchmark::State& state) {
     const auto previousOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
     int64_t frames = 0;
     {
-        TestMachine machine;
+        TestMachine machine({.logCalls = false});
         machine.SetBet(25, 1);
         machine.moneyEntryOpen = 0;
         for (auto _ : state) {
