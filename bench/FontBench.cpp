@@ -3,11 +3,9 @@
 // few per cent of each other: a change of tint must not cost a refill of the glyph sheet.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <filesystem>
 #include <string>
-#include <vector>
 
+#include "bench/BenchFiles.h"
 #include "media/FontClass.h"
 #include "platform/Display.h"
 #include "tests/media/PsdFixture.h"
@@ -27,13 +25,7 @@ std::string WriteSheet() {
             psd.planes[3][static_cast<size_t>(y) * side + x] =
                 static_cast<uint8_t>(x % kCell < 3 || y % kCell < 3 ? 0 : 255);
     psd.packBits = true;
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / "vantaro-bench-font.psd";
-    const std::vector<uint8_t> bytes = psd.Build();
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-    return path.string();
+    return WriteBenchFile("font.psd", psd.Build());
 }
 
 FontClass& ListFont() {

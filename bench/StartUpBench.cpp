@@ -6,10 +6,10 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/BenchFiles.h"
 #include "media/ZandorSurface.h"
 #include "platform/AudioDecoder.h"
 #include "platform/Display.h"
@@ -19,15 +19,6 @@
 #include "tests/support/SoundFixtures.h"
 
 namespace {
-
-std::string WriteTemp(const char* name, const std::vector<uint8_t>& bytes) {
-    const std::filesystem::path path = std::filesystem::temp_directory_path() / name;
-    if (FILE* file = std::fopen(path.c_str(), "wb")) {
-        std::fwrite(bytes.data(), 1, bytes.size(), file);
-        std::fclose(file);
-    }
-    return path.string();
-}
 
 // A screen-sized picture with alpha, PackBits, with some detail so the runs are short and long.
 void LoadFullScreenPicture(benchmark::State& state) {
@@ -42,7 +33,11 @@ void LoadFullScreenPicture(benchmark::State& state) {
             psd.planes[3][i] = static_cast<uint8_t>(x < 400 ? 255 : (x * y) & 0xFF);
         }
     psd.packBits = true;
-    const std::string path = WriteTemp("vantaro-bench-picture.psd", psd.Build());
+    const std::string path = WriteBenchFile("picture.psd", psd.Build());
+    if (ZandorSurface probe; !probe.Load(path, true)) {
+        state.SkipWithError("the picture cannot be read");
+        return;
+    }
     for (auto _ : state) {
         ZandorSurface picture;
         benchmark::DoNotOptimize(picture.Load(path, true));
@@ -78,9 +73,13 @@ void ShortStreamStartedAtSpin(benchmark::State& state) {
         state.SkipWithError("no MP3 encoder");
         return;
     }
-    const std::string path = WriteTemp("vantaro-bench-lever.mp3", mp3);
+    const std::string path = WriteBenchFile("lever.mp3", mp3);
     Mixer mixer;
     const AudioStreamId stream = mixer.AddStream(OpenSoundFile(path, nullptr));
+    if (!stream) {
+        state.SkipWithError("the sound cannot be read");
+        return;
+    }
     std::vector<int16_t> out(1024 * 2);
     const auto playToTheEnd = [&] {
         while (mixer.StreamStatus(stream) == AudioStatus::Playing) {
