@@ -2,9 +2,11 @@
 // call log, and a bare machine (its rules as plain overrides, no harness at all) gives the reference:
 // the two rates should stay within a few per cent of each other, so the figure is the engine's.
 //
-// Recorded (Release, loaded 8-core machine, median of 5 runs, one process):
-//   before: the logging test machine 0.66 M/s, a call with the log emptied 2.1 M/s (3.2x), 107 MB
-//   after:  see the last commit touching this file for the figures beside the change
+// Recorded (Release, CPU time, medians of 5 and 10 runs, both builds run in turns on the same loaded
+// 8-core machine):
+//   before (the test machine logging every call): 1.63-1.94 us an evaluation against 0.75-1.0 us for
+//     the bare machine, 1.9x-2.0x, and 4.9x in a longer run as the log grows;
+//   after: 0.90-1.01 us against 0.95-0.96 us, 0.93x-1.06x.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

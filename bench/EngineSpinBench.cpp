@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "tests/engine/TestMachine.h"
 
+// Recorded (Release, CPU time, medians of 5 runs in turns on a loaded 8-core machine): 4.5-5.9 us a
+// spin with the test machine's call log, 4.2-4.5 us without it (180 frames a spin).
 namespace {
 // The engine's fastest frame step: every timed step of the spin acts after more than 20 ms.
 constexpr uint32_t FrameMs = 21;

@@ -1,6 +1,11 @@
 // A list of twenty text cells as the lobby and the statistics pages draw them, all in one colour and
 // in two alternating colours (a tint change before every cell). The two figures should stay within a
 // few per cent of each other: a change of tint must not cost a refill of the glyph sheet.
+//
+// Recorded (Release, CPU time, medians of 5 and 10 runs in turns on a loaded 8-core machine):
+//   before (a refill at each change): one colour 84-120 us a list, two colours 233-395 us, 2.2x-4.7x;
+//   after (a sheet kept for each colour): 94-125 us against 91-139 us, within the noise of the machine
+//     (10 runs: 105 us against 99 us).
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -1,6 +1,14 @@
 // What start-up and the start of a spin pay for: a full-screen picture read from its .psd file, a
 // message box with no display to show it (the stand-in data shows dozens), and a short sound stream
 // started again at a spin after it played whole.
+//
+// Recorded (Release, medians of 5 runs in turns on a loaded 8-core machine):
+//   picture: 43.0-48.2 ms CPU before (a zeroed surface and zeroed planes, then copies), 32.5-39.8 ms
+//     after (decoded straight into fresh memory);
+//   box on the dummy driver: 8.6-9.4 ms CPU and 154-166 ms of waiting before (external dialog
+//     programs tried first), 0.09-0.13 us after;
+//   stream started at a spin: 188-195 us CPU before (a seek and a decoded prefill), 15-16 us after
+//     (rewound in its buffer; most of what is left is the benchmark's own pause of its timer).
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
