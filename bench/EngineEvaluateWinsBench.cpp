@@ -1,3 +1,12 @@
+// The engine's win evaluation over windows the reels could show. The tests' machine runs without its
+// call log, and a bare machine (its rules as plain overrides, no harness at all) gives the reference:
+// the two rates should stay within a few per cent of each other, so the figure is the engine's.
+//
+// Recorded (Release, CPU time, medians of 5 and 10 runs, both builds run in turns on the same loaded
+// 8-core machine):
+//   before (the test machine logging every call): 1.63-1.94 us an evaluation against 0.75-1.0 us for
+//     the bare machine, 1.9x-2.0x, and 4.9x in a longer run as the log grows;
+//   after: 0.90-1.01 us against 0.95-0.96 us, 0.93x-1.06x.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,6 +18,19 @@
 namespace {
 struct Window {
     int32_t cells[ReelCount][RowCount];
+};
+
+// The test machine's default rules written as plain overrides: what a real machine costs.
+class BareMachine : public TestMachine {
+  public:
+    BareMachine() : TestMachine(Options{.logCalls = false}) {}
+    int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override {
+        return EvaluatePaylineWild11Bonus10(symbols, line);
+    }
+    void PayScatters() override { PayScattersSymbol9(); }
+    void CheckInGameBonusTrigger() override {}
+    void CheckBonusTrigger() override { CheckBonusTriggerAnywhere(); }
+    void ClearSpinResults() override { FiveReelSlotGameClass::ClearSpinResults(); }
 };
 
 // Windows as the reels would show them: three neighbouring strip positions of each reel.
@@ -24,10 +46,8 @@ std::vector<Window> RandomWindows(const TestMachine& machine, size_t count) {
     return windows;
 }
 
-void EvaluateWinsOnRandomWindows(benchmark::State& state) {
-    TestMachine machine;
+void Evaluate(benchmark::State& state, TestMachine& machine) {
     machine.SetBet(25, 5);
-    machine.bonusRule = [&machine] { machine.CheckBonusTriggerAnywhere(); };
     const std::vector<Window> windows = RandomWindows(machine, 4096);
     size_t next = 0;
     for (auto _ : state) {
@@ -46,5 +66,17 @@ void EvaluateWinsOnRandomWindows(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     machine.creditMeter = 0;
 }
+
+void EvaluateWinsOnRandomWindows(benchmark::State& state) {
+    TestMachine machine({.logCalls = false});
+    machine.bonusRule = [&machine] { machine.CheckBonusTriggerAnywhere(); };
+    Evaluate(state, machine);
+}
 BENCHMARK(EvaluateWinsOnRandomWindows);
+
+void EvaluateWinsWithoutHarness(benchmark::State& state) {
+    BareMachine machine;
+    Evaluate(state, machine);
+}
+BENCHMARK(EvaluateWinsWithoutHarness);
 } // namespace

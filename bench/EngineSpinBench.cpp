@@ -3,6 +3,8 @@
 #include "platform/Clock.h"
 #include "tests/engine/TestMachine.h"
 
+// Recorded (Release, CPU time, medians of 5 runs in turns on a loaded 8-core machine): 4.5-5.9 us a
+// spin with the test machine's call log, 4.2-4.5 us without it (180 frames a spin).
 namespace {
 // The engine's fastest frame step: every timed step of the spin acts after more than 20 ms.
 constexpr uint32_t FrameMs = 21;
@@ -14,7 +16,7 @@ void SpinsThroughTheStateMachine(benchmark::State& state) {
     const auto previousOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
     int64_t frames = 0;
     {
-        TestMachine machine;
+        TestMachine machine({.logCalls = false});
         machine.SetBet(25, 1);
         machine.moneyEntryOpen = 0;
         for (auto _ : state) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
+#include <span>
 
 #include "casino/GameManager.h"
 #include "engine/FiveReelDashboardHelpers.h"
@@ -25,10 +27,22 @@ constexpr uint32_t FreeSpinWinShowMs = 2000;
 // The name plate's balance box is this wide; a wider balance is drawn smaller to fit.
 constexpr double NamePlateWidth = 201.0;
 
-void DrawNumberInBox(FontClass* font, const Rect& box, int64_t value) {
-    char text[kFormatBufferSize];
-    FormatWithCommas(text, value);
-    DrawInBox(font, box, text, CentreBoth);
+using NumberText = TextOfNumber<kFormatBufferSize>;
+
+// Nothing is formatted for a font that is not there.
+void DrawNumberInBox(FontClass* font, const Rect& box, int64_t value, NumberText& cache) {
+    if (!font) return;
+    DrawInBox(font, box, cache.For(value, FormatWithCommas), CentreBoth);
+}
+
+void DrawNumbersInBoxes(FontClass* font, std::span<const Rect> boxes, std::span<const int64_t> values,
+                        std::span<NumberText> caches) {
+    for (size_t i = 0; i < boxes.size(); ++i)
+        DrawNumberInBox(font, boxes[i], values[i], caches[i]);
+}
+
+char* FormatMoneyFull(char* text, int64_t cents) {
+    return FormatMoney(text, cents, false);
 }
 } // namespace
 
@@ -214,14 +228,16 @@ void FiveReelSlotGameClass::DrawDashboardControls(uint32_t now) {
 
 void FiveReelSlotGameClass::DrawMeters() {
     Tint(meterFont, BalanceModeColour(balanceMode));
-    DrawNumberInBox(meterFont, dashboardLayout.creditsMeterBox, creditMeter);
-    DrawNumberInBox(meterFont, dashboardLayout.paidMeterBox, paidMeter);
-    DrawNumberInBox(meterFont, dashboardLayout.linesMeterBox, linesPlayed);
-    DrawNumberInBox(meterFont, dashboardLayout.betPerLineMeterBox, betPerLine);
-    DrawNumberInBox(meterFont, dashboardLayout.totalBetMeterBox, totalBet);
+    static NumberText texts[5];
+    const Rect boxes[5] = {dashboardLayout.creditsMeterBox, dashboardLayout.paidMeterBox,
+                           dashboardLayout.linesMeterBox, dashboardLayout.betPerLineMeterBox,
+                           dashboardLayout.totalBetMeterBox};
+    const int64_t values[5] = {creditMeter, paidMeter, linesPlayed, betPerLine, totalBet};
+    DrawNumbersInBoxes(meterFont, boxes, values, texts);
 }
 
 void FiveReelSlotGameClass::DrawFreeSpinCounters() {
+    if (!infoFontB) return;
     Tint(infoFontB, RgbColour{255, 255, 0});
     char text[64];
     if (freeSpinsLeft >= 0) {
@@ -267,11 +283,13 @@ void FiveReelSlotGameClass::DrawDashboardMessageLines(bool challenge) {
             (spinState == SpinState::Idle || spinState == SpinState::ShowWins)) {
             Tint(infoFontB, Green);
             DrawInBox(infoFontB, messageBox, "CLICK TO CHANGE", RightCentredVertically);
-        } else {
-            char money[kFormatBufferSize];
-            FormatMoney(money, denomination, false);
-            char text[kFormatBufferSize + 16];
-            std::snprintf(text, sizeof text, "1 CREDIT = %s", money);
+        } else if (infoFontB) {
+            static TextOfNumber<kFormatBufferSize + 16> creditText;
+            const char* text = creditText.For(denomination, [](char* out, int64_t cents) {
+                static constexpr char Prefix[] = "1 CREDIT = ";
+                std::memcpy(out, Prefix, sizeof Prefix - 1);
+                FormatMoney(out + sizeof Prefix - 1, cents, false);
+            });
             Tint(infoFontB, modeColour);
             DrawInBox(infoFontB, messageBox, text, RightCentredVertically);
         }
@@ -305,6 +323,7 @@ void FiveReelSlotGameClass::DrawLineBetOverlayPictures() {
 void FiveReelSlotGameClass::DrawLineBetBoxes() {
     if (lineCount != 9) return;
     SetLineBetFontColour();
+    if (!lineBetFont) return;
     char played[16];
     std::snprintf(played, sizeof played, "%d", betPerLine);
     for (int32_t line = 0; line < 9; ++line) {
@@ -315,14 +334,20 @@ void FiveReelSlotGameClass::DrawLineBetBoxes() {
 }
 
 void FiveReelSlotGameClass::DrawNamePlate() {
-    char name[64];
-    std::snprintf(name, sizeof name, "%s", GetPlayerName());
-    Tint(namePlateFont, RgbColour{0, 0, 0});
-    DrawInBox(namePlateFont, dashboardLayout.nameBox, name, CentreBoth);
+    if (namePlateFont) {
+        // The plate holds at most 63 characters of the name.
+        char name[64];
+        const char* player = GetPlayerName();
+        const size_t length = player ? strnlen(player, sizeof name - 1) : 0;
+        if (length > 0) std::memcpy(name, player, length);
+        name[length] = '\0';
+        Tint(namePlateFont, RgbColour{0, 0, 0});
+        DrawInBox(namePlateFont, dashboardLayout.nameBox, name, CentreBoth);
+    }
 
     if (!cashierFont) return;
-    char balance[kFormatBufferSize];
-    FormatMoney(balance, CurrentBalance(), false);
+    static NumberText balanceText;
+    const char* balance = balanceText.For(CurrentBalance(), FormatMoneyFull);
     Tint(cashierFont, balanceMode ? DreamWorldColour : RgbColour{0, 215, 0});
     const double f = cashierFont->GetTextWidth(balance) / NamePlateWidth;
     if (f < 1.0) {
@@ -418,16 +443,16 @@ void FiveReelSlotGameClass::CycleBetPerLine() {
 
 void FiveReelSlotGameClass::DrawPayTableMeters() {
     Tint(meterFont, BalanceModeColour(balanceMode));
-    const int32_t values[4] = {paidMeter, totalBet, paidMeter, creditMeter};
-    for (int i = 0; i < 4; ++i)
-        DrawNumberInBox(meterFont, dashboardLayout.payTableMeterBoxes[i], values[i]);
+    static NumberText texts[4];
+    const int64_t values[4] = {paidMeter, totalBet, paidMeter, creditMeter};
+    DrawNumbersInBoxes(meterFont, dashboardLayout.payTableMeterBoxes, values, texts);
 }
 
 void FiveReelSlotGameClass::DrawPayTableMetersWithLineBet() {
     Tint(meterFont, BalanceModeColour(balanceMode));
-    const int32_t values[4] = {creditMeter, betPerLine, totalBet, paidMeter};
-    for (int i = 0; i < 4; ++i)
-        DrawNumberInBox(meterFont, dashboardLayout.payTableMeterBoxes[i], values[i]);
+    static NumberText texts[4];
+    const int64_t values[4] = {creditMeter, betPerLine, totalBet, paidMeter};
+    DrawNumbersInBoxes(meterFont, dashboardLayout.payTableMeterBoxes, values, texts);
 }
 
 bool FiveReelSlotGameClass::HandleInfoPanelClick(int x, int y, int* mode) {

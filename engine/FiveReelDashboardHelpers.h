@@ -1,5 +1,6 @@
 #pragma once
 // Small pieces the dashboard's drawing and input share: colours, hit tests and text boxes.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
@@ -26,6 +27,25 @@ inline void Tint(FontClass* font, RgbColour colour) {
 inline void DrawInBox(FontClass* font, const Rect& box, const char* text, int flags) {
     if (font) font->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, flags);
 }
+
+// The text of a number drawn every frame, made again only when the number changes. The text depends on
+// the number alone, so one cache may serve every machine that draws that box.
+template <size_t Size> class TextOfNumber {
+  public:
+    template <typename Make> const char* For(int64_t value, Make make) {
+        if (!made || value != shown) {
+            make(text, value);
+            shown = value;
+            made = true;
+        }
+        return text;
+    }
+
+  private:
+    int64_t shown = 0;
+    bool made = false;
+    char text[Size] = {};
+};
 
 // The part of a whole-dashboard picture (hover or pressed buttons) that lies under a button, drawn in
 // place.

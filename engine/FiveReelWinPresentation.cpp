@@ -80,19 +80,21 @@ void FiveReelSlotGameClass::DrawLineWin() {
     if (onPayline && lineRunLength[shownLine] > 0 && shownPaylinePicture) {
         if (winAnimStep == 4) shownPaylinePicture->Draw(DrawsLongPaylineArt() ? 69 : 74, paylinePictureY);
         const int32_t symbol = lineSymbol[shownLine];
-        std::string text;
-        if (const char* caption = LineWinCaption(symbol))
-            text = caption;
-        else if (symbol == freeSpinSymbol)
-            text = "FREE SPINS PAID: ";
-        else if (symbol == bonusSymbol)
-            text = "BONUS PAID: ";
-        else if (symbol == inGameBonusSymbol)
-            text = "IN GAME BONUS PAID: ";
-        else
-            text = "LINE " + std::to_string(shownLine + 1) + " PAID: ";
-        text += WithCommas(lineWins[shownLine]);
-        DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+        if (infoFontA) {
+            std::string text;
+            if (const char* caption = LineWinCaption(symbol))
+                text = caption;
+            else if (symbol == freeSpinSymbol)
+                text = "FREE SPINS PAID: ";
+            else if (symbol == bonusSymbol)
+                text = "BONUS PAID: ";
+            else if (symbol == inGameBonusSymbol)
+                text = "IN GAME BONUS PAID: ";
+            else
+                text = "LINE " + std::to_string(shownLine + 1) + " PAID: ";
+            text += WithCommas(lineWins[shownLine]);
+            DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+        }
         DrawWinBoxesOnLine(shownLine);
     }
 
@@ -119,8 +121,10 @@ void FiveReelSlotGameClass::DrawScatterWin() {
         shownLineChanged = 0;
     }
     DrawWinBoxesOnSymbol(scatterSymbol);
-    const std::string text = "SCATTER PAID: " + WithCommas(lineWins[scatterLineIndex]);
-    DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+    if (infoFontA) {
+        const std::string text = "SCATTER PAID: " + WithCommas(lineWins[scatterLineIndex]);
+        DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+    }
     if (!freeSpinsRunning) DrawTotalPaid();
 }
 
@@ -178,7 +182,7 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
     if (spinState == SpinState::FeaturePending) {
         DrawInBox(infoFontA, messageBox, activatedText, CentreBoth);
     } else if (spinState == SpinState::ShowWins) {
-        if (paidText) {
+        if (paidText && infoFontA) {
             const std::string text = paidText + WithCommas(lineWins[pseudoLine]);
             DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
         }
@@ -194,6 +198,7 @@ void FiveReelSlotGameClass::RenewBonusWinBoxes() {
 }
 
 void FiveReelSlotGameClass::DrawTotalPaid() {
+    if (!infoFontB) return;
     Tint(infoFontB, Green);
     const std::string text = "TOTAL PAID: " + WithCommas(lastWin);
     DrawInBox(infoFontB, messageBox, text.c_str(), CentreBoth);

@@ -36,6 +36,21 @@ void SplitTokens(const char* line, std::vector<std::string>& tokens) {
     }
 }
 
+uint32_t PackRgb(uint8_t r, uint8_t g, uint8_t b) {
+    return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
+}
+
+// A sheet of the same size, alpha mask and clipping as the one given, for another tint; null when it
+// cannot be made alike (no memory, or the screen's depth changed since the sheet was loaded).
+std::unique_ptr<ZandorSurface> ShapeOf(const ZandorSurface& sheet) {
+    auto copy = std::make_unique<ZandorSurface>();
+    if (!copy->CreateFromPixels(sheet.Width(), sheet.Height(), true, 4, nullptr) ||
+        copy->BitsPerPixel() != sheet.BitsPerPixel() || !copy->AlphaMask())
+        return nullptr;
+    std::memcpy(copy->AlphaMask(), sheet.AlphaMask(), static_cast<size_t>(sheet.Width()) * sheet.Height());
+    return copy;
+}
+
 unsigned CharacterAt(const char* text, size_t index, bool upperCase) {
     unsigned c = static_cast<unsigned char>(text[index]);
     return upperCase ? static_cast<unsigned>(std::toupper(static_cast<int>(c))) : c;
@@ -51,7 +66,13 @@ FontClass::~FontClass() {
 
 void FontClass::Release() {
     sheet.reset();
+    ForgetTints();
     widthTable.clear();
+}
+
+void FontClass::ForgetTints() {
+    otherTints.clear();
+    sheetTinted = false;
 }
 
 void FontClass::SetWidthCount(int count, const int32_t* widths) {
@@ -70,6 +91,7 @@ void FontClass::Init(int newCellWidth, int newCellHeight, const std::string& she
     cellWidth = newCellWidth;
     cellHeight = newCellHeight;
     sheet = std::make_unique<ZandorSurface>();
+    ForgetTints();
     sheet->Load(sheetPath, true);
     SetWidthCount(count, widths);
     glyphsPerRow = newGlyphsPerRow;
@@ -108,6 +130,7 @@ void FontClass::LoadFnt(const std::string& path) {
     SetWidthCount(values[2], nullptr);
     widthTable.assign(static_cast<size_t>(widthCount), 0);
     sheet = std::make_unique<ZandorSurface>();
+    ForgetTints();
     sheet->Load(tokens[5], true);
 
     for (size_t i = 6; i < tokens.size(); ++i) {
@@ -122,10 +145,43 @@ void FontClass::LoadFnt(const std::string& path) {
 
 void FontClass::SetColor(uint8_t r, uint8_t g, uint8_t b) {
     if (r == tintRed && g == tintGreen && b == tintBlue) return;
-    if (sheet) sheet->Fill(nullptr, r, g, b);
+    if (sheet) SwapInTint(r, g, b);
     tintRed = r;
     tintGreen = g;
     tintBlue = b;
+}
+
+void FontClass::SwapInTint(uint8_t r, uint8_t g, uint8_t b) {
+    const uint32_t wanted = PackRgb(r, g, b);
+    const uint32_t current = PackRgb(tintRed, tintGreen, tintBlue);
+    auto found = std::find_if(otherTints.begin(), otherTints.end(),
+                              [wanted](const TintedSheet& other) { return other.rgb == wanted; });
+    if (found == otherTints.end()) {
+        if (!sheetTinted || !sheet->AlphaMask()) {
+            // The loaded pixels are never drawn again once tinted, so their sheet takes the tint.
+            sheet->Fill(nullptr, r, g, b);
+            sheetTinted = true;
+            return;
+        }
+        if (otherTints.size() < kKeptTints) {
+            std::unique_ptr<ZandorSurface> copy = ShapeOf(*sheet);
+            if (!copy) {
+                sheet->Fill(nullptr, r, g, b);
+                return;
+            }
+            otherTints.push_back(TintedSheet{wanted, std::move(copy)});
+        } else {
+            // The colour used longest ago makes room.
+            std::rotate(otherTints.begin(), otherTints.begin() + 1, otherTints.end());
+            otherTints.back().rgb = wanted;
+        }
+        found = otherTints.end() - 1;
+        found->sheet->Fill(nullptr, r, g, b);
+    }
+    std::swap(found->sheet, sheet);
+    found->rgb = current;
+    // The sheet just left is now the most recently used of the others.
+    std::rotate(found, found + 1, otherTints.end());
 }
 
 void FontClass::SetColorRGB(uint32_t rgb) {

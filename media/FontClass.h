@@ -79,10 +79,23 @@ class FontClass {
     void DrawBox(int left, int top, int right, int bottom, const char* text, int flags, int clip, int alpha,
                  int revealLimit, bool fade);
     void SetWidthCount(int count, const int32_t* widths);
+    // A fresh sheet: tints made for the old one are dropped.
+    void ForgetTints();
+    // Makes the sheet the one tinted r, g, b: a kept sheet of that colour, else one filled with it.
+    void SwapInTint(uint8_t r, uint8_t g, uint8_t b);
+    static constexpr size_t kKeptTints = 3;
 
     int cellHeight = 0;
     int cellWidth = 0;
     std::unique_ptr<ZandorSurface> sheet;
+    // Lists draw cells in alternating colours: sheets already filled with the other colours in use (the
+    // most recently used last) turn a change of tint into a swap instead of a refill of the sheet.
+    struct TintedSheet {
+        uint32_t rgb = 0;
+        std::unique_ptr<ZandorSurface> sheet;
+    };
+    std::vector<TintedSheet> otherTints;
+    bool sheetTinted = false; // false: the sheet still has the pixels it was loaded with
     int glyphsPerRow = 0;
     std::vector<int32_t> widthTable; // empty: no table
     int widthCount = 0;

@@ -1,6 +1,7 @@
 #include "media/Utilities.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 
@@ -23,10 +24,43 @@ uint64_t Magnitude(int64_t value) {
     return value < 0 ? 0 - static_cast<uint64_t>(value) : static_cast<uint64_t>(value);
 }
 
-unsigned Group(uint64_t value, int thousands) {
+uint64_t Power1000(int thousands) {
+    uint64_t power = 1;
     for (int i = 0; i < thousands; ++i)
-        value /= 1000;
-    return static_cast<unsigned>(value % 1000);
+        power *= 1000;
+    return power;
+}
+
+// The texts are drawn every frame, so they are written with to_chars rather than a format parser.
+char* WriteDigits(char* out, uint64_t value) {
+    return std::to_chars(out, out + 20, value).ptr;
+}
+
+char* WriteThreeDigits(char* out, unsigned value) {
+    out[0] = static_cast<char>('0' + value / 100);
+    out[1] = static_cast<char>('0' + value / 10 % 10);
+    out[2] = static_cast<char>('0' + value % 10);
+    return out + 3;
+}
+
+// The groups of three digits below a trillion, the trillions and above as one run of digits (never cut
+// to three), joined by commas when asked.
+char* WriteGroups(char* out, uint64_t value, bool commas) {
+    const uint64_t trillions = value / Power1000(4);
+    int group = 3; // the highest group below the trillions that is written
+    if (trillions != 0)
+        out = WriteDigits(out, trillions);
+    else {
+        while (group > 0 && value / Power1000(group) == 0)
+            --group;
+        out = WriteDigits(out, value / Power1000(group) % 1000);
+        --group;
+    }
+    for (; group >= 0; --group) {
+        if (commas) *out++ = ',';
+        out = WriteThreeDigits(out, static_cast<unsigned>(value / Power1000(group) % 1000));
+    }
+    return out;
 }
 
 } // namespace
@@ -69,97 +103,53 @@ int GetMouseY() {
 }
 
 char* FormatMoney(char* buffer, int64_t cents, bool abbreviate) {
-    const char* sign = cents < 0 ? "-" : "";
-    uint64_t value = Magnitude(cents);
-    unsigned c = static_cast<unsigned>(value % 100);
-    uint64_t dollars = value / 100;
-    unsigned h = Group(dollars, 0);
-    unsigned g = Group(dollars, 1);
-    unsigned f = Group(dollars, 2);
-    unsigned d = Group(dollars, 3);
-    unsigned long long e = dollars / 1000000000000ull; // the trillions are not cut to three digits
-
-    const size_t n = kFormatBufferSize;
+    const uint64_t value = Magnitude(cents);
+    const unsigned c = static_cast<unsigned>(value % 100);
+    const uint64_t dollars = value / 100;
+    char* out = buffer;
+    if (cents < 0) *out++ = '-';
+    *out++ = '$';
+    if (c == 0 && abbreviate) {
+        // Only an exact multiple of a power of a thousand gets the short form; the trillions are not
+        // cut to three digits.
+        static constexpr const char* Suffixes[] = {" K", " M", " B", " T"};
+        for (int thousands = 4; thousands >= 1; --thousands) {
+            const uint64_t unit = Power1000(thousands);
+            const uint64_t count = dollars / unit;
+            if (count != 0 && dollars % unit == 0 && (thousands == 4 || count < 1000)) {
+                out = WriteDigits(out, count);
+                std::memcpy(out, Suffixes[thousands - 1], 3);
+                return buffer;
+            }
+        }
+    }
+    out = WriteGroups(out, dollars, true);
     if (c != 0) {
-        if (e != 0)
-            snprintf(buffer, n, "%s$%llu,%03u,%03u,%03u,%03u.%02u", sign, e, d, f, g, h, c);
-        else if (d != 0)
-            snprintf(buffer, n, "%s$%u,%03u,%03u,%03u.%02u", sign, d, f, g, h, c);
-        else if (f != 0)
-            snprintf(buffer, n, "%s$%u,%03u,%03u.%02u", sign, f, g, h, c);
-        else if (g != 0)
-            snprintf(buffer, n, "%s$%u,%03u.%02u", sign, g, h, c);
-        else
-            snprintf(buffer, n, "%s$%u.%02u", sign, h, c);
-        return buffer;
+        *out++ = '.';
+        *out++ = static_cast<char>('0' + c / 10);
+        *out++ = static_cast<char>('0' + c % 10);
     }
-    if (abbreviate) {
-        // Only an exact multiple of a power of a thousand gets the short form.
-        if (e != 0 && d == 0 && f == 0 && g == 0 && h == 0) {
-            snprintf(buffer, n, "%s$%llu T", sign, e);
-            return buffer;
-        }
-        if (e == 0 && d != 0 && f == 0 && g == 0 && h == 0) {
-            snprintf(buffer, n, "%s$%u B", sign, d);
-            return buffer;
-        }
-        if (e == 0 && d == 0 && f != 0 && g == 0 && h == 0) {
-            snprintf(buffer, n, "%s$%u M", sign, f);
-            return buffer;
-        }
-        if (e == 0 && d == 0 && f == 0 && g != 0 && h == 0) {
-            snprintf(buffer, n, "%s$%u K", sign, g);
-            return buffer;
-        }
-    }
-    if (e != 0)
-        snprintf(buffer, n, "%s$%llu,%03u,%03u,%03u,%03u", sign, e, d, f, g, h);
-    else if (d != 0)
-        snprintf(buffer, n, "%s$%u,%03u,%03u,%03u", sign, d, f, g, h);
-    else if (f != 0)
-        snprintf(buffer, n, "%s$%u,%03u,%03u", sign, f, g, h);
-    else if (g != 0)
-        snprintf(buffer, n, "%s$%u,%03u", sign, g, h);
-    else
-        snprintf(buffer, n, "%s$%u", sign, h);
+    *out = '\0';
     return buffer;
 }
 
 char* FormatNumber(char* buffer, int64_t value, bool commas) {
-    const char* sign = value < 0 ? "-" : "";
-    uint64_t v = Magnitude(value);
-    unsigned a = Group(v, 0);
-    unsigned b = Group(v, 1);
-    unsigned c = Group(v, 2);
-    unsigned d = Group(v, 3);
-    unsigned long long e = v / 1000000000000ull;
-    const char* s = commas ? "," : "";
-
-    const size_t n = kFormatBufferSize;
-    if (e != 0)
-        snprintf(buffer, n, "%s%llu%s%03u%s%03u%s%03u%s%03u", sign, e, s, d, s, c, s, b, s, a);
-    else if (d != 0)
-        snprintf(buffer, n, "%s%u%s%03u%s%03u%s%03u", sign, d, s, c, s, b, s, a);
-    else if (c != 0)
-        snprintf(buffer, n, "%s%u%s%03u%s%03u", sign, c, s, b, s, a);
-    else if (b != 0)
-        snprintf(buffer, n, "%s%u%s%03u", sign, b, s, a);
-    else
-        snprintf(buffer, n, "%s%u", sign, a);
+    char* out = buffer;
+    if (value < 0) *out++ = '-';
+    *WriteGroups(out, Magnitude(value), commas) = '\0';
     return buffer;
 }
 
 char* FormatWithCommas(char* buffer, int64_t value) {
     char digits[kFormatBufferSize];
-    snprintf(digits, sizeof digits, "%llu", static_cast<unsigned long long>(Magnitude(value)));
-    size_t count = strlen(digits);
-    size_t out = 0;
-    if (value < 0) buffer[out++] = '-';
+    const size_t count = static_cast<size_t>(WriteDigits(digits, Magnitude(value)) - digits);
+    char* out = buffer;
+    if (value < 0) *out++ = '-';
     for (size_t i = 0; i < count; ++i) {
-        if (i > 0 && (count - i) % 3 == 0) buffer[out++] = ',';
-        buffer[out++] = digits[i];
+        if (i > 0 && (count - i) % 3 == 0) *out++ = ',';
+        *out++ = digits[i];
     }
-    buffer[out] = '\0';
+    *out = '\0';
     return buffer;
 }
 

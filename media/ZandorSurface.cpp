@@ -115,12 +115,13 @@ bool ZandorSurface::Allocate(int newWidth, int newHeight, bool withAlphaMask, co
     int depth = CurrentDepth();
     int newPitch = newWidth * (depth / 8);
     size_t count = static_cast<size_t>(newWidth) * newHeight;
+    // Left unfilled: the loaders write every pixel, and the makers of blank pictures clear them.
     std::unique_ptr<uint8_t[]> newPixels(new (std::nothrow)
-                                             uint8_t[static_cast<size_t>(newPitch) * newHeight]());
+                                             uint8_t[static_cast<size_t>(newPitch) * newHeight]);
     if (!newPixels) return false;
     std::unique_ptr<uint8_t[]> newAlpha;
     if (withAlphaMask) {
-        newAlpha.reset(new (std::nothrow) uint8_t[count]());
+        newAlpha.reset(new (std::nothrow) uint8_t[count]);
         if (!newAlpha) return false;
     }
     pixels = std::move(newPixels);
@@ -140,15 +141,26 @@ bool ZandorSurface::FailLoad(const std::string& path) const {
 
 bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     std::vector<uint8_t> bytes;
-    PsdPicture picture;
-    if (!ReadGameFile(path, bytes) || !ReadPsd(bytes.data(), bytes.size(), picture)) return FailLoad(path);
-    bytes = {};
-    if (!Allocate(picture.width, picture.height, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight}))
+    PsdHeader header;
+    if (!ReadGameFile(path, bytes) || !ReadPsdHeader(bytes.data(), bytes.size(), header))
         return FailLoad(path);
+    // The colour planes are decoded into scratch memory and the alpha plane straight into a new mask;
+    // nothing is cleared first, as every byte is written. The picture changes only once all decoded.
+    const size_t planeSize = static_cast<size_t>(header.width) * header.height;
+    std::unique_ptr<uint8_t[]> colours(new (std::nothrow) uint8_t[planeSize * 3]);
+    std::unique_ptr<uint8_t[]> newAlpha(withAlpha ? new (std::nothrow) uint8_t[planeSize] : nullptr);
+    if (!colours || (withAlpha && !newAlpha)) return FailLoad(path);
+    uint8_t* const planes[4] = {colours.get(), colours.get() + planeSize, colours.get() + 2 * planeSize,
+                                newAlpha.get()};
+    if (!ReadPsdPlanes(bytes.data(), bytes.size(), header, planes)) return FailLoad(path);
+    bytes = {};
+    if (!Allocate(header.width, header.height, false, Rect{0, 0, kScreenWidth, kScreenHeight}))
+        return FailLoad(path);
+    alpha = std::move(newAlpha);
     const PixelFormat& format = FormatFor(bitsPerPixel);
-    const uint8_t* red = picture.planes[0].data();
-    const uint8_t* green = picture.planes[1].data();
-    const uint8_t* blue = picture.planes[2].data();
+    const uint8_t* red = planes[0];
+    const uint8_t* green = planes[1];
+    const uint8_t* blue = planes[2];
     for (int y = 0; y < height; ++y) {
         uint8_t* row = pixels.get() + static_cast<size_t>(y) * pitch;
         size_t i = static_cast<size_t>(y) * width;
@@ -162,7 +174,6 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
                 out[x] = static_cast<uint16_t>(format.Pack(red[i], green[i], blue[i]));
         }
     }
-    if (withAlpha) std::memcpy(alpha.get(), picture.planes[3].data(), picture.planes[3].size());
     hasAlpha = withAlpha ? 1 : 0;
     return true;
 }
@@ -179,7 +190,9 @@ bool ZandorSurface::LoadJpeg(const std::string& path) {
 }
 
 void ZandorSurface::Create(int newWidth, int newHeight) {
-    if (!Allocate(newWidth, newHeight, false, Rect{0, 0, newWidth, newHeight})) {
+    if (Allocate(newWidth, newHeight, false, Rect{0, 0, newWidth, newHeight})) {
+        std::memset(pixels.get(), 0, static_cast<size_t>(pitch) * height);
+    } else {
         pixels.reset();
         alpha.reset();
         pitch = 0;
@@ -194,6 +207,13 @@ bool ZandorSurface::CreateFromPixels(int newWidth, int newHeight, bool withAlpha
                                      const uint8_t* source) {
     if (!Allocate(newWidth, newHeight, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight})) return false;
     hasAlpha = withAlpha ? 1 : 0;
+    // What CopyPixels does not write (all of it without a usable source, the fourth byte of 32-bit
+    // pixels without alpha) stays zero, as before.
+    const bool usable = source && (bytesPerPixel == 3 || bytesPerPixel == 4);
+    const bool takesAlpha = usable && withAlpha && bytesPerPixel == 4;
+    if (!usable || (bitsPerPixel == 32 && !takesAlpha))
+        std::memset(pixels.get(), 0, static_cast<size_t>(pitch) * height);
+    if (alpha && !takesAlpha) std::memset(alpha.get(), 0, static_cast<size_t>(width) * height);
     CopyPixels(source, newWidth, newHeight, withAlpha, bytesPerPixel);
     return true;
 }

@@ -3,12 +3,20 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 
 #include "platform/Display.h"
 
 namespace {
 MessageBoxRecorder recorder;
+
+// Without a display (the dummy and offscreen drivers) SDL would first try external dialog programs,
+// in vain, for every box.
+bool DriverCanShowBoxes() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    return driver && std::strcmp(driver, "dummy") != 0 && std::strcmp(driver, "offscreen") != 0;
 }
+} // namespace
 
 void SetMessageBoxRecorder(MessageBoxRecorder r) {
     recorder = std::move(r);
@@ -20,7 +28,7 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
         return;
     }
     auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
-    if (window && !Display::IsHeadless() &&
+    if (window && !Display::IsHeadless() && DriverCanShowBoxes() &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window) == 0)
         return;
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

@@ -298,20 +298,28 @@ void Mixer::RefillStreams() {
     RefillAll();
 }
 
-// Empties the buffer and decodes again from `frame` of the source.
+// Empties the buffer and decodes again from `frame` of the source. A short sound that is started
+// again from its beginning (a lever or a reel stop at every spin) usually still lies whole in the
+// buffer: it is rewound there instead, and the source, left at its end, only goes on to a next pass.
 void Mixer::RestartStream(Stream& s, uint64_t frame, AudioStatus statusAfter, bool rewindLoops) {
+    bool rewind;
     {
         std::lock_guard<std::mutex> guard(lock);
+        rewind = frame == 0 && s.finished && s.seekFrame == 0 && s.length > 0 &&
+                 s.length <= kStreamBufferFrames && s.writeIndex == s.length && s.sourceFrame == s.length;
         s.status = AudioStatus::Done;
-        s.readIndex = s.writeIndex = 0;
+        s.readIndex = 0;
+        if (!rewind) s.writeIndex = 0;
         s.frac = 0;
         s.finished = false;
         s.seekFrame = frame;
     }
     if (s.ring.empty()) s.ring.assign(kStreamBufferFrames * static_cast<size_t>(s.channels), 0);
     if (rewindLoops) s.loopsLeft = s.loopCount;
-    s.source->Seek(frame);
-    s.sourceFrame = frame;
+    if (!rewind) {
+        s.source->Seek(frame);
+        s.sourceFrame = frame;
+    }
     FillStream(s, kPrefillFrames);
     std::lock_guard<std::mutex> guard(lock);
     s.status = statusAfter;

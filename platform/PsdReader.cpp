@@ -1,6 +1,7 @@
 #include "platform/PsdReader.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 
 namespace {
@@ -69,7 +70,7 @@ bool UnpackPlane(Reader& in, uint8_t* out, size_t planeSize) {
 
 } // namespace
 
-bool ReadPsd(const uint8_t* data, size_t size, PsdPicture& out) {
+bool ReadPsdHeader(const uint8_t* data, size_t size, PsdHeader& out) {
     if (!data) return false;
     Reader in(data, size);
     if (size < 4 || std::memcmp(data, "8BPS", 4) != 0) return false;
@@ -95,25 +96,56 @@ bool ReadPsd(const uint8_t* data, size_t size, PsdPicture& out) {
         if (in.Left() * 64 < planeSize * channels) return false;
     }
 
+    out.width = static_cast<int>(width);
+    out.height = static_cast<int>(height);
+    out.channels = static_cast<int>(channels);
+    out.packBits = compression == 1;
+    out.planesOffset = size - in.Left();
+    return true;
+}
+
+bool ReadPsdPlanes(const uint8_t* data, size_t size, const PsdHeader& header, uint8_t* const planes[4]) {
+    if (!data || header.planesOffset > size) return false;
+    const size_t planeSize = static_cast<size_t>(header.width) * header.height;
+    Reader in(data + header.planesOffset, size - header.planesOffset);
+    for (int c = 0; c < 4; ++c) {
+        uint8_t* plane = planes[c];
+        if (c >= header.channels) {
+            if (plane) std::memset(plane, c == 3 ? 255 : 0, planeSize);
+            continue;
+        }
+        if (!header.packBits) {
+            if (in.Left() < planeSize) return false;
+            if (plane) std::memcpy(plane, in.Here(), planeSize);
+            in.Skip(planeSize);
+        } else if (plane) {
+            if (!UnpackPlane(in, plane, planeSize)) return false;
+        } else {
+            // A plane nobody wants is still unpacked, to find where the next one starts.
+            std::unique_ptr<uint8_t[]> unused(new (std::nothrow) uint8_t[planeSize]);
+            if (!unused || !UnpackPlane(in, unused.get(), planeSize)) return false;
+        }
+    }
+    return true;
+}
+
+bool ReadPsd(const uint8_t* data, size_t size, PsdPicture& out) {
+    PsdHeader header;
+    if (!ReadPsdHeader(data, size, header)) return false;
+    const size_t planeSize = static_cast<size_t>(header.width) * header.height;
     PsdPicture picture;
-    picture.width = static_cast<int>(width);
-    picture.height = static_cast<int>(height);
-    picture.channels = static_cast<int>(channels);
+    picture.width = header.width;
+    picture.height = header.height;
+    picture.channels = header.channels;
     try {
-        for (int c = 0; c < 4; ++c)
-            picture.planes[c].assign(planeSize, c == 3 ? 255 : 0);
+        for (std::vector<uint8_t>& plane : picture.planes)
+            plane.resize(planeSize);
     } catch (const std::bad_alloc&) {
         return false;
     }
-    for (uint32_t c = 0; c < channels; ++c) {
-        uint8_t* plane = picture.planes[c].data();
-        if (compression == 0) {
-            std::memcpy(plane, in.Here(), planeSize);
-            in.Skip(planeSize);
-        } else if (!UnpackPlane(in, plane, planeSize)) {
-            return false;
-        }
-    }
+    uint8_t* const planes[4] = {picture.planes[0].data(), picture.planes[1].data(), picture.planes[2].data(),
+                                picture.planes[3].data()};
+    if (!ReadPsdPlanes(data, size, header, planes)) return false;
     out = std::move(picture);
     return true;
 }

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "casino/PlayerProfile.h"
+#include "media/Utilities.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
@@ -356,6 +357,24 @@ TEST_F(DashboardTest, MetersShowTheMoneyInTheModesColour) {
     machine->balanceMode = 0;
     DrawFrame(*machine);
     EXPECT_EQ(ReadTexts(130, 377, 192, 400).front().colour, 0xDC0000u);
+}
+
+// The texts are kept between frames: each frame must still show the value of the machine drawn.
+TEST_F(DashboardTest, MetersFollowTheirValuesFromFrameToFrameAndMachineToMachine) {
+    auto machine = MakeMachine();
+    auto other = MakeMachine();
+    other->creditMeter = 555;
+    const int32_t credits[] = {12345, 12345, 7, 1000000, 7, 0};
+    for (int32_t credit : credits) {
+        machine->creditMeter = credit;
+        ClearScreenForReading();
+        DrawFrame(*machine);
+        char expected[kFormatBufferSize];
+        EXPECT_EQ(ReadTexts(130, 377, 192, 400).front().text, FormatWithCommas(expected, credit));
+        ClearScreenForReading();
+        DrawFrame(*other);
+        EXPECT_EQ(ReadTexts(130, 377, 192, 400).front().text, "555");
+    }
 }
 
 TEST_F(DashboardTest, PayTableMetersOfTheBaseAndOfTheSharedBody) {

@@ -36,6 +36,7 @@ TestMachine::~TestMachine() {
 }
 
 void TestMachine::Log(const char* call) {
+    if (!options.logCalls) return;
     calls.push_back(call);
     if (options.log) options.log->push_back(call);
 }

@@ -18,6 +18,7 @@ class TestMachine : public FiveReelSlotGameClass {
         BDKClient* client = nullptr;
         bool ownTables = true;                   // false: the engine's InitPayTable and InitReelStrips stay
         std::vector<std::string>* log = nullptr; // a log that outlives the machine
+        bool logCalls = true; // false: nothing is logged (benchmarks call millions of times)
     };
 
     explicit TestMachine(Options options);

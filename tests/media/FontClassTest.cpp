@@ -226,6 +226,41 @@ TEST_F(FontTest, TintFillsTheSheetOnlyWhenItChanges) {
     EXPECT_EQ(Red(2, 0), 0);
 }
 
+TEST_F(FontTest, EveryColourInUseDrawsItsOwnTintThroughTheGlyphShapes) {
+    // Glyph B with a transparent top-left pixel, so a sheet tinted without its shape would show.
+    PsdFixture psd = PsdFixture::Solid(16, 8, 0, 0, 0, 255);
+    psd.planes[3][4] = 0;
+    root.WriteFile("Gfx/Fonts/Holed.psd", psd.Build());
+    font.Init(kCell, kCell, "..\\Gfx\\Fonts\\Holed.psd", 4, kWidths, 8, 'A');
+
+    // More colours than a font keeps, coming back to kept and to dropped ones.
+    const uint32_t colours[] = {0x0000FF, 0x00FF00, 0x0000FF, 0xFF0000, 0x808080, 0x00FF00,
+                                0x0000FF, 0x123456, 0xFF0000, 0x0000FF, 0x0000FF, 0x00FF00};
+    const PixelFormat& f = Display::Format();
+    const uint32_t rgbMask = f.redMask | f.greenMask | f.blueMask;
+    for (uint32_t rgb : colours) {
+        font.SetColorRGB(rgb);
+        Clear();
+        font.DrawText(0, 0, "B", 0);
+        const uint32_t packed = f.Pack(static_cast<uint8_t>(rgb >> 16), static_cast<uint8_t>(rgb >> 8),
+                                       static_cast<uint8_t>(rgb));
+        EXPECT_EQ(platform.PixelAt(0, 0) & rgbMask, 0u) << std::hex << rgb;
+        EXPECT_EQ(platform.PixelAt(1, 0) & rgbMask, packed) << std::hex << rgb;
+        EXPECT_EQ(platform.PixelAt(0, 1) & rgbMask, packed) << std::hex << rgb;
+        EXPECT_EQ(platform.PixelAt(2, 0) & rgbMask, 0u) << std::hex << rgb;
+    }
+
+    // A sheet loaded again shows its own colours until it is tinted anew.
+    font.Init(kCell, kCell, kSheet, 4, kWidths, 8, 'A');
+    Clear();
+    font.DrawText(0, 0, "B", 0);
+    EXPECT_EQ(Row(0, 0, 3), "BB.");
+    font.SetColorRGB(0xFF0000);
+    Clear();
+    font.DrawText(0, 0, "B", 0);
+    EXPECT_EQ(platform.PixelAt(0, 0) & rgbMask, f.Pack(255, 0, 0));
+}
+
 TEST_F(FontTest, RevealOneCharacterAtATimeWithFade) {
     const char* text = "ABCDEFGHAB";
     font.ResetReveal();

@@ -123,6 +123,37 @@ TEST(MalformedPsd, ValidFixturesAndTheNoOpRunAreRead) {
     EXPECT_EQ(p.planes[3], (Bytes{255, 255}));
 }
 
+TEST(PsdPlanes, DecodedIntoBuffersOfAnyContentAsReadPsdReadsThem) {
+    for (bool packBits : {false, true})
+        for (int alpha : {-1, 40}) {
+            PsdFixture f = PsdFixture::Solid(4, 3, 10, 20, 30, alpha);
+            f.planes[0][5] = 99;
+            f.planes[2][11] = 7;
+            f.packBits = packBits;
+            const Bytes b = f.Build();
+            PsdPicture expected;
+            ASSERT_TRUE(ReadPsd(b.data(), b.size(), expected));
+            PsdHeader header;
+            ASSERT_TRUE(ReadPsdHeader(b.data(), b.size(), header));
+            EXPECT_EQ(header.width, 4);
+            EXPECT_EQ(header.height, 3);
+            Bytes decoded[4];
+            for (Bytes& plane : decoded)
+                plane.assign(12, 0xAB);
+            uint8_t* const planes[4] = {decoded[0].data(), decoded[1].data(), decoded[2].data(),
+                                        decoded[3].data()};
+            ASSERT_TRUE(ReadPsdPlanes(b.data(), b.size(), header, planes));
+            for (int c = 0; c < 4; ++c)
+                EXPECT_EQ(decoded[c], expected.planes[c]) << packBits << " " << alpha << " plane " << c;
+            // A plane nobody wants is passed over.
+            uint8_t* const withoutAlpha[4] = {decoded[0].data(), decoded[1].data(), decoded[2].data(),
+                                              nullptr};
+            EXPECT_TRUE(ReadPsdPlanes(b.data(), b.size(), header, withoutAlpha));
+            // Data cut short fails as ReadPsd does.
+            EXPECT_FALSE(ReadPsdPlanes(b.data(), b.size() - 1, header, planes)) << packBits << " " << alpha;
+        }
+}
+
 // Under the sanitizers: no prefix of a valid file is accepted and no damaged byte reads out of bounds.
 TEST(MalformedPsd, EveryPrefixFailsAndDamagedBytesNeverReadOutside) {
     std::mt19937 random(7);

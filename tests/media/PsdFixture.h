@@ -81,7 +81,8 @@ struct PsdFixture {
     std::vector<uint8_t> Build() const {
         std::vector<uint8_t> out = {'8', 'B', 'P', 'S'};
         Put16(out, version);
-        out.insert(out.end(), 6, 0);
+        for (int reserved = 0; reserved < 3; ++reserved) // six zero bytes
+            Put16(out, 0);
         Put16(out, static_cast<uint32_t>(planes.size()));
         Put32(out, static_cast<uint32_t>(height));
         Put32(out, static_cast<uint32_t>(width));

@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "platform/Clock.h"
@@ -78,6 +79,17 @@ TEST(MessageBoxes, HeadlessBoxWritesOneLineAndNeverBlocks) {
     ShowMessageBox("Uh-oh!", "Load of file: 'x.psd' failed!");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Uh-oh!: Load of file: 'x.psd' failed!\n");
     Display::Destroy();
+}
+
+TEST(MessageBoxes, WindowOnADriverWithoutDisplayWritesTheLineAtOnce) {
+    // A window on the dummy video driver: it exists, but no box could ever be shown on it.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    testing::internal::CaptureStderr();
+    ShowMessageBox("Sound Error", "Error: 'x.wav' : gone");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Sound Error: Error: 'x.wav' : gone\n");
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenTold) {

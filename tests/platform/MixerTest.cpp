@@ -35,6 +35,7 @@ class CountingSource : public PcmSource {
         for (size_t i = 0; i < n; ++i)
             out[i] = Value(position + i);
         position += n;
+        framesRead += n;
         return n;
     }
     bool Ended() const override { return position >= length; }
@@ -47,6 +48,7 @@ class CountingSource : public PcmSource {
     int rate;
     uint64_t available;
     uint64_t position = 0;
+    uint64_t framesRead = 0; // over every pass and seek
 };
 
 int endCalls = 0;
@@ -216,6 +218,46 @@ TEST(Mixer, StreamLoopsPausesAndSeeks) {
 
     mixer.StartStream(s); // from the beginning
     EXPECT_EQ(mixer.StreamPositionMs(s), 0);
+    EXPECT_EQ(Mix(mixer, 1)[0], CountingSource::Value(0));
+}
+
+TEST(Mixer, AShortStreamStartedAgainPlaysFromItsBufferAndLoopsOnFromThere) {
+    Mixer mixer;
+    const uint64_t length = 3000;
+    auto owned = std::make_unique<CountingSource>(length, 44100);
+    CountingSource* source = owned.get();
+    AudioStreamId s = mixer.AddStream(std::move(owned));
+    struct Start {
+        int loops;
+        uint64_t framesDecodedAfter;
+    };
+    // A start again from the beginning decodes only the passes after the first; after a looped play
+    // the buffer holds more than the first pass, and the next start decodes it afresh.
+    const Start starts[] = {{1, length}, {1, length}, {2, 2 * length}, {1, 3 * length}, {3, 5 * length}};
+    for (const Start& start : starts) {
+        mixer.SetStreamLoopCount(s, start.loops);
+        mixer.StartStream(s);
+        EXPECT_EQ(mixer.StreamPositionMs(s), 0);
+        const uint64_t played = length * static_cast<uint64_t>(start.loops);
+        std::vector<int16_t> out;
+        for (uint64_t done = 0; done < played + 100; done += 1000) {
+            mixer.RefillStreams();
+            std::vector<int16_t> part = Mix(mixer, 1000);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        bool exact = true;
+        for (uint64_t i = 0; i < played; ++i)
+            exact = exact && out[i * 2] == CountingSource::Value(i % length);
+        EXPECT_TRUE(exact) << start.loops << " loops";
+        EXPECT_EQ(out[played * 2], 0) << start.loops << " loops";
+        EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
+        EXPECT_EQ(source->framesRead, start.framesDecodedAfter) << start.loops << " loops";
+    }
+    // After a seek the buffer no longer starts at the sound's beginning.
+    mixer.SetStreamLoopCount(s, 1);
+    mixer.StartStream(s);
+    mixer.SetStreamPositionMs(s, 10);
+    mixer.StartStream(s);
     EXPECT_EQ(Mix(mixer, 1)[0], CountingSource::Value(0));
 }
 

@@ -1,0 +1,73 @@
+// A list of twenty text cells as the lobby and the statistics pages draw them, all in one colour and
+// in two alternating colours (a tint change before every cell). The two figures should stay within a
+// few per cent of each other: a change of tint must not cost a refill of the glyph sheet.
+//
+// Recorded (Release, CPU time, medians of 5 and 10 runs in turns on a loaded 8-core machine):
+//   before (a refill at each change): one colour 84-120 us a list, two colours 233-395 us, 2.2x-4.7x;
+//   after (a sheet kept for each colour): 94-125 us against 91-139 us, within the noise of the machine
+//     (10 runs: 105 us against 99 us).
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "bench/BenchFiles.h"
+#include "media/FontClass.h"
+#include "platform/Display.h"
+#include "tests/media/PsdFixture.h"
+
+namespace {
+
+constexpr int kCell = 24;
+constexpr int kGlyphsPerRow = 16;
+
+// A 384 x 144 sheet of the 96 printable characters, each glyph a filled cell with a soft edge.
+std::string WriteSheet() {
+    const int side = kCell * kGlyphsPerRow;
+    const int height = kCell * 6;
+    PsdFixture psd = PsdFixture::Solid(side, height, 255, 255, 255, 0);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < side; ++x)
+            psd.planes[3][static_cast<size_t>(y) * side + x] =
+                static_cast<uint8_t>(x % kCell < 3 || y % kCell < 3 ? 0 : 255);
+    psd.packBits = true;
+    return WriteBenchFile("font.psd", psd.Build());
+}
+
+FontClass& ListFont() {
+    static FontClass font;
+    static bool made = [] {
+        Display::Create(false, true);
+        Display::SetMode(32);
+        font.Init(kCell / 2, kCell, WriteSheet(), kGlyphsPerRow, nullptr, 96, ' ');
+        return true;
+    }();
+    (void)made;
+    return font;
+}
+
+void DrawList(benchmark::State& state, bool twoColours) {
+    FontClass& font = ListFont();
+    for (auto _ : state) {
+        for (int row = 0; row < 20; ++row) {
+            if (twoColours && row % 2)
+                font.SetColor(255, 255, 0);
+            else
+                font.SetColor(0, 255, 0);
+            font.DrawTextInBox(100, 60 + row * 26, 700, 86 + row * 26, "PLAYER 12  $1,234.56", 0x02);
+        }
+    }
+    state.counters["lists"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void ListInOneColour(benchmark::State& state) {
+    DrawList(state, false);
+}
+BENCHMARK(ListInOneColour)->Unit(benchmark::kMicrosecond);
+
+void ListInTwoColours(benchmark::State& state) {
+    DrawList(state, true);
+}
+BENCHMARK(ListInTwoColours)->Unit(benchmark::kMicrosecond);
+
+} // namespace
