@@ -11,6 +11,9 @@
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
+// Recorded (Release, CPU time, three runs in turns with EngineSpinBench on a loaded 8-core machine):
+// 46-57 us a whole spin, 10.4-10.8x the engine's 4.3-5.3 us; it was 26x while every frame formatted
+// its texts. Most of what is left is walking the reels to draw them (picture choice, the scroll).
 namespace {
 
 // The machine with the few fields a player's keys would have set.
