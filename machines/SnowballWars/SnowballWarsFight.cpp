@@ -29,6 +29,25 @@ uint32_t RandomBelow(uint32_t range) {
     return RandomUInt32() % range;
 }
 
+// Where a snowball that hits no child falls, by kind 0-5: x drawn below xRange from xBase, then y.
+struct LandingArea {
+    uint32_t xRange;
+    int32_t xBase;
+    uint32_t yRange;
+    int32_t yBase;
+};
+constexpr LandingArea PlayerLandings[HitKind] = {{200, 66, 38, 7},    {200, 535, 38, 7},
+                                                 {481, 6, 162, 229},  {301, 491, 192, 199},
+                                                 {367, 111, 78, 112}, {197, 480, 39, 112}};
+constexpr LandingArea OpponentLandings[HitKind] = {{362, 0, 51, 550}, {366, 435, 51, 550},
+                                                   {362, 0, 51, 800}, {366, 435, 51, 800},
+                                                   {362, 0, 51, 550}, {366, 435, 51, 550}};
+
+void DrawLanding(const LandingArea& area, float& lx, float& ly) {
+    lx = static_cast<float>(static_cast<int32_t>(RandomBelow(area.xRange)) + area.xBase);
+    ly = static_cast<float>(static_cast<int32_t>(RandomBelow(area.yRange)) + area.yBase);
+}
+
 // The multiplier a hit and every landing earn for the length of the bonus run.
 int32_t RunFactor(int32_t run) {
     return run == 4 ? 2 : run == 5 ? 3 : 1;
@@ -326,30 +345,9 @@ void SnowballWarsSlotGameClass::ThrowPlayerSnowball(int32_t child) {
     const MoveableItem& from = playerThrowers[child].position;
     float lx = 0.0f;
     float ly = 0.0f;
-    auto land = [&](uint32_t xRange, int32_t xBase, uint32_t yRange, int32_t yBase) {
-        lx = static_cast<float>(static_cast<int32_t>(RandomBelow(xRange)) + xBase);
-        ly = static_cast<float>(static_cast<int32_t>(RandomBelow(yRange)) + yBase);
-    };
-    switch (kind) {
-    case 0:
-        land(200, 66, 38, 7);
-        break;
-    case 1:
-        land(200, 535, 38, 7);
-        break;
-    case 2:
-        land(481, 6, 162, 229);
-        break;
-    case 3:
-        land(301, 491, 192, 199);
-        break;
-    case 4:
-        land(367, 111, 78, 112);
-        break;
-    case 5:
-        land(197, 480, 39, 112);
-        break;
-    default: {
+    if (kind >= 0 && kind < HitKind) {
+        DrawLanding(PlayerLandings[kind], lx, ly);
+    } else {
         // A kind 6 is only drawn while an opponent stands, so this ends.
         int32_t target = static_cast<int32_t>(RandomBelow(Children));
         while (!IsOpponentThrowerStanding(target))
@@ -358,8 +356,6 @@ void SnowballWarsSlotGameClass::ThrowPlayerSnowball(int32_t child) {
         snowball.target = target;
         lx = opponentThrowers[target].position.x + 43.0f;
         ly = opponentThrowers[target].position.y + 39.0f;
-        break;
-    }
     }
     playerSnowballs.push_back(LaunchSnowball(snowball, from.x + 155.0f, from.y, lx, ly));
 }
@@ -371,26 +367,9 @@ void SnowballWarsSlotGameClass::ThrowOpponentSnowball(int32_t child) {
     const MoveableItem& from = opponentThrowers[child].position;
     float lx = 0.0f;
     float ly = 0.0f;
-    auto land = [&](uint32_t xRange, int32_t xBase, uint32_t yRange, int32_t yBase) {
-        lx = static_cast<float>(static_cast<int32_t>(RandomBelow(xRange)) + xBase);
-        ly = static_cast<float>(static_cast<int32_t>(RandomBelow(yRange)) + yBase);
-    };
-    switch (kind) {
-    case 0:
-    case 4:
-        land(362, 0, 51, 550);
-        break;
-    case 1:
-    case 5:
-        land(366, 435, 51, 550);
-        break;
-    case 2:
-        land(362, 0, 51, 800);
-        break;
-    case 3:
-        land(366, 435, 51, 800);
-        break;
-    default: {
+    if (kind >= 0 && kind < HitKind) {
+        DrawLanding(OpponentLandings[kind], lx, ly);
+    } else {
         int32_t target = static_cast<int32_t>(RandomBelow(Children));
         while (!IsPlayerThrowerStanding(target))
             target = static_cast<int32_t>(RandomBelow(Children));
@@ -398,8 +377,6 @@ void SnowballWarsSlotGameClass::ThrowOpponentSnowball(int32_t child) {
         snowball.target = target;
         lx = playerThrowers[target].position.x + 93.0f;
         ly = playerThrowers[target].position.y + 48.0f;
-        break;
-    }
     }
     opponentSnowballs.push_back(LaunchSnowball(snowball, from.x + 1.0f, from.y + 18.0f, lx, ly));
 }
