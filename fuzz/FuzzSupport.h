@@ -1,0 +1,20 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+// What every target needs before it reads anything, done once per process: the manual clock, a
+// headless 32-bit display, message boxes and shell opens recorded instead of shown, and a temporary
+// game root (Gfx, Sounds, SavedData/Vantaro, Stats, SlotsPage) with the working folder one level
+// inside it, as the game runs. The root is removed when the process ends.
+void FuzzSetUp();
+
+// The root's path on disk ("/tmp/vantaro-fuzz-XXXXXX").
+const std::string& FuzzRoot();
+
+// Writes the input as a file at a path relative to the root ("Gfx/x.psd"), making its folders, and
+// returns the path the game would use for it ("..\Gfx\x.psd"). Calls FuzzSetUp first.
+std::string FuzzWriteInput(const std::string& relativePath, const uint8_t* data, size_t size);
+
+// Message boxes shown since the last call (they are counted, never displayed).
+int FuzzTakeMessageBoxCount();
