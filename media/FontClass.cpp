@@ -51,6 +51,22 @@ std::unique_ptr<ZandorSurface> ShapeOf(const ZandorSurface& sheet) {
     return copy;
 }
 
+// Whether a font's numbers can describe cells of a glyph sheet no larger than a surface can be: cells
+// of 1 to kMaxSurfaceSide pixels, the glyphs' rows and columns within the side limit, widths no wider
+// than a sheet, and a first code that is a character's (signed or unsigned). Within these bounds no
+// layout sum of a text, glyph source or drawing position can overflow.
+bool DescribesSheet(int cellWidth, int cellHeight, int count, int glyphsPerRow, int firstChar,
+                    const std::vector<int32_t>& widths) {
+    if (cellWidth < 1 || cellWidth > kMaxSurfaceSide || cellHeight < 1 || cellHeight > kMaxSurfaceSide)
+        return false;
+    if (firstChar < -128 || firstChar > 255) return false;
+    const int64_t columns = std::min(glyphsPerRow, count);
+    const int64_t rows = (static_cast<int64_t>(count) + glyphsPerRow - 1) / glyphsPerRow;
+    if (columns * cellWidth > kMaxSurfaceSide || rows * cellHeight > kMaxSurfaceSide) return false;
+    return std::all_of(widths.begin(), widths.end(),
+                       [](int32_t width) { return width >= 0 && width <= kMaxSurfaceSide; });
+}
+
 unsigned CharacterAt(const char* text, size_t index, bool upperCase) {
     unsigned c = static_cast<unsigned char>(text[index]);
     return upperCase ? static_cast<unsigned>(std::toupper(static_cast<int>(c))) : c;
@@ -127,20 +143,30 @@ void FontClass::LoadFnt(const std::string& path) {
         return;
     }
 
+    std::vector<int32_t> widths;
+    for (size_t i = 6; i < tokens.size() && widths.size() < static_cast<size_t>(values[2]); ++i)
+        widths.push_back(ParseInt(tokens[i]));
+    if (!DescribesSheet(cellWidth, cellHeight, values[2], glyphsPerRow, firstChar, widths)) {
+        // Numbers no glyph sheet can have: a damaged file, refused before they reach any arithmetic.
+        ShowMessageBox("Uh-oh!", "Load of file: '" + path + "' failed!");
+        Release();
+        cellWidth = 0;
+        cellHeight = 0;
+        widthCount = 0;
+        glyphsPerRow = 0;
+        firstChar = 0;
+        return;
+    }
+
     SetWidthCount(values[2], nullptr);
     widthTable.assign(static_cast<size_t>(widthCount), 0);
+    std::copy(widths.begin(), widths.end(), widthTable.begin());
     sheet = std::make_unique<ZandorSurface>();
     ForgetTints();
     sheet->Load(tokens[5], true);
 
-    for (size_t i = 6; i < tokens.size(); ++i) {
-        size_t entry = i - 6;
-        if (entry < widthTable.size()) {
-            widthTable[entry] = ParseInt(tokens[i]);
-        } else {
-            ShowMessageBox("Uh-oh!", "Too many font widths in " + path + "!!");
-        }
-    }
+    for (size_t i = 6 + widths.size(); i < tokens.size(); ++i)
+        ShowMessageBox("Uh-oh!", "Too many font widths in " + path + "!!");
 }
 
 void FontClass::SetColor(uint8_t r, uint8_t g, uint8_t b) {
@@ -194,7 +220,8 @@ void FontClass::ResetReveal() {
 }
 
 bool FontClass::Covers(unsigned character) const {
-    int c = static_cast<int>(character);
+    // Wide arithmetic: a description unusable for too few values keeps whatever first code it gave.
+    int64_t c = character;
     return c >= firstChar && c - firstChar < widthCount;
 }
 

@@ -18,6 +18,17 @@ struct JpegErrorManager {
     std::jmp_buf jump;
 };
 
+// A progressive picture of the largest side keeps every coefficient while its scans are read: 8192 x
+// 8192 pixels x 3 components x 2 bytes is 384 MB; the rest is the decoder's working memory. Beyond
+// this the library fails (it has no backing store) instead of growing for a damaged header.
+constexpr long kMaxDecoderMemory = 512L * 1024 * 1024;
+
+// Called while the decoder reads its input: ends the decode once the scans outnumber any real picture.
+void LimitScans(j_common_ptr cinfo) {
+    auto* decompress = reinterpret_cast<j_decompress_ptr>(cinfo);
+    if (decompress->input_scan_number > kMaxJpegScans) JpegErrorExit(cinfo);
+}
+
 // The library calls this for the warnings it lets through (by default the first of each decode).
 void ShowJpegMessage(j_common_ptr cinfo) {
     char text[JMSG_LENGTH_MAX];
@@ -30,6 +41,9 @@ uint8_t* DecodeOpenFile(FILE* file, int* widthOut, int* heightOut) {
     jpeg_decompress_struct cinfo;
     std::memset(&cinfo, 0, sizeof cinfo);
     JpegErrorManager errors;
+    jpeg_progress_mgr progress;
+    std::memset(&progress, 0, sizeof progress);
+    progress.progress_monitor = LimitScans;
     uint8_t* volatile image = nullptr;
     cinfo.err = jpeg_std_error(&errors.pub);
     errors.pub.error_exit = JpegErrorExit;
@@ -40,17 +54,22 @@ uint8_t* DecodeOpenFile(FILE* file, int* widthOut, int* heightOut) {
         return nullptr;
     }
     jpeg_create_decompress(&cinfo);
+    cinfo.mem->max_memory_to_use = kMaxDecoderMemory;
+    cinfo.progress = &progress;
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
+    // No surface could hold a bigger picture. Refused before decoding starts, as a progressive
+    // decode reads every scan into memory sized by the header.
+    jpeg_calc_output_dimensions(&cinfo);
+    if (cinfo.output_width > static_cast<JDIMENSION>(kMaxSurfaceSide) ||
+        cinfo.output_height > static_cast<JDIMENSION>(kMaxSurfaceSide)) {
+        jpeg_destroy_decompress(&cinfo);
+        return nullptr;
+    }
     jpeg_start_decompress(&cinfo);
 
     int width = static_cast<int>(cinfo.output_width);
     int height = static_cast<int>(cinfo.output_height);
-    // No surface could hold a bigger picture; refusing it here spares a pointless huge allocation.
-    if (width > kMaxSurfaceSide || height > kMaxSurfaceSide) {
-        jpeg_destroy_decompress(&cinfo);
-        return nullptr;
-    }
     // Zeroed, so rows of a kind that is not copied (CMYK) come out black rather than undefined.
     image = new (std::nothrow) uint8_t[static_cast<size_t>(width) * height * 3]();
     if (!image) {

@@ -7,9 +7,17 @@ struct jpeg_common_struct;
 
 // Decoded pictures are width x height pixels of 3 bytes, rows from the top, no gap between rows.
 
+// A file of more scans fails to decode. Common encoders write at most about a dozen (libjpeg's own
+// progressive script has 10) and every scan passes over the whole picture again: ten times that
+// allows any real picture, while a damaged file of thousands of tiny scans fails at once instead of
+// taking seconds.
+constexpr int kMaxJpegScans = 100;
+
 // Decodes a .jpg (a game path) at its natural size into red, green, blue. Null when the file cannot
 // be opened or decoded or the memory cannot be had; the outputs stay 0 until the header is read.
-// Recoverable damage shows one "JPEG Error" box with the library's text and still gives the picture.
+// A header declaring more than kMaxSurfaceSide on a side fails before any decoding, and the decoder's
+// memory is capped. Recoverable damage shows one "JPEG Error" box with the library's text and still gives the
+// picture.
 std::unique_ptr<uint8_t[]> DecodeJpegFile(const std::string& path, int* widthOut, int* heightOut);
 // The decoder's fatal-error handler: jumps back into DecodeJpegFile, which cleans up and fails.
 [[noreturn]] void JpegErrorExit(jpeg_common_struct* cinfo);

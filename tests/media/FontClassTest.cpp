@@ -367,10 +367,11 @@ TEST_F(FontTest, LoadFntWithTooManyWidths) {
 
 TEST_F(FontTest, UnusableDescriptionsDrawNothing) {
     const char* descriptions[] = {
-        "4 4 8 4\n",                                       // too few values
-        "4 4 8 0 65 ..\\Gfx\\Fonts\\Sheet.psd 3 2\n",      // no glyphs per row
-        "4 4 -1 4 65 ..\\Gfx\\Fonts\\Sheet.psd 3 2\n",     // negative width count
-        "4 4 2000000000 4 65 ..\\Gfx\\Fonts\\Sheet.psd\n", // no font covers that many characters
+        "4 4 8 4\n",                                        // too few values
+        "4 4 8 0 65 ..\\Gfx\\Fonts\\Sheet.psd 3 2\n",       // no glyphs per row
+        "4 4 -1 4 65 ..\\Gfx\\Fonts\\Sheet.psd 3 2\n",      // negative width count
+        "4 4 -1 4 -2147483648 ..\\Gfx\\Fonts\\Sheet.psd\n", // and a first code no character has
+        "4 4 2000000000 4 65 ..\\Gfx\\Fonts\\Sheet.psd\n",  // no font covers that many characters
     };
     for (const char* description : descriptions) {
         root.WriteFile("Gfx/Fonts/Bad.fnt", description);
@@ -390,6 +391,50 @@ TEST_F(FontTest, UnusableDescriptionsDrawNothing) {
     Clear();
     none.DrawText(0, 0, "ABC", 0);
     EXPECT_EQ(Row(0, 0, 10), "..........");
+}
+
+// Numbers no glyph sheet can have would overflow the layout arithmetic: the description is refused.
+TEST_F(FontTest, DescriptionsBeyondTheSurfaceLimitAreRefused) {
+    struct Case {
+        const char* values; // before the sheet's path
+        const char* widths;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"4 4 8 4 65", "3 2 4 1 3 2 4 3", false},
+        {"4096 2048 8 2 65", "3 2 4 1 3 2 4 3", false},   // two cells a row of half the limit
+        {"4 4 8 4 -128", "3 2 4 1 3 2 4 3", false},       // a signed first code
+        {"4 4 8 4 65", "3 2 4 1 3 2 4 8192", false},      // a width up to the limit
+        {"0 4 8 4 65", "3 2 4 1 3 2 4 3", true},          // no cell width
+        {"4 -4 8 4 65", "3 2 4 1 3 2 4 3", true},         // negative cell height
+        {"8193 4 8 4 65", "3 2 4 1 3 2 4 3", true},       // a cell wider than any sheet
+        {"4097 4 8 2 65", "3 2 4 1 3 2 4 3", true},       // a row of cells wider than any sheet
+        {"4 2049 8 2 65", "3 2 4 1 3 2 4 3", true},       // four rows of cells taller than any sheet
+        {"4 4 8 4 -2147483648", "3 2 4 1 3 2 4 3", true}, // first codes no character has
+        {"4 4 8 4 256", "3 2 4 1 3 2 4 3", true},
+        {"4 4 8 4 65", "3 2 4 1 3 2 4 2147483647", true}, // widths that overflow any sum
+        {"4 4 8 4 65", "3 2 -4 1 3 2 4 3", true},
+    };
+    for (const Case& c : cases) {
+        root.WriteFile("Gfx/Fonts/Odd.fnt",
+                       std::string(c.values) + " ..\\Gfx\\Fonts\\Sheet.psd " + c.widths + "\n");
+        platform.messageBoxes.clear();
+        FontClass loaded;
+        loaded.LoadFnt("..\\Gfx\\Fonts\\Odd.fnt");
+        Clear();
+        loaded.DrawText(400, 0, "HAD", kFontCenter);
+        loaded.DrawTextInBox(0, 10, 800, 100, "HAD HAD", kFontRight | kFontWordWrap, -1);
+        loaded.DrawTextScaled(400, 20, "HAD", kFontCenter, 1.5f, 1);
+        if (c.refused) {
+            ASSERT_EQ(platform.messageBoxes.size(), 1u) << c.values << " / " << c.widths;
+            EXPECT_EQ(platform.messageBoxes[0].second, "Load of file: '..\\Gfx\\Fonts\\Odd.fnt' failed!");
+            EXPECT_EQ(loaded.GetTextWidth("HAD"), 0);
+            for (int y = 0; y < 30; ++y)
+                EXPECT_EQ(Row(y, 0, 800), std::string(800, '.')) << c.values << " / " << c.widths;
+        } else {
+            EXPECT_TRUE(platform.messageBoxes.empty()) << c.values << " / " << c.widths;
+        }
+    }
 }
 
 TEST_F(FontTest, MissingSheetShowsTheLoadBox) {

@@ -88,6 +88,43 @@ TEST_F(JpegTest, FilesThatAreNoJpegFailWithTheLoadBox) {
     EXPECT_EQ(h, 0);
 }
 
+// A progressive decode holds every coefficient of the picture its header declares: a tiny file must
+// not make it grow to that before being refused.
+TEST_F(JpegTest, OversizedHeadersFailBeforeDecoding) {
+    std::vector<uint8_t> huge = MakeProgressiveJpeg(16, 16, 1);
+    SetJpegSize(huge, 60000, 60000);
+    root.WriteFile("Gfx/Huge.jpg", huge);
+    // Within the side limit, but ten components at 8192 x 8192 would hold 1.3 GB of coefficients.
+    std::vector<uint8_t> deep = MakeProgressiveJpeg(8, 8, 10);
+    SetJpegSize(deep, kMaxSurfaceSide, kMaxSurfaceSide);
+    root.WriteFile("Gfx/Deep.jpg", deep);
+    for (const char* path : {"..\\Gfx\\Huge.jpg", "..\\Gfx\\Deep.jpg"}) {
+        platform.messageBoxes.clear();
+        ZandorSurface s;
+        EXPECT_FALSE(s.LoadJpeg(path)) << path;
+        ASSERT_FALSE(platform.messageBoxes.empty()) << path;
+        EXPECT_EQ(platform.messageBoxes.back().second, std::string("Load of file: '") + path + "' failed!");
+    }
+}
+
+TEST_F(JpegTest, ScansBeyondTheLimitFailTheFile) {
+    std::vector<uint8_t> bytes = MakeProgressiveJpeg(16, 16, 3);
+    int scans = 0;
+    for (size_t i = 0; i + 1 < bytes.size(); ++i)
+        scans += bytes[i] == 0xFF && bytes[i + 1] == 0xDA;
+    RepeatLastScan(bytes, kMaxJpegScans - scans);
+    root.WriteFile("Gfx/Most.jpg", bytes);
+    RepeatLastScan(bytes, 1);
+    root.WriteFile("Gfx/TooMany.jpg", bytes);
+    int w = 0, h = 0;
+    // The repeated scans break the progression: the picture still comes, after one warning.
+    std::unique_ptr<uint8_t[]> most = DecodeJpegFile("..\\Gfx\\Most.jpg", &w, &h);
+    ASSERT_TRUE(most);
+    EXPECT_TRUE(Near(most[0], 128));
+    EXPECT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_FALSE(DecodeJpegFile("..\\Gfx\\TooMany.jpg", &w, &h));
+}
+
 TEST(JpegRows, ScanlineCopiesAndSwap) {
     uint8_t image[2 * 2 * 3] = {};
     const uint8_t rgb[] = {1, 2, 3, 4, 5, 6};
