@@ -114,6 +114,9 @@ void FontClass::Init(int newCellWidth, int newCellHeight, const std::string& she
     firstChar = newFirstChar;
 }
 
+// Besides the header's cases, a description whose cells, glyph rows and columns, widths or first code
+// cannot describe a glyph sheet within kMaxSurfaceSide shows the "Load of file" box for the description
+// and leaves a font that draws nothing.
 void FontClass::LoadFnt(const std::string& path) {
     FILE* file = OpenGameFile(path, "r");
     if (file == nullptr) return;

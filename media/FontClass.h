@@ -33,8 +33,6 @@ class FontClass {
               const int32_t* widths, int count, int firstChar);
     // A file that cannot be opened leaves the font as it was; a description without the six leading
     // values, with no glyphs per row or an impossible width count leaves a font that draws nothing.
-    // So does one whose cells, glyph rows and columns, widths or first code cannot describe a glyph
-    // sheet within kMaxSurfaceSide, after the "Load of file" box for the description.
     void LoadFnt(const std::string& path);
     // Frees the sheet and the width table.
     void Release();
