@@ -24,6 +24,9 @@ constexpr const char* kMovieFormats = "avi,bink";
 // The game's movies fit the 800 x 600 screen; a header claiming far more is damaged.
 constexpr int kMaxMovieSide = 4096;
 constexpr int kSoundRate = 44100;
+// Far above any rate a sound track is recorded at. A damaged header can claim billions, and setting up
+// the conversion from such a rate takes the resampler many seconds.
+constexpr int kMaxTrackRate = 384000;
 // Sound tracks are a clip's length; a damaged header must not make one fill memory.
 constexpr size_t kMaxSoundSamples = static_cast<size_t>(kSoundRate) * 2 * 600;
 constexpr int kReadBufferSize = 32768;
@@ -340,7 +343,8 @@ class TrackResampler {
         rate = 0;
         LayoutOf(frame, &layout);
         const auto sampleFormat = static_cast<AVSampleFormat>(frame.format);
-        if (layout.nb_channels < 1 || frame.sample_rate <= 0 || !av_get_sample_fmt_name(sampleFormat))
+        if (layout.nb_channels < 1 || frame.sample_rate <= 0 || frame.sample_rate > kMaxTrackRate ||
+            !av_get_sample_fmt_name(sampleFormat))
             return false;
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
         bool ready = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &layout,

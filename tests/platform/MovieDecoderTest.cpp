@@ -325,6 +325,28 @@ TEST_F(MovieDecoderTest, SoundFramesThatChangeTheirChannelsAreConvertedEach) {
     }
 }
 
+// A sound rate no recording has (a damaged header) leaves the clip silent; its pictures still play.
+TEST_F(MovieDecoderTest, ASoundTrackAtAnImpossibleRateIsNotPlayed) {
+    TestAviClip clip;
+    clip.sound.assign(2000, 500);
+    WriteClip(clip, "Gfx/Movies/Rate.avi");
+    std::vector<uint8_t> bytes = root.ReadFile("Gfx/Movies/Rate.avi");
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t format = text.find("strf", text.find("strf") + 4); // the sound stream's format
+    ASSERT_NE(format, std::string::npos);
+    for (uint32_t rate : {384000u, 2113973316u}) {
+        SCOPED_TRACE(rate);
+        std::memcpy(&bytes[format + 8 + 4], &rate, 4);
+        root.WriteFile("Gfx/Movies/Rate.avi", bytes);
+        auto decoder = OpenMovieDecoder("..\\Gfx\\Movies\\Rate.avi", {});
+        ASSERT_NE(decoder, nullptr);
+        std::vector<int16_t> samples;
+        EXPECT_EQ(decoder->ReadSoundTrack(samples), rate <= 384000);
+        ASSERT_TRUE(decoder->DecodeFrame());
+        ExpectFrame(*decoder, 1, false);
+    }
+}
+
 TEST_F(MovieDecoderTest, AFactoryCanStandInForFfmpeg) {
     std::string asked;
     SetMovieDecoderFactory([&](const std::string& path, const MovieOpenOptions& options) {
