@@ -263,19 +263,17 @@ void Mixer::Sync() {
 
 // ---- streams: the main thread's side ----
 
-// Writes the first n frames of `decoded` after the stream's buffered sound. Under the lock.
-void Mixer::WriteToRing(Stream& s, size_t n) {
-    const size_t c = static_cast<size_t>(s.channels);
-    const uint64_t mask = kStreamBufferFrames - 1;
-    for (size_t i = 0; i < n; ++i) {
-        size_t slot = static_cast<size_t>((s.writeIndex + i) & mask);
-        std::copy_n(decoded.data() + i * c, c, s.ring.data() + slot * c);
-    }
-    s.writeIndex += n;
-}
-
 void Mixer::FillStream(Stream& s, size_t maxFrames) {
     const size_t c = static_cast<size_t>(s.channels);
+    const uint64_t mask = kStreamBufferFrames - 1;
+    // Puts the first n frames of `decoded` after the buffered sound. Under the lock.
+    auto writeToRing = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            size_t slot = static_cast<size_t>((s.writeIndex + i) & mask);
+            std::copy_n(decoded.data() + i * c, c, s.ring.data() + slot * c);
+        }
+        s.writeIndex += n;
+    };
     size_t filled = 0;
     bool passHadFrames = s.sourceFrame > 0;
     while (filled < maxFrames) {
@@ -306,7 +304,7 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
                 s.sourceFrame = 0;
             }
             std::lock_guard<std::mutex> guard(lock);
-            WriteToRing(s, n);
+            writeToRing(n);
             filled += n;
             if (last) {
                 s.finished = true;
@@ -326,7 +324,7 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
         }
         if (n > 0) {
             std::lock_guard<std::mutex> guard(lock);
-            WriteToRing(s, n);
+            writeToRing(n);
             filled += n;
             s.sourceFrame += n;
             passHadFrames = true;

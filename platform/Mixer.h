@@ -103,7 +103,6 @@ class Mixer {
     void Advance(size_t frames);
     void RefillAll();
     void FillStream(Stream& stream, size_t maxFrames);
-    void WriteToRing(Stream& stream, size_t frames);
     void RestartStream(Stream& stream, uint64_t frame, AudioStatus statusAfter, bool rewindLoops);
     template <bool kMix> void RenderVoice(Voice& voice, float* acc, size_t frames);
     template <bool kMix> void RenderStream(Stream& stream, float* acc, size_t frames);
