@@ -1,11 +1,17 @@
 // Cost of the mixer: one second of output with sixteen voices and three streams playing, given as a
 // fraction of real time (fraction_of_real_time 0.01: one second of sound takes 10 ms of one core).
+// Also a stream of a one-frame WAV file looped endlessly, the worst case for a looping stream.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
+#include "platform/AudioDecoder.h"
 #include "platform/Mixer.h"
 
 namespace {
@@ -74,5 +80,44 @@ void MixOneSecond(benchmark::State& state) {
 }
 
 BENCHMARK(MixOneSecond)->Unit(benchmark::kMillisecond);
+
+// Ten seconds of a one-frame sound looped from its file. Target: well under 1% of real time.
+void LoopOneFrameFileTenSeconds(benchmark::State& state) {
+    // Game paths are relative: the file goes into the working folder for the run.
+    char path[] = "vantaro-bench-XXXXXX";
+    int fd = mkstemp(path);
+    // RIFF/WAVE, PCM, mono, 44100 Hz, 16 bits, one frame.
+    const uint8_t wav[] = {'R', 'I', 'F', 'F', 38,  0,   0,   0,   'W',  'A',  'V', 'E', 'f',  'm',  't', ' ',
+                           16,  0,   0,   0,   1,   0,   1,   0,   0x44, 0xAC, 0,   0,   0x88, 0x58, 1,   0,
+                           2,   0,   16,  0,   'd', 'a', 't', 'a', 2,    0,    0,   0,   0,    0x10};
+    if (fd < 0 || write(fd, wav, sizeof wav) != static_cast<ssize_t>(sizeof wav)) {
+        state.SkipWithError("cannot write the sound file");
+        return;
+    }
+    close(fd);
+    Mixer mixer;
+    AudioStreamId s = mixer.AddStream(OpenSoundFile(path, nullptr));
+    if (!s) {
+        std::remove(path);
+        state.SkipWithError("cannot open the sound file");
+        return;
+    }
+    mixer.SetStreamLoopCount(s, 0);
+    mixer.StartStream(s);
+    std::vector<int16_t> out(1024 * 2);
+    auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        for (int done = 0; done < Mixer::kOutputRate * 10; done += 1024) {
+            mixer.RefillStreams();
+            mixer.Mix(out.data(), 1024);
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+    std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["fraction_of_real_time"] = spent.count() / static_cast<double>(state.iterations()) / 10;
+    std::remove(path);
+}
+
+BENCHMARK(LoopOneFrameFileTenSeconds)->Unit(benchmark::kMillisecond);
 
 } // namespace

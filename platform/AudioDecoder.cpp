@@ -3,11 +3,31 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/Files.h"
 
 namespace {
+
+// A memory sample holds at most as many samples as ten minutes of 44100 Hz stereo (about 100 MB). The game's
+// memory samples are effects of a few seconds and its music is streamed, so a file that decodes to more is
+// damaged or not meant to be held whole; without a cap a small, highly compressible file could fill
+// memory.
+constexpr size_t kMaxMemorySamples = size_t{44100} * 2 * 600;
+
+// The first bytes of a file are enough to tell the two kinds the game plays from everything else.
+constexpr size_t kContainerProbeBytes = 12;
+
+// RIFF/WAVE, or MP3 by its ID3 tag or the sync of its first frame. libsndfile would open any format
+// it knows, and some of its readers leak memory on a damaged file; only these two are ever wanted.
+bool IsWavOrMp3(const uint8_t* head, size_t size) {
+    if (size >= 12 && std::memcmp(head, "RIFF", 4) == 0 && std::memcmp(head + 8, "WAVE", 4) == 0) return true;
+    if (size >= 3 && std::memcmp(head, "ID3", 3) == 0) return true;
+    return size >= 2 && head[0] == 0xFF && (head[1] & 0xE0) == 0xE0;
+}
+
+constexpr const char* kUnsupported = "Unsupported sound format.";
 
 // libsndfile reading from a file image held in memory.
 struct MemoryImage {
@@ -94,7 +114,7 @@ SNDFILE* Checked(SNDFILE* file, const SF_INFO& info, std::string* error) {
     }
     if (info.samplerate <= 0 || info.channels <= 0) {
         sf_close(file);
-        if (error) *error = "Unsupported sound format.";
+        if (error) *error = kUnsupported;
         return nullptr;
     }
     return file;
@@ -126,7 +146,12 @@ class SoundFileSource : public PcmSource {
 } // namespace
 
 std::shared_ptr<const PcmSound> DecodeSoundImage(const std::vector<uint8_t>& image,
-                                                 const std::string& typeHint, std::string* error) {
+                                                 const std::string& typeHint, std::string* error,
+                                                 size_t maxSamples) {
+    if (!IsWavOrMp3(image.data(), image.size())) {
+        if (error) *error = kUnsupported;
+        return nullptr;
+    }
     SF_VIRTUAL_IO io{ImageLength, ImageSeek, ImageRead, ImageWrite, ImageTell};
     MemoryImage memory{&image, 0};
     SF_INFO info{};
@@ -146,11 +171,17 @@ std::shared_ptr<const PcmSound> DecodeSoundImage(const std::vector<uint8_t>& ima
     // The frame count in the header is a hint only (MP3 gives an estimate): read until the data ends.
     size_t frames = 0;
     const size_t chunk = 16384;
+    const size_t maxFrames = maxSamples / channels;
     for (;;) {
-        sound->samples.resize((frames + chunk) * channels);
-        size_t n = reader.Read(sound->samples.data() + frames * channels, chunk);
+        size_t want = std::min(chunk, maxFrames + 1 - frames);
+        sound->samples.resize((frames + want) * channels);
+        size_t n = reader.Read(sound->samples.data() + frames * channels, want);
         frames += n;
-        if (n < chunk) break;
+        if (frames > maxFrames) {
+            if (error) *error = "Sound too long to hold in memory.";
+            return nullptr;
+        }
+        if (n < want) break;
     }
     sound->samples.resize(frames * channels);
     sound->samples.shrink_to_fit();
@@ -161,6 +192,16 @@ std::unique_ptr<PcmSource> OpenSoundFile(const std::string& gamePath, std::strin
     std::string path = ResolvePath(gamePath);
     if (path.empty()) {
         if (error) *error = "File not found.";
+        return nullptr;
+    }
+    uint8_t head[kContainerProbeBytes] = {};
+    size_t headSize = 0;
+    if (FILE* probe = std::fopen(path.c_str(), "rb")) {
+        headSize = std::fread(head, 1, sizeof head, probe);
+        std::fclose(probe);
+    }
+    if (!IsWavOrMp3(head, headSize)) {
+        if (error) *error = kUnsupported;
         return nullptr;
     }
     SF_INFO info{};

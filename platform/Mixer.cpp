@@ -12,6 +12,10 @@ constexpr size_t kMixChunk = 1024;
 constexpr size_t kPrefillFrames = 8192;
 // The null device moves in steps of this many frames, filling streams in between.
 constexpr size_t kClockStep = 4096;
+// A looping source no longer than this is kept in memory after its first whole pass, and later passes
+// are copied from there in blocks: a very short loop would otherwise seek its file once per pass,
+// which for a sound of one frame is once per frame played.
+constexpr size_t kKeptPassFrames = 1024;
 
 // Source frames per output frame in 32.32 fixed point.
 uint64_t StepFor(int rate) {
@@ -45,6 +49,13 @@ inline void Accumulate(float* out, int channels, const int16_t* a, const int16_t
     float r = channels == 1 ? l : a[1] + (b[1] - a[1]) * t;
     out[0] += l * left;
     out[1] += r * right;
+}
+
+// Whether the stream plays another pass after the one that just ended; counts it when it does.
+bool TakeAnotherPass(int loopCount, int& loopsLeft) {
+    if (loopCount != 0 && loopsLeft <= 1) return false;
+    if (loopCount != 0) --loopsLeft;
+    return true;
 }
 
 } // namespace
@@ -84,6 +95,12 @@ struct Mixer::Stream : Playable {
     // Main thread only: where the source is, and the passes still to decode.
     uint64_t sourceFrame = 0;
     int loopsLeft = 0;
+    // Main thread only: a short source's whole pass once read (see kKeptPassFrames), whether the pass
+    // being read now is recorded into it, and whether passes come from it instead of the source.
+    std::vector<int16_t> pass;
+    bool passKept = false;
+    bool recording = false;
+    bool fromPass = false;
 };
 
 Mixer::Mixer() : acc(kMixChunk * 2) {}
@@ -249,6 +266,14 @@ void Mixer::Sync() {
 void Mixer::FillStream(Stream& s, size_t maxFrames) {
     const size_t c = static_cast<size_t>(s.channels);
     const uint64_t mask = kStreamBufferFrames - 1;
+    // Puts the first n frames of `decoded` after the buffered sound. Under the lock.
+    auto writeToRing = [&](size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            size_t slot = static_cast<size_t>((s.writeIndex + i) & mask);
+            std::copy_n(decoded.data() + i * c, c, s.ring.data() + slot * c);
+        }
+        s.writeIndex += n;
+    };
     size_t filled = 0;
     bool passHadFrames = s.sourceFrame > 0;
     while (filled < maxFrames) {
@@ -261,30 +286,65 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
         size_t want = std::min({space, maxFrames - filled, kStreamBufferFrames / 4});
         if (want == 0) return;
         decoded.resize(want * c);
+        if (s.fromPass) {
+            // As many passes of the kept one as fit, wrapping without touching the source.
+            const size_t passFrames = s.pass.size() / c;
+            size_t n = 0;
+            bool last = false;
+            while (n < want) {
+                size_t k = std::min(want - n, passFrames - static_cast<size_t>(s.sourceFrame));
+                std::copy_n(s.pass.data() + s.sourceFrame * c, k * c, decoded.data() + n * c);
+                n += k;
+                s.sourceFrame += k;
+                if (s.sourceFrame < passFrames) break;
+                if (!TakeAnotherPass(s.loopCount, s.loopsLeft)) {
+                    last = true;
+                    break;
+                }
+                s.sourceFrame = 0;
+            }
+            std::lock_guard<std::mutex> guard(lock);
+            writeToRing(n);
+            filled += n;
+            if (last) {
+                s.finished = true;
+                return;
+            }
+            continue;
+        }
         size_t n = s.source->Read(decoded.data(), want);
+        if (s.recording) {
+            if (s.sourceFrame + n <= kKeptPassFrames) {
+                s.pass.insert(s.pass.end(), decoded.begin(),
+                              decoded.begin() + static_cast<std::ptrdiff_t>(n * c));
+            } else {
+                s.recording = false;
+                s.pass = {};
+            }
+        }
         if (n > 0) {
             std::lock_guard<std::mutex> guard(lock);
-            for (size_t i = 0; i < n; ++i) {
-                size_t slot = static_cast<size_t>((s.writeIndex + i) & mask);
-                std::copy_n(decoded.data() + i * c, c, s.ring.data() + slot * c);
-            }
-            s.writeIndex += n;
+            writeToRing(n);
             filled += n;
             s.sourceFrame += n;
             passHadFrames = true;
         }
         if (n == want) continue;
         if (!s.source->Ended()) return; // nothing more yet
-        bool again = passHadFrames && (s.loopCount == 0 || s.loopsLeft > 1) && s.source->Seek(0);
+        if (s.recording && passHadFrames) s.passKept = true;
+        s.recording = false;
+        bool again =
+            passHadFrames && TakeAnotherPass(s.loopCount, s.loopsLeft) && (s.passKept || s.source->Seek(0));
         std::lock_guard<std::mutex> guard(lock);
         if (s.length == 0) s.length = s.sourceFrame;
         if (!again) {
             s.finished = true;
             return;
         }
-        if (s.loopCount != 0) --s.loopsLeft;
         s.sourceFrame = 0;
         passHadFrames = false;
+        s.fromPass = s.passKept;
+        s.recording = !s.passKept && s.length <= kKeptPassFrames;
     }
 }
 
@@ -319,6 +379,10 @@ void Mixer::RestartStream(Stream& s, uint64_t frame, AudioStatus statusAfter, bo
     if (!rewind) {
         s.source->Seek(frame);
         s.sourceFrame = frame;
+        s.fromPass = false;
+        // A pass read from the start may be short enough to keep.
+        s.recording = frame == 0 && !s.passKept && (s.length == 0 || s.length <= kKeptPassFrames);
+        if (s.recording) s.pass.clear();
     }
     FillStream(s, kPrefillFrames);
     std::lock_guard<std::mutex> guard(lock);

@@ -24,6 +24,9 @@ constexpr const char* kMovieFormats = "avi,bink";
 // The game's movies fit the 800 x 600 screen; a header claiming far more is damaged.
 constexpr int kMaxMovieSide = 4096;
 constexpr int kSoundRate = 44100;
+// Far above any rate a sound track is recorded at. A damaged header can claim billions, and setting up
+// the conversion from such a rate takes the resampler many seconds.
+constexpr int kMaxTrackRate = 384000;
 // Sound tracks are a clip's length; a damaged header must not make one fill memory.
 constexpr size_t kMaxSoundSamples = static_cast<size_t>(kSoundRate) * 2 * 600;
 constexpr int kReadBufferSize = 32768;
@@ -289,35 +292,76 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     MovieFramePacer pacer;
 };
 
-// Decodes the sound through its own open of the file, so the picture stream keeps its place.
-bool FfmpegMovieDecoder::ReadSoundTrack(std::vector<int16_t>& samples) {
-    samples.clear();
-    Demuxer sound;
-    if (!sound.Open(gamePath, inputFormat)) return false;
-    int index = av_find_best_stream(sound.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
-    if (index < 0) return false;
-    AVCodecContext* audio = OpenCodec(sound.format->streams[index]);
-    if (!audio) return false;
-    AVChannelLayout sourceLayout{};
-    if (audio->ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-        av_channel_layout_default(&sourceLayout, audio->ch_layout.nb_channels);
-    else
-        av_channel_layout_copy(&sourceLayout, &audio->ch_layout);
-    AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-    SwrContext* resampler = nullptr;
-    bool resamplerReady =
-        audio->sample_rate > 0 &&
-        swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &sourceLayout,
-                            audio->sample_fmt, audio->sample_rate, 0, nullptr) == 0 &&
-        // A mono track plays at full level on both sides.
-        (sourceLayout.nb_channels != 1 || swr_set_matrix(resampler, kMonoToStereo, 1) == 0) &&
-        swr_init(resampler) == 0;
-    bool ok = resamplerReady;
-    AVPacket* audioPacket = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
-    ok = ok && audioPacket && frame;
+// Turns decoded sound frames into 44100 Hz stereo. The layout, sample format and rate a frame
+// carries are its own: a stream may switch from stereo to mono, or a damaged packet may decode as
+// one mono frame in a stereo track, so the converter follows the frames rather than the codec's
+// parameters.
+class TrackResampler {
+  public:
+    explicit TrackResampler(std::vector<int16_t>& samples) : samples(samples) {}
+    ~TrackResampler() {
+        swr_free(&resampler);
+        av_channel_layout_uninit(&layout);
+    }
+    TrackResampler(const TrackResampler&) = delete;
+    TrackResampler& operator=(const TrackResampler&) = delete;
 
-    auto convert = [&](const uint8_t* const* input, int inputCount) {
+    // False when the frame cannot be converted or the track would grow too long.
+    bool Add(const AVFrame& frame) {
+        if (frame.nb_samples <= 0) return true;
+        if (!Matches(frame) && !Configure(frame)) return false;
+        return Convert(frame.extended_data, frame.nb_samples);
+    }
+
+    // Whatever the converter still holds.
+    void Flush() {
+        if (resampler) Convert(nullptr, 0);
+    }
+
+  private:
+    static void LayoutOf(const AVFrame& frame, AVChannelLayout* out) {
+        if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
+            av_channel_layout_default(out, frame.ch_layout.nb_channels);
+        else
+            av_channel_layout_copy(out, &frame.ch_layout);
+    }
+
+    bool Matches(const AVFrame& frame) const {
+        if (!resampler || frame.format != format || frame.sample_rate != rate) return false;
+        AVChannelLayout incoming{};
+        LayoutOf(frame, &incoming);
+        bool same = av_channel_layout_compare(&incoming, &layout) == 0;
+        av_channel_layout_uninit(&incoming);
+        return same;
+    }
+
+    bool Configure(const AVFrame& frame) {
+        Flush();
+        swr_free(&resampler);
+        av_channel_layout_uninit(&layout);
+        format = AV_SAMPLE_FMT_NONE;
+        rate = 0;
+        LayoutOf(frame, &layout);
+        const auto sampleFormat = static_cast<AVSampleFormat>(frame.format);
+        if (layout.nb_channels < 1 || frame.sample_rate <= 0 || frame.sample_rate > kMaxTrackRate ||
+            !av_get_sample_fmt_name(sampleFormat))
+            return false;
+        AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
+        bool ready = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &layout,
+                                         sampleFormat, frame.sample_rate, 0, nullptr) == 0 &&
+                     // A mono track plays at full level on both sides.
+                     (layout.nb_channels != 1 || swr_set_matrix(resampler, kMonoToStereo, 1) == 0) &&
+                     swr_init(resampler) == 0;
+        if (!ready) {
+            swr_free(&resampler);
+            return false;
+        }
+        format = frame.format;
+        rate = frame.sample_rate;
+        return true;
+    }
+
+    bool Convert(const uint8_t* const* input, int inputCount) {
         int room = swr_get_out_samples(resampler, inputCount);
         if (room <= 0) return inputCount == 0;
         size_t old = samples.size();
@@ -327,27 +371,48 @@ bool FfmpegMovieDecoder::ReadSoundTrack(std::vector<int16_t>& samples) {
         int made = swr_convert(resampler, &output, room, const_cast<const uint8_t**>(input), inputCount);
         samples.resize(old + static_cast<size_t>(made > 0 ? made : 0) * 2);
         return made >= 0;
-    };
-    auto drainFrames = [&]() {
-        while (avcodec_receive_frame(audio, frame) == 0) {
-            bool converted = convert(frame->extended_data, frame->nb_samples);
-            av_frame_unref(frame);
-            if (!converted) return false;
-        }
-        return true;
-    };
-    // A damaged packet ends the track where it is; what came before still plays.
-    while (ok && av_read_frame(sound.format, audioPacket) >= 0) {
-        bool ours = audioPacket->stream_index == index && audioPacket->size > 0;
-        if (ours && avcodec_send_packet(audio, audioPacket) < 0) ok = false;
-        av_packet_unref(audioPacket);
-        if (ok && ours) ok = drainFrames();
     }
-    if (ok && avcodec_send_packet(audio, nullptr) == 0) drainFrames();
-    if (resamplerReady) convert(nullptr, 0);
 
-    swr_free(&resampler);
-    av_channel_layout_uninit(&sourceLayout);
+    std::vector<int16_t>& samples;
+    SwrContext* resampler = nullptr;
+    AVChannelLayout layout{}; // what the resampler was set up for
+    int format = AV_SAMPLE_FMT_NONE;
+    int rate = 0;
+};
+
+// Decodes the sound through its own open of the file, so the picture stream keeps its place.
+bool FfmpegMovieDecoder::ReadSoundTrack(std::vector<int16_t>& samples) {
+    samples.clear();
+    Demuxer sound;
+    if (!sound.Open(gamePath, inputFormat)) return false;
+    int index = av_find_best_stream(sound.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    if (index < 0) return false;
+    AVCodecContext* audio = OpenCodec(sound.format->streams[index]);
+    if (!audio) return false;
+    AVPacket* audioPacket = av_packet_alloc();
+    AVFrame* frame = av_frame_alloc();
+    bool ok = audioPacket && frame;
+    {
+        TrackResampler resampler(samples);
+        auto drainFrames = [&]() {
+            while (avcodec_receive_frame(audio, frame) == 0) {
+                bool converted = resampler.Add(*frame);
+                av_frame_unref(frame);
+                if (!converted) return false;
+            }
+            return true;
+        };
+        // A damaged packet ends the track where it is; what came before still plays.
+        while (ok && av_read_frame(sound.format, audioPacket) >= 0) {
+            bool ours = audioPacket->stream_index == index && audioPacket->size > 0;
+            if (ours && avcodec_send_packet(audio, audioPacket) < 0) ok = false;
+            av_packet_unref(audioPacket);
+            if (ok && ours) ok = drainFrames();
+        }
+        if (ok && avcodec_send_packet(audio, nullptr) == 0) drainFrames();
+        resampler.Flush();
+    }
+
     av_frame_free(&frame);
     av_packet_free(&audioPacket);
     avcodec_free_context(&audio);

@@ -1,6 +1,7 @@
 #include <sndfile.h>
 
 #include <cmath>
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -92,6 +93,72 @@ TEST(AudioDecoder, RefusesWhatIsNoSound) {
     std::vector<uint8_t> junk(4000, 0x5A);
     EXPECT_EQ(DecodeSoundImage(junk, "wav", &error), nullptr);
     EXPECT_EQ(DecodeSoundImage(junk, "mp3", &error), nullptr);
+}
+
+// Only RIFF/WAVE and MP3 reach libsndfile, held whole or streamed: its other readers are never
+// wanted, and its Ogg reader leaks on a damaged file (the leak checker at exit catches it).
+TEST(AudioDecoder, OnlyWavAndMp3AreOpened) {
+    const std::vector<int16_t> tone = Sine(4000, 1, 22050, 440, 8000);
+    std::vector<uint8_t> ogg = Encode(SF_FORMAT_OGG | SF_FORMAT_VORBIS, 22050, 1, tone);
+    ASSERT_GT(ogg.size(), 400u);
+    std::vector<uint8_t> damagedOgg = ogg;
+    for (size_t i = 100; i < 300; ++i)
+        damagedOgg[i] ^= 0x55;
+    const std::vector<uint8_t> mp3 = Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 22050, 1, tone);
+    ASSERT_FALSE(mp3.empty());
+    std::vector<uint8_t> tagged = {'I', 'D', '3', 3, 0, 0, 0, 0, 0, 20}; // a tag of 20 bytes of padding
+    tagged.resize(30, 0);
+    tagged.insert(tagged.end(), mp3.begin(), mp3.end());
+    std::vector<uint8_t> riffAvi = Wav(22050, 1, 16, tone);
+    std::memcpy(&riffAvi[8], "AVI ", 4);
+
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"WAV", Wav(22050, 1, 16, tone), true},
+        {"MP3", mp3, true},
+        {"MP3 behind an ID3 tag", tagged, true},
+        {"Ogg", ogg, false},
+        {"damaged Ogg", damagedOgg, false},
+        {"FLAC", Encode(SF_FORMAT_FLAC | SF_FORMAT_PCM_16, 22050, 1, tone), false},
+        {"AIFF", Encode(SF_FORMAT_AIFF | SF_FORMAT_PCM_16, 22050, 1, tone), false},
+        {"RIFF that is not WAVE", riffAvi, false},
+    };
+    TempGameRoot root;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.bytes.size(), 12u);
+        std::string error;
+        auto sound = DecodeSoundImage(c.bytes, "mp3", &error);
+        EXPECT_EQ(sound != nullptr, c.opens) << error;
+        if (!c.opens) {
+            EXPECT_EQ(error, "Unsupported sound format.");
+        }
+        root.WriteFile("Sounds/x.mp3", c.bytes);
+        error.clear();
+        auto stream = OpenSoundFile("..\\Sounds\\x.mp3", &error);
+        EXPECT_EQ(stream != nullptr, c.opens) << error;
+        if (!c.opens) {
+            EXPECT_EQ(error, "Unsupported sound format.");
+        }
+    }
+}
+
+TEST(AudioDecoder, ASoundHeldWholeIsCappedInSamples) {
+    EXPECT_EQ(kMaxSoundImageSamples, 44100u * 2 * 600);
+    const std::vector<uint8_t> stereo = Wav(22050, 2, 16, Ramp(1000, 2));
+    const std::vector<uint8_t> mono = Wav(22050, 1, 16, Ramp(2000, 1));
+    std::string error;
+    for (const auto* file : {&stereo, &mono}) {
+        auto sound = DecodeSoundImage(*file, "wav", &error, 2000);
+        ASSERT_NE(sound, nullptr) << error;
+        EXPECT_EQ(sound->samples.size(), 2000u);
+        EXPECT_EQ(DecodeSoundImage(*file, "wav", &error, 1999), nullptr);
+        EXPECT_EQ(error, "Sound too long to hold in memory.");
+    }
 }
 
 TEST(AudioDecoder, StreamsAGamePathAndSeeks) {

@@ -41,6 +41,7 @@ class CountingSource : public PcmSource {
     bool Ended() const override { return position >= length; }
     bool Seek(uint64_t frame) override {
         position = std::min(frame, length);
+        ++seeks;
         return true;
     }
 
@@ -49,6 +50,7 @@ class CountingSource : public PcmSource {
     uint64_t available;
     uint64_t position = 0;
     uint64_t framesRead = 0; // over every pass and seek
+    int seeks = 0;
 };
 
 int endCalls = 0;
@@ -259,6 +261,55 @@ TEST(Mixer, AShortStreamStartedAgainPlaysFromItsBufferAndLoopsOnFromThere) {
     mixer.SetStreamPositionMs(s, 10);
     mixer.StartStream(s);
     EXPECT_EQ(Mix(mixer, 1)[0], CountingSource::Value(0));
+}
+
+// A loop of a very short sound repeats it many times per refill: every pass must still be exact and
+// counted, without going back to the source (a file seek) for each one.
+TEST(Mixer, AVeryShortStreamLoopsExactlyWithoutSeekingItsSourceEachPass) {
+    struct Case {
+        uint64_t length;
+        int loops; // 0: endless
+    };
+    for (const Case& c : {Case{1, 5}, Case{1, 0}, Case{7, 3000}, Case{1024, 3}, Case{7, 0}}) {
+        SCOPED_TRACE(testing::Message() << c.length << " frames, " << c.loops << " loops");
+        Mixer mixer;
+        auto owned = std::make_unique<CountingSource>(c.length, 44100);
+        CountingSource* source = owned.get();
+        AudioStreamId s = mixer.AddStream(std::move(owned));
+        mixer.SetStreamLoopCount(s, c.loops);
+        mixer.StartStream(s);
+        const uint64_t played = c.loops ? c.length * static_cast<uint64_t>(c.loops) : 200000;
+        std::vector<int16_t> out;
+        while (out.size() / 2 < played + 100) {
+            mixer.RefillStreams();
+            std::vector<int16_t> part = Mix(mixer, 1000);
+            out.insert(out.end(), part.begin(), part.end());
+        }
+        bool exact = true;
+        for (uint64_t i = 0; i < played; ++i)
+            exact = exact && out[i * 2] == CountingSource::Value(i % c.length);
+        EXPECT_TRUE(exact);
+        EXPECT_EQ(mixer.StreamStatus(s), c.loops ? AudioStatus::Done : AudioStatus::Playing);
+        if (c.loops) {
+            EXPECT_EQ(out[played * 2], 0) << "nothing after the last pass";
+        }
+        EXPECT_LE(source->seeks, 2);
+    }
+
+    // Positions across passes, and a seek inside the loop, at 1000 frames a second (a frame a ms).
+    Mixer mixer;
+    AudioStreamId s = mixer.AddStream(std::make_unique<CountingSource>(7, 1000));
+    mixer.SetStreamLoopCount(s, 0);
+    mixer.StartStream(s);
+    for (int step = 1; step <= 40; ++step) {
+        mixer.RefillStreams();
+        Mix(mixer, 450); // a little over 10 ms
+        ASSERT_EQ(mixer.StreamPositionMs(s), step * 450 * 1000 / 44100 % 7) << step;
+    }
+    mixer.SetStreamPositionMs(s, 3);
+    std::vector<int16_t> out = Mix(mixer, 441); // 10 ms, read just after each frame starts
+    for (int ms = 0; ms < 10; ++ms)
+        ASSERT_EQ(out[(static_cast<size_t>(ms * 44.1) + 2) * 2], CountingSource::Value((3 + ms) % 7)) << ms;
 }
 
 TEST(Mixer, AStreamFedAsItPlaysWaitsForMoreInsteadOfEnding) {

@@ -278,6 +278,75 @@ TEST_F(MovieDecoderTest, APictureThatCannotBeDecodedFailsEveryTimeAndTheOnesBefo
     ExpectFrame(*decoder, 2, false);
 }
 
+// Offsets of the sound chunks ("01wb") between the "movi" list and the index of a written clip.
+std::vector<size_t> SoundChunks(const std::vector<uint8_t>& clip) {
+    std::string bytes(clip.begin(), clip.end());
+    const size_t index = bytes.find("idx1");
+    std::vector<size_t> chunks;
+    for (size_t at = bytes.find("01wb", bytes.find("movi")); at < index; at = bytes.find("01wb", at + 4))
+        chunks.push_back(at);
+    return chunks;
+}
+
+// Each MP2 frame carries its own channel mode. Frames that say mono in a stereo track (one damaged
+// frame, or a track that switches for good) still come out as stereo at 44100 Hz, with every frame
+// before and after them.
+TEST_F(MovieDecoderTest, SoundFramesThatChangeTheirChannelsAreConvertedEach) {
+    TestAviClip clip;
+    clip.soundCodec = AV_CODEC_ID_MP2;
+    clip.sound.resize(1152 * 8 * 2);
+    for (size_t i = 0; i < clip.sound.size(); ++i)
+        clip.sound[i] = static_cast<int16_t>((i / 2 % 50) * 400 - 10000);
+    WriteClip(clip, "Gfx/Movies/Stereo.avi");
+    const std::vector<uint8_t> stereo = root.ReadFile("Gfx/Movies/Stereo.avi");
+    const std::vector<size_t> chunks = SoundChunks(stereo);
+    ASSERT_GE(chunks.size(), 8u);
+
+    struct Case {
+        const char* name;
+        size_t first, last; // the frames marked mono
+    };
+    for (const Case& c : {Case{"one frame", 3, 3}, Case{"from the fourth frame on", 3, chunks.size() - 1},
+                          Case{"the first frame", 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        std::vector<uint8_t> changed = stereo;
+        for (size_t i = c.first; i <= c.last; ++i) {
+            size_t header = chunks[i] + 8;
+            ASSERT_EQ(changed[header], 0xFF);
+            changed[header + 3] |= 0xC0; // channel mode: single channel
+        }
+        root.WriteFile("Gfx/Movies/Changed.avi", changed);
+        auto decoder = OpenMovieDecoder("..\\Gfx\\Movies\\Changed.avi", {});
+        ASSERT_NE(decoder, nullptr);
+        std::vector<int16_t> samples;
+        ASSERT_TRUE(decoder->ReadSoundTrack(samples));
+        EXPECT_NEAR(static_cast<double>(samples.size()), 1152.0 * 8 * 2, 1152.0 * 2);
+        ASSERT_TRUE(decoder->DecodeFrame());
+    }
+}
+
+// A sound rate no recording has (a damaged header) leaves the clip silent; its pictures still play.
+TEST_F(MovieDecoderTest, ASoundTrackAtAnImpossibleRateIsNotPlayed) {
+    TestAviClip clip;
+    clip.sound.assign(2000, 500);
+    WriteClip(clip, "Gfx/Movies/Rate.avi");
+    std::vector<uint8_t> bytes = root.ReadFile("Gfx/Movies/Rate.avi");
+    const std::string text(bytes.begin(), bytes.end());
+    const size_t format = text.find("strf", text.find("strf") + 4); // the sound stream's format
+    ASSERT_NE(format, std::string::npos);
+    for (uint32_t rate : {384000u, 2113973316u}) {
+        SCOPED_TRACE(rate);
+        std::memcpy(&bytes[format + 8 + 4], &rate, 4);
+        root.WriteFile("Gfx/Movies/Rate.avi", bytes);
+        auto decoder = OpenMovieDecoder("..\\Gfx\\Movies\\Rate.avi", {});
+        ASSERT_NE(decoder, nullptr);
+        std::vector<int16_t> samples;
+        EXPECT_EQ(decoder->ReadSoundTrack(samples), rate <= 384000);
+        ASSERT_TRUE(decoder->DecodeFrame());
+        ExpectFrame(*decoder, 1, false);
+    }
+}
+
 TEST_F(MovieDecoderTest, AFactoryCanStandInForFfmpeg) {
     std::string asked;
     SetMovieDecoderFactory([&](const std::string& path, const MovieOpenOptions& options) {

@@ -1,6 +1,6 @@
 #pragma once
 // Writes small AVI clips for the movie tests with FFmpeg's own encoders: lossless FFV1 pictures (so
-// every decoded pixel can be checked exactly) and an optional 16-bit PCM sound track.
+// every decoded pixel can be checked exactly) and an optional sound track, 16-bit PCM or MP2.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -19,6 +19,8 @@ struct TestAviClip {
     std::vector<int16_t> sound;
     int soundRate = 44100;
     int soundChannels = 2;
+    // PCM keeps every sample exact; MP2 comes in frames with headers of their own, as many clips do.
+    AVCodecID soundCodec = AV_CODEC_ID_PCM_S16LE;
 };
 
 // Frame n (from 1) of a test clip: every pixel differs from its neighbours and from the other frames.
@@ -66,13 +68,14 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
     AVCodecContext* audio = nullptr;
     AVStream* audioStream = nullptr;
     if (ok && !clip.sound.empty()) {
-        const AVCodec* audioCodec = avcodec_find_encoder(AV_CODEC_ID_PCM_S16LE);
+        const AVCodec* audioCodec = avcodec_find_encoder(clip.soundCodec);
         audio = avcodec_alloc_context3(audioCodec);
         audioStream = avformat_new_stream(format, nullptr);
         audio->sample_fmt = AV_SAMPLE_FMT_S16;
         audio->sample_rate = clip.soundRate;
         av_channel_layout_default(&audio->ch_layout, clip.soundChannels);
         audio->time_base = AVRational{1, clip.soundRate};
+        if (clip.soundCodec == AV_CODEC_ID_MP2) audio->bit_rate = 64000;
         audioStream->time_base = audio->time_base;
         ok = avcodec_open2(audio, audioCodec, nullptr) >= 0 &&
              avcodec_parameters_from_context(audioStream->codecpar, audio) >= 0;
@@ -99,9 +102,11 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
     if (ok && audio) {
         const int channels = clip.soundChannels;
         const int total = static_cast<int>(clip.sound.size()) / channels;
-        const int chunk = 1024;
+        // A coder with a fixed frame size gets whole frames, the last one padded with silence.
+        const int chunk = audio->frame_size > 0 ? audio->frame_size : 1024;
         for (int at = 0; ok && at < total; at += chunk) {
-            int count = total - at < chunk ? total - at : chunk;
+            int given = total - at < chunk ? total - at : chunk;
+            int count = audio->frame_size > 0 ? chunk : given;
             frame->format = AV_SAMPLE_FMT_S16;
             frame->sample_rate = clip.soundRate;
             frame->nb_samples = count;
@@ -110,7 +115,7 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
             if (ok) {
                 auto* out = reinterpret_cast<int16_t*>(frame->data[0]);
                 for (int i = 0; i < count * channels; ++i)
-                    out[i] = clip.sound[at * channels + i];
+                    out[i] = i < given * channels ? clip.sound[at * channels + i] : 0;
                 frame->pts = at;
                 ok = TestAviDetail::Encode(audio, frame, format, audioStream);
             }
