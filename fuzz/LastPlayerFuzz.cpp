@@ -1,0 +1,26 @@
+// The last-player file as the game reads it at start-up: the profile it names loaded, its unlocks
+// applied, and the file written back as the cashier does when it closes.
+#include "casino/GameManager.h"
+#include "casino/PlayerProfile.h"
+#include "fuzz/FuzzSupport.h"
+#include "fuzz/FuzzTarget.h"
+
+VANTARO_FUZZ_TARGET(LastPlayer) {
+    FuzzSetUp();
+    static GameManager* manager = [] {
+        // A player the file can name.
+        NewProfile();
+        SetProfileText(CurrentProfile->fileStem, "Ann1");
+        SetProfileText(CurrentProfile->firstName, "Ann");
+        CurrentProfile->realWorldBalance = 150000;
+        CurrentProfile->Save();
+        NewProfile();
+        return new GameManager(GameBuilders{});
+    }();
+    FuzzWriteInput("VantaroLastPlayerInfo.cfg", data, size);
+    if (LoadLastPlayer()) manager->ApplyProfileUnlocks();
+    if (CurrentProfile->fileStem[0] != '\0') WriteLastPlayerFile(*CurrentProfile);
+    NewProfile();
+    FuzzTakeMessageBoxCount();
+    return 0;
+}
