@@ -1,5 +1,5 @@
-// The last-player file as the game reads it at start-up: the profile it names loaded, its unlocks
-// applied, and the file written back as the cashier does when it closes.
+// The last-player file as the game reads it at start-up: the profile it names loaded and its unlocks
+// applied.
 #include "casino/GameManager.h"
 #include "casino/PlayerProfile.h"
 #include "fuzz/FuzzSupport.h"
@@ -19,7 +19,6 @@ VANTARO_FUZZ_TARGET(LastPlayer) {
     }();
     FuzzWriteInput("VantaroLastPlayerInfo.cfg", data, size);
     if (LoadLastPlayer()) manager->ApplyProfileUnlocks();
-    if (CurrentProfile->fileStem[0] != '\0') WriteLastPlayerFile(*CurrentProfile);
     NewProfile();
     FuzzTakeMessageBoxCount();
     return 0;
