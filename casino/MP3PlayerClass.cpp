@@ -1,6 +1,7 @@
 #include "casino/MP3PlayerClass.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
@@ -46,7 +47,9 @@ void MP3PlayerClass::LoadGraphics() {
         char buffer[kFolderTextLimit];
         size_t got = std::fread(buffer, 1, sizeof buffer, file);
         std::fclose(file);
-        text = TrimJukeboxFolderText(std::string(buffer, got));
+        // The text ends at its first NUL byte, as the last-player file's does: ".." and a NUL would
+        // otherwise be a folder that holds itself, rescanned until the time runs out, and written back.
+        text = TrimJukeboxFolderText(std::string(buffer, strnlen(buffer, got)));
     }
     SetFolder(text);
 }

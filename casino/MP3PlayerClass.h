@@ -24,7 +24,7 @@ class MP3PlayerClass {
     MP3PlayerClass(const MP3PlayerClass&) = delete;
     MP3PlayerClass& operator=(const MP3PlayerClass&) = delete;
 
-    // Reads the folder file (the default folder without one) and takes that folder.
+    // Reads the folder file up to its first NUL byte (the default folder without one), takes the folder.
     void LoadGraphics();
     // Writes the folder file back, lists the folder's tracks, shuffles them and opens the first one
     // without playing it.

@@ -3,6 +3,7 @@
 // statistics panel.
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 
 #include "casino/BDKClient.h"
 #include "casino/ListBoxClass.h"
@@ -29,6 +30,15 @@ void AddMoneyWord(SlotStatisticsBlock& block, int32_t word, int64_t amount) {
 }
 void KeepLargerMoneyWord(SlotStatisticsBlock& block, int32_t word, int64_t amount) {
     block.Set64(word, std::max(block.Get64(word), amount));
+}
+
+// A damaged record can hold a fortune played in a second, whose hourly rate no longer fits in cents: it
+// is shown at the limit.
+int64_t ClampedCents(double cents) {
+    constexpr double Limit = 0x1p63; // the first value past the largest int64
+    if (cents >= Limit) return std::numeric_limits<int64_t>::max();
+    if (cents <= -Limit) return std::numeric_limits<int64_t>::min();
+    return static_cast<int64_t>(cents);
 }
 
 // One label and value pair of the panel; every other column stays empty in the list's colour.
@@ -246,7 +256,7 @@ void FiveReelSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Machin
     WritePanelRow(list, 18, "", "");
     WriteTimeRow(list, 19, "Time Played:", seconds);
     WriteNetMoneyRow(list, 20, "Average Winnings Per Hour:",
-                     seconds ? static_cast<int64_t>(static_cast<double>(net) / (seconds / 3600.0)) : 0);
+                     seconds ? ClampedCents(static_cast<double>(net) / (seconds / 3600.0)) : 0);
 }
 
 void FiveReelSlotGameClass::FillFeatureRows(ListBoxClass* list, const MachineStatisticsRecord* record,

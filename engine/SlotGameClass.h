@@ -14,10 +14,10 @@ class SlotGameClass : public CasinoGameClass {
     // Takes credits x denomination cents from the chosen balance onto the meter. Nothing moves, and
     // the answer is false, when the balance is short or there is nothing to insert.
     bool InsertMoney(int64_t credits, int32_t denominationCents, bool dreamWorld);
-    // Puts the meter's value back into the balance of the current mode. During an adventure challenge
-    // the meter keeps its credits; credits won in a challenge never reach a balance.
+    // Puts the meter's value back into the current mode's balance, which stops at the 64-bit limit. In a
+    // challenge the meter keeps its credits; credits won in a challenge never reach a balance.
     void CashOut();
-    // VIP points for one paid spin of the given amount in cents.
+    // VIP points for one paid spin of the given amount in cents; they stop at the 64-bit limit.
     void AddVipPoints(int64_t amountBetCents);
     // True while an adventure challenge runs: spins are free and no money moves.
     static bool IsChallengeActive();

@@ -12,6 +12,12 @@
 #include <utility>
 
 namespace {
+// The system's calls end a path at a NUL byte, so a name holding one would stand for a shorter one:
+// ".." followed by NUL and a name would be ".." itself.
+bool HoldsNul(const std::string& gamePath) {
+    return gamePath.find('\0') != std::string::npos;
+}
+
 std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;
     std::string current;
@@ -100,6 +106,7 @@ MissingFileRecorder& MissingFiles() {
 
 std::string NormalisePath(const std::string& gamePath) {
     std::string out;
+    if (HoldsNul(gamePath)) return out;
     for (const std::string& part : SplitComponents(gamePath))
         out = Join(out, part);
     return out;
@@ -118,6 +125,7 @@ void SetMissingFileRecorder(MissingFileRecorder recorder) {
 }
 
 std::string ResolvePathForCreate(const std::string& gamePath) {
+    if (HoldsNul(gamePath)) return {};
     std::vector<std::string> parts = SplitComponents(gamePath);
     if (parts.empty()) return {};
     std::string leaf = parts.back();
@@ -205,6 +213,7 @@ bool CreateGameFolder(const std::string& gamePath) {
 
 std::vector<std::string> ListGameFolder(const std::string& pattern, ListKind kind) {
     std::vector<std::string> names;
+    if (HoldsNul(pattern)) return names;
     std::vector<std::string> parts = SplitComponents(pattern);
     if (parts.empty()) return names;
     std::string wildcard = parts.back();

@@ -7,8 +7,8 @@
 #include <vector>
 
 // Game paths are written as the game writes them ("..\Gfx\Vantaro\x.psd", "../Sounds/y.wav"), relative
-// to the working folder. The data was made on a case-insensitive file system, so a path that does not
-// exist as written is resolved one component at a time, ignoring case.
+// to the working folder, resolved one component at a time ignoring case when they do not exist as written
+// (the data was made on a case-insensitive file system). A path holding a NUL byte names nothing.
 
 // Backslashes become slashes and empty components go, so a path can never become absolute.
 std::string NormalisePath(const std::string& gamePath);

@@ -86,6 +86,18 @@ TEST_F(MP3PlayerClassTest, FolderFileTextLosesTrailingLineEndsSpacesTabsAndBacks
     EXPECT_EQ(jukebox->Tracks(), std::vector<std::string>{"..\\Music\\a.mp3"});
 }
 
+// ".." and a NUL once named a folder holding itself: the scan went round in it until its time ran
+// out, at every start, as the NUL was written back.
+TEST_F(MP3PlayerClassTest, TheFolderFileTextEndsAtItsFirstNulByte) {
+    Track("Music/a.mp3");
+    const char text[] = "..\0\\Music\0junk";
+    root.WriteFile("Rollbk06MP3Directory.txt", std::string(text, sizeof text - 1));
+    auto jukebox = Started();
+    EXPECT_EQ(jukebox->Folder(), "..");
+    EXPECT_EQ(FolderFileText(), "..");
+    EXPECT_EQ(jukebox->Tracks(), std::vector<std::string>{"..\\Music\\a.mp3"});
+}
+
 TEST_F(MP3PlayerClassTest, OnlyTheFirst1022BytesOfTheFolderFileAreRead) {
     std::string longName(1100, 'x');
     root.WriteFile("Rollbk06MP3Directory.txt", "..\\" + longName);

@@ -1,4 +1,6 @@
+#include <array>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,40 @@ TEST_F(CreditMeter, VipPointsByAmountBet) {
         machine.AddVipPoints(cents);
         EXPECT_EQ(CurrentProfile->vipPoints, 1000 + points) << cents;
     }
+}
+
+// A damaged profile file can hold points and balances at the 64-bit limit; play stops them there
+// instead of wrapping them round to a debt.
+TEST_F(CreditMeter, DamagedProfileValuesStopAtTheLimit) {
+    constexpr int64_t Max = std::numeric_limits<int64_t>::max();
+    constexpr int64_t Min = std::numeric_limits<int64_t>::min();
+    PlayerProfile damaged;
+    SetProfileText(damaged.fileStem, "Ann1");
+    damaged.vipPoints = Max - 3;
+    damaged.realWorldBalance = Max - 100;
+    damaged.dreamWorldBalance = Min;
+    std::array<uint8_t, PlayerProfile::FileSize> bytes = damaged.ToBytes();
+    root.WriteFile("SavedData/Vantaro/Ann1.sav", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    CurrentProfile->Load("Ann1.sav");
+    ASSERT_EQ(CurrentProfile->vipPoints, Max - 3);
+
+    TestMachine machine;
+    machine.AddVipPoints(50);
+    EXPECT_EQ(CurrentProfile->vipPoints, Max - 1);
+    machine.AddVipPoints(200'000);
+    EXPECT_EQ(CurrentProfile->vipPoints, Max);
+
+    machine.balanceMode = 0;
+    machine.denomination = 100;
+    machine.creditMeter = 2;
+    machine.CashOut();
+    EXPECT_EQ(CurrentProfile->realWorldBalance, Max);
+    EXPECT_EQ(machine.creditMeter, 0);
+    // Far below the limit nothing stops: the deepest debt still takes a payout in full.
+    machine.balanceMode = 1;
+    machine.creditMeter = 7;
+    machine.CashOut();
+    EXPECT_EQ(CurrentProfile->dreamWorldBalance, Min + 700);
 }
 
 TEST_F(CreditMeter, DenominationStepsAndWrapsAfterCashingOut) {

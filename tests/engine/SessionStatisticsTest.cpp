@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -390,6 +391,35 @@ TEST_F(StatisticsPanelTest, NoBetsShowZeroesAndWinningsTheirOwnColour) {
     EXPECT_EQ(Value(7), "240100.00%");
     EXPECT_EQ(Value(20), "$3,600");
     EXPECT_EQ(ValueColour(20), 0x7FFF7Fu);
+}
+
+// A damaged record can claim winnings whose hourly rate no longer fits in cents: the rate is shown at
+// the limit, in the colour of its sign.
+TEST_F(StatisticsPanelTest, AnHourlyRateThatDoesNotFitIsShownAtTheLimit) {
+    ReelTestMachine machine;
+    machine.balanceMode = 0;
+    MachineStatisticsRecord record{};
+    SlotStatisticsBlock& block = record.blocks[RealWorldBlock];
+    const struct {
+        int64_t net;
+        uint32_t seconds;
+        const char* shown;
+        uint32_t colour;
+    } cases[] = {
+        {std::numeric_limits<int64_t>::max(), 1, "$92233,720,368,547,758.07", 0x7FFF7F},
+        {std::numeric_limits<int64_t>::min(), 1, "(-$92233,720,368,547,758.08)", 0xFF7F7F},
+        {2'562'047'788'015'215, 3600, "$25,620,477,880,152.15", 0x7FFF7F}, // fits: shown as it is
+        {-2'562'047'788'015'216, 1, "(-$92233,720,368,547,758.08)", 0xFF7F7F},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.net);
+        block.Set64(14, c.net);
+        block.words[16] = c.seconds;
+        machine.FillStatisticsPanel(&list, &record);
+        EXPECT_EQ(Label(20), "Average Winnings Per Hour:");
+        EXPECT_EQ(Value(20), c.shown);
+        EXPECT_EQ(ValueColour(20), c.colour);
+    }
 }
 
 TEST_F(StatisticsPanelTest, TimePlayedForms) {

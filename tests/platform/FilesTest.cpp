@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +127,31 @@ TEST(Files, DeleteAndFolders) {
     EXPECT_TRUE(CreateGameFolder("..\\stats\\Deep"));
     EXPECT_TRUE(root.Exists("Stats/Deep"));
     EXPECT_TRUE(CreateGameFolder("..\\STATS\\deep")); // already there, any case
+}
+
+// The system would end each of these at the NUL and reach ".." or "../Gfx"; the helpers name nothing.
+TEST(Files, APathHoldingANulByteNamesNothing) {
+    TempGameRoot root;
+    root.WriteFile("Gfx/x.psd", "data");
+    root.MakeFolder("Gfx/Sub");
+    const std::string nul(1, '\0');
+    std::vector<std::string> missed;
+    SetMissingFileRecorder([&](const std::string& gamePath) { missed.push_back(gamePath); });
+    EXPECT_EQ(NormalisePath(".." + nul + "\\Gfx"), "");
+    EXPECT_EQ(ResolvePath("..\\Gfx" + nul + "\\x.psd"), "");
+    EXPECT_EQ(missed, std::vector<std::string>{"..\\Gfx" + nul + "\\x.psd"});
+    SetMissingFileRecorder(nullptr);
+    EXPECT_FALSE(GameFileExists(".." + nul + "junk"));
+    EXPECT_EQ(ResolvePathForCreate("..\\Gfx" + nul + "\\y.psd"), "");
+    EXPECT_EQ(OpenGameFile("..\\Gfx\\y.psd" + nul, "wb"), nullptr);
+    EXPECT_FALSE(WriteGameFileAtomic("..\\Gfx" + nul + "x\\y.psd", "x", 1));
+    EXPECT_FALSE(CreateGameFolder("..\\Gfx\\New" + nul + "er"));
+    EXPECT_FALSE(DeleteGameFile("..\\Gfx\\x.psd" + nul));
+    EXPECT_TRUE(ListGameFolder(".." + nul + "\\Gfx\\*", ListKind::Folders).empty());
+    EXPECT_TRUE(ListGameFolder("..\\Gfx\\*" + nul, ListKind::Files).empty());
+    EXPECT_TRUE(root.Exists("Gfx/x.psd"));
+    EXPECT_FALSE(root.Exists("Gfx/y.psd"));
+    EXPECT_FALSE(root.Exists("Gfx/New"));
 }
 
 } // namespace
