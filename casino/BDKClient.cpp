@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 #include "casino/PlayerProfile.h"
 #include "platform/Files.h"
@@ -14,6 +15,9 @@ BDKClient* TheBDKClient = new BDKClient();
 namespace {
 constexpr size_t RecordSize = MachineStatisticsRecord::FileSize;
 constexpr int NewFileRecords = 129;
+// No game id reaches past this. A larger file was not made by the game; it is still read, but never
+// taken whole into memory to be rewritten.
+constexpr uint64_t LargestWrittenSize = (uint64_t{UINT16_MAX} + 1) * RecordSize;
 
 uint64_t RecordOffset(uint16_t gameId) {
     return static_cast<uint64_t>(gameId) * RecordSize;
@@ -31,34 +35,42 @@ bool SizeOf(FILE* f, uint64_t& size) {
     return true;
 }
 
-bool WriteZeros(FILE* f, uint64_t count) {
-    static const uint8_t zeros[RecordSize] = {};
-    while (count > 0) {
-        size_t n = static_cast<size_t>(std::min<uint64_t>(count, sizeof zeros));
-        if (std::fwrite(zeros, 1, n, f) != n) return false;
-        count -= n;
-    }
-    return true;
-}
-
-bool Close(FILE* f, bool ok) {
-    return std::fclose(f) == 0 && ok;
-}
+// Every change replaces the whole file (a temporary file renamed over it), so a crash or power cut
+// part way leaves the file as it was or as it is after, never a record half written or a file half
+// grown.
 
 // A new file holds records 0 to the larger of the game id and 128, zero except the given record. It is
 // made only where no file is: one that exists but could not be opened keeps every record it holds.
 bool CreateStatisticsFile(const std::string& path, uint16_t gameId, const MachineStatisticsRecord* record) {
-    FILE* f = OpenGameFile(path, "wbx");
+    size_t records = static_cast<size_t>(std::max<int>(gameId + 1, NewFileRecords));
+    std::vector<uint8_t> bytes(records * RecordSize, 0);
+    if (record) std::memcpy(bytes.data() + RecordOffset(gameId), record, RecordSize);
+    return WriteGameFileAtomic(path, bytes.data(), bytes.size(), AtomicWrite::OnlyWhereNoFileIs);
+}
+
+// The file as it stands, through a handle opened for update: a file that could not be updated in place
+// is not replaced either.
+bool ReadForUpdate(const std::string& path, std::vector<uint8_t>& bytes) {
+    FILE* f = OpenGameFile(path, "r+b");
     if (!f) return false;
-    int last = std::max<int>(gameId, NewFileRecords - 1);
-    bool ok = true;
-    for (int id = 0; id <= last && ok; ++id) {
-        if (record && id == gameId)
-            ok = std::fwrite(record, 1, RecordSize, f) == RecordSize;
-        else
-            ok = WriteZeros(f, RecordSize);
+    uint64_t size = 0;
+    bool ok = SizeOf(f, size) && size <= LargestWrittenSize && SeekTo(f, 0);
+    if (ok) {
+        bytes.resize(static_cast<size_t>(size));
+        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
     }
-    return Close(f, ok);
+    std::fclose(f);
+    return ok;
+}
+
+// The file grown with zeros to hold the game id's record, then, when given, that record stored.
+bool UpdateStatisticsFile(const std::string& path, uint16_t gameId, const MachineStatisticsRecord* record) {
+    std::vector<uint8_t> bytes;
+    if (!ReadForUpdate(path, bytes)) return false;
+    uint64_t needed = RecordOffset(gameId) + RecordSize;
+    if (bytes.size() < needed) bytes.resize(static_cast<size_t>(needed), 0);
+    if (record) std::memcpy(bytes.data() + RecordOffset(gameId), record, RecordSize);
+    return WriteGameFileAtomic(path, bytes.data(), bytes.size());
 }
 } // namespace
 
@@ -92,7 +104,7 @@ void LoadMachineStatistics(uint16_t gameId, MachineStatisticsRecord& statistics)
     if (size < needed) {
         // The record is not there yet: it starts from zero, and the file is grown to hold it.
         std::fclose(f);
-        if (FILE* append = OpenGameFile(path, "ab")) Close(append, WriteZeros(append, needed - size));
+        UpdateStatisticsFile(path, gameId, nullptr);
         return;
     }
     MachineStatisticsRecord read;
@@ -105,13 +117,7 @@ bool BDKClient::WriteMachineStatistics(uint16_t gameId, const MachineStatisticsR
     if (!CurrentProfile) return false;
     std::string path = StatisticsFileName(*CurrentProfile);
     if (path.empty()) return false;
-    uint64_t needed = RecordOffset(gameId) + RecordSize;
-
-    FILE* f = OpenGameFile(path, "r+b");
-    if (!f) return CreateStatisticsFile(path, gameId, &record);
-    uint64_t size = 0;
-    bool ok = SizeOf(f, size);
-    if (ok && size < needed) ok = WriteZeros(f, needed - size);
-    ok = ok && SeekTo(f, RecordOffset(gameId)) && std::fwrite(&record, 1, RecordSize, f) == RecordSize;
-    return Close(f, ok);
+    // Only where no file is may a new one be made; one that exists but cannot be updated is left alone.
+    if (GameFileExists(path)) return UpdateStatisticsFile(path, gameId, &record);
+    return CreateStatisticsFile(path, gameId, &record);
 }

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -170,9 +172,60 @@ bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out) {
     return ok;
 }
 
-bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size) {
+namespace {
+// What mkstemp makes of "<leaf>.tmpXXXXXX": a save killed part way leaves one of these behind.
+bool IsLeftoverTemporary(const std::string& entry, const std::string& leaf) {
+    constexpr size_t Marker = 4, Unique = 6;
+    if (entry.size() != leaf.size() + Marker + Unique) return false;
+    // Any case: the game may have named the file differently when the save was cut short.
+    if (strncasecmp(entry.c_str(), leaf.c_str(), leaf.size()) != 0) return false;
+    if (entry.compare(leaf.size(), Marker, ".tmp") != 0) return false;
+    return std::all_of(entry.end() - Unique, entry.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+}
+
+// Only this process saves these files, so a temporary file already there belongs to no save in progress.
+void RemoveLeftoverTemporaries(const std::string& folder, const std::string& leaf) {
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    std::vector<std::string> leftovers;
+    while (dirent* entry = readdir(dir))
+        if (IsLeftoverTemporary(entry->d_name, leaf)) leftovers.push_back(entry->d_name);
+    closedir(dir);
+    for (const std::string& name : leftovers)
+        unlink(Join(folder, name).c_str());
+}
+
+// The rename is only durable once the folder itself is on disk; file systems that cannot sync a folder
+// say so with EINVAL, and there the rename is as safe as they make it.
+bool SyncFolder(const std::string& folder) {
+    int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return true;
+    bool ok = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    close(fd);
+    return ok;
+}
+
+// Puts the finished temporary file in the target's place; OnlyWhereNoFileIs never replaces anything,
+// not even a dangling link.
+bool MoveIntoPlace(const char* temp, const std::string& target, AtomicWrite mode) {
+    if (mode == AtomicWrite::Replace) return std::rename(temp, target.c_str()) == 0;
+    if (renameat2(AT_FDCWD, temp, AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return false;
+    // A file system without the no-replace rename: a hard link is made only where no entry is.
+    if (link(temp, target.c_str()) != 0) return false;
+    unlink(temp);
+    return true;
+}
+} // namespace
+
+bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size, AtomicWrite mode) {
     std::string target = ResolvePathForCreate(gamePath);
     if (target.empty() || IsFolder(target)) return false;
+    size_t slash = target.rfind('/');
+    std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
+    std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
+    RemoveLeftoverTemporaries(folder, leaf);
     std::string temp = target + ".tmpXXXXXX";
     std::vector<char> name(temp.begin(), temp.end());
     name.push_back('\0');
@@ -192,9 +245,12 @@ bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t s
     }
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
-    if (ok && std::rename(name.data(), target.c_str()) != 0) ok = false;
-    if (!ok) unlink(name.data());
-    return ok;
+    if (ok && !MoveIntoPlace(name.data(), target, mode)) ok = false;
+    if (!ok) {
+        unlink(name.data());
+        return false;
+    }
+    return SyncFolder(folder);
 }
 
 bool DeleteGameFile(const std::string& gamePath) {

@@ -26,9 +26,13 @@ std::string ResolvePathForCreate(const std::string& gamePath);
 FILE* OpenGameFile(const std::string& gamePath, const char* mode);
 bool GameFileExists(const std::string& gamePath);
 bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out);
-// Writes a whole file at once: a temporary file beside the target, renamed over it, so the old file
-// stays whole when anything fails. The bytes written are exactly the ones given.
-bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size);
+// Writes a whole file at once: a temporary file beside the target, synced and renamed over it, so the
+// old file stays whole when anything fails, the process is killed or the power goes. The bytes written
+// are exactly the ones given. A temporary file left by a save cut short goes at the next save of that
+// file. OnlyWhereNoFileIs fails, writing nothing, when any entry of the target's name exists.
+enum class AtomicWrite { Replace, OnlyWhereNoFileIs };
+bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size,
+                         AtomicWrite mode = AtomicWrite::Replace);
 bool DeleteGameFile(const std::string& gamePath);
 // Makes a folder (its parent must exist); true when it exists afterwards.
 bool CreateGameFolder(const std::string& gamePath);

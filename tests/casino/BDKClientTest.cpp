@@ -194,30 +194,42 @@ TEST_F(BDKClientTest, EachPlayerHasAFileOfTheFirstNameAndTheIdInHex) {
     EXPECT_EQ(RecordIn(root.ReadFile("Stats/Ann.1234abcd.raw"), 3), SampleRecordBytes(2));
 }
 
-TEST_F(BDKClientTest, AFileThatExistsButCannotBeOpenedIsNeverReplaced) {
+TEST_F(BDKClientTest, AFileThatExistsButCannotBeUpdatedIsNeverReplaced) {
     const std::vector<uint8_t> original = SampleFile(3);
-    root.WriteFile(StatsPath, original);
     const fs::path stats = fs::path(root.Root()) / StatsPath;
-    // Write-only: it can be neither read nor updated, though it could still be truncated.
-    fs::permissions(stats, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write);
-    // Root is never refused, so the player runs as an unprivileged user.
-    for (const char* folder : {"", "Program", "Stats"})
+    // Root is never refused, so the player runs as an unprivileged user, who may make files beside it.
+    for (const char* folder : {"", "Program"})
         fs::permissions(fs::path(root.Root()) / folder, fs::perms::owner_all | fs::perms::group_read |
                                                             fs::perms::group_exec | fs::perms::others_read |
                                                             fs::perms::others_exec);
-    pid_t pid = fork();
-    ASSERT_GE(pid, 0);
-    if (pid == 0) {
-        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-        _exit(ReadsZeroAndWritesNothing() ? 0 : 1);
+    fs::permissions(stats.parent_path(), fs::perms::all);
+    struct Case {
+        fs::perms perms;
+        bool readable;
+    } cases[] = {
+        // Write-only: it can be neither read nor updated, though it could still be truncated.
+        {fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write, false},
+        // Read-only: the folder would still let a new file be renamed over it.
+        {fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, true},
+    };
+    for (const Case& c : cases) {
+        root.WriteFile(StatsPath, original);
+        fs::permissions(stats, c.perms);
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+            if (c.readable) _exit(TheBDKClient->WriteMachineStatistics(1, SampleRecord(9)) ? 1 : 0);
+            _exit(ReadsZeroAndWritesNothing() ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as an unprivileged user here";
+        EXPECT_EQ(WEXITSTATUS(status), 0) << c.readable;
+        fs::permissions(stats, fs::perms::owner_read | fs::perms::owner_write);
+        EXPECT_EQ(StatsFile(), original) << c.readable;
     }
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    if (WEXITSTATUS(status) == 3) GTEST_SKIP() << "cannot run as an unprivileged user here";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-    fs::permissions(stats, fs::perms::owner_read | fs::perms::owner_write);
-    EXPECT_EQ(StatsFile(), original);
 }
 
 TEST_F(BDKClientTest, AnEntryThatCannotBeOpenedIsNotWrittenThrough) {

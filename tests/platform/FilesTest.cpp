@@ -117,6 +117,41 @@ TEST(Files, AtomicWriteThatFailsMidWayLeavesTheOldFileWhole) {
               std::vector<std::string>{"Ann1.sav"});
 }
 
+TEST(Files, AtomicWriteOnlyWhereNoFileIsReplacesNothing) {
+    TempGameRoot root;
+    const std::string first = "first", second = "second";
+    EXPECT_TRUE(
+        WriteGameFileAtomic("..\\Stats\\a.raw", first.data(), first.size(), AtomicWrite::OnlyWhereNoFileIs));
+    EXPECT_FALSE(WriteGameFileAtomic("..\\STATS\\A.RAW", second.data(), second.size(),
+                                     AtomicWrite::OnlyWhereNoFileIs));
+    std::vector<uint8_t> got = root.ReadFile("Stats/a.raw");
+    EXPECT_EQ(std::string(got.begin(), got.end()), "first");
+    // Not even a link that leads nowhere.
+    std::filesystem::create_symlink("Moved.raw", root.Root() + "/Stats/b.raw");
+    EXPECT_FALSE(
+        WriteGameFileAtomic("..\\Stats\\b.raw", first.data(), first.size(), AtomicWrite::OnlyWhereNoFileIs));
+    EXPECT_FALSE(root.Exists("Stats/Moved.raw"));
+    EXPECT_EQ(ListGameFolder("..\\Stats\\*", ListKind::Files), std::vector<std::string>{"a.raw"});
+}
+
+TEST(Files, AtomicWriteRemovesTheTemporaryFilesOfKilledSaves) {
+    TempGameRoot root;
+    const std::vector<std::string> leftovers = {"Ann1.sav.tmpAbC123", "ANN1.SAV.tmpzzzzzz"};
+    const std::vector<std::string> others = {"Ann1.sav.tmpABC",    "Ann1.sav.tmpABCDEFG",
+                                             "Ann1.sav.tmpAB-DEF", "Bob1.sav.tmpABCDEF",
+                                             "Ann1.sav.bak",       "xAnn1.sav.tmpABCDEF"};
+    for (const std::string& name : leftovers)
+        root.WriteFile("SavedData/Vantaro/" + name, "part");
+    for (const std::string& name : others)
+        root.WriteFile("SavedData/Vantaro/" + name, "keep");
+    const std::string data = "whole";
+    ASSERT_TRUE(WriteGameFileAtomic("..\\SavedData\\Vantaro\\Ann1.sav", data.data(), data.size()));
+    for (const std::string& name : leftovers)
+        EXPECT_FALSE(root.Exists("SavedData/Vantaro/" + name)) << name;
+    for (const std::string& name : others)
+        EXPECT_TRUE(root.Exists("SavedData/Vantaro/" + name)) << name;
+}
+
 TEST(Files, DeleteAndFolders) {
     TempGameRoot root;
     root.WriteFile("SavedData/Vantaro/Ann1.sav", "x");
