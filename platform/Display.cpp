@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/DrawingSkip.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 
@@ -136,7 +137,7 @@ void Display::Present() {
     SDL_RenderPresent(state.renderer);
 }
 
-void Display::SetDrawingSkipped(bool skipped) {
+void SetDrawingSkipped(bool skipped) {
     state.drawingSkipped = skipped && state.headless;
 }
 

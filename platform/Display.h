@@ -34,9 +34,6 @@ class Display {
     static bool HasScreen();
     static const PixelFormat& Format();
     static PixelBuffer BackSurface();
-    // Headless only: the back surface is withheld, so that every draw onto the screen clips to nothing
-    // while the frame's work around the drawing still runs. For runs that want the rules, not the picture.
-    static void SetDrawingSkipped(bool skipped);
     // Shows the back surface.
     static void Present();
 

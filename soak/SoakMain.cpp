@@ -20,7 +20,7 @@
 #include "fuzz/FuzzSupport.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
-#include "platform/Display.h"
+#include "platform/DrawingSkip.h"
 #include "soak/MoneySession.h"
 
 namespace {
@@ -62,7 +62,7 @@ std::string ReplayCommand(const Options& options, const Job& job) {
 MoneySessionResult RunJob(const Options& options, const Job& job) {
     FuzzSetUp();
     // Only the rules are wanted: what the frames draw is never looked at.
-    Display::SetDrawingSkipped(!options.draw);
+    SetDrawingSkipped(!options.draw);
     AudioDevice::Open(AudioDeviceKind::Null);
     ZandorSample::InitSoundSystem();
     FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);

@@ -11,6 +11,7 @@
 #include "casino/BDKClient.h"
 #include "casino/CasinoGameClass.h"
 #include "casino/PlayerProfile.h"
+#include "platform/DrawingSkip.h"
 #include "soak/MoneySession.h"
 #include "tests/support/MachineDriver.h"
 
@@ -37,6 +38,23 @@ TEST_P(EveryMachine, IsMadeWithoutDataAndLoads) {
     for (int frame = 0; frame < 200 && !current->IsLoaded(); ++frame)
         manager->UpdateFrame();
     EXPECT_EQ(current->loadProgress, 100);
+}
+
+// The soak withholds the back surface; the game's rules run inside its drawing, so they must come out
+// the same without it: same frames, same spins, same money.
+TEST_P(EveryMachine, PlaysTheSameSessionWithoutDrawing) {
+    const int id = GetParam();
+    auto play = [&](const char* name, bool skipDrawing) {
+        *CurrentProfile = PlayerProfile();
+        SetProfileText(CurrentProfile->firstName, name); // a statistics file of its own
+        CurrentProfile->playerId = 7;
+        SetDrawingSkipped(skipDrawing);
+        const MoneySessionResult result = PlayMoneySession(*manager, {id, 0, 99, 30});
+        SetDrawingSkipped(false);
+        EXPECT_EQ(result.failure, "") << name << " after spin " << result.failedSpin;
+        return std::tuple(result.frames, result.spins, result.visits, CurrentProfile->realWorldBalance);
+    };
+    EXPECT_EQ(play("Ana", false), play("Bea", true));
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, EveryMachine, ::testing::ValuesIn(BuiltMachineIds()));
