@@ -26,6 +26,8 @@ constexpr int64_t TopUpCents = 10'000'000'000;
 constexpr int64_t LowBalanceCents = 1'000'000'000;
 // A spin (with its features) that has not settled after this many frames has hung.
 constexpr uint64_t StuckFrames = 400000;
+// The longest rest between a player's clicks in a bonus game.
+constexpr uint32_t RestMs = 5000;
 constexpr uint8_t Escape = 27;
 constexpr uint8_t Enter = '\r';
 constexpr uint8_t Backspace = 8;
@@ -137,7 +139,7 @@ class Session {
             if (settled) {
                 framesUnsettled = 0;
                 if (!MoneyHolds()) return result;
-                if (ledger.spins >= plan.spins) break;
+                if (ledger.spins >= plan.spins && state == SpinState::Idle) break;
             } else if (++framesUnsettled > StuckFrames) {
                 return Fail("no spin settled in " + std::to_string(StuckFrames) + " frames (state " +
                             std::to_string(state) + ")");
@@ -148,6 +150,10 @@ class Session {
                 clickDue = false;
                 if (state == SpinState::Idle && !machine->freeSpinsRunning) {
                     if (!ChooseAtRest()) return result;
+                } else if (ledger.spins >= plan.spins) {
+                    // Enough spins: what is left of the last one is played out by clicks on the reels,
+                    // which start nothing new.
+                    Click(manager, 400, 150);
                 } else if (player() % 16 == 0) {
                     // The win counts on its own a while, or a click on the reels collects it.
                     if (player() % 2) Click(manager, 400, 150);
@@ -157,9 +163,6 @@ class Session {
             }
             Frame();
         }
-        // A click on the reels clears the last result; then the player leaves for good.
-        if (machine->spinState == SpinState::ShowWins) Click(manager, 400, 150);
-        if (machine->spinState != SpinState::Idle) return Fail("the last result did not clear");
         Leave();
         return result;
     }
@@ -252,13 +255,17 @@ class Session {
     // A bonus game or feature of the machine's own is played by a click now and then, anywhere on the
     // screen: the pointer moves there a frame before the click, as a player's would, so that what answers
     // to the pointer's rest has seen it. The button is let go at once, for the machines that pick on the
-    // release.
+    // release. Now and then the player sits back for a few seconds: a game that waits for a pause in
+    // the clicking gets one.
     void PlayBonus() {
         InputRecord& input = GetInputRecord();
-        if (clickDue) {
+        if (restFrames > 0) {
+            --restFrames;
+        } else if (clickDue) {
             manager.OnLeftButtonDown(input.mouseX, input.mouseY);
             manager.OnLeftButtonUp(input.mouseX, input.mouseY);
             clickDue = false;
+            if (player() % 8 == 0) restFrames = static_cast<int>(player() % RestMs / plan.frameMs);
         } else if (player() % 10 == 0) {
             input.mouseX = static_cast<int>(player() % 800);
             input.mouseY = static_cast<int>(player() % 600);
@@ -320,6 +327,7 @@ class Session {
     Ledger ledger;
     MoneySessionResult result;
     bool clickDue = false;
+    int restFrames = 0;
 };
 
 } // namespace
