@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/DrawingSkip.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 
@@ -23,6 +24,7 @@ struct DisplayState {
     bool allow32 = true;
     bool allow16 = true;
     unsigned presents = 0;
+    bool drawingSkipped = false;
 };
 DisplayState state;
 
@@ -121,7 +123,7 @@ const PixelFormat& Display::Format() {
 }
 
 PixelBuffer Display::BackSurface() {
-    if (state.back.empty()) return {};
+    if (state.back.empty() || state.drawingSkipped) return {};
     return PixelBuffer{state.back.data(), kScreenWidth, kScreenHeight, state.pitch};
 }
 
@@ -133,6 +135,10 @@ void Display::Present() {
     SDL_RenderClear(state.renderer);
     SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
     SDL_RenderPresent(state.renderer);
+}
+
+void SetDrawingSkipped(bool skipped) {
+    state.drawingSkipped = skipped && state.headless;
 }
 
 bool Display::IsHeadless() {

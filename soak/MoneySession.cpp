@@ -1,0 +1,337 @@
+#include "soak/MoneySession.h"
+
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "app/ScreenFactory.h"
+#include "casino/BDKClient.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/GameManager.h"
+#include "casino/LocalPreferences.h"
+#include "casino/MachineStatisticsRecord.h"
+#include "casino/PlayerProfile.h"
+#include "engine/FiveReelSlotGameClass.h"
+#include "media/RandomGenerator.h"
+#include "media/ZandorSample.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Input.h"
+
+namespace {
+
+// Far more than any session bets, topped up whenever it runs low, so that the player never runs dry.
+constexpr int64_t TopUpCents = 10'000'000'000;
+constexpr int64_t LowBalanceCents = 1'000'000'000;
+// A spin (with its features) that has not settled after this many frames has hung.
+constexpr uint64_t StuckFrames = 400000;
+// The longest rest between a player's clicks in a bonus game.
+constexpr uint32_t RestMs = 5000;
+constexpr uint8_t Escape = 27;
+constexpr uint8_t Enter = '\r';
+constexpr uint8_t Backspace = 8;
+
+// What the player has bet and won, in cents, counted from the machine's state changes as a player
+// watching the reels would see them.
+struct Ledger {
+    int64_t betCents = 0;
+    int64_t winCents = 0;
+    int32_t spins = 0;
+    int32_t previousState = SpinState::Idle;
+    uint8_t inFreeSpins = 0;
+
+    void Follow(const FiveReelSlotGameClass& machine) {
+        previousState = machine.spinState;
+        inFreeSpins = machine.freeSpinsRunning;
+    }
+
+    void Observe(const FiveReelSlotGameClass& machine) {
+        const int32_t state = machine.spinState;
+        const int64_t denomination = machine.denomination;
+        if (state != previousState) {
+            if (state == SpinState::LeverPull && !machine.freeSpinsRunning) {
+                ++spins;
+                betCents += int64_t{machine.totalBet} * denomination;
+            }
+            // A spin's (or a round's) whole win is known as its presentation starts.
+            if (state == SpinState::ShowWins && !machine.freeSpinsRunning &&
+                previousState != SpinState::WinCollected)
+                winCents += machine.lastWin * denomination;
+            previousState = state;
+        } else if (inFreeSpins && !machine.freeSpinsRunning && state == SpinState::ShowWins) {
+            // The engine's free-spin round closes inside the win display of its last spin: the round's
+            // total and the triggering spin's win are shown then, without a change of state.
+            winCents += machine.lastWin * denomination;
+        }
+        inFreeSpins = machine.freeSpinsRunning;
+    }
+};
+
+std::string Cents(int64_t cents) {
+    return std::to_string(cents) + " cents";
+}
+
+// The player's statistics record of this machine against everything played on it so far.
+std::string CheckRecord(int gameId, uint8_t mode, const Ledger& ledger) {
+    std::vector<uint8_t> file;
+    if (!ReadGameFile(StatisticsFileName(*CurrentProfile), file)) return "no statistics file was written";
+    if (file.size() < static_cast<size_t>(gameId + 1) * MachineStatisticsRecord::FileSize)
+        return "the statistics file holds no record of the machine";
+    MachineStatisticsRecord record;
+    std::memcpy(&record, file.data() + static_cast<size_t>(gameId) * MachineStatisticsRecord::FileSize,
+                sizeof record);
+    const SlotStatisticsBlock& played = record.Block(mode);
+    const auto spins = static_cast<uint32_t>(ledger.spins);
+    if (played.words[StatisticsWord::PaidSpins] != spins)
+        return "the record counts " + std::to_string(played.words[StatisticsWord::PaidSpins]) +
+               " paid spins, the player played " + std::to_string(spins);
+    if (played.words[StatisticsWord::WinningSpins] + played.words[StatisticsWord::LosingSpins] != spins)
+        return "the record's winning and losing spins do not add up to the paid spins";
+    if (played.Get64(StatisticsWord::MoneyBet) != ledger.betCents)
+        return "the record's money bet is " + Cents(played.Get64(StatisticsWord::MoneyBet)) +
+               ", the player bet " + Cents(ledger.betCents);
+    if (played.Get64(StatisticsWord::NetWinnings) != ledger.winCents - ledger.betCents)
+        return "the record's net winnings are " + Cents(played.Get64(StatisticsWord::NetWinnings)) +
+               ", the player's are " + Cents(ledger.winCents - ledger.betCents);
+    if (record.Block(mode ? 0 : 1).words[StatisticsWord::PaidSpins] != 0)
+        return "spins were recorded in the other balance mode";
+    return {};
+}
+
+void Click(GameManager& manager, int x, int y) {
+    GetInputRecord().mouseX = x;
+    GetInputRecord().mouseY = y;
+    manager.OnMouseMove(x, y);
+    manager.OnLeftButtonDown(x, y);
+    manager.OnLeftButtonUp(x, y);
+}
+
+void ClickIn(GameManager& manager, const HitRect& area) {
+    Click(manager, area.x + area.width / 2, area.y + area.height / 2);
+}
+
+void Type(GameManager& manager, const std::string& text) {
+    for (char c : text)
+        manager.OnChar(static_cast<uint8_t>(c));
+}
+
+class Session {
+  public:
+    Session(GameManager& manager, const MoneySessionPlan& plan)
+        : manager(manager), plan(plan), player(plan.seed),
+          balance(plan.balanceMode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance) {}
+
+    MoneySessionResult Play() {
+        SeedRandom(plan.seed);
+        Preferences.startInDreamWorld = plan.balanceMode != 0;
+        startCents = balance;
+        TopUp();
+        if (!SitDown()) return result;
+        uint64_t framesUnsettled = 0;
+        while (true) {
+            ledger.Observe(*machine);
+            const int32_t state = machine->spinState;
+            // Settled: every win so far is on the meter.
+            const bool settled =
+                !machine->freeSpinsRunning &&
+                (state == SpinState::Idle || (state == SpinState::ShowWins && machine->spinWin <= 0));
+            if (settled) {
+                framesUnsettled = 0;
+                if (!MoneyHolds()) return result;
+                if (ledger.spins >= plan.spins && state == SpinState::Idle) break;
+            } else if (++framesUnsettled > StuckFrames) {
+                return Fail("no spin settled in " + std::to_string(StuckFrames) + " frames (state " +
+                            std::to_string(state) + ")");
+            }
+            if (state >= SpinState::BonusGame || machine->IsInBonusState()) {
+                PlayBonus();
+            } else {
+                clickDue = false;
+                if (state == SpinState::Idle && !machine->freeSpinsRunning) {
+                    if (!ChooseAtRest()) return result;
+                } else if (ledger.spins >= plan.spins) {
+                    // Enough spins: what is left of the last one is played out by clicks on the reels,
+                    // which start nothing new.
+                    Click(manager, 400, 150);
+                } else if (player() % 16 == 0) {
+                    // The win counts on its own a while, or a click on the reels collects it.
+                    if (player() % 2) Click(manager, 400, 150);
+                } else {
+                    manager.OnChar(' ');
+                }
+            }
+            Frame();
+        }
+        Leave();
+        return result;
+    }
+
+  private:
+    void Frame() {
+        AdvanceManualTime(plan.frameMs);
+        UpdateSampleFades();
+        manager.UpdateFrame();
+        ++result.frames;
+    }
+
+    MoneySessionResult& Fail(const std::string& what) {
+        result.failure = what;
+        result.failedSpin = ledger.spins;
+        result.spins = ledger.spins;
+        return result;
+    }
+
+    int64_t ExpectedCents() const { return startCents - ledger.betCents + ledger.winCents; }
+
+    bool MoneyHolds() {
+        const int64_t held = balance + int64_t{machine->creditMeter} * machine->denomination;
+        if (held != ExpectedCents()) {
+            Fail("balance + meter x denomination is " + Cents(held) + ", start - bets + wins is " +
+                 Cents(ExpectedCents()));
+            return false;
+        }
+        result.spins = ledger.spins;
+        return true;
+    }
+
+    void TopUp() {
+        if (balance >= LowBalanceCents) return;
+        balance += TopUpCents;
+        startCents += TopUpCents;
+    }
+
+    // Only the machine is built: leaving it ends on no screen at all.
+    bool SitDown() {
+        const int id = plan.gameId;
+        manager.builders.createScreen = [id](int screenId, BDKClient* client) {
+            return screenId == id ? CreateScreen(screenId, client) : nullptr;
+        };
+        manager.SwitchScreen(id);
+        manager.builders.createScreen = [](int, BDKClient*) -> CasinoGameClass* { return nullptr; };
+        machine = dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
+        if (!machine) {
+            Fail("the machine was not built");
+            return false;
+        }
+        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
+            manager.UpdateFrame();
+        if (!machine->IsLoaded()) {
+            Fail("the machine did not load");
+            return false;
+        }
+        if (machine->balanceMode != plan.balanceMode) {
+            Fail("the machine opened in the other balance mode");
+            return false;
+        }
+        ++result.visits;
+        ledger.Follow(*machine);
+        clickDue = false;
+        return true;
+    }
+
+    // Esc cashes out, frees the machine and writes the visit into the statistics file.
+    bool Leave() {
+        manager.OnChar(Escape);
+        manager.UpdateFrame();
+        machine = nullptr;
+        if (manager.CurrentScreen()) {
+            Fail("Esc did not leave the machine");
+            return false;
+        }
+        if (balance != ExpectedCents()) {
+            Fail("after leaving the balance is " + Cents(balance) + ", start - bets + wins is " +
+                 Cents(ExpectedCents()));
+            return false;
+        }
+        const std::string record = CheckRecord(plan.gameId, plan.balanceMode, ledger);
+        if (!record.empty()) {
+            Fail(record);
+            return false;
+        }
+        return true;
+    }
+
+    // A bonus game or feature of the machine's own is played by a click now and then, anywhere on the
+    // screen: the pointer moves there a frame before the click, as a player's would, so that what answers
+    // to the pointer's rest has seen it. The button is let go at once, for the machines that pick on the
+    // release. Now and then the player sits back for a few seconds: a game that waits for a pause in
+    // the clicking gets one.
+    void PlayBonus() {
+        InputRecord& input = GetInputRecord();
+        if (restFrames > 0) {
+            --restFrames;
+        } else if (clickDue) {
+            manager.OnLeftButtonDown(input.mouseX, input.mouseY);
+            manager.OnLeftButtonUp(input.mouseX, input.mouseY);
+            clickDue = false;
+            if (player() % 8 == 0) restFrames = static_cast<int>(player() % RestMs / plan.frameMs);
+        } else if (player() % 10 == 0) {
+            input.mouseX = static_cast<int>(player() % 800);
+            input.mouseY = static_cast<int>(player() % 600);
+            manager.OnMouseMove(input.mouseX, input.mouseY);
+            clickDue = true;
+        }
+    }
+
+    // Dollars a player might type: one to ninety thousand, small amounts the likeliest.
+    std::string Amount() {
+        int64_t dollars = 1 + static_cast<int64_t>(player() % 9);
+        for (uint32_t zeros = player() % 5; zeros > 0; --zeros)
+            dollars *= 10;
+        return std::to_string(dollars);
+    }
+
+    void InsertMoney() {
+        Type(manager, Amount() + static_cast<char>(Enter));
+        // Too little for one credit, or the meter is full: the box stays open until it is emptied.
+        if (machine->moneyEntryOpen) Type(manager, std::string(8, static_cast<char>(Backspace)) + '\r');
+    }
+
+    // Between spins: money in, bets and lines changed, a new denomination, a visit ended and another
+    // begun, or the next spin.
+    bool ChooseAtRest() {
+        TopUp();
+        if (machine->moneyEntryOpen) {
+            InsertMoney();
+            return true;
+        }
+        const uint32_t choice = player() % 200;
+        const bool shortOfCredits = machine->creditMeter < machine->totalBet;
+        if (choice < 2) return Leave() && SitDown();
+        if (choice < 8 || (shortOfCredits && choice % 2)) {
+            ClickIn(manager, machine->dashboardLayout.insertMoneyButtonArea);
+        } else if (choice < 14 || shortOfCredits) {
+            manager.OnChar(player() % 2 ? 'n' : 'l');
+        } else if (choice < 16) {
+            // A new denomination: the meter goes back to the balance and the money box opens.
+            if (player() % 2)
+                ClickIn(manager, machine->dashboardLayout.denominationArea);
+            else
+                manager.OnRightButtonDown(machine->dashboardLayout.denominationArea.x + 1,
+                                          machine->dashboardLayout.denominationArea.y + 1);
+        } else if (choice < 26) {
+            manager.OnChar('m');
+        } else {
+            manager.OnChar(' ');
+        }
+        return true;
+    }
+
+    GameManager& manager;
+    const MoneySessionPlan plan;
+    std::minstd_rand player;
+    int64_t& balance;
+    int64_t startCents = 0;
+    FiveReelSlotGameClass* machine = nullptr;
+    Ledger ledger;
+    MoneySessionResult result;
+    bool clickDue = false;
+    int restFrames = 0;
+};
+
+} // namespace
+
+MoneySessionResult PlayMoneySession(GameManager& manager, const MoneySessionPlan& plan) {
+    return Session(manager, plan).Play();
+}
