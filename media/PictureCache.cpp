@@ -61,7 +61,8 @@ size_t MaskBytes(int width, int height) {
 bool DescribePictureFile(const std::string& resolvedPath, bool hasAlpha, const PixelFormat& format,
                          PictureFile& file) {
     std::error_code error;
-    const fs::path absolute = fs::absolute(resolvedPath, error);
+    // The file itself, whichever folder or link it was reached through.
+    const fs::path absolute = fs::canonical(resolvedPath, error);
     if (error) return false;
     const uintmax_t size = fs::file_size(absolute, error);
     if (error) return false;

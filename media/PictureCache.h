@@ -33,7 +33,7 @@ struct PictureBytes {
 
 // A file on disk as it is now, named by the loader's resolved path.
 struct PictureFile {
-    std::string key; // absolute path, has-alpha and pixel format
+    std::string key; // canonical path, has-alpha and pixel format
     uint64_t size = 0;
     int64_t modified = 0; // modification time in the file system's clock ticks
     bool settled = false; // old enough to be kept

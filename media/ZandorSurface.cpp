@@ -146,8 +146,16 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     if (file.empty()) return FailLoad(path);
     PictureFile described;
     const bool known = DescribePictureFile(file, withAlpha, FormatFor(CurrentDepth()), described);
+    // A file loaded before and unchanged since is copied from memory.
     if (PictureBytes kept; known && FindCachedPicture(described, kept)) {
-        if (!TakeCopyOf(kept)) return FailLoad(path);
+        const size_t maskSize = static_cast<size_t>(kept.width) * kept.height;
+        std::unique_ptr<uint8_t[]> keptAlpha(kept.alpha ? new (std::nothrow) uint8_t[maskSize] : nullptr);
+        if ((kept.alpha && !keptAlpha) || kept.bitsPerPixel != CurrentDepth() ||
+            !Allocate(kept.width, kept.height, false, Rect{0, 0, kScreenWidth, kScreenHeight}))
+            return FailLoad(path);
+        std::memcpy(pixels.get(), kept.pixels, static_cast<size_t>(pitch) * height);
+        if (keptAlpha) std::memcpy(keptAlpha.get(), kept.alpha, maskSize);
+        alpha = std::move(keptAlpha);
         hasAlpha = withAlpha ? 1 : 0;
         return true;
     }
@@ -190,22 +198,6 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     if (known)
         KeepCachedPicture(described,
                           PictureBytes{width, height, pitch, bitsPerPixel, pixels.get(), alpha.get()});
-    return true;
-}
-
-bool ZandorSurface::TakeCopyOf(const PictureBytes& kept) {
-    std::unique_ptr<uint8_t[]> newAlpha;
-    const size_t maskSize = static_cast<size_t>(kept.width) * kept.height;
-    if (kept.alpha) {
-        newAlpha.reset(new (std::nothrow) uint8_t[maskSize]);
-        if (!newAlpha) return false;
-    }
-    if (kept.bitsPerPixel != CurrentDepth() ||
-        !Allocate(kept.width, kept.height, false, Rect{0, 0, kScreenWidth, kScreenHeight}))
-        return false;
-    std::memcpy(pixels.get(), kept.pixels, static_cast<size_t>(pitch) * height);
-    if (newAlpha) std::memcpy(newAlpha.get(), kept.alpha, maskSize);
-    alpha = std::move(newAlpha);
     return true;
 }
 

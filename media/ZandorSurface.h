@@ -6,8 +6,6 @@
 #include "media/Rect.h"
 #include "platform/Display.h"
 
-struct PictureBytes;
-
 // Pictures are never larger than this on either side; a file or caller asking for more fails.
 constexpr int kMaxSurfaceSide = 8192;
 
@@ -34,7 +32,6 @@ class ZandorSurface {
     // picture is left as it was.
     // A .psd (8-bit RGB, 3 or 4 channels, raw or PackBits, merged image); with hasAlpha the fourth
     // channel (255 when the file has none) becomes the alpha mask.
-    // A file loaded before and unchanged since is copied from memory (media/PictureCache.h).
     bool Load(const std::string& path, bool hasAlpha);
     // Load of the graphics folder (SetGraphicsFolder) followed directly by name.
     bool LoadFromFolder(const std::string& name, bool hasAlpha);
@@ -118,8 +115,6 @@ class ZandorSurface {
               const Rect* sourceRect, Mode mode, int alphaValue) const;
     void BlitToScreen(int x, int y, const Rect* sourceRect, Mode mode, int alphaValue) const;
     bool FailLoad(const std::string& path) const;
-    // Becomes a copy of a kept decoded picture; false (and left as it was) when that cannot be had.
-    bool TakeCopyOf(const PictureBytes& kept);
 
     // The kit surface: pixels, optional alpha mask, clipping rectangle.
     std::unique_ptr<uint8_t[]> pixels;

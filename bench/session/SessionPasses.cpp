@@ -4,7 +4,9 @@
 // passes in which a spin started.
 //
 //   SessionPasses --root STANDIN_ROOT [--minutes GAME_MINUTES] [--machine GAME_ID] [--step MS]
+//                 [--picture-cache-mb MB]
 //
+// --picture-cache-mb 0 keeps no decoded picture, for the figure without the picture cache.
 // The game clock is the manual one and moves on --step ms (default 16) after every pass, so a session
 // of 20 game minutes is 75000 passes of real work. scripts/session-passes builds and runs it.
 #include <stdlib.h>
@@ -26,6 +28,7 @@
 #include "casino/GameManager.h"
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "media/PictureCache.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
@@ -49,6 +52,7 @@ struct Options {
     double minutes = 2.0;
     int machine = 0;
     uint32_t stepMs = 16;
+    double pictureCacheMb = -1; // the built-in budget
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -61,6 +65,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.minutes = std::atof(value);
         else if (name == "--machine")
             options.machine = std::atoi(value);
+        else if (name == "--picture-cache-mb")
+            options.pictureCacheMb = std::atof(value);
         else if (name == "--step")
             options.stepMs = static_cast<uint32_t>(std::max(1, std::atoi(value)));
         else
@@ -148,7 +154,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s --root STANDIN_ROOT [--minutes GAME_MINUTES] [--machine GAME_ID] "
-                     "[--step MS]\n",
+                     "[--step MS] [--picture-cache-mb MB]\n",
                      argv[0]);
         return 2;
     }
@@ -168,6 +174,8 @@ int main(int argc, char** argv) {
     int boxes = 0;
     SetMessageBoxRecorder([&boxes](const std::string&, const std::string&) { ++boxes; });
     UseManualClock(100000);
+    if (options.pictureCacheMb >= 0)
+        SetPictureCacheBudget(static_cast<size_t>(options.pictureCacheMb * 1024.0 * 1024.0));
 
     enum class Phase { Lobby, Loading, Playing } phase = Phase::Lobby;
     const uint64_t sessionPasses = static_cast<uint64_t>(options.minutes * 60000.0 / options.stepMs);
@@ -256,8 +264,10 @@ int main(int argc, char** argv) {
         if (pass.winChanged) winChanges.push_back(pass.ms);
         if (pass.spinStarted) spinStarts.push_back(pass.ms);
     }
-    std::printf("machine %d, %.1f game minutes in steps of %u ms, %d message boxes\n", options.machine,
-                static_cast<double>(passes.size()) * options.stepMs / 60000.0, options.stepMs, boxes);
+    std::printf(
+        "machine %d, %.1f game minutes in steps of %u ms, %d message boxes, %.1f MB of pictures kept\n",
+        options.machine, static_cast<double>(passes.size()) * options.stepMs / 60000.0, options.stepMs, boxes,
+        static_cast<double>(PictureCacheBytes()) / (1024.0 * 1024.0));
     PrintFigures("every pass", all);
     PrintFigures("shown win changed", winChanges);
     PrintFigures("spin started", spinStarts);
