@@ -40,7 +40,6 @@ using Clock = std::chrono::steady_clock;
 
 constexpr double kTargetMs = 4.0;
 constexpr int KeyReturn = 0x0D;
-constexpr int KeySpace = 0x20;
 
 // The machine's protected meters, read through member pointers of a class derived from the engine.
 struct EngineFields : FiveReelSlotGameClass {
