@@ -1,7 +1,8 @@
 // Plays one machine headless on a stand-in game root for a given stretch of game time and prints how
 // long each main-loop pass took in real time, beside the 4 ms a pass may take: every pass once the
 // machine is loaded, the passes in which the shown win changed (its pictures come anew), and the
-// passes in which a spin started.
+// passes in which a spin started. Each figure is given in real time and in the main thread's CPU time,
+// which a machine busy with other work inflates less.
 //
 //   SessionPasses --root STANDIN_ROOT [--minutes GAME_MINUTES] [--machine GAME_ID] [--step MS]
 //                 [--picture-cache-mb MB]
@@ -10,6 +11,7 @@
 // The game clock is the manual one and moves on --step ms (default 16) after every pass, so a session
 // of 20 game minutes is 75000 passes of real work. scripts/session-passes builds and runs it.
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -123,8 +125,16 @@ bool Resting(int32_t state) {
     return state == SpinState::Idle || state == SpinState::ShowWins || state == SpinState::WinCollected;
 }
 
+// The main thread's CPU time in milliseconds.
+double ThreadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 struct Pass {
     double ms = 0;
+    double cpuMs = 0;
     int32_t spinState = 0;
     bool winChanged = false;
     bool spinStarted = false;
@@ -132,7 +142,7 @@ struct Pass {
 
 void PrintFigures(const char* what, std::vector<double> times) {
     if (times.empty()) {
-        std::printf("%-22s none\n", what);
+        std::printf("%-25s none\n", what);
         return;
     }
     std::sort(times.begin(), times.end());
@@ -141,7 +151,7 @@ void PrintFigures(const char* what, std::vector<double> times) {
     };
     const size_t over =
         static_cast<size_t>(times.end() - std::upper_bound(times.begin(), times.end(), kTargetMs));
-    std::printf("%-22s %7zu passes  median %6.3f ms  p99 %6.3f ms  max %7.3f ms  over %.0f ms: %zu  (target: "
+    std::printf("%-25s %7zu passes  median %6.3f ms  p99 %6.3f ms  max %7.3f ms  over %.0f ms: %zu  (target: "
                 "none over %.0f ms)\n",
                 what, times.size(), at(0.5), at(0.99), times.back(), kTargetMs, over, kTargetMs);
 }
@@ -185,11 +195,13 @@ int main(int argc, char** argv) {
     int restingPasses = 0;
     int spinPresses = 0;
     Clock::time_point passStart = Clock::now();
+    double passCpuStart = ThreadCpuMs();
 
     GameRunOptions run;
     run.headless = true;
     run.afterPass = [&](GameManager& manager) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - passStart).count();
+        const double cpuMs = ThreadCpuMs() - passCpuStart;
         CasinoGameClass* screen = manager.CurrentScreen();
         auto* machine = dynamic_cast<FiveReelSlotGameClass*>(screen);
         switch (phase) {
@@ -214,6 +226,7 @@ int main(int argc, char** argv) {
             }
             Pass pass;
             pass.ms = ms;
+            pass.cpuMs = cpuMs;
             pass.spinState = machine->spinState;
             pass.winChanged = machine->winBoxFrames[0].get() != lastFrame;
             pass.spinStarted = Resting(lastState) && !Resting(machine->spinState);
@@ -252,24 +265,35 @@ int main(int argc, char** argv) {
         }
         AdvanceManualTime(options.stepMs);
         passStart = Clock::now();
+        passCpuStart = ThreadCpuMs();
     };
     const int exitCode = RunGame(run);
     SetMessageBoxRecorder(nullptr);
     UseRealClock();
 
-    std::vector<double> all, winChanges, spinStarts;
+    std::vector<double> all, winChanges, spinStarts, allCpu, winChangesCpu, spinStartsCpu;
     for (const Pass& pass : passes) {
         all.push_back(pass.ms);
-        if (pass.winChanged) winChanges.push_back(pass.ms);
-        if (pass.spinStarted) spinStarts.push_back(pass.ms);
+        allCpu.push_back(pass.cpuMs);
+        if (pass.winChanged) {
+            winChanges.push_back(pass.ms);
+            winChangesCpu.push_back(pass.cpuMs);
+        }
+        if (pass.spinStarted) {
+            spinStarts.push_back(pass.ms);
+            spinStartsCpu.push_back(pass.cpuMs);
+        }
     }
     std::printf(
         "machine %d, %.1f game minutes in steps of %u ms, %d message boxes, %.1f MB of pictures kept\n",
         options.machine, static_cast<double>(passes.size()) * options.stepMs / 60000.0, options.stepMs, boxes,
         static_cast<double>(PictureCacheBytes()) / (1024.0 * 1024.0));
-    PrintFigures("every pass", all);
-    PrintFigures("shown win changed", winChanges);
-    PrintFigures("spin started", spinStarts);
+    PrintFigures("every pass, real", all);
+    PrintFigures("every pass, cpu", allCpu);
+    PrintFigures("shown win changed, real", winChanges);
+    PrintFigures("shown win changed, cpu", winChangesCpu);
+    PrintFigures("spin started, real", spinStarts);
+    PrintFigures("spin started, cpu", spinStartsCpu);
     std::vector<size_t> slowest(passes.size());
     for (size_t i = 0; i < slowest.size(); ++i)
         slowest[i] = i;
@@ -279,8 +303,9 @@ int main(int argc, char** argv) {
     std::printf("slowest passes:");
     for (size_t i = 0; i < shown; ++i) {
         const Pass& pass = passes[slowest[i]];
-        std::printf(" #%zu %.3f ms (spin state %d%s%s)", slowest[i], pass.ms, pass.spinState,
-                    pass.winChanged ? ", win changed" : "", pass.spinStarted ? ", spin started" : "");
+        std::printf(" #%zu %.3f ms, cpu %.3f ms (spin state %d%s%s)", slowest[i], pass.ms, pass.cpuMs,
+                    pass.spinState, pass.winChanged ? ", win changed" : "",
+                    pass.spinStarted ? ", spin started" : "");
     }
     std::printf("\n");
     return exitCode;
