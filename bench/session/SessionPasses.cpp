@@ -233,16 +233,17 @@ int main(int argc, char** argv) {
             passes.push_back(pass);
             lastFrame = machine->winBoxFrames[0].get();
             lastState = machine->spinState;
-            // The wins of a spin are shown for a while before the next spin; a key first collects them.
+            // The wins of a spin are shown for a while before the next spin at the most a spin may bet; a
+            // key first collects them. Credits come again when they run short.
             restingPasses = Resting(machine->spinState) ? restingPasses + 1 : 0;
             const int showPasses = machine->spinState == SpinState::ShowWins ? 6000 / options.stepMs : 30;
             if (Resting(machine->spinState) && restingPasses >= showPasses && PendingPlatformEvents() == 0) {
-                if (++spinPresses > 5 && EngineFields::Credits(machine) <= 0) {
+                if (++spinPresses > 5 && EngineFields::Credits(machine) < 2000) {
                     machine->OpenMoneyEntry();
                     Type("10000\r");
                     spinPresses = 0;
                 } else {
-                    Type(" ");
+                    Type("m");
                 }
                 restingPasses = 0;
             }
