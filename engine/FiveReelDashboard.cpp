@@ -263,7 +263,8 @@ void FiveReelSlotGameClass::DrawDashboardMessageLines(bool challenge) {
         Tint(infoFontB, modeColour);
         DrawInBox(infoFontB, messageBox, "INSERT COINS", CentreBoth);
     }
-    if (creditMeter > 0) {
+    // Without the font nothing of the message can show, so its text is not made either.
+    if (creditMeter > 0 && infoFontB) {
         if (spinState >= SpinState::LeverPull && spinState <= SpinState::ReelsSpinning) {
             char marquee[128] = "GOOD LUCK!";
             if (marqueeFlag != 0) {

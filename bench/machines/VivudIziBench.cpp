@@ -11,9 +11,12 @@
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
-// Recorded (Release, CPU time, three runs in turns with EngineSpinBench on a loaded 8-core machine):
-// 46-57 us a whole spin, 10.4-10.8x the engine's 4.3-5.3 us; it was 26x while every frame formatted
-// its texts. Most of what is left is walking the reels to draw them (picture choice, the scroll).
+// Recorded (Release, CPU time, medians of 5 in turns with EngineSpinBench on an overloaded 8-core
+// machine, load 50-60): 43-53 us a whole spin against the engine's 4.0-5.5 us, 9-13x; it was 26x while
+// every frame formatted its texts and 10.4-10.8x while the message marquee was still printed into its
+// buffer with no font to draw it. Counted in instructions (callgrind, the first seeded spin) the frames
+// cost 397 thousand against about 45 thousand for an engine spin, 8.8x; two thirds of them walk the
+// spinning reels (the picture and overlay asked of the machine for every cell in every frame).
 namespace {
 
 // The machine with the few fields a player's keys would have set.

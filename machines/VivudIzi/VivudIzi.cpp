@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
 #include <utility>
@@ -165,7 +166,9 @@ void VivudIziSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t ma
     const char* text = marqueeIndex == 0   ? MarqueeTexts[0]
                        : marqueeIndex == 1 ? MarqueeTexts[1]
                                            : MarqueeTexts[2];
-    std::snprintf(buffer, size, "%s", text);
+    const size_t length = std::min(std::strlen(text), size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
 }
 
 // ----- Wins -----
@@ -484,9 +487,10 @@ void VivudIziSlotGameClass::DrawLogo() {
         return;
     }
     if (pictures.multiplierBox) pictures.multiplierBox->Draw(402, 520);
+    if (!pictures.numberFont) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d:", ClampedMultiplier());
-    if (pictures.numberFont) pictures.numberFont->DrawText(563, 550, text, kFontRight | kFontCenterVertical);
+    pictures.numberFont->DrawText(563, 550, text, kFontRight | kFontCenterVertical);
 }
 
 void VivudIziSlotGameClass::UpdateSpin() {

@@ -325,8 +325,8 @@ void VivudIziSlotGameClass::UpdateMultiplierFlights() {
 
 void VivudIziSlotGameClass::DrawMultiplierFlights() {
     const uint32_t now = timeGetTime();
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:", ClampedMultiplier());
+    // Made at the first label drawn: most frames have none in flight.
+    char text[16] = "";
     for (MultiplierFlight& flight : multiplierFlights) {
         if (flight.state != 2) continue;
         const uint32_t sinceFade = now - flight.fadeClock;
@@ -342,9 +342,10 @@ void VivudIziSlotGameClass::DrawMultiplierFlights() {
         } else {
             alpha = 255 - fade;
         }
-        if (pictures.numberFont)
-            pictures.numberFont->DrawText(static_cast<int>(flight.x), static_cast<int>(flight.y), text,
-                                          kFontCenter | kFontCenterVertical, alpha);
+        if (!pictures.numberFont) continue;
+        if (!text[0]) std::snprintf(text, sizeof text, "%d:", ClampedMultiplier());
+        pictures.numberFont->DrawText(static_cast<int>(flight.x), static_cast<int>(flight.y), text,
+                                      kFontCenter | kFontCenterVertical, alpha);
     }
 }
 

@@ -42,6 +42,9 @@ TEST_F(Rules, IdentityAndSettings) {
         machine.GetMarqueeText(text, sizeof text, index);
         EXPECT_STREQ(text, expected[index]) << index;
     }
+    // A short buffer keeps the start of the text, ended.
+    machine.GetMarqueeText(text, 6, 0);
+    EXPECT_STREQ(text, "DIVEV");
     // The count-up loop is used outside free spins only.
     EXPECT_TRUE(machine.UsesCountUpLoopSound());
     machine.freeSpinsRunning = 1;
