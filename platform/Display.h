@@ -34,7 +34,8 @@ class Display {
     static bool HasScreen();
     static const PixelFormat& Format();
     static PixelBuffer BackSurface();
-    // Shows the back surface.
+    // Shows the back surface. When it has not changed since it was last shown, and the window has
+    // not lost its picture since, nothing is uploaded: the call waits out the display's frame time.
     static void Present();
 
     static bool IsHeadless();
@@ -52,5 +53,8 @@ class Display {
 
     // Headless only: which depths SetMode can have, so the fallback path can be exercised.
     static void SetHeadlessDepths(bool allow32, bool allow16);
+    // Every call of Present.
     static unsigned PresentCount();
+    // The presents that reached a window: the changed pictures.
+    static unsigned ShownFrameCount();
 };
