@@ -79,11 +79,11 @@ void StillScreen(benchmark::State& state) {
                 if (now - loadedAt < SettleTime) return;
                 start = now;
                 cpuStart = ProcessCpuSeconds();
-                shownStart = Display::ShownFrameCount();
+                shownStart = Display::PresentCount();
             } else if (now - start >= MeasuredTime) {
                 cpu = ProcessCpuSeconds() - cpuStart;
                 wall = std::chrono::duration<double>(now - start).count();
-                shown = Display::ShownFrameCount() - shownStart;
+                shown = Display::PresentCount() - shownStart;
                 measured = true;
                 QuitRequested = 1;
             }

@@ -29,7 +29,6 @@ struct DisplayState {
     std::vector<uint8_t> shown;
     // Set when the window may have lost its picture (exposed, restored, resized) or has none yet.
     bool showNext = true;
-    unsigned framesShown = 0;
     // Pacing of the passes whose present is skipped, at the display's own rate.
     std::chrono::steady_clock::duration frameTime = std::chrono::microseconds(16667);
     std::chrono::steady_clock::time_point lastPresent;
@@ -175,9 +174,12 @@ PixelBuffer Display::BackSurface() {
     return PixelBuffer{state.back.data(), kScreenWidth, kScreenHeight, state.pitch};
 }
 
+// Counts the frames shown: every call without a window, only the changed pictures with one.
 void Display::Present() {
-    ++state.presents;
-    if (!state.renderer || !state.texture || state.back.empty()) return;
+    if (!state.renderer || !state.texture || state.back.empty()) {
+        ++state.presents;
+        return;
+    }
     // Most passes redraw the very same picture; comparing it costs far less than uploading,
     // scaling and presenting it.
     if (!state.showNext && state.shown.size() == state.back.size() &&
@@ -187,7 +189,7 @@ void Display::Present() {
     }
     state.shown = state.back;
     state.showNext = false;
-    ++state.framesShown;
+    ++state.presents;
     SDL_UpdateTexture(state.texture, nullptr, state.back.data(), state.pitch);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
@@ -232,8 +234,4 @@ void Display::SetHeadlessDepths(bool allow32, bool allow16) {
 
 unsigned Display::PresentCount() {
     return state.presents;
-}
-
-unsigned Display::ShownFrameCount() {
-    return state.framesShown;
 }

@@ -34,8 +34,7 @@ class Display {
     static bool HasScreen();
     static const PixelFormat& Format();
     static PixelBuffer BackSurface();
-    // Shows the back surface. When it has not changed since it was last shown, and the window has
-    // not lost its picture since, nothing is uploaded: the call waits out the display's frame time.
+    // Shows the back surface.
     static void Present();
 
     static bool IsHeadless();
@@ -53,8 +52,5 @@ class Display {
 
     // Headless only: which depths SetMode can have, so the fallback path can be exercised.
     static void SetHeadlessDepths(bool allow32, bool allow16);
-    // Every call of Present.
     static unsigned PresentCount();
-    // The presents that reached a window: the changed pictures.
-    static unsigned ShownFrameCount();
 };
