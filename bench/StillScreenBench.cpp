@@ -68,8 +68,10 @@ void StillScreen(benchmark::State& state) {
             CasinoGameClass* screen = manager.CurrentScreen();
             if (!screen) return;
             if (screen->gameId != screenId) {
-                if (!asked && screen->IsLoaded()) manager.RequestScreenSwitch(screenId, false);
-                asked = true;
+                if (!asked && screen->IsLoaded()) {
+                    manager.RequestScreenSwitch(screenId, false);
+                    asked = true;
+                }
                 return;
             }
             if (!screen->IsLoaded()) return;
