@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <chrono>
+#include <cstring>
 #include <vector>
 
 #include "platform/DrawingSkip.h"
@@ -25,10 +27,51 @@ struct DisplayState {
     bool allow16 = true;
     unsigned presents = 0;
     bool drawingSkipped = false;
+    // What the window shows now: a back surface equal to it is not uploaded and presented again.
+    std::vector<uint8_t> shown;
+    // Set when the window may have lost its picture (exposed, restored, resized) or has none yet.
+    bool showNext = true;
+    // Pacing of the passes whose present is skipped, at the display's own rate.
+    std::chrono::steady_clock::duration frameTime = std::chrono::microseconds(16667);
+    std::chrono::steady_clock::time_point lastPresent;
 };
 DisplayState state;
 
+int SDLCALL WatchWindowEvents(void*, SDL_Event* event) {
+    if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET) {
+        state.showNext = true;
+    } else if (event->type == SDL_WINDOWEVENT) {
+        switch (event->window.event) {
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESIZED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_RESTORED:
+            state.showNext = true;
+            break;
+        default:
+            break;
+        }
+    }
+    return 1;
+}
+
+// A still picture is not shown again, so nothing waits for the display's refresh: wait its frame
+// time here instead, waking early for input so it is taken as soon as it comes.
+void WaitFrameTime() {
+    using namespace std::chrono;
+    const steady_clock::time_point due = state.lastPresent + state.frameTime;
+    const steady_clock::time_point now = steady_clock::now();
+    if (due > now) {
+        const auto wait = duration_cast<milliseconds>(due - now + microseconds(999));
+        SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
+    }
+    state.lastPresent = steady_clock::now();
+}
+
 void FreeWindowObjects() {
+    if (state.window) SDL_DelEventWatch(WatchWindowEvents, nullptr);
     if (state.texture) SDL_DestroyTexture(state.texture);
     if (state.renderer) SDL_DestroyRenderer(state.renderer);
     if (state.window) SDL_DestroyWindow(state.window);
@@ -66,6 +109,10 @@ bool Display::Create(bool windowed, bool headless) {
         SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
         SDL_StartTextInput();
+        SDL_DisplayMode mode;
+        if (SDL_GetWindowDisplayMode(state.window, &mode) == 0 && mode.refresh_rate > 0)
+            state.frameTime = std::chrono::microseconds(1000000 / mode.refresh_rate);
+        SDL_AddEventWatch(WatchWindowEvents, nullptr);
     }
     state.created = true;
     state.windowExists = true;
@@ -105,6 +152,8 @@ bool Display::SetMode(int bitsPerPixel) {
     state.format = format;
     state.pitch = kScreenWidth * format.BytesPerPixel();
     state.back.assign(static_cast<size_t>(state.pitch) * kScreenHeight, 0);
+    state.shown.clear();
+    state.showNext = true;
     return true;
 }
 
@@ -127,14 +176,28 @@ PixelBuffer Display::BackSurface() {
     return PixelBuffer{state.back.data(), kScreenWidth, kScreenHeight, state.pitch};
 }
 
+// Counts the frames shown: every call without a window, only the changed pictures with one.
 void Display::Present() {
+    if (!state.renderer || !state.texture || state.back.empty()) {
+        ++state.presents;
+        return;
+    }
+    // Most passes redraw the very same picture; comparing it costs far less than uploading,
+    // scaling and presenting it.
+    if (!state.showNext && state.shown.size() == state.back.size() &&
+        std::memcmp(state.shown.data(), state.back.data(), state.back.size()) == 0) {
+        WaitFrameTime();
+        return;
+    }
+    state.shown = state.back;
+    state.showNext = false;
     ++state.presents;
-    if (!state.renderer || !state.texture || state.back.empty()) return;
     SDL_UpdateTexture(state.texture, nullptr, state.back.data(), state.pitch);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
     SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
     SDL_RenderPresent(state.renderer);
+    state.lastPresent = std::chrono::steady_clock::now();
 }
 
 void SetDrawingSkipped(bool skipped) {

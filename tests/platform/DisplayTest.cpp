@@ -92,6 +92,47 @@ TEST(MessageBoxes, WindowOnADriverWithoutDisplayWritesTheLineAtOnce) {
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
+TEST(WindowDisplay, OnlyAChangedOrLostPictureIsShownAgain) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    for (int bits : {32, 16}) {
+        SCOPED_TRACE(bits);
+        ASSERT_TRUE(Display::SetMode(bits));
+        const unsigned shown = Display::PresentCount();
+        Display::Present(); // a new mode is shown whatever it holds
+        EXPECT_EQ(Display::PresentCount(), shown + 1);
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 1);
+
+        // The last byte of the picture: the whole of it is looked at.
+        PixelBuffer back = Display::BackSurface();
+        back.pixels[back.pitch * back.height - 1] ^= 0x01;
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 2);
+
+        // Input that comes while a still picture waits is left for the pump.
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = SDLK_a;
+        ASSERT_EQ(SDL_PushEvent(&key), 1);
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 2);
+        EXPECT_EQ(SDL_PeepEvents(&key, 1, SDL_GETEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+
+        // A window that was covered has lost its picture.
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(static_cast<SDL_Window*>(Display::WindowHandle()));
+        ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 3);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 TEST(Clock, ManualClockMovesOnlyWhenTold) {
     UseManualClock(0xFFFFFFF0u);
     EXPECT_EQ(timeGetTime(), 0xFFFFFFF0u);

@@ -1,0 +1,109 @@
+// What a still screen costs the whole process in a real window: the cashier, the lobby and a machine at
+// rest, each left alone for some seconds once it has loaded and settled. Needs a display (DISPLAY) and a
+// game root whose Program folder is the working folder (VANTARO_BENCH_ROOT); scripts/idle-figures starts
+// a virtual display, makes the root and prints the figures beside their target.
+#include <benchmark/benchmark.h>
+
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
+#include "app/GameProgram.h"
+#include "casino/CasinoGameClass.h"
+#include "casino/GameManager.h"
+#include "casino/PlayerProfile.h"
+#include "casino/ScreenIds.h"
+#include "platform/Display.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr auto SettleTime = std::chrono::seconds(2);
+constexpr auto MeasuredTime = std::chrono::seconds(5);
+
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// A named player with money, so the game starts in the lobby and a machine can be played.
+bool WritePlayer(const std::string& root) {
+    PlayerProfile player;
+    player.playerId = 7;
+    SetProfileText(player.fileStem, "Still7");
+    SetProfileText(player.firstName, "Still");
+    player.realWorldBalance = player.dreamWorldBalance = 250000;
+    player.lobbyHelpShown = 1;
+    const auto bytes = player.ToBytes();
+    std::ofstream profile(root + "/SavedData/Vantaro/Still7.sav", std::ios::binary);
+    profile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream last(root + "/VantaroLastPlayerInfo.cfg", std::ios::binary);
+    last << "Still7.sav";
+    return profile.good() && last.good();
+}
+
+void StillScreen(benchmark::State& state) {
+    const char* root = std::getenv("VANTARO_BENCH_ROOT");
+    if (!root || !WritePlayer(root) || chdir((std::string(root) + "/Program").c_str()) != 0) {
+        state.SkipWithError("VANTARO_BENCH_ROOT is not a game root");
+        return;
+    }
+    const int screenId = static_cast<int>(state.range(0));
+    double cpu = 0, wall = 0;
+    unsigned shown = 0;
+    bool measured = false;
+    for (auto _ : state) {
+        bool asked = false;
+        Clock::time_point loadedAt{}, start{};
+        double cpuStart = 0;
+        unsigned shownStart = 0;
+        GameRunOptions options;
+        options.afterPass = [&](GameManager& manager) {
+            CasinoGameClass* screen = manager.CurrentScreen();
+            if (!screen) return;
+            if (screen->gameId != screenId) {
+                if (!asked && screen->IsLoaded()) {
+                    manager.RequestScreenSwitch(screenId, false);
+                    asked = true;
+                }
+                return;
+            }
+            if (!screen->IsLoaded()) return;
+            const Clock::time_point now = Clock::now();
+            if (loadedAt == Clock::time_point{}) loadedAt = now;
+            if (start == Clock::time_point{}) {
+                if (now - loadedAt < SettleTime) return;
+                start = now;
+                cpuStart = ProcessCpuSeconds();
+                shownStart = Display::PresentCount();
+            } else if (now - start >= MeasuredTime) {
+                cpu = ProcessCpuSeconds() - cpuStart;
+                wall = std::chrono::duration<double>(now - start).count();
+                shown = Display::PresentCount() - shownStart;
+                measured = true;
+                QuitRequested = 1;
+            }
+        };
+        if (RunGame(options) != 0 || !measured) {
+            state.SkipWithError("the game did not run in a window");
+            return;
+        }
+    }
+    state.counters["core_percent"] = 100.0 * cpu / wall;
+    state.counters["shown_per_s"] = shown / wall;
+}
+BENCHMARK(StillScreen)
+    ->ArgName("screen")
+    ->Arg(kCashierScreenId)
+    ->Arg(kLobbyScreenId)
+    ->Arg(0)
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+
+} // namespace
