@@ -27,7 +27,12 @@ void RemoveRoot() {
 
 void FuzzSetUp() {
     if (!root.empty()) return;
-    std::string pattern = (fs::temp_directory_path() / "vantaro-fuzz-XXXXXX").string();
+    // Memory-backed when there is one and TMPDIR names nothing else: the writers sync every save, which
+    // on a disk costs far more than reading the input does.
+    std::error_code error;
+    fs::path base = !std::getenv("TMPDIR") && fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm")
+                                                                                  : fs::temp_directory_path();
+    std::string pattern = (base / "vantaro-fuzz-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::abort();

@@ -9,7 +9,7 @@
 // inside it, as the game runs. The root is removed when the process ends.
 void FuzzSetUp();
 
-// The root's path on disk ("/tmp/vantaro-fuzz-XXXXXX").
+// The root's path on disk ("/dev/shm/vantaro-fuzz-XXXXXX", or under TMPDIR when that is set).
 const std::string& FuzzRoot();
 
 // Writes the input as a file at a path relative to the root ("Gfx/x.psd"), making its folders, and
