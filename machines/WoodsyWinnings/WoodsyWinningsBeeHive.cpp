@@ -74,11 +74,12 @@ void WoodsyWinningsSlotGameClass::SetUpHiveGame() {
 }
 
 int32_t WoodsyWinningsSlotGameClass::HiveAt(int32_t x, int32_t y) const {
-    if (!beehivePicture) return -1;
+    // Without its picture (its missing-file box already shown) a hive still takes clicks, or the bonus
+    // could never end; the hives stand at least 83 pixels apart, so the stand-in areas never overlap.
+    const int32_t width = beehivePicture ? beehivePicture->Width() : MissingHiveSide;
+    const int32_t height = beehivePicture ? beehivePicture->Height() : MissingHiveSide;
     for (int32_t hive = 0; hive < HiveCount; ++hive)
-        if (PointInRect(x, y, Hives[hive].at.x, Hives[hive].at.y, beehivePicture->Width(),
-                        beehivePicture->Height()))
-            return hive;
+        if (PointInRect(x, y, Hives[hive].at.x, Hives[hive].at.y, width, height)) return hive;
     return -1;
 }
 

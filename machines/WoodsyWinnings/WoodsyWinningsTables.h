@@ -202,6 +202,8 @@ constexpr HivePlace Hives[HiveCount] = {
     {{595, 38}, 1, 1},  {{694, 51}, 1, 1},  {{58, 171}, 0, 1},  {{165, 178}, 0, 0},
     {{520, 133}, 1, 0}, {{603, 144}, 1, 0}, {{695, 150}, 1, 1},
 };
+// The side of a hive's hit area when "Beehive.psd" could not be loaded.
+constexpr int32_t MissingHiveSide = 80;
 // The records of a bonus, in the order they are filled.
 enum Reveal : int32_t { Units, Tens, Hundreds, Multiplier, Queen, RevealCount };
 constexpr Point CardSlots[RevealCount] = {{362, 422}, {251, 422}, {138, 422}, {472, 422}, {6, 419}};
