@@ -76,8 +76,9 @@ void WoodsyWinningsSlotGameClass::SetUpHiveGame() {
 int32_t WoodsyWinningsSlotGameClass::HiveAt(int32_t x, int32_t y) const {
     // Without its picture (its missing-file box already shown) a hive still takes clicks, or the bonus
     // could never end; the hives stand at least 83 pixels apart, so the stand-in areas never overlap.
-    const int32_t width = beehivePicture ? beehivePicture->Width() : MissingHiveSide;
-    const int32_t height = beehivePicture ? beehivePicture->Height() : MissingHiveSide;
+    const bool loaded = beehivePicture && beehivePicture->Width() > 0 && beehivePicture->Height() > 0;
+    const int32_t width = loaded ? beehivePicture->Width() : MissingHiveSide;
+    const int32_t height = loaded ? beehivePicture->Height() : MissingHiveSide;
     for (int32_t hive = 0; hive < HiveCount; ++hive)
         if (PointInRect(x, y, Hives[hive].at.x, Hives[hive].at.y, width, height)) return hive;
     return -1;

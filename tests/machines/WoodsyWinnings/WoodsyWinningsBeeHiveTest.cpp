@@ -290,14 +290,18 @@ TEST_F(ZevaduRoridovuBeeHive, OneClickPicksOneHiveWhereHitAreasOverlap) {
 
 TEST_F(ZevaduRoridovuBeeHive, HivesTakeClicksWithoutTheirPicture) {
     // "Beehive.psd" missing: each hive answers over 80 x 80 from its corner, so the game still ends.
-    machine.beehivePicture = nullptr;
-    SetUp(0, 3, {});
-    machine.HandleBonusGameClick(10, 10);
-    EXPECT_FALSE(machine.HandleBonusGameClick(Hives[4].at.x + 80, Hives[4].at.y + 5));
-    EXPECT_EQ(machine.spinState, HivePick);
-    SetUp(0, 3, {});
-    PlayAll();
-    EXPECT_EQ(machine.turnsLeft, 0);
+    for (bool made : {false, true}) {
+        SCOPED_TRACE(made ? "an empty picture" : "no picture");
+        machine.beehivePicture = nullptr;
+        if (made) machine.beehivePicture.reset(new ZandorSurface);
+        SetUp(0, 3, {});
+        machine.HandleBonusGameClick(10, 10);
+        EXPECT_FALSE(machine.HandleBonusGameClick(Hives[4].at.x + 81, Hives[4].at.y + 5));
+        EXPECT_EQ(machine.spinState, HivePick);
+        SetUp(0, 3, {});
+        PlayAll();
+        EXPECT_EQ(machine.turnsLeft, 0);
+    }
 }
 
 TEST_F(ZevaduRoridovuBeeHive, TheLastClickPaysTheBonusLine) {
