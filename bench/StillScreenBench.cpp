@@ -9,13 +9,12 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <string>
 
 #include "app/GameProgram.h"
+#include "bench/BenchPlayer.h"
 #include "casino/CasinoGameClass.h"
 #include "casino/GameManager.h"
-#include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
 #include "platform/Display.h"
 
@@ -32,25 +31,10 @@ double ProcessCpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// A named player with money, so the game starts in the lobby and a machine can be played.
-bool WritePlayer(const std::string& root) {
-    PlayerProfile player;
-    player.playerId = 7;
-    SetProfileText(player.fileStem, "Still7");
-    SetProfileText(player.firstName, "Still");
-    player.realWorldBalance = player.dreamWorldBalance = 250000;
-    player.lobbyHelpShown = 1;
-    const auto bytes = player.ToBytes();
-    std::ofstream profile(root + "/SavedData/Vantaro/Still7.sav", std::ios::binary);
-    profile.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    std::ofstream last(root + "/VantaroLastPlayerInfo.cfg", std::ios::binary);
-    last << "Still7.sav";
-    return profile.good() && last.good();
-}
-
 void StillScreen(benchmark::State& state) {
     const char* root = std::getenv("VANTARO_BENCH_ROOT");
-    if (!root || !WritePlayer(root) || chdir((std::string(root) + "/Program").c_str()) != 0) {
+    if (!root || !WriteBenchPlayer(root, "Still7", "Still", 7, 250000) ||
+        chdir((std::string(root) + "/Program").c_str()) != 0) {
         state.SkipWithError("VANTARO_BENCH_ROOT is not a game root");
         return;
     }

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "media/JpegDecoder.h"
-#include "media/PictureCache.h"
 #include "media/Utilities.h"
 #include "platform/Blitters.h"
 #include "platform/Files.h"
@@ -141,28 +140,9 @@ bool ZandorSurface::FailLoad(const std::string& path) const {
 }
 
 bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
-    // The file is looked up once: a missing one is reported (and recorded) once per load, as before.
-    const std::string file = ResolvePath(path);
-    if (file.empty()) return FailLoad(path);
-    PictureFile described;
-    const bool known = DescribePictureFile(file, withAlpha, FormatFor(CurrentDepth()), described);
-    // A file loaded before and unchanged since is copied from memory.
-    if (PictureBytes kept; known && FindCachedPicture(described, kept)) {
-        const size_t maskSize = static_cast<size_t>(kept.width) * kept.height;
-        std::unique_ptr<uint8_t[]> keptAlpha(kept.alpha ? new (std::nothrow) uint8_t[maskSize] : nullptr);
-        if ((kept.alpha && !keptAlpha) || kept.bitsPerPixel != CurrentDepth() ||
-            !Allocate(kept.width, kept.height, false, Rect{0, 0, kScreenWidth, kScreenHeight}))
-            return FailLoad(path);
-        std::memcpy(pixels.get(), kept.pixels, static_cast<size_t>(pitch) * height);
-        if (keptAlpha) std::memcpy(keptAlpha.get(), kept.alpha, maskSize);
-        alpha = std::move(keptAlpha);
-        hasAlpha = withAlpha ? 1 : 0;
-        return true;
-    }
-
     std::vector<uint8_t> bytes;
     PsdHeader header;
-    if (!ReadGameFile(file, bytes) || !ReadPsdHeader(bytes.data(), bytes.size(), header))
+    if (!ReadGameFile(path, bytes) || !ReadPsdHeader(bytes.data(), bytes.size(), header))
         return FailLoad(path);
     // The colour planes are decoded into scratch memory and the alpha plane straight into a new mask;
     // nothing is cleared first, as every byte is written. The picture changes only once all decoded.
@@ -195,9 +175,6 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
         }
     }
     hasAlpha = withAlpha ? 1 : 0;
-    if (known)
-        KeepCachedPicture(described,
-                          PictureBytes{width, height, pitch, bitsPerPixel, pixels.get(), alpha.get()});
     return true;
 }
 

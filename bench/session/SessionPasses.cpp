@@ -5,9 +5,7 @@
 // which a machine busy with other work inflates less.
 //
 //   SessionPasses --root STANDIN_ROOT [--minutes GAME_MINUTES] [--machine GAME_ID] [--step MS]
-//                 [--picture-cache-mb MB]
 //
-// --picture-cache-mb 0 keeps no decoded picture, for the figure without the picture cache.
 // The game clock is the manual one and moves on --step ms (default 16) after every pass, so a session
 // of 20 game minutes is 75000 passes of real work. scripts/session-passes builds and runs it.
 #include <stdlib.h>
@@ -20,17 +18,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "app/GameProgram.h"
 #include "app/ScreenFactory.h"
+#include "bench/BenchPlayer.h"
 #include "casino/CasinoGameClass.h"
 #include "casino/GameManager.h"
-#include "casino/PlayerProfile.h"
 #include "engine/FiveReelSlotGameClass.h"
-#include "media/PictureCache.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
@@ -53,7 +49,6 @@ struct Options {
     double minutes = 2.0;
     int machine = 0;
     uint32_t stepMs = 16;
-    double pictureCacheMb = -1; // the built-in budget
 };
 
 bool ParseOptions(int argc, char** argv, Options& options) {
@@ -66,8 +61,6 @@ bool ParseOptions(int argc, char** argv, Options& options) {
             options.minutes = std::atof(value);
         else if (name == "--machine")
             options.machine = std::atoi(value);
-        else if (name == "--picture-cache-mb")
-            options.pictureCacheMb = std::atof(value);
         else if (name == "--step")
             options.stepMs = static_cast<uint32_t>(std::max(1, std::atoi(value)));
         else
@@ -91,16 +84,7 @@ struct SessionRoot {
                                          error);
         for (const char* folder : {"Program", "SavedData/Vantaro", "Stats"})
             fs::create_directories(fs::path(path) / folder, error);
-        PlayerProfile player;
-        player.playerId = 77;
-        SetProfileText(player.fileStem, "Ada77");
-        SetProfileText(player.firstName, "Ada");
-        player.realWorldBalance = player.dreamWorldBalance = 1000000000;
-        player.lobbyHelpShown = 1;
-        const auto bytes = player.ToBytes();
-        std::ofstream(fs::path(path) / "SavedData/Vantaro/Ada77.sav", std::ios::binary)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        std::ofstream(fs::path(path) / "VantaroLastPlayerInfo.cfg") << "Ada77.sav";
+        if (!WriteBenchPlayer(path, "Ada77", "Ada", 77, 1000000000)) return false;
         fs::current_path(fs::path(path) / "Program", error);
         return !error;
     }
@@ -163,7 +147,7 @@ int main(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options)) {
         std::fprintf(stderr,
                      "usage: %s --root STANDIN_ROOT [--minutes GAME_MINUTES] [--machine GAME_ID] "
-                     "[--step MS] [--picture-cache-mb MB]\n",
+                     "[--step MS]\n",
                      argv[0]);
         return 2;
     }
@@ -183,8 +167,6 @@ int main(int argc, char** argv) {
     int boxes = 0;
     SetMessageBoxRecorder([&boxes](const std::string&, const std::string&) { ++boxes; });
     UseManualClock(100000);
-    if (options.pictureCacheMb >= 0)
-        SetPictureCacheBudget(static_cast<size_t>(options.pictureCacheMb * 1024.0 * 1024.0));
 
     enum class Phase { Lobby, Loading, Playing } phase = Phase::Lobby;
     const uint64_t sessionPasses = static_cast<uint64_t>(options.minutes * 60000.0 / options.stepMs);
@@ -285,10 +267,8 @@ int main(int argc, char** argv) {
             spinStartsCpu.push_back(pass.cpuMs);
         }
     }
-    std::printf(
-        "machine %d, %.1f game minutes in steps of %u ms, %d message boxes, %.1f MB of pictures kept\n",
-        options.machine, static_cast<double>(passes.size()) * options.stepMs / 60000.0, options.stepMs, boxes,
-        static_cast<double>(PictureCacheBytes()) / (1024.0 * 1024.0));
+    std::printf("machine %d, %.1f game minutes in steps of %u ms, %d message boxes\n", options.machine,
+                static_cast<double>(passes.size()) * options.stepMs / 60000.0, options.stepMs, boxes);
     PrintFigures("every pass, real", all);
     PrintFigures("every pass, cpu", allCpu);
     PrintFigures("shown win changed, real", winChanges);

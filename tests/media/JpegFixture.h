@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -7,10 +8,11 @@
 
 #include <jpeglib.h>
 
-// A .jpg made by libjpeg: components 3 (the pixel's colour given as r, g, b) or 1 (grey g); a busy
-// pattern instead when asked, so that the picture's data outweighs its headers.
-inline std::vector<uint8_t> MakeJpeg(int w, int h, int components, uint8_t r, uint8_t g, uint8_t b,
-                                     bool busy = false) {
+// A .jpg of w x h with that many components, compressed by libjpeg: `configure` sets what differs
+// after the defaults, `fillRow` writes each row (given its index) into a row of w x components bytes.
+template <typename Configure, typename FillRow>
+std::vector<uint8_t> CompressJpeg(int w, int h, int components, J_COLOR_SPACE space, Configure configure,
+                                  FillRow fillRow) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr errors;
     cinfo.err = jpeg_std_error(&errors);
@@ -21,19 +23,13 @@ inline std::vector<uint8_t> MakeJpeg(int w, int h, int components, uint8_t r, ui
     cinfo.image_width = static_cast<JDIMENSION>(w);
     cinfo.image_height = static_cast<JDIMENSION>(h);
     cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : JCS_GRAYSCALE;
+    cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, 100, TRUE);
+    configure(cinfo);
     jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(static_cast<size_t>(w) * components);
     while (cinfo.next_scanline < cinfo.image_height) {
-        std::vector<uint8_t> row;
-        for (int x = 0; x < w; ++x) {
-            uint8_t noise = static_cast<uint8_t>((x * 37) ^ (cinfo.next_scanline * 91));
-            if (components == 3)
-                row.insert(row.end(), {busy ? noise : r, g, b});
-            else
-                row.push_back(busy ? noise : g);
-        }
+        fillRow(row, static_cast<int>(cinfo.next_scanline));
         JSAMPROW rows[1] = {row.data()};
         jpeg_write_scanlines(&cinfo, rows, 1);
     }
@@ -44,33 +40,37 @@ inline std::vector<uint8_t> MakeJpeg(int w, int h, int components, uint8_t r, ui
     return out;
 }
 
+// A .jpg made by libjpeg: components 3 (the pixel's colour given as r, g, b) or 1 (grey g); a busy
+// pattern instead when asked, so that the picture's data outweighs its headers.
+inline std::vector<uint8_t> MakeJpeg(int w, int h, int components, uint8_t r, uint8_t g, uint8_t b,
+                                     bool busy = false) {
+    return CompressJpeg(
+        w, h, components, components == 3 ? JCS_RGB : JCS_GRAYSCALE,
+        [](jpeg_compress_struct& cinfo) { jpeg_set_quality(&cinfo, 100, TRUE); },
+        [&](std::vector<uint8_t>& row, int y) {
+            for (int x = 0; x < w; ++x) {
+                uint8_t noise = static_cast<uint8_t>((x * 37) ^ (y * 91));
+                if (components == 3) {
+                    row[3 * x] = busy ? noise : r;
+                    row[3 * x + 1] = g;
+                    row[3 * x + 2] = b;
+                } else {
+                    row[x] = busy ? noise : g;
+                }
+            }
+        });
+}
+
 // A progressive .jpg (libjpeg's own scan script) of a plain mid-grey picture with 1 to 10 components:
 // 1 grey, 3 red, green, blue, any other count components of no colour space.
 inline std::vector<uint8_t> MakeProgressiveJpeg(int w, int h, int components) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr errors;
-    cinfo.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&cinfo);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&cinfo, &buffer, &size);
-    cinfo.image_width = static_cast<JDIMENSION>(w);
-    cinfo.image_height = static_cast<JDIMENSION>(h);
-    cinfo.input_components = components;
-    cinfo.in_color_space = components == 3 ? JCS_RGB : components == 1 ? JCS_GRAYSCALE : JCS_UNKNOWN;
-    jpeg_set_defaults(&cinfo);
-    jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(static_cast<size_t>(w) * components, 128);
-    while (cinfo.next_scanline < cinfo.image_height) {
-        JSAMPROW rows[1] = {row.data()};
-        jpeg_write_scanlines(&cinfo, rows, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    std::vector<uint8_t> out(buffer, buffer + size);
-    jpeg_destroy_compress(&cinfo);
-    std::free(buffer);
-    return out;
+    return CompressJpeg(
+        w, h, components,
+        components == 3   ? JCS_RGB
+        : components == 1 ? JCS_GRAYSCALE
+                          : JCS_UNKNOWN,
+        [](jpeg_compress_struct& cinfo) { jpeg_simple_progression(&cinfo); },
+        [](std::vector<uint8_t>& row, int) { std::fill(row.begin(), row.end(), 128); });
 }
 
 // Rewrites the size in the frame header (the first SOF marker), leaving the data as it is.
