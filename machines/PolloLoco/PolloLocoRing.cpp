@@ -55,6 +55,55 @@ void DrawPicture(ZandorSurface* picture, int32_t x, int32_t y) {
     if (picture) picture->Draw(x, y);
 }
 
+// Where a rooster's move, hit and win pictures stand (its idle, entering and flying-chicken pictures
+// follow the rooster itself).
+struct RoosterPlaces {
+    Point moves[MoveCount];
+    Point hit;
+    Point win;
+};
+constexpr RoosterPlaces GoodRoosterPlaces{
+    {{245, 153}, {224, 82}, {0, 0}, {253, 103}, {143, 27}}, {315, 85}, {220, 68}};
+constexpr RoosterPlaces BadRoosterPlaces{
+    {{263, 150}, {183, 70}, {0, 0}, {245, 73}, {180, 26}}, {293, 113}, {170, 15}};
+
+using Picture = Owned<ZandorSurface>;
+
+// One rooster in its state: each frame number held to the pictures its side has.
+template <size_t Idle, size_t Legs, size_t MoveSteps, size_t Hits, size_t Wins>
+void DrawRooster(const Fighter& f, int32_t move, const RoosterPlaces& at, const Picture (&idle)[Idle],
+                 ZandorSurface* blur, const Picture (&legs)[Legs],
+                 const Picture (&moves)[MoveCount][MoveSteps], const Picture (&hits)[Hits],
+                 const Picture (&wins)[Wins]) {
+    const int32_t x = static_cast<int32_t>(f.x);
+    const int32_t y = static_cast<int32_t>(f.y);
+    auto frame = [](int32_t value, size_t count) {
+        return std::clamp(value, 0, static_cast<int32_t>(count) - 1);
+    };
+    switch (f.state) {
+    case 0:
+        DrawPicture(idle[frame(f.frame, Idle)], x, y);
+        break;
+    case 1:
+        DrawPicture(blur, x, y);
+        break;
+    case 3:
+        if (move == FlyingChicken)
+            DrawPicture(legs[frame(f.subState, Legs)], x, y);
+        else if (move >= 0 && move < MoveCount)
+            DrawPicture(moves[move][frame(f.frame, MoveSteps)], at.moves[move].x, at.moves[move].y);
+        break;
+    case 4:
+        DrawPicture(hits[frame(f.frame, Hits)], at.hit.x, at.hit.y);
+        break;
+    case 5:
+        DrawPicture(wins[frame(f.frame, Wins)], at.win.x, at.win.y);
+        break;
+    default:
+        break;
+    }
+}
+
 } // namespace
 
 // ----- The roosters -----
@@ -322,68 +371,15 @@ void PolloLocoSlotGameClass::UpdateBadRooster() {
 }
 
 void PolloLocoSlotGameClass::DrawGoodRooster() {
-    const Fighter& f = goodRooster;
-    const int32_t x = static_cast<int32_t>(f.x);
-    const int32_t y = static_cast<int32_t>(f.y);
-    switch (f.state) {
-    case 0:
-        DrawPicture(goodIdleFrames[std::clamp(f.frame, 0, 8)], x, y);
-        break;
-    case 1:
-        DrawPicture(goodBlurPicture, x, y);
-        break;
-    case 3: {
-        static constexpr Point MoveAt[MoveCount] = {{245, 153}, {224, 82}, {0, 0}, {253, 103}, {143, 27}};
-        if (goodMove == FlyingChicken) {
-            DrawPicture(goodLegPictures[std::clamp(f.subState, 0, 5)], x, y);
-        } else if (goodMove >= 0 && goodMove < MoveCount) {
-            DrawPicture(goodMoveFrames[goodMove][std::clamp(f.frame, 0, 13)], MoveAt[goodMove].x,
-                        MoveAt[goodMove].y);
-        }
-        break;
-    }
-    case 4:
-        DrawPicture(goodHitFrames[std::clamp(f.frame, 0, 14)], 315, 85);
-        break;
-    case 5:
-        DrawPicture(goodWinFrames[std::clamp(f.frame, 0, 13)], 220, 68);
-        break;
-    default:
-        break;
-    }
+    DrawRooster(goodRooster, goodMove, GoodRoosterPlaces, goodIdleFrames, goodBlurPicture, goodLegPictures,
+                goodMoveFrames, goodHitFrames, goodWinFrames);
 }
 
 void PolloLocoSlotGameClass::DrawBadRooster() {
-    const Fighter& f = badRooster;
-    const int32_t x = static_cast<int32_t>(f.x);
-    const int32_t y = static_cast<int32_t>(f.y);
-    switch (f.state) {
-    case 0:
-        DrawPicture(badIdleFrames[std::clamp(f.frame, 0, 7)], x, y);
-        break;
-    case 1:
-        DrawPicture(badBlurPicture, x, y);
-        break;
-    case 3: {
-        static constexpr Point MoveAt[MoveCount] = {{263, 150}, {183, 70}, {0, 0}, {245, 73}, {180, 26}};
-        if (badMove == FlyingChicken) {
-            DrawPicture(badLegPictures[std::clamp(f.subState, 0, 5)], x, y);
-        } else if (badMove >= 0 && badMove < MoveCount) {
-            DrawPicture(badMoveFrames[badMove][std::clamp(f.frame, 0, 14)], MoveAt[badMove].x,
-                        MoveAt[badMove].y);
-        }
-        break;
-    }
-    case 4:
-        DrawPicture(badHitFrames[std::clamp(f.frame, 0, 14)], 293, 113);
-        break;
-    case 5:
-        DrawPicture(badWinFrames[std::clamp(f.frame, 0, 14)], 170, 15);
-        DrawPicture(badWinFloorFrames[std::clamp(goodRooster.frame, 0, 11)], 190, 282);
-        break;
-    default:
-        break;
-    }
+    DrawRooster(badRooster, badMove, BadRoosterPlaces, badIdleFrames, badBlurPicture, badLegPictures,
+                badMoveFrames, badHitFrames, badWinFrames);
+    // The beaten player's rooster lies on the floor under the winner.
+    if (badRooster.state == 5) DrawPicture(badWinFloorFrames[std::clamp(goodRooster.frame, 0, 11)], 190, 282);
 }
 
 // ----- The dust cloud -----
