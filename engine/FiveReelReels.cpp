@@ -185,11 +185,14 @@ void FiveReelSlotGameClass::DrawSpinningReels() {
 
 void FiveReelSlotGameClass::DrawSpinningReels(const ReelArt& art,
                                               const std::function<void(int32_t reel)>& drawStoppedReel) {
+    // Stopped reels are the machine's to draw (and may keep its state); moving ones only draw.
+    const bool moving = ReelsCanShow();
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         if (reel < reelMotion.nextReelToStop) {
             if (drawStoppedReel) drawStoppedReel(reel);
             continue;
         }
+        if (!moving) break;
         if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
             DrawReelShifted(reel, reelMotion.bounceOffset, art, ReelPhase::Bouncing);
             continue;
