@@ -185,14 +185,15 @@ void FiveReelSlotGameClass::DrawSpinningReels() {
 
 void FiveReelSlotGameClass::DrawSpinningReels(const ReelArt& art,
                                               const std::function<void(int32_t reel)>& drawStoppedReel) {
-    // Stopped reels are the machine's to draw (and may keep its state); moving ones only draw.
-    const bool moving = ReelsCanShow();
+    // Stopped reels are the machine's to draw (and it may keep state there); moving ones only draw, so
+    // they are left out when nothing can show.
+    const bool shown = ReelsCanShow();
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         if (reel < reelMotion.nextReelToStop) {
             if (drawStoppedReel) drawStoppedReel(reel);
             continue;
         }
-        if (!moving) break;
+        if (!shown) break;
         if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
             DrawReelShifted(reel, reelMotion.bounceOffset, art, ReelPhase::Bouncing);
             continue;
