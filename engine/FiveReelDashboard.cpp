@@ -227,6 +227,7 @@ void FiveReelSlotGameClass::DrawDashboardControls(uint32_t now) {
 }
 
 void FiveReelSlotGameClass::DrawMeters() {
+    if (!meterFont) return;
     Tint(meterFont, BalanceModeColour(balanceMode));
     static NumberText texts[5];
     const Rect boxes[5] = {dashboardLayout.creditsMeterBox, dashboardLayout.paidMeterBox,
@@ -363,21 +364,22 @@ void FiveReelSlotGameClass::DrawNamePlate() {
 }
 
 void FiveReelSlotGameClass::DrawButtonHover() {
-    const HitRect* buttons[] = {&dashboardLayout.lobbyButtonArea,
-                                &dashboardLayout.payTableButtonArea,
-                                &dashboardLayout.linesButtonArea,
-                                &dashboardLayout.betOneButtonArea,
-                                &dashboardLayout.maxBetButtonArea,
-                                &spinButtonArea,
-                                &dashboardLayout.insertMoneyButtonArea,
-                                &dashboardLayout.cashierButtonArea,
-                                &soundButtonArea};
-    for (size_t i = 0; i < std::size(buttons); ++i) {
-        if (hoverFlags[i]) {
-            DrawPartUnder(hoverPicture, *buttons[i]);
-            return;
-        }
-    }
+    // Most frames nothing is hovered: the flags are read before the areas are gathered.
+    constexpr size_t HoverButtons = 9;
+    size_t hovered = 0;
+    while (hovered < HoverButtons && !hoverFlags[hovered])
+        ++hovered;
+    if (hovered == HoverButtons) return;
+    const HitRect* buttons[HoverButtons] = {&dashboardLayout.lobbyButtonArea,
+                                            &dashboardLayout.payTableButtonArea,
+                                            &dashboardLayout.linesButtonArea,
+                                            &dashboardLayout.betOneButtonArea,
+                                            &dashboardLayout.maxBetButtonArea,
+                                            &spinButtonArea,
+                                            &dashboardLayout.insertMoneyButtonArea,
+                                            &dashboardLayout.cashierButtonArea,
+                                            &soundButtonArea};
+    DrawPartUnder(hoverPicture, *buttons[hovered]);
 }
 
 void FiveReelSlotGameClass::DrawButtonPressed() {

@@ -7,6 +7,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 
 namespace {
 // The vertical offset in pixels of each reel for each lever frame: the reels are pulled up one after
@@ -56,6 +57,12 @@ void DrawSymbolInWindow(ZandorSurface* picture, int32_t x, int32_t y, Rect sourc
 } // namespace
 
 namespace {
+// False without a screen or while the display withholds it (headless runs after the rules only): then
+// no draw can show, and the machine is not asked for pictures no one would see.
+bool ReelsCanShow() {
+    return Display::BackSurface().pixels != nullptr;
+}
+
 // The picture an art shows at one strip position of a reel; null off the strip or the art.
 ZandorSurface* ArtPicture(const FiveReelSlotGameClass::ReelArt& art, int32_t reel, int32_t position) {
     if (!art.strips || position < 0 || position >= StripLength) return nullptr;
@@ -85,7 +92,8 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
     if (crossFadeRunning) {
         const int32_t alpha =
             static_cast<int32_t>(std::min<uint32_t>((timeGetTime() - crossFadeStartTime) / 3, 255));
-        for (int32_t row = 0; row < RowCount; ++row) {
+        // The fade runs out on time whether or not it can show.
+        for (int32_t row = 0; row < RowCount && ReelsCanShow(); ++row) {
             const Point cell = cellPositions[reel * RowCount + row];
             if (ZandorSurface* picture = ReelCellPicture(reel, reelWindow[reel][row]))
                 picture->DrawBlended(cell.x, cell.y, alpha);
@@ -95,6 +103,7 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
         if (alpha >= 255) crossFadeRunning = 0;
         return;
     }
+    if (!ReelsCanShow()) return;
     for (int32_t row = 0; row < RowCount; ++row) {
         const Point cell = cellPositions[reel * RowCount + row];
         const int32_t symbol = reelWindow[reel][row];
@@ -130,6 +139,7 @@ void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, ReelPh
 
 void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art,
                                             ReelPhase phase) {
+    if (!ReelsCanShow()) return;
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
@@ -175,11 +185,15 @@ void FiveReelSlotGameClass::DrawSpinningReels() {
 
 void FiveReelSlotGameClass::DrawSpinningReels(const ReelArt& art,
                                               const std::function<void(int32_t reel)>& drawStoppedReel) {
+    // Stopped reels are the machine's to draw (and it may keep state there); moving ones only draw, so
+    // they are left out when nothing can show.
+    const bool shown = ReelsCanShow();
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         if (reel < reelMotion.nextReelToStop) {
             if (drawStoppedReel) drawStoppedReel(reel);
             continue;
         }
+        if (!shown) break;
         if (reel == reelMotion.nextReelToStop && reelMotion.reelBouncing) {
             DrawReelShifted(reel, reelMotion.bounceOffset, art, ReelPhase::Bouncing);
             continue;
@@ -193,7 +207,7 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
 }
 
 void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel, const ReelArt& art) {
-    if (reel < 0 || reel >= ReelCount) return;
+    if (reel < 0 || reel >= ReelCount || !ReelsCanShow()) return;
     const int32_t s = reelMotion.scrollOffset;
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];

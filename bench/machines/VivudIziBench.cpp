@@ -17,6 +17,10 @@
 // buffer with no font to draw it. Counted in instructions (callgrind, the first seeded spin) the frames
 // cost 397 thousand against about 45 thousand for an engine spin, 8.8x; two thirds of them walk the
 // spinning reels (the picture and overlay asked of the machine for every cell in every frame).
+// scripts/spin-instructions counts both spins the same way (the engine's own calls only, 34.6 thousand):
+//   before: 397 thousand, 11.5x;
+//   after (reels that cannot show are not walked, meters skipped without their font): 157 thousand,
+//     4.5x.
 namespace {
 
 // The machine with the few fields a player's keys would have set.

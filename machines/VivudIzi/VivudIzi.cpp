@@ -411,10 +411,13 @@ void VivudIziSlotGameClass::DrawReel(int32_t reel) {
 }
 
 void VivudIziSlotGameClass::DrawReelFrame() {
-    for (int32_t reel = 0; reel < ReelCount; ++reel) {
+    // Read once a frame; without either shadow the reels are not walked.
+    ZandorSurface* const topShadow = pictures.topReelShadow.get();
+    ZandorSurface* const bottomShadow = pictures.bottomReelShadow.get();
+    for (int32_t reel = 0; reel < ReelCount && (topShadow || bottomShadow); ++reel) {
         const Point top = cellPositions[reel * RowCount];
-        if (pictures.topReelShadow) pictures.topReelShadow->Draw(top.x, top.y);
-        if (pictures.bottomReelShadow) pictures.bottomReelShadow->Draw(top.x, 287);
+        if (topShadow) topShadow->Draw(top.x, top.y);
+        if (bottomShadow) bottomShadow->Draw(top.x, 287);
     }
     if (inGameBonusTriggered) DrawDoorOrAwardScreen();
     if (pictures.leftLeaves) pictures.leftLeaves->Draw(47, 0);

@@ -1,9 +1,11 @@
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
+#include "platform/DrawingSkip.h"
 #include "tests/engine/ReelTestMachine.h"
 #include "tests/support/EngineFixture.h"
 
@@ -508,6 +510,83 @@ TEST_F(StripPictureTest, TheMachineChoosesThePictureOfAPositionInEveryPhase) {
     EXPECT_EQ(machine.asked.back().phase, ReelPhase::Bouncing);
     EXPECT_EQ(At(1, 118 - 8), (Seen{Moving, 0}));
     EXPECT_EQ(At(1, 326 - 8), (Seen{Bouncing, 0}));
+}
+
+} // namespace
+
+namespace {
+// A machine that counts what the reels ask of it for their pictures.
+class AskCountingMachine : public ReelTestMachine {
+  public:
+    std::optional<ZandorSurface*> StripPositionPicture(const ReelStripView& view) override {
+        ++asked;
+        return ReelTestMachine::StripPositionPicture(view);
+    }
+    ZandorSurface* ReelSymbolPicture(int32_t reel, int32_t symbol) override {
+        ++asked;
+        return ReelTestMachine::ReelSymbolPicture(reel, symbol);
+    }
+    ZandorSurface* ReelCellPicture(int32_t reel, int32_t symbol) override {
+        ++asked;
+        return ReelTestMachine::ReelCellPicture(reel, symbol);
+    }
+    ZandorSurface* StripPositionOverlay(int32_t reel, int32_t position) override {
+        ++asked;
+        return ReelTestMachine::StripPositionOverlay(reel, position);
+    }
+    int asked = 0;
+};
+using WithheldDrawingTest = ReelDrawingTestOf<AskCountingMachine>;
+
+// Headless runs that withhold the screen play the rules alone: the reels ask for no pictures then, and
+// a balance-mode cross-fade still ends on time.
+TEST_F(WithheldDrawingTest, ReelsAskForNoPicturesAndTheCrossFadeStillEnds) {
+    const std::pair<const char*, std::function<void()>> draws[] = {
+        {"at rest", [&] { machine.DrawReel(2); }},
+        {"pulled back",
+         [&] {
+             machine.leverFrame = 5;
+             machine.DrawReels();
+         }},
+        {"scrolling",
+         [&] {
+             machine.reelMotion.nextReelToStop = 0;
+             machine.reelMotion.reelBouncing = 0;
+             machine.reelMotion.scrollOffset = 30;
+             machine.DrawSpinningReels();
+         }},
+        {"bouncing",
+         [&] {
+             machine.reelMotion.nextReelToStop = 2;
+             machine.reelMotion.reelBouncing = 1;
+             machine.reelMotion.bounceOffset = 8;
+             machine.DrawSpinningReels();
+         }},
+    };
+    for (const auto& [name, draw] : draws) {
+        SCOPED_TRACE(name);
+        Clear();
+        machine.asked = 0;
+        draw();
+        EXPECT_GT(machine.asked, 0);
+        EXPECT_NE(At(2, 118 + 30), Seen{});
+
+        Clear();
+        machine.asked = 0;
+        SetDrawingSkipped(true);
+        draw();
+        SetDrawingSkipped(false);
+        EXPECT_EQ(machine.asked, 0);
+        EXPECT_EQ(At(2, 118 + 30), Seen{});
+    }
+
+    machine.crossFadeRunning = 1;
+    machine.crossFadeStartTime = timeGetTime() - 900;
+    SetDrawingSkipped(true);
+    machine.DrawReel(0);
+    SetDrawingSkipped(false);
+    EXPECT_EQ(machine.crossFadeRunning, 0);
+    EXPECT_EQ(machine.asked, 0);
 }
 
 } // namespace
