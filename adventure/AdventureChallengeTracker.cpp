@@ -4,6 +4,7 @@
 #include "casino/LocalPreferences.h"
 #include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
+#include "casino/ProfileSums.h"
 #include "media/FontClass.h"
 #include "media/Utilities.h"
 #include "media/ZandorSample.h"
@@ -217,9 +218,9 @@ void AdventureChallengeTracker::PayReward() {
     const AdventureReward& reward = AdventureRewardTable[challengeIndex];
     PlayerProfile& profile = *CurrentProfile;
     if (reward.balance == RewardBalance::DreamWorld)
-        profile.dreamWorldBalance += reward.cents;
+        profile.dreamWorldBalance = SaturatingAdd(profile.dreamWorldBalance, reward.cents);
     else
-        profile.realWorldBalance += reward.cents;
+        profile.realWorldBalance = SaturatingAdd(profile.realWorldBalance, reward.cents);
     if (reward.unlockByte >= 0) {
         profile.unlockBytes[reward.unlockByte] = 1;
         GameUnlocked[kUnlockableGameIds[reward.unlockByte]] = 1;

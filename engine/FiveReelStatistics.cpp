@@ -80,11 +80,21 @@ void WriteNetMoneyRow(ListBoxClass* list, int32_t row, const char* label, int64_
     }
 }
 // part / whole as a percentage with two decimals, truncated; 0 when there is no whole.
+// Only a damaged record gives a negative share; its sign goes in front, not into the hundredths.
 void WritePercentageRow(ListBoxClass* list, int32_t row, const char* label, int64_t part, int64_t whole) {
-    long long hundredths = 0;
-    if (whole != 0) hundredths = static_cast<long long>(static_cast<__int128>(part) * 10000 / whole);
+    __int128 hundredths = 0;
+    if (whole != 0) hundredths = static_cast<__int128>(part) * 10000 / whole;
+    const bool negative = hundredths < 0;
+    // A share that does not fit 64 bits is shown at the limit, as the hourly rate is.
+    const auto magnitude =
+        std::min<unsigned __int128>(negative ? -hundredths : hundredths, std::numeric_limits<int64_t>::max());
+    const auto whole100 = static_cast<unsigned long long>(magnitude / 100);
+    const auto rest = static_cast<unsigned long long>(magnitude % 100);
     char text[48];
-    std::snprintf(text, sizeof text, "%2lld.%02lld%%", hundredths / 100, hundredths % 100);
+    if (negative)
+        std::snprintf(text, sizeof text, "-%llu.%02llu%%", whole100, rest);
+    else
+        std::snprintf(text, sizeof text, "%2llu.%02llu%%", whole100, rest);
     WritePanelRow(list, row, label, text);
 }
 void WriteTimeRow(ListBoxClass* list, int32_t row, const char* label, uint32_t seconds) {

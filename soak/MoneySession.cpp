@@ -139,7 +139,8 @@ class Session {
             if (settled) {
                 framesUnsettled = 0;
                 if (!MoneyHolds()) return result;
-                if (ledger.spins >= plan.spins && state == SpinState::Idle) break;
+                // A money box left open by the last choice is answered first: Esc would only close it.
+                if (ledger.spins >= plan.spins && state == SpinState::Idle && !machine->moneyEntryOpen) break;
             } else if (++framesUnsettled > StuckFrames) {
                 return Fail("no spin settled in " + std::to_string(StuckFrames) + " frames (state " +
                             std::to_string(state) + ")");

@@ -1,4 +1,5 @@
 // The forty-five challenges and their rewards, how a challenge is started, and what a win pays.
+#include <limits>
 #include <set>
 #include <string>
 
@@ -154,6 +155,24 @@ TEST_F(Tables, PayRewardByChallengeAndProgress) {
             EXPECT_EQ(saved.adventureProgress, profile.adventureProgress);
             EXPECT_EQ(saved.journalPending, profile.journalPending);
         }
+    }
+}
+
+TEST_F(Tables, ARewardOnADamagedBalanceStopsAtTheLimit) {
+    root.WriteFile("SavedData/Vantaro/Ada7.sav", std::string());
+    PlayerProfile& profile = *CurrentProfile;
+    profile = PlayerProfile();
+    SetProfileText(profile.fileStem, "Ada7");
+    constexpr int64_t Limit = std::numeric_limits<int64_t>::max();
+    for (const int index : {0, 9}) { // a dream-world reward, then a real-world one
+        SCOPED_TRACE(index);
+        profile.dreamWorldBalance = Limit - 1;
+        profile.realWorldBalance = Limit - 1;
+        profile.adventureProgress = index;
+        manager->SetChallengeIndex(index);
+        tracker->PayReward();
+        EXPECT_EQ(index == 0 ? profile.dreamWorldBalance : profile.realWorldBalance, Limit);
+        EXPECT_EQ(Saved().dreamWorldBalance, profile.dreamWorldBalance);
     }
 }
 

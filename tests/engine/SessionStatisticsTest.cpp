@@ -422,6 +422,31 @@ TEST_F(StatisticsPanelTest, AnHourlyRateThatDoesNotFitIsShownAtTheLimit) {
     }
 }
 
+TEST_F(StatisticsPanelTest, ADamagedRecordsNegativePaybackKeepsItsSignInFront) {
+    ReelTestMachine machine;
+    machine.balanceMode = 0;
+    MachineStatisticsRecord record{};
+    SlotStatisticsBlock& block = record.blocks[RealWorldBlock];
+    const struct {
+        int64_t bet;
+        int64_t net;
+        const char* shown;
+    } cases[] = {
+        {10'000, -10'503, "-5.03%"},
+        {10'000, -10'003, "-0.03%"},
+        {10'000, -9'497, " 5.03%"},
+        {1, std::numeric_limits<int64_t>::max() - 1, "92233720368547758.07%"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.shown);
+        block.Set64(12, c.bet);
+        block.Set64(14, c.net);
+        machine.FillStatisticsPanel(&list, &record);
+        EXPECT_EQ(Label(7), "Machine Payback Percentage:");
+        EXPECT_EQ(Value(7), c.shown);
+    }
+}
+
 TEST_F(StatisticsPanelTest, TimePlayedForms) {
     ReelTestMachine machine;
     machine.balanceMode = 1;

@@ -35,6 +35,27 @@ class EngineTest : public ::testing::Test {
         tracker.currentStep = active ? 0 : static_cast<uint32_t>(tracker.steps.size());
     }
 
+    // Seats the player at a machine of type Machine through the game manager, as the lobby would, and lets
+    // it load. Null, with the failure recorded, when it is not built or does not load.
+    template <typename Machine> Machine* OpenMachine(int gameId) {
+        manager->builders.createScreen = [gameId](int id, BDKClient* client) -> CasinoGameClass* {
+            return id == gameId ? new Machine(client, 0) : nullptr;
+        };
+        manager->SwitchScreen(gameId);
+        auto* machine = dynamic_cast<Machine*>(manager->CurrentScreen());
+        if (!machine) {
+            ADD_FAILURE() << "machine " << gameId << " was not built";
+            return nullptr;
+        }
+        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
+            manager->UpdateFrame();
+        if (!machine->IsLoaded()) {
+            ADD_FAILURE() << "machine " << gameId << " did not load";
+            return nullptr;
+        }
+        return machine;
+    }
+
     HeadlessPlatform platform;
     TempGameRoot root;
     std::unique_ptr<GameManager> manager;

@@ -27,15 +27,8 @@ TEST_F(DadeDUrirSession, BowlerNeitherMakesNorLosesMoney) {
         const int64_t startBalance = balance;
         const std::array<int32_t, ReelCount> bonusStops = {0, 0, 0, 0, mode ? 4 : 10};
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == M::MachineGameId ? new TestDadeDUrir(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(M::MachineGameId);
-        auto* machine = static_cast<TestDadeDUrir*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestDadeDUrir>(M::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))
             manager->OnChar(static_cast<uint8_t>(c));

@@ -41,15 +41,8 @@ TEST_F(DezeZeravSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     Preferences.startInDreamWorld = 0;
     const int64_t startBalance = CurrentProfile->realWorldBalance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestDezeZerav(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestDezeZerav*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestDezeZerav>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     const int64_t denomination = machine->denomination;
 
     for (char c : std::string("500\r"))

@@ -41,15 +41,8 @@ TEST_F(DezizoveVedezSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     Preferences.startInDreamWorld = 0;
     const int64_t startBalance = CurrentProfile->realWorldBalance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestDezizoveVedez(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestDezizoveVedez*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestDezizoveVedez>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     // The game root holds no pictures: small girls give the cards something to be clicked on.
     for (auto& pictures : machine->girlPictures)
         for (auto& picture : pictures)

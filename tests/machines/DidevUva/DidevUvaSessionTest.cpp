@@ -33,15 +33,8 @@ TEST_F(DidevUvaSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
         const int64_t startBalance = balance;
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == Machine::MachineGameId ? new TestDidevUva(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(Machine::MachineGameId);
-        auto* machine = static_cast<TestDidevUva*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestDidevUva>(Machine::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         ASSERT_EQ(machine->balanceMode, mode);
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))

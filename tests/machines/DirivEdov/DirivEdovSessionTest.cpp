@@ -31,15 +31,8 @@ TEST_F(DadArerazSession, DrillingPlayerNeitherMakesNorLosesMoney) {
                  : std::array<int32_t, ReelCount>{62, 10, 10, 28, 43};
         const int32_t bonusLine = mode ? 5 : 1;
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == M::MachineGameId ? new TestDadAreraz(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(M::MachineGameId);
-        auto* machine = static_cast<TestDadAreraz*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestDadAreraz>(M::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))
             manager->OnChar(static_cast<uint8_t>(c));

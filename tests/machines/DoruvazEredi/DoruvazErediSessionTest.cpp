@@ -26,15 +26,8 @@ TEST_F(DoruvazErediSession, RandomHopperNeitherMakesNorLosesMoney) {
         int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
         const int64_t startBalance = balance;
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == Machine::MachineGameId ? new Driven(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(Machine::MachineGameId);
-        auto* machine = static_cast<Driven*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<Driven>(Machine::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))
             manager->OnChar(static_cast<uint8_t>(c));

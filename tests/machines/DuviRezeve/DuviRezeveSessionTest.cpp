@@ -57,15 +57,8 @@ TEST_P(DuviRezeveSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     };
     const int64_t startBalance = balance();
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestDuviRezeve(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestDuviRezeve*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestDuviRezeve>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     ASSERT_EQ(machine->balanceMode, mode);
     const int64_t denomination = machine->denomination;
 

@@ -46,15 +46,8 @@ Gesture Play(const TestHalloween& machine, std::minstd_rand& player) {
 TEST_F(HalloweenSession, EveryFeatureIsReachedAndEnds) {
     CurrentProfile->realWorldBalance = 250000;
     Preferences.startInDreamWorld = 0;
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestHalloween(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestHalloween*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestHalloween>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     for (char c : std::string("500\r"))
         manager->OnChar(static_cast<uint8_t>(c));
     for (int press = 0; press < 40 && machine->linesPlayed != machine->lineCount; ++press)

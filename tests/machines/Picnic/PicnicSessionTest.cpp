@@ -32,15 +32,8 @@ TEST_F(PicnicSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
         const int64_t startBalance = balance;
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == Machine::MachineGameId ? new TestPicnic(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(Machine::MachineGameId);
-        auto* machine = static_cast<TestPicnic*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestPicnic>(Machine::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         ASSERT_TRUE(machine->colorMap.IsComplete());
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))

@@ -52,15 +52,8 @@ TEST_F(PiggyBankinSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
         const int64_t startBalance = balance;
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == M::MachineGameId ? new TestPiggyBankin(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(M::MachineGameId);
-        auto* machine = static_cast<TestPiggyBankin*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestPiggyBankin>(M::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))
             manager->OnChar(static_cast<uint8_t>(c));

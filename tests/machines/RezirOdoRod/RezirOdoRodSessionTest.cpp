@@ -32,15 +32,8 @@ class RezirOdoRodSession : public RezirOdoRodTest {
         Preferences.startInDreamWorld = mode;
         const int64_t startBalance = Balance(mode);
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == M::MachineGameId ? new TestRezirOdoRod(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(M::MachineGameId);
-        auto* machine = static_cast<TestRezirOdoRod*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestRezirOdoRod>(M::MachineGameId);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         ASSERT_EQ(machine->balanceMode, mode);
         const int64_t denomination = machine->denomination;
         ASSERT_EQ(machine->moneyEntryOpen, 1);

@@ -46,15 +46,8 @@ TEST_P(RidivIvuvurozidSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
     const int64_t startBalance = balance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestRidivIvuvurozid(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestRidivIvuvurozid*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestRidivIvuvurozid>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     ASSERT_EQ(machine->balanceMode, mode);
     const int64_t denomination = machine->denomination;
 

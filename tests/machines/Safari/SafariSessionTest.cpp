@@ -30,15 +30,8 @@ TEST_P(SafariSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     int64_t& balance = dreamWorld ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
     const int64_t startBalance = balance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestSafari(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestSafari*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestSafari>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     ASSERT_EQ(machine->balanceMode, dreamWorld);
     const int64_t denomination = machine->denomination;
 

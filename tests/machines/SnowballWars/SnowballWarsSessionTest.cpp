@@ -49,15 +49,8 @@ TEST_P(SnowballWarsSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     int64_t& balance = dreamWorld ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
     const int64_t startBalance = balance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestSnowballWars(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestSnowballWars*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestSnowballWars>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     ASSERT_EQ(machine->balanceMode, dreamWorld);
     const int64_t denomination = machine->denomination;
 

@@ -32,15 +32,8 @@ TEST_F(SpySession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
         int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
         const int64_t startBalance = balance;
 
-        manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-            return id == Id ? new TestSpyGames(client, 0) : nullptr;
-        };
-        manager->SwitchScreen(Id);
-        auto* machine = static_cast<TestSpyGames*>(manager->CurrentScreen());
+        auto* machine = OpenMachine<TestSpyGames>(Id);
         ASSERT_NE(machine, nullptr);
-        for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-            manager->UpdateFrame();
-        ASSERT_TRUE(machine->IsLoaded());
         ASSERT_EQ(machine->balanceMode, mode);
         const int64_t denomination = machine->denomination;
         for (char c : std::string("500\r"))

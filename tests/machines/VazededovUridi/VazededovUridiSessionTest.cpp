@@ -40,15 +40,8 @@ TEST_F(VazededovUridiSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     Preferences.startInDreamWorld = 0;
     const int64_t startBalance = CurrentProfile->realWorldBalance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == M::MachineGameId ? new TestVazededovUridi(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(M::MachineGameId);
-    auto* machine = static_cast<TestVazededovUridi*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestVazededovUridi>(M::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     ASSERT_TRUE(machine->colorMap.IsComplete());
     const int64_t denomination = machine->denomination;
 

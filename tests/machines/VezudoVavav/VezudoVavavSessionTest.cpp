@@ -21,15 +21,8 @@ TEST_F(VezudoVavavSession, ForcedRoundsOfBothKindsNeitherMakeNorLoseMoney) {
     Preferences.startInDreamWorld = 0;
     const int64_t startBalance = CurrentProfile->realWorldBalance;
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == Machine::MachineGameId ? new TestVezudoVavav(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(Machine::MachineGameId);
-    auto* machine = static_cast<TestVezudoVavav*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestVezudoVavav>(Machine::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     const int64_t denomination = machine->denomination;
     for (char c : std::string("500\r"))
         manager->OnChar(static_cast<uint8_t>(c));

@@ -26,15 +26,8 @@ TEST_F(VirEvariSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
     const int64_t startBalance = CurrentProfile->realWorldBalance;
     WriteColorMap();
 
-    manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-        return id == Machine::MachineGameId ? new TestVirEvari(client, 0) : nullptr;
-    };
-    manager->SwitchScreen(Machine::MachineGameId);
-    auto* machine = static_cast<TestVirEvari*>(manager->CurrentScreen());
+    auto* machine = OpenMachine<TestVirEvari>(Machine::MachineGameId);
     ASSERT_NE(machine, nullptr);
-    for (int frame = 0; frame < 100 && !machine->IsLoaded(); ++frame)
-        manager->UpdateFrame();
-    ASSERT_TRUE(machine->IsLoaded());
     const int64_t denomination = machine->denomination;
 
     ASSERT_EQ(machine->moneyEntryOpen, 1);

@@ -35,15 +35,8 @@ TEST_F(ZevaduRoridovuSession, RandomPlayerNeitherMakesNorLosesMoney) {
             Preferences.startInDreamWorld = mode;
             int64_t& balance = mode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
             const int64_t startBalance = balance;
-            manager->builders.createScreen = [](int id, BDKClient* client) -> CasinoGameClass* {
-                return id == M::MachineGameId ? new TestZevaduRoridovu(client, 0) : nullptr;
-            };
-            manager->SwitchScreen(M::MachineGameId);
-            auto* machine = static_cast<TestZevaduRoridovu*>(manager->CurrentScreen());
+            auto* machine = OpenMachine<TestZevaduRoridovu>(M::MachineGameId);
             ASSERT_NE(machine, nullptr);
-            for (int frame = 0; frame < 200 && !machine->IsLoaded(); ++frame)
-                manager->UpdateFrame();
-            ASSERT_TRUE(machine->IsLoaded());
             // The hives' hit areas are the hive picture's size; there is no game data here.
             machine->beehivePicture = SolidPicture(80, 100, 200, 160, 0);
             const int64_t denomination = machine->denomination;
