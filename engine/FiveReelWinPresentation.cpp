@@ -29,36 +29,57 @@ constexpr int WinBoxOverlayShiftX = 5;
 constexpr int WinBoxOverlayShiftY = 15;
 constexpr int WinBoxOverlayFrame = 4;
 
-// The win pictures are made anew whenever the shown win changes: the five box frames, and the
-// payline picture when one is given. The payline art's folder becomes the graphics folder.
-void RenewWinPictures(Owned<ZandorSurface> (&frames)[WinBoxFrames], Owned<ZandorSurface>* payline,
-                      bool longArt) {
-    for (Owned<ZandorSurface>& frame : frames)
-        frame.reset(new ZandorSurface());
-    if (payline) payline->reset(new ZandorSurface());
-    SetGraphicsFolder(longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\");
-}
+// The win pictures come anew whenever the shown win changes: the five box frames, and the payline
+// picture when one is given. Each slot keeps its surface, so a picture of the same size as the last one
+// is loaded into the memory that one had; a slot whose picture fails to load, or that gets none, is
+// left empty. The payline art's folder becomes the graphics folder.
+class WinPictureRenewal {
+  public:
+    WinPictureRenewal(Owned<ZandorSurface> (&frames)[WinBoxFrames], Owned<ZandorSurface>* payline,
+                      bool longArt)
+        : frames(frames), payline(payline) {
+        SetGraphicsFolder(longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\");
+    }
+    WinPictureRenewal(const WinPictureRenewal&) = delete;
+    WinPictureRenewal& operator=(const WinPictureRenewal&) = delete;
+    ~WinPictureRenewal() {
+        for (int frame = 0; frame < WinBoxFrames; ++frame)
+            if (!framesLoaded[frame]) Empty(frames[frame]);
+        if (payline && !paylineLoaded) Empty(*payline);
+    }
 
-// The frames of a box animation: a pattern of the frame number alone.
-void LoadWinBoxFrames(Owned<ZandorSurface> (&frames)[WinBoxFrames], const char* pattern) {
-    for (int frame = 0; frame < WinBoxFrames; ++frame) {
+    // The frames of a box animation: a pattern of the frame number alone.
+    void LoadFrames(const char* pattern) {
+        for (int frame = 0; frame < WinBoxFrames; ++frame) {
+            char name[128];
+            std::snprintf(name, sizeof name, pattern, frame);
+            framesLoaded[frame] = Load(frames[frame], name);
+        }
+    }
+
+    // The picture of payline `line` (1 to 25) for a run of `run` reels, and its five box frames.
+    void LoadPayline(int line, int run) {
         char name[128];
-        std::snprintf(name, sizeof name, pattern, frame);
-        frames[frame]->LoadFromFolder(name, true);
+        std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line, run);
+        if (payline) paylineLoaded = Load(*payline, name);
+        for (int frame = 0; frame < WinBoxFrames; ++frame) {
+            std::snprintf(name, sizeof name, "Payline%d\\PayBoxAnim\\PayBox%d.psd", line, frame);
+            framesLoaded[frame] = Load(frames[frame], name);
+        }
     }
-}
 
-// The picture of payline `line` (1 to 25) for a run of `run` reels, and its five box frames.
-void LoadPaylinePictures(Owned<ZandorSurface> (&frames)[WinBoxFrames], ZandorSurface* payline, int line,
-                         int run) {
-    char name[128];
-    std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line, run);
-    payline->LoadFromFolder(name, true);
-    for (int frame = 0; frame < WinBoxFrames; ++frame) {
-        std::snprintf(name, sizeof name, "Payline%d\\PayBoxAnim\\PayBox%d.psd", line, frame);
-        frames[frame]->LoadFromFolder(name, true);
+  private:
+    static bool Load(Owned<ZandorSurface>& slot, const char* name) {
+        return MakeIfEmpty(slot)->LoadFromFolder(name, true);
     }
-}
+    // A failed load leaves the last picture in place, but the slot must show nothing.
+    static void Empty(Owned<ZandorSurface>& slot) { slot.reset(new ZandorSurface()); }
+
+    Owned<ZandorSurface> (&frames)[WinBoxFrames];
+    Owned<ZandorSurface>* payline;
+    bool framesLoaded[WinBoxFrames] = {};
+    bool paylineLoaded = false;
+};
 
 std::string WithCommas(int64_t value) {
     char text[kFormatBufferSize];
@@ -69,9 +90,9 @@ std::string WithCommas(int64_t value) {
 void FiveReelSlotGameClass::DrawLineWin() {
     const bool onPayline = shownLine >= 0 && shownLine < lineCount && shownLine < MaxPaylines;
     if (shownLineChanged) {
-        RenewWinPictures(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
+        WinPictureRenewal renewal(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
         if (onPayline) {
-            LoadPaylinePictures(winBoxFrames, shownPaylinePicture, shownLine + 1, lineRunLength[shownLine]);
+            renewal.LoadPayline(shownLine + 1, lineRunLength[shownLine]);
             Tint(infoFontA, PaylineWinColour(shownLine));
         }
         shownLineChanged = 0;
@@ -102,8 +123,7 @@ void FiveReelSlotGameClass::DrawLineWin() {
 }
 
 void FiveReelSlotGameClass::LoadWinBoxPictures(const char* pattern) {
-    RenewWinPictures(winBoxFrames, nullptr, DrawsLongPaylineArt());
-    LoadWinBoxFrames(winBoxFrames, pattern);
+    WinPictureRenewal(winBoxFrames, nullptr, DrawsLongPaylineArt()).LoadFrames(pattern);
 }
 
 bool FiveReelSlotGameClass::DrawsLongPaylineArt() {
@@ -155,13 +175,13 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
 
     if (fromPayline) {
         if (shownLineChanged) {
-            RenewWinPictures(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
+            WinPictureRenewal renewal(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
             // With several such lines the last one's pictures and colour are kept.
             int32_t last = -1;
             for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line)
                 if (paysWithSymbol(line)) last = line;
             if (last >= 0) {
-                LoadPaylinePictures(winBoxFrames, shownPaylinePicture, last + 1, lineRunLength[last]);
+                renewal.LoadPayline(last + 1, lineRunLength[last]);
                 Tint(infoFontA, PaylineWinColour(last));
             }
             shownLineChanged = 0;

@@ -103,6 +103,20 @@ bool PlanScaledAxis(float s, int position, int areaStart, int areaSize, int scre
     return true;
 }
 
+// Memory for the decoded planes of a picture being loaded. Up to a screenful with alpha it is kept
+// from one load to the next, so that reloading pictures touches no fresh pages; larger pictures get
+// memory of their own in `own`. Null when there is no memory.
+uint8_t* PlaneScratch(size_t size, std::unique_ptr<uint8_t[]>& own) {
+    constexpr size_t kKeptSize = size_t{kScreenWidth} * kScreenHeight * 4;
+    if (size > kKeptSize) {
+        own.reset(new (std::nothrow) uint8_t[size]);
+        return own.get();
+    }
+    thread_local std::unique_ptr<uint8_t[]> kept;
+    if (!kept) kept.reset(new (std::nothrow) uint8_t[kKeptSize]);
+    return kept.get();
+}
+
 } // namespace
 
 ZandorSurface::ZandorSurface() = default;
@@ -115,17 +129,23 @@ bool ZandorSurface::Allocate(int newWidth, int newHeight, bool withAlphaMask, co
     int depth = CurrentDepth();
     int newPitch = newWidth * (depth / 8);
     size_t count = static_cast<size_t>(newWidth) * newHeight;
+    // A picture of the same size and depth keeps its memory: remaking it is then a copy into pages
+    // already in use, not a fresh allocation to fault in.
+    const bool keepPixels = pixels && width == newWidth && height == newHeight && bitsPerPixel == depth;
+    const bool keepAlpha = keepPixels && withAlphaMask && alpha;
     // Left unfilled: the loaders write every pixel, and the makers of blank pictures clear them.
-    std::unique_ptr<uint8_t[]> newPixels(new (std::nothrow)
-                                             uint8_t[static_cast<size_t>(newPitch) * newHeight]);
-    if (!newPixels) return false;
+    std::unique_ptr<uint8_t[]> newPixels;
+    if (!keepPixels) {
+        newPixels.reset(new (std::nothrow) uint8_t[static_cast<size_t>(newPitch) * newHeight]);
+        if (!newPixels) return false;
+    }
     std::unique_ptr<uint8_t[]> newAlpha;
-    if (withAlphaMask) {
+    if (withAlphaMask && !keepAlpha) {
         newAlpha.reset(new (std::nothrow) uint8_t[count]);
         if (!newAlpha) return false;
     }
-    pixels = std::move(newPixels);
-    alpha = std::move(newAlpha);
+    if (!keepPixels) pixels = std::move(newPixels);
+    if (!keepAlpha) alpha = std::move(newAlpha);
     pitch = newPitch;
     bitsPerPixel = depth;
     clip = newClip;
@@ -144,19 +164,19 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     PsdHeader header;
     if (!ReadGameFile(path, bytes) || !ReadPsdHeader(bytes.data(), bytes.size(), header))
         return FailLoad(path);
-    // The colour planes are decoded into scratch memory and the alpha plane straight into a new mask;
-    // nothing is cleared first, as every byte is written. The picture changes only once all decoded.
+    // The planes are decoded into scratch memory; nothing is cleared first, as every byte is written.
+    // The picture changes only once all decoded.
     const size_t planeSize = static_cast<size_t>(header.width) * header.height;
-    std::unique_ptr<uint8_t[]> colours(new (std::nothrow) uint8_t[planeSize * 3]);
-    std::unique_ptr<uint8_t[]> newAlpha(withAlpha ? new (std::nothrow) uint8_t[planeSize] : nullptr);
-    if (!colours || (withAlpha && !newAlpha)) return FailLoad(path);
-    uint8_t* const planes[4] = {colours.get(), colours.get() + planeSize, colours.get() + 2 * planeSize,
-                                newAlpha.get()};
+    std::unique_ptr<uint8_t[]> ownScratch;
+    uint8_t* const scratch = PlaneScratch(planeSize * (withAlpha ? 4 : 3), ownScratch);
+    if (!scratch) return FailLoad(path);
+    uint8_t* const planes[4] = {scratch, scratch + planeSize, scratch + 2 * planeSize,
+                                withAlpha ? scratch + 3 * planeSize : nullptr};
     if (!ReadPsdPlanes(bytes.data(), bytes.size(), header, planes)) return FailLoad(path);
     bytes = {};
-    if (!Allocate(header.width, header.height, false, Rect{0, 0, kScreenWidth, kScreenHeight}))
+    if (!Allocate(header.width, header.height, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight}))
         return FailLoad(path);
-    alpha = std::move(newAlpha);
+    if (withAlpha) std::memcpy(alpha.get(), planes[3], planeSize);
     const PixelFormat& format = FormatFor(bitsPerPixel);
     const uint8_t* red = planes[0];
     const uint8_t* green = planes[1];

@@ -116,6 +116,24 @@ double ThreadCpuMs() {
     return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// What decides which win pictures are on show: the shown payline, a feature waiting to start and a
+// round of free spins starting. The pictures come anew in the pass in which any of them changes.
+struct ShownWin {
+    int32_t line = -1;
+    bool featurePending = false;
+    bool freeSpins = false;
+
+    bool ChangedFrom(const ShownWin& before) const {
+        return (line >= 0 && line != before.line) || (featurePending && !before.featurePending) ||
+               (freeSpins && !before.freeSpins);
+    }
+};
+
+ShownWin ShownWinOf(const FiveReelSlotGameClass& machine) {
+    return ShownWin{machine.shownLine, machine.spinState == SpinState::FeaturePending,
+                    machine.freeSpinsRunning != 0};
+}
+
 struct Pass {
     double ms = 0;
     double cpuMs = 0;
@@ -173,6 +191,7 @@ int main(int argc, char** argv) {
     std::vector<Pass> passes;
     passes.reserve(static_cast<size_t>(sessionPasses));
     int32_t lastState = SpinState::Idle;
+    ShownWin lastWin;
     const ZandorSurface* lastFrame = nullptr;
     int restingPasses = 0;
     int spinPresses = 0;
@@ -198,6 +217,7 @@ int main(int argc, char** argv) {
                 Type("10000\r"); // the money box is open when a machine starts
                 phase = Phase::Playing;
                 lastFrame = machine->winBoxFrames[0].get();
+                lastWin = ShownWinOf(*machine);
             }
             break;
         case Phase::Playing: {
@@ -210,7 +230,11 @@ int main(int argc, char** argv) {
             pass.ms = ms;
             pass.cpuMs = cpuMs;
             pass.spinState = machine->spinState;
-            pass.winChanged = machine->winBoxFrames[0].get() != lastFrame;
+            const ShownWin shown = ShownWinOf(*machine);
+            // The engine keeps its win surfaces from one win to the next; a machine that makes new ones
+            // shows its change by them too.
+            pass.winChanged = shown.ChangedFrom(lastWin) || machine->winBoxFrames[0].get() != lastFrame;
+            lastWin = shown;
             pass.spinStarted = Resting(lastState) && !Resting(machine->spinState);
             passes.push_back(pass);
             lastFrame = machine->winBoxFrames[0].get();

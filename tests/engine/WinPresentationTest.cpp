@@ -219,6 +219,57 @@ TEST_F(WinPresentation, PicturesAreLoadedOnlyWhenTheShownWinChanges) {
     EXPECT_EQ(FailedLoads().size(), loads);
 }
 
+// Each change of the shown win loads its pictures into the surfaces the last win had; a picture that
+// fails to load, or a win without a payline picture, leaves nothing of the last win on show.
+TEST_F(WinPresentation, WinPicturesKeepTheirSurfacesButNeverShowALastWinsPicture) {
+    WritePicture("Paylines/Payline1/Payline1.3.psd", 200, 0, 0);
+    WriteWinBoxes("Paylines/Payline1/PayBoxAnim", "PayBox");
+    WritePicture("Paylines/Payline2/Payline2.3.psd", 0, 200, 0);
+    for (int frame = 0; frame < 5; ++frame)
+        WritePicture("Paylines/Payline2/PayBoxAnim/PayBox" + std::to_string(frame) + ".psd", 0,
+                     static_cast<uint8_t>(50 + frame), 0);
+    for (int32_t line : {0, 1, 2})
+        machine->lineRunLength[line] = 3;
+    machine->lineSymbol[0] = machine->lineSymbol[1] = machine->lineSymbol[2] = 2;
+    machine->winAnimStep = 4;
+    Show(0);
+    DrawFrame(*machine);
+    ASSERT_TRUE(FailedLoads().empty());
+    const ZandorSurface* payline = machine->shownPaylinePicture;
+    const ZandorSurface* box = machine->winBoxFrames[4];
+    const uint8_t* boxPixels = box->Pixels();
+    EXPECT_EQ(BoxPixel(0, 1), Rgb(0, 0, 104)); // line 1 is the middle row
+
+    Show(1); // line 2: the top row
+    DrawFrame(*machine);
+    EXPECT_TRUE(FailedLoads().empty());
+    EXPECT_EQ(machine->shownPaylinePicture.get(), payline);
+    EXPECT_EQ(machine->winBoxFrames[4].get(), box);
+    EXPECT_EQ(machine->winBoxFrames[4]->Pixels(), boxPixels);
+    EXPECT_EQ(platform.PixelAt(74, 4) & 0xFFFFFF, Rgb(0, 200, 0));
+    EXPECT_EQ(BoxPixel(0, 0), Rgb(0, 54, 0));
+
+    // Line 3 has no pictures: each failure is reported, and no picture of line 2 stays.
+    Show(2);
+    DrawFrame(*machine);
+    EXPECT_EQ(FailedLoads().size(), 6u);
+    EXPECT_EQ(machine->shownPaylinePicture->Width(), 0);
+    for (const Owned<ZandorSurface>& frame : machine->winBoxFrames)
+        EXPECT_EQ(frame->Width(), 0);
+    EXPECT_NE(platform.PixelAt(74, 4) & 0xFFFFFF, Rgb(0, 200, 0));
+    EXPECT_NE(BoxPixel(0, 2), Rgb(0, 54, 0));
+
+    // A line win past the played lines loads nothing and keeps nothing.
+    Show(1);
+    DrawFrame(*machine);
+    ASSERT_EQ(machine->winBoxFrames[4]->Width(), 6);
+    Show(machine->lineCount);
+    machine->DrawLineWin();
+    EXPECT_EQ(FailedLoads().size(), 6u);
+    EXPECT_EQ(machine->shownPaylinePicture->Width(), 0);
+    EXPECT_EQ(machine->winBoxFrames[4]->Width(), 0);
+}
+
 struct LabelCase {
     const char* name;
     int32_t symbol;

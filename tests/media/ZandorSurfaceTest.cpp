@@ -144,6 +144,48 @@ TEST_F(SurfaceTest, SecondLoadReplacesPictureAndSize) {
     EXPECT_EQ(SurfacePixel(s, 2, 6), Display::Format().Pack(4, 5, 6));
 }
 
+// A picture remade at its own size keeps its memory; nothing of the last picture may show through.
+TEST_F(SurfaceTest, RemakingAtTheSameSizeKeepsTheMemoryAndNothingOfTheLastPicture) {
+    HeadlessPlatform platform;
+    root.WriteFile("Gfx/A.psd", PsdFixture::Solid(6, 2, 1, 2, 3, 9).Build());
+    PsdFixture packed = PsdFixture::Solid(6, 2, 4, 5, 6, 200);
+    packed.packBits = true;
+    root.WriteFile("Gfx/B.psd", packed.Build());
+    root.WriteFile("Gfx/Wide.psd", PsdFixture::Solid(7, 2, 7, 8, 9).Build());
+    SetGraphicsFolder("..\\Gfx\\");
+    ZandorSurface s;
+    ASSERT_TRUE(s.LoadFromFolder("A.psd", true));
+    const uint8_t* pixels = s.Pixels();
+    const uint8_t* mask = s.AlphaMask();
+    ASSERT_TRUE(s.LoadFromFolder("B.psd", true));
+    EXPECT_EQ(s.Pixels(), pixels);
+    EXPECT_EQ(s.AlphaMask(), mask);
+    EXPECT_EQ(SurfacePixel(s, 5, 1), Display::Format().Pack(4, 5, 6));
+    EXPECT_EQ(s.GetAlphaAt(11), 200);
+
+    ASSERT_TRUE(s.LoadFromFolder("A.psd", false));
+    EXPECT_EQ(s.Pixels(), pixels);
+    EXPECT_FALSE(s.HasAlpha());
+    EXPECT_EQ(s.AlphaMask(), nullptr);
+    EXPECT_EQ(SurfacePixel(s, 0, 0), Display::Format().Pack(1, 2, 3));
+
+    // Made blank or from no pixels at the same size, it is all zero again, mask included.
+    ASSERT_TRUE(s.LoadFromFolder("B.psd", true));
+    ASSERT_TRUE(s.CreateFromPixels(6, 2, true, 4, nullptr));
+    EXPECT_EQ(s.Pixels(), pixels);
+    EXPECT_EQ(SurfacePixel(s, 5, 1), 0u);
+    EXPECT_EQ(s.GetAlphaAt(11), 0);
+    ASSERT_TRUE(s.LoadFromFolder("B.psd", true));
+    s.Create(6, 2);
+    EXPECT_EQ(SurfacePixel(s, 5, 1), 0u);
+    EXPECT_EQ(s.AlphaMask(), nullptr);
+
+    ASSERT_TRUE(s.LoadFromFolder("Wide.psd", false));
+    EXPECT_EQ(s.Width(), 7);
+    EXPECT_EQ(SurfacePixel(s, 6, 1), Display::Format().Pack(7, 8, 9));
+    EXPECT_TRUE(platform.messageBoxes.empty());
+}
+
 TEST_F(SurfaceTest, ConstantAlphaAt255StillBlendsAndAt0LeavesTheScreen) {
     for (int bits : {32, 16}) {
         HeadlessPlatform platform(bits);
