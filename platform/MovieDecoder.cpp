@@ -1,23 +1,16 @@
 #include "platform/MovieDecoder.h"
 
-extern "C" {
-#include <libavcodec/avcodec.h>
-#include <libavformat/avformat.h>
-#include <libavutil/imgutils.h>
-#include <libavutil/pixdesc.h>
-#include <libswresample/swresample.h>
-#include <libswscale/swscale.h>
-}
-
 #include <cstdio>
 #include <cstring>
-#include <mutex>
 
 #include "platform/Files.h"
 #include "platform/MovieFramePacer.h"
+#include "platform/MovieLibrary.h"
 
 namespace {
 MovieDecoderFactory factory;
+// Set before the first decoder is made; every FFmpeg call below goes through it.
+const MovieLibrary* ffmpeg = nullptr;
 
 // The game's movies are Bink and AVI files; nothing else is ever probed for.
 constexpr const char* kMovieFormats = "avi,bink";
@@ -64,20 +57,20 @@ class Demuxer {
         Close();
         file = OpenGameFile(gamePath, "rb");
         if (!file) return false;
-        auto* buffer = static_cast<uint8_t*>(av_malloc(kReadBufferSize));
+        auto* buffer = static_cast<uint8_t*>(ffmpeg->av_malloc(kReadBufferSize));
         if (!buffer) return false;
-        io = avio_alloc_context(buffer, kReadBufferSize, 0, file, ReadFromFile, nullptr, SeekInFile);
+        io = ffmpeg->avio_alloc_context(buffer, kReadBufferSize, 0, file, ReadFromFile, nullptr, SeekInFile);
         if (!io) {
-            av_free(buffer);
+            ffmpeg->av_free(buffer);
             return false;
         }
-        format = avformat_alloc_context();
+        format = ffmpeg->avformat_alloc_context();
         if (!format) return false;
         format->pb = io;
         AVDictionary* options = nullptr;
-        av_dict_set(&options, "format_whitelist", kMovieFormats, 0);
-        int result = avformat_open_input(&format, "", knownFormat, &options);
-        av_dict_free(&options);
+        ffmpeg->av_dict_set(&options, "format_whitelist", kMovieFormats, 0);
+        int result = ffmpeg->avformat_open_input(&format, "", knownFormat, &options);
+        ffmpeg->av_dict_free(&options);
         if (result < 0) {
             format = nullptr; // freed by the failed open
             return false;
@@ -86,10 +79,10 @@ class Demuxer {
     }
 
     void Close() {
-        if (format) avformat_close_input(&format);
+        if (format) ffmpeg->avformat_close_input(&format);
         if (io) {
-            av_freep(&io->buffer);
-            avio_context_free(&io);
+            ffmpeg->av_freep(&io->buffer);
+            ffmpeg->avio_context_free(&io);
         }
         if (file) std::fclose(file);
         file = nullptr;
@@ -103,15 +96,15 @@ class Demuxer {
 };
 
 AVCodecContext* OpenCodec(const AVStream* stream) {
-    const AVCodec* codec = avcodec_find_decoder(stream->codecpar->codec_id);
+    const AVCodec* codec = ffmpeg->avcodec_find_decoder(stream->codecpar->codec_id);
     if (!codec) return nullptr;
-    AVCodecContext* context = avcodec_alloc_context3(codec);
+    AVCodecContext* context = ffmpeg->avcodec_alloc_context3(codec);
     if (!context) return nullptr;
     // One thread: frames come out as soon as their packet goes in, and decoding stays deterministic.
     context->thread_count = 1;
-    if (avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
-        avcodec_open2(context, codec, nullptr) < 0)
-        avcodec_free_context(&context);
+    if (ffmpeg->avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
+        ffmpeg->avcodec_open2(context, codec, nullptr) < 0)
+        ffmpeg->avcodec_free_context(&context);
     return context;
 }
 
@@ -128,21 +121,21 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         : gamePath(std::move(path)), withAlpha(options.withAlpha), overrideRate(options.frameRate) {}
 
     ~FfmpegMovieDecoder() override {
-        avcodec_free_context(&codec);
-        av_packet_free(&packet);
-        av_frame_free(&shown);
-        av_frame_free(&scratch);
-        sws_freeContext(scaler);
+        ffmpeg->avcodec_free_context(&codec);
+        ffmpeg->av_packet_free(&packet);
+        ffmpeg->av_frame_free(&shown);
+        ffmpeg->av_frame_free(&scratch);
+        ffmpeg->sws_freeContext(scaler);
     }
 
     bool Open() {
-        packet = av_packet_alloc();
-        shown = av_frame_alloc();
-        scratch = av_frame_alloc();
+        packet = ffmpeg->av_packet_alloc();
+        shown = ffmpeg->av_frame_alloc();
+        scratch = ffmpeg->av_frame_alloc();
         if (!packet || !shown || !scratch) return false;
         if (!demuxer.Open(gamePath, nullptr)) return false;
         inputFormat = demuxer.format->iformat;
-        videoStream = av_find_best_stream(demuxer.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
+        videoStream = ffmpeg->av_find_best_stream(demuxer.format, AVMEDIA_TYPE_VIDEO, -1, -1, nullptr, 0);
         if (videoStream < 0) return false;
         const AVStream* stream = demuxer.format->streams[videoStream];
         width = stream->codecpar->width;
@@ -151,9 +144,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         pacer.SetFrameRate(overrideRate > 0 ? overrideRate : StreamFrameRate(stream));
         // The frame count is what the file really holds, so a truncated movie ends where its data does.
         frameCount = 0;
-        while (av_read_frame(demuxer.format, packet) >= 0) {
+        while (ffmpeg->av_read_frame(demuxer.format, packet) >= 0) {
             if (packet->stream_index == videoStream && packet->size > 0) ++frameCount;
-            av_packet_unref(packet);
+            ffmpeg->av_packet_unref(packet);
         }
         return frameCount > 0 && Rewind();
     }
@@ -206,7 +199,7 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     }
 
     bool Rewind() {
-        avcodec_free_context(&codec);
+        ffmpeg->avcodec_free_context(&codec);
         decoded = 0;
         draining = false;
         broken = false;
@@ -220,22 +213,22 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     // file ends the loop at its last byte at the latest.
     bool ReceiveFrame() {
         for (;;) {
-            int result = avcodec_receive_frame(codec, scratch);
+            int result = ffmpeg->avcodec_receive_frame(codec, scratch);
             if (result == 0) {
-                av_frame_unref(shown);
-                av_frame_move_ref(shown, scratch);
+                ffmpeg->av_frame_unref(shown);
+                ffmpeg->av_frame_move_ref(shown, scratch);
                 ++decoded;
                 return true;
             }
             if (result != AVERROR(EAGAIN) || draining) return false;
-            if (av_read_frame(demuxer.format, packet) < 0) {
+            if (ffmpeg->av_read_frame(demuxer.format, packet) < 0) {
                 draining = true;
-                if (avcodec_send_packet(codec, nullptr) < 0) return false;
+                if (ffmpeg->avcodec_send_packet(codec, nullptr) < 0) return false;
                 continue;
             }
             bool ours = packet->stream_index == videoStream && packet->size > 0;
-            result = ours ? avcodec_send_packet(codec, packet) : 0;
-            av_packet_unref(packet);
+            result = ours ? ffmpeg->avcodec_send_packet(codec, packet) : 0;
+            ffmpeg->av_packet_unref(packet);
             if (result < 0) return false;
         }
     }
@@ -246,16 +239,17 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         hasPicture = false;
         if (shown->width <= 0 || shown->height <= 0) return false;
         auto source = static_cast<AVPixelFormat>(shown->format);
-        scaler = sws_getCachedContext(scaler, shown->width, shown->height, source, width, height,
-                                      AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        scaler = ffmpeg->sws_getCachedContext(scaler, shown->width, shown->height, source, width, height,
+                                              AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
         if (!scaler) return false;
         picturePitch = FFALIGN(width * 4, 64);
         picture.resize(static_cast<size_t>(picturePitch) * height + 64);
         uint8_t* planes[4] = {picture.data(), nullptr, nullptr, nullptr};
         int pitches[4] = {picturePitch, 0, 0, 0};
-        if (sws_scale(scaler, shown->data, shown->linesize, 0, shown->height, planes, pitches) != height)
+        if (ffmpeg->sws_scale(scaler, shown->data, shown->linesize, 0, shown->height, planes, pitches) !=
+            height)
             return false;
-        const AVPixFmtDescriptor* descriptor = av_pix_fmt_desc_get(source);
+        const AVPixFmtDescriptor* descriptor = ffmpeg->av_pix_fmt_desc_get(source);
         bool keepAlpha = withAlpha && descriptor && (descriptor->flags & AV_PIX_FMT_FLAG_ALPHA);
         if (!keepAlpha) {
             for (int y = 0; y < height; ++y) {
@@ -300,8 +294,8 @@ class TrackResampler {
   public:
     explicit TrackResampler(std::vector<int16_t>& samples) : samples(samples) {}
     ~TrackResampler() {
-        swr_free(&resampler);
-        av_channel_layout_uninit(&layout);
+        ffmpeg->swr_free(&resampler);
+        ffmpeg->av_channel_layout_uninit(&layout);
     }
     TrackResampler(const TrackResampler&) = delete;
     TrackResampler& operator=(const TrackResampler&) = delete;
@@ -321,39 +315,39 @@ class TrackResampler {
   private:
     static void LayoutOf(const AVFrame& frame, AVChannelLayout* out) {
         if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC)
-            av_channel_layout_default(out, frame.ch_layout.nb_channels);
+            ffmpeg->av_channel_layout_default(out, frame.ch_layout.nb_channels);
         else
-            av_channel_layout_copy(out, &frame.ch_layout);
+            ffmpeg->av_channel_layout_copy(out, &frame.ch_layout);
     }
 
     bool Matches(const AVFrame& frame) const {
         if (!resampler || frame.format != format || frame.sample_rate != rate) return false;
         AVChannelLayout incoming{};
         LayoutOf(frame, &incoming);
-        bool same = av_channel_layout_compare(&incoming, &layout) == 0;
-        av_channel_layout_uninit(&incoming);
+        bool same = ffmpeg->av_channel_layout_compare(&incoming, &layout) == 0;
+        ffmpeg->av_channel_layout_uninit(&incoming);
         return same;
     }
 
     bool Configure(const AVFrame& frame) {
         Flush();
-        swr_free(&resampler);
-        av_channel_layout_uninit(&layout);
+        ffmpeg->swr_free(&resampler);
+        ffmpeg->av_channel_layout_uninit(&layout);
         format = AV_SAMPLE_FMT_NONE;
         rate = 0;
         LayoutOf(frame, &layout);
         const auto sampleFormat = static_cast<AVSampleFormat>(frame.format);
         if (layout.nb_channels < 1 || frame.sample_rate <= 0 || frame.sample_rate > kMaxTrackRate ||
-            !av_get_sample_fmt_name(sampleFormat))
+            !ffmpeg->av_get_sample_fmt_name(sampleFormat))
             return false;
         AVChannelLayout stereo = AV_CHANNEL_LAYOUT_STEREO;
-        bool ready = swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &layout,
-                                         sampleFormat, frame.sample_rate, 0, nullptr) == 0 &&
+        bool ready = ffmpeg->swr_alloc_set_opts2(&resampler, &stereo, AV_SAMPLE_FMT_S16, kSoundRate, &layout,
+                                                 sampleFormat, frame.sample_rate, 0, nullptr) == 0 &&
                      // A mono track plays at full level on both sides.
-                     (layout.nb_channels != 1 || swr_set_matrix(resampler, kMonoToStereo, 1) == 0) &&
-                     swr_init(resampler) == 0;
+                     (layout.nb_channels != 1 || ffmpeg->swr_set_matrix(resampler, kMonoToStereo, 1) == 0) &&
+                     ffmpeg->swr_init(resampler) == 0;
         if (!ready) {
-            swr_free(&resampler);
+            ffmpeg->swr_free(&resampler);
             return false;
         }
         format = frame.format;
@@ -362,13 +356,14 @@ class TrackResampler {
     }
 
     bool Convert(const uint8_t* const* input, int inputCount) {
-        int room = swr_get_out_samples(resampler, inputCount);
+        int room = ffmpeg->swr_get_out_samples(resampler, inputCount);
         if (room <= 0) return inputCount == 0;
         size_t old = samples.size();
         if (old + static_cast<size_t>(room) * 2 > kMaxSoundSamples) return false;
         samples.resize(old + static_cast<size_t>(room) * 2);
         uint8_t* output = reinterpret_cast<uint8_t*>(samples.data() + old);
-        int made = swr_convert(resampler, &output, room, const_cast<const uint8_t**>(input), inputCount);
+        int made =
+            ffmpeg->swr_convert(resampler, &output, room, const_cast<const uint8_t**>(input), inputCount);
         samples.resize(old + static_cast<size_t>(made > 0 ? made : 0) * 2);
         return made >= 0;
     }
@@ -385,46 +380,46 @@ bool FfmpegMovieDecoder::ReadSoundTrack(std::vector<int16_t>& samples) {
     samples.clear();
     Demuxer sound;
     if (!sound.Open(gamePath, inputFormat)) return false;
-    int index = av_find_best_stream(sound.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    int index = ffmpeg->av_find_best_stream(sound.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
     if (index < 0) return false;
     AVCodecContext* audio = OpenCodec(sound.format->streams[index]);
     if (!audio) return false;
-    AVPacket* audioPacket = av_packet_alloc();
-    AVFrame* frame = av_frame_alloc();
+    AVPacket* audioPacket = ffmpeg->av_packet_alloc();
+    AVFrame* frame = ffmpeg->av_frame_alloc();
     bool ok = audioPacket && frame;
     {
         TrackResampler resampler(samples);
         auto drainFrames = [&]() {
-            while (avcodec_receive_frame(audio, frame) == 0) {
+            while (ffmpeg->avcodec_receive_frame(audio, frame) == 0) {
                 bool converted = resampler.Add(*frame);
-                av_frame_unref(frame);
+                ffmpeg->av_frame_unref(frame);
                 if (!converted) return false;
             }
             return true;
         };
         // A damaged packet ends the track where it is; what came before still plays.
-        while (ok && av_read_frame(sound.format, audioPacket) >= 0) {
+        while (ok && ffmpeg->av_read_frame(sound.format, audioPacket) >= 0) {
             bool ours = audioPacket->stream_index == index && audioPacket->size > 0;
-            if (ours && avcodec_send_packet(audio, audioPacket) < 0) ok = false;
-            av_packet_unref(audioPacket);
+            if (ours && ffmpeg->avcodec_send_packet(audio, audioPacket) < 0) ok = false;
+            ffmpeg->av_packet_unref(audioPacket);
             if (ok && ours) ok = drainFrames();
         }
-        if (ok && avcodec_send_packet(audio, nullptr) == 0) drainFrames();
+        if (ok && ffmpeg->avcodec_send_packet(audio, nullptr) == 0) drainFrames();
         resampler.Flush();
     }
 
-    av_frame_free(&frame);
-    av_packet_free(&audioPacket);
-    avcodec_free_context(&audio);
+    ffmpeg->av_frame_free(&frame);
+    ffmpeg->av_packet_free(&audioPacket);
+    ffmpeg->avcodec_free_context(&audio);
     return !samples.empty();
 }
 } // namespace
 
 std::unique_ptr<MovieDecoder> OpenMovieDecoder(const std::string& gamePath, const MovieOpenOptions& options) {
     if (factory) return factory(gamePath, options);
-    static std::once_flag quiet;
-    // Damaged movies are handled here; FFmpeg's own complaints would only clutter the console.
-    std::call_once(quiet, [] { av_log_set_level(AV_LOG_QUIET); });
+    // Without FFmpeg no movie can be read: the same as a file that is not a movie.
+    ffmpeg = GetMovieLibrary();
+    if (!ffmpeg) return nullptr;
     auto decoder = std::make_unique<FfmpegMovieDecoder>(gamePath, options);
     if (!decoder->Open()) return nullptr;
     return decoder;

@@ -54,7 +54,8 @@ struct MovieOpenOptions {
 
 // Opens a movie file (a game path such as "..\Gfx\Movies\intro.bik") with FFmpeg. Only the movie
 // formats the game ships are accepted, and the file is read as a plain file, never as a URL or a list
-// of other files. Null when the file is missing, is not a movie, or has no picture.
+// of other files. Null when the file is missing, is not a movie, or has no picture, and when FFmpeg's
+// libraries cannot be loaded.
 std::unique_ptr<MovieDecoder> OpenMovieDecoder(const std::string& gamePath, const MovieOpenOptions& options);
 
 // While set, OpenMovieDecoder asks this instead (tests hand out decoders of their own); nullptr restores

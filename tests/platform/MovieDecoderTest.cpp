@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 #include "platform/MovieDecoder.h"
 #include "platform/MovieFramePacer.h"
+#include "platform/MovieLibrary.h"
 #include "tests/support/TestMovieFile.h"
 #include "tests/support/TestPlatform.h"
 
@@ -358,6 +359,34 @@ TEST_F(MovieDecoderTest, AFactoryCanStandInForFfmpeg) {
     SetMovieDecoderFactory(nullptr);
     WriteClip({});
     EXPECT_NE(OpenMovieDecoder(kClip, {}), nullptr);
+}
+
+// FFmpeg is opened by name when the first movie is; a library that is missing or lacks a function
+// leaves nothing half loaded, so movies fail to open instead of calling through a null pointer.
+TEST(MovieLibraryTest, LoadsOnlyWhenEveryLibraryAndFunctionIsThere) {
+    const MovieLibraryNames built = BuiltMovieLibraryNames();
+    struct Case {
+        const char* name;
+        MovieLibraryNames names;
+        bool loads;
+    };
+    MovieLibraryNames missing = built, lacking = built, newer = built;
+    missing.avformat = "libvantaro-no-such-library.so";
+    lacking.avcodec = built.avutil; // opens, but has none of the codec functions
+    newer.swscale = "libswscale.so.9999";
+    const Case cases[] = {
+        {"as built", built, true},
+        {"a library missing", missing, false},
+        {"a library lacking functions", lacking, false},
+        {"another major version", newer, false},
+    };
+    for (const Case& c : cases) {
+        MovieLibrary library;
+        EXPECT_EQ(library.Load(c.names), c.loads) << c.name;
+        EXPECT_EQ(library.avformat_open_input != nullptr, c.loads) << c.name;
+        EXPECT_EQ(library.av_malloc != nullptr, c.loads) << c.name;
+    }
+    EXPECT_NE(GetMovieLibrary(), nullptr);
 }
 
 } // namespace
