@@ -363,6 +363,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual ZandorSurface* StripPositionOverlay(int32_t reel, int32_t position);
 
   public:
+    // The reel picture hooks (StripPositionOverlay, StripPositionPicture, ReelSymbolPicture,
+    // ReelCellPicture) only answer and change no state: the reels ask them only while a picture can be
+    // shown, so headless runs that withhold the screen never call them.
     // ===== The picture a strip position of the machine's own reels shows (FiveReelReels.cpp) =====
     // One strip position as the reel drawing is about to show it: its reel, its slot of reelPositions
     // (0 bottom, 1 middle, 2 top, 3 above the window), the position, the symbol drawn there (at rest
