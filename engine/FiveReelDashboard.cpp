@@ -237,16 +237,25 @@ void FiveReelSlotGameClass::DrawMeters() {
     DrawNumbersInBoxes(meterFont, boxes, values, texts);
 }
 
+void dashboard::DrawSpinCounters(FontClass* font, const Rect& messageBox, const Rect& totalBox, bool showLeft,
+                                 int32_t left, int32_t total) {
+    if (!font) return;
+    constexpr size_t TextSize = 48;
+    static TextOfNumber<TextSize> leftText, totalText;
+    auto spinsLeft = [](char* out, int64_t value) {
+        std::snprintf(out, TextSize, "SPINS REMAINING: %d", static_cast<int32_t>(value));
+    };
+    auto totalWon = [](char* out, int64_t value) {
+        std::snprintf(out, TextSize, "TOTAL: %d", static_cast<int32_t>(value));
+    };
+    Tint(font, RgbColour{255, 255, 0});
+    if (showLeft) DrawInBox(font, messageBox, leftText.For(left, spinsLeft), CentreBoth);
+    DrawInBox(font, totalBox, totalText.For(total, totalWon), CentreVertically);
+}
+
 void FiveReelSlotGameClass::DrawFreeSpinCounters() {
-    if (!infoFontB) return;
-    Tint(infoFontB, RgbColour{255, 255, 0});
-    char text[64];
-    if (freeSpinsLeft >= 0) {
-        std::snprintf(text, sizeof text, "SPINS REMAINING: %d", freeSpinsLeft);
-        DrawInBox(infoFontB, messageBox, text, CentreBoth);
-    }
-    std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
-    DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+    DrawSpinCounters(infoFontB, messageBox, freeSpinTotalBox, freeSpinsLeft >= 0, freeSpinsLeft,
+                     lineWins[freeSpinLineIndex]);
 }
 
 void FiveReelSlotGameClass::DrawDashboardMessage() {

@@ -47,6 +47,12 @@ template <size_t Size> class TextOfNumber {
     char text[Size] = {};
 };
 
+// The free-spin counters in yellow: "SPINS REMAINING: n" centred in the message box (left out without
+// showLeft) and "TOTAL: n" in the total box. Each text is made again only when its number changes, and
+// nothing is made without the font.
+void DrawSpinCounters(FontClass* font, const Rect& messageBox, const Rect& totalBox, bool showLeft,
+                      int32_t left, int32_t total);
+
 // The part of a whole-dashboard picture (hover or pressed buttons) that lies under a button, drawn in
 // place.
 inline void DrawPartUnder(ZandorSurface* picture, const HitRect& area) {

@@ -413,12 +413,8 @@ void RevovUredudSlotGameClass::DrawBonusGame() {
     if (metersOverlayPicture) metersOverlayPicture->Draw(MetersOverlayX, MetersOverlayY);
     DrawMeters();
 
-    Tint(infoFontB.get(), RgbColour{255, 255, 0});
-    char text[64];
-    std::snprintf(text, sizeof text, "SPINS REMAINING: %d", hyperSpinsLeft);
-    DrawInBox(infoFontB.get(), messageBox, text, CentreBoth);
-    std::snprintf(text, sizeof text, "TOTAL: %d", hyperMultiplier * totalBet);
-    DrawInBox(infoFontB.get(), freeSpinTotalBox, text, CentreVertically);
+    DrawSpinCounters(infoFontB.get(), messageBox, freeSpinTotalBox, true, hyperSpinsLeft,
+                     hyperMultiplier * totalBet);
 
     if (spinState == HyperConverting) {
         const int32_t fade = 255 - static_cast<int32_t>(std::min<uint32_t>(now - leverStepTime, 255));

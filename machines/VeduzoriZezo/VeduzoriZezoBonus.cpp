@@ -468,14 +468,7 @@ void VeduzoriZezoSlotGameClass::DrawBonusGame() {
         break;
     }
 
-    Tint(infoFontB, Yellow);
-    char text[48];
-    if (bonusSpinsLeft >= 0) {
-        std::snprintf(text, sizeof text, "SPINS REMAINING: %d", bonusSpinsLeft);
-        DrawInBox(infoFontB, messageBox, text, CentreBoth);
-    }
-    std::snprintf(text, sizeof text, "TOTAL: %d", bonusWin);
-    DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+    DrawSpinCounters(infoFontB, messageBox, freeSpinTotalBox, bonusSpinsLeft >= 0, bonusSpinsLeft, bonusWin);
 
     DrawLineBetOverlays();
     DrawNamePlate();

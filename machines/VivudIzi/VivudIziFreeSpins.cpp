@@ -357,19 +357,8 @@ void VivudIziSlotGameClass::DrawReelPlateOverlay() {
 }
 
 void VivudIziSlotGameClass::DrawSpinsRemainingAndTotal() {
-    // Nothing is made for a font that is not there, and a text only when its number changes.
-    if (!infoFontB) return;
-    constexpr size_t TextSize = 48;
-    static dashboard::TextOfNumber<TextSize> spinsText, totalText;
-    const char* spins = spinsText.For(freeSpinsLeft, [](char* out, int64_t value) {
-        std::snprintf(out, TextSize, "SPINS REMAINING: %d", static_cast<int32_t>(value));
-    });
-    const char* total = totalText.For(FreeSpinTotal(), [](char* out, int64_t value) {
-        std::snprintf(out, TextSize, "TOTAL: %d", static_cast<int32_t>(value));
-    });
-    dashboard::Tint(infoFontB, RgbColour{255, 255, 0});
-    dashboard::DrawInBox(infoFontB, messageBox, spins, dashboard::CentreBoth);
-    dashboard::DrawInBox(infoFontB, freeSpinTotalBox, total, dashboard::CentreVertically);
+    dashboard::DrawSpinCounters(infoFontB, messageBox, freeSpinTotalBox, true, freeSpinsLeft,
+                                FreeSpinTotal());
 }
 
 void VivudIziSlotGameClass::DrawBonusGame() {

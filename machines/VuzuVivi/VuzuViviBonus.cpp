@@ -44,7 +44,6 @@ constexpr Point PickCorner{497, 527};
 constexpr Point SpinsPlayedCentre{444, 560};
 constexpr int WinBoxShiftX = 3;
 constexpr int WinBoxShiftY = 11;
-constexpr RgbColour Yellow{255, 255, 0};
 constexpr RgbColour White{255, 255, 255};
 constexpr RgbColour SpinSymbolColour{255, 45, 148};
 
@@ -442,14 +441,9 @@ void VuzuViviSlotGameClass::DrawBonusGame() {
         DrawLineBetOverlays();
     }
 
-    Tint(infoFontB, Yellow);
-    char text[48];
     const bool beforeSpins = spinState == PickState || spinState == RevealState;
-    std::snprintf(text, sizeof text, "SPINS REMAINING: %d",
-                  beforeSpins ? BonusSpinsLeftAtStart + 1 : std::max(bonusSpinsLeft, 0));
-    DrawInBox(infoFontB, messageBox, text, CentreBoth);
-    std::snprintf(text, sizeof text, "TOTAL: %d", bonusTotal);
-    DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+    DrawSpinCounters(infoFontB, messageBox, freeSpinTotalBox, true,
+                     beforeSpins ? BonusSpinsLeftAtStart + 1 : std::max(bonusSpinsLeft, 0), bonusTotal);
     DrawNamePlate();
     if (!soundOn) DrawPartUnder(pressedPicture, soundButtonArea);
 }
