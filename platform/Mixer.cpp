@@ -8,10 +8,15 @@
 namespace {
 
 constexpr size_t kMixChunk = 1024;
-// What a start or a seek decodes at once; the rest follows with the next refill.
+// What a start or a seek decodes at once; the rest follows with the next refills.
 constexpr size_t kPrefillFrames = 8192;
 // The null device moves in steps of this many frames, filling streams in between.
 constexpr size_t kClockStep = 4096;
+// What one refill decodes of a stream at most, in frames of output (186 ms): decoding the rest of a
+// fresh buffer in one go took several milliseconds of a frame for a compressed file. A frame of the
+// game plays about 700 frames of output, so the buffer still fills within a few frames and its lead
+// grows by more than ten times what a frame plays.
+constexpr size_t kRefillOutputFrames = 8192;
 // A looping source no longer than this is kept in memory after its first whole pass, and later passes
 // are copied from there in blocks: a very short loop would otherwise seek its file once per pass,
 // which for a sound of one frame is once per frame played.
@@ -82,8 +87,10 @@ struct Mixer::Stream : Playable {
     int sourceRate = 0;
     int channels = 1;
     uint64_t step = 0;
-    std::vector<int16_t> ring; // kStreamBufferFrames frames, made on the first start
-    uint64_t readIndex = 0;    // frames since the last start or seek
+    // kStreamBufferFrames frames, made on the first start. Left uninitialised: only frames between
+    // readIndex and writeIndex are ever read, and those were written.
+    std::unique_ptr<int16_t[]> ring;
+    uint64_t readIndex = 0; // frames since the last start or seek
     uint64_t writeIndex = 0;
     uint32_t frac = 0;
     bool finished = false; // the source has delivered its last pass
@@ -201,8 +208,8 @@ template <bool kMix> void Mixer::RenderStream(Stream& s, float* out, size_t fram
         }
         if constexpr (kMix) {
             uint64_t next = s.readIndex + 1 < s.writeIndex ? s.readIndex + 1 : s.readIndex;
-            Accumulate(out + i * 2, s.channels, s.ring.data() + (s.readIndex & mask) * c,
-                       s.ring.data() + (next & mask) * c, Fraction(s.frac), left, right);
+            Accumulate(out + i * 2, s.channels, s.ring.get() + (s.readIndex & mask) * c,
+                       s.ring.get() + (next & mask) * c, Fraction(s.frac), left, right);
         }
         uint64_t f = static_cast<uint64_t>(s.frac) + s.step;
         s.readIndex = std::min(s.readIndex + (f >> 32), s.writeIndex);
@@ -250,14 +257,31 @@ void Mixer::Sync() {
     lastClock = now;
     uint64_t due = clockMs * kOutputRate / 1000;
     if (due == framesAdvanced) return;
+    // Each step plays from what is buffered, as a device would; a playing stream short of what the step
+    // reads (just seeked, or at a fast rate) is filled first, so the clock never finds it empty.
+    auto topUp = [this](size_t outputFrames) {
+        for (auto& [id, s] : streams) {
+            size_t missing;
+            {
+                std::lock_guard<std::mutex> guard(lock);
+                if (s->status != AudioStatus::Playing) continue;
+                // The frames the step moves over, and the one after the last for interpolating.
+                const uint64_t read = (static_cast<uint64_t>(outputFrames) * s->step + s->frac) >> 32;
+                const uint64_t needed = std::min<uint64_t>(read + 2, kStreamBufferFrames);
+                const uint64_t buffered = s->writeIndex - s->readIndex;
+                missing = static_cast<size_t>(needed > buffered ? needed - buffered : 0);
+            }
+            if (missing > 0) FillStream(*s, missing);
+        }
+    };
     while (framesAdvanced < due) {
         size_t n = static_cast<size_t>(std::min<uint64_t>(due - framesAdvanced, kClockStep));
-        RefillAll();
+        topUp(n);
         Advance(n);
         framesAdvanced += n;
     }
     // A stream that used up its buffer exactly learns here that its source has nothing more.
-    RefillAll();
+    topUp(0);
     MarkEndedStreams();
 }
 
@@ -270,7 +294,7 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
     auto writeToRing = [&](size_t n) {
         for (size_t i = 0; i < n; ++i) {
             size_t slot = static_cast<size_t>((s.writeIndex + i) & mask);
-            std::copy_n(decoded.data() + i * c, c, s.ring.data() + slot * c);
+            std::copy_n(decoded.data() + i * c, c, s.ring.get() + slot * c);
         }
         s.writeIndex += n;
     };
@@ -280,7 +304,7 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
         size_t space;
         {
             std::lock_guard<std::mutex> guard(lock);
-            if (s.finished || s.ring.empty()) return; // ended, or never started
+            if (s.finished || !s.ring) return; // ended, or never started
             space = kStreamBufferFrames - static_cast<size_t>(s.writeIndex - s.readIndex);
         }
         size_t want = std::min({space, maxFrames - filled, kStreamBufferFrames / 4});
@@ -349,8 +373,12 @@ void Mixer::FillStream(Stream& s, size_t maxFrames) {
 }
 
 void Mixer::RefillAll() {
-    for (auto& [id, s] : streams)
-        FillStream(*s, kStreamBufferFrames);
+    for (auto& [id, s] : streams) {
+        // Source frames played in kRefillOutputFrames of output, and never fewer than a start decodes.
+        const uint64_t played = (static_cast<uint64_t>(kRefillOutputFrames) * s->step) >> 32;
+        FillStream(*s,
+                   static_cast<size_t>(std::clamp<uint64_t>(played, kPrefillFrames, kStreamBufferFrames)));
+    }
 }
 
 void Mixer::RefillStreams() {
@@ -374,7 +402,9 @@ void Mixer::RestartStream(Stream& s, uint64_t frame, AudioStatus statusAfter, bo
         s.finished = false;
         s.seekFrame = frame;
     }
-    if (s.ring.empty()) s.ring.assign(kStreamBufferFrames * static_cast<size_t>(s.channels), 0);
+    if (!s.ring)
+        s.ring =
+            std::make_unique_for_overwrite<int16_t[]>(kStreamBufferFrames * static_cast<size_t>(s.channels));
     if (rewindLoops) s.loopsLeft = s.loopCount;
     if (!rewind) {
         s.source->Seek(frame);

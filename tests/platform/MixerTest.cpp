@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/Clock.h"
 #include "platform/Mixer.h"
 
 namespace {
@@ -51,6 +52,31 @@ class CountingSource : public PcmSource {
     uint64_t position = 0;
     uint64_t framesRead = 0; // over every pass and seek
     int seeks = 0;
+};
+
+// A sound held in memory given out as a source, so a stream of it can be heard against a voice of it.
+class MemorySource : public PcmSource {
+  public:
+    explicit MemorySource(std::shared_ptr<const PcmSound> sound) : sound(std::move(sound)) {}
+    int SampleRate() const override { return sound->sampleRate; }
+    int Channels() const override { return sound->channels; }
+    size_t Read(int16_t* out, size_t frames) override {
+        const size_t c = static_cast<size_t>(sound->channels);
+        const size_t n = std::min<size_t>(frames, sound->Frames() - position);
+        std::copy_n(sound->samples.data() + position * c, n * c, out);
+        position += n;
+        framesRead += n;
+        return n;
+    }
+    bool Ended() const override { return position >= sound->Frames(); }
+    bool Seek(uint64_t frame) override {
+        position = static_cast<size_t>(std::min<uint64_t>(frame, sound->Frames()));
+        return true;
+    }
+
+    std::shared_ptr<const PcmSound> sound;
+    size_t position = 0;
+    uint64_t framesRead = 0;
 };
 
 int endCalls = 0;
@@ -329,6 +355,98 @@ TEST(Mixer, AStreamFedAsItPlaysWaitsForMoreInsteadOfEnding) {
     EXPECT_EQ(out[0], CountingSource::Value(1000));
     EXPECT_EQ(out[2 * 1999], CountingSource::Value(2999));
     EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
+}
+
+// A start decodes only the beginning of a stream, and each refill a slice of what follows, so no frame
+// of the game decodes the whole buffer; the sound is still the same as a voice playing it from memory.
+TEST(Mixer, AStartedStreamFillsItsBufferASliceAtATimeAndSoundsAsFromMemory) {
+    struct Case {
+        int rate;
+        int channels;
+    };
+    const size_t kSlice = Mixer::kStreamBufferFrames / 6;
+    for (const Case& c : {Case{44100, 2}, Case{22050, 1}, Case{48000, 2}, Case{32000, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.rate << " Hz, " << c.channels << " channels");
+        const size_t frames = Mixer::kStreamBufferFrames * 3 + 1234;
+        std::vector<int16_t> samples(frames * static_cast<size_t>(c.channels));
+        for (size_t i = 0; i < samples.size(); ++i)
+            samples[i] = static_cast<int16_t>(i * 7919 % 20011 - 10005);
+        auto sound = SoundOf(c.rate, c.channels, std::move(samples));
+
+        Mixer filling;
+        auto owned = std::make_unique<MemorySource>(sound);
+        MemorySource* source = owned.get();
+        AudioStreamId s = filling.AddStream(std::move(owned));
+        filling.StartStream(s);
+        EXPECT_LE(source->framesRead, kSlice);
+        int refills = 0;
+        for (uint64_t before = 0; source->framesRead != before && refills < 20; ++refills) {
+            before = source->framesRead;
+            filling.RefillStreams();
+            EXPECT_LE(source->framesRead - before, kSlice) << "refill " << refills;
+        }
+        EXPECT_EQ(source->framesRead, Mixer::kStreamBufferFrames);
+        EXPECT_LE(refills, 9);
+
+        // A frame of the game (16 ms of output) between refills, from the start to past the end.
+        Mixer fromMemory, streamed;
+        AudioVoiceId v = fromMemory.AddVoice();
+        fromMemory.SetVoiceSound(v, sound);
+        fromMemory.StartVoice(v);
+        s = streamed.AddStream(std::make_unique<MemorySource>(sound));
+        streamed.StartStream(s);
+        const size_t outputFrames = frames * Mixer::kOutputRate / static_cast<size_t>(c.rate) + 2000;
+        size_t firstDifference = SIZE_MAX;
+        for (size_t done = 0; done < outputFrames && firstDifference == SIZE_MAX; done += 706) {
+            std::vector<int16_t> expected = Mix(fromMemory, 706), heard = Mix(streamed, 706);
+            auto [a, b] = std::mismatch(expected.begin(), expected.end(), heard.begin());
+            if (a != expected.end()) firstDifference = done + static_cast<size_t>(a - expected.begin()) / 2;
+            streamed.RefillStreams();
+        }
+        EXPECT_EQ(firstDifference, SIZE_MAX) << "first different output frame";
+        EXPECT_EQ(streamed.StreamStatus(s), AudioStatus::Done);
+    }
+}
+
+// Without a device the clock plays the streams: frames of the game decode a slice each, and a long
+// stall of the clock is caught up without a gap in the sound.
+TEST(Mixer, WithoutADeviceAStreamKeepsTimeThroughSlicedRefillsAndStalls) {
+    UseManualClock(5000);
+    Mixer mixer;
+    mixer.FollowClock();
+    const uint64_t length = Mixer::kStreamBufferFrames * 3;
+    auto owned = std::make_unique<CountingSource>(length, 44100);
+    CountingSource* source = owned.get();
+    AudioStreamId s = mixer.AddStream(std::move(owned));
+    mixer.StartStream(s);
+    uint64_t elapsedMs = 0;
+    auto expectPosition = [&]() {
+        const uint64_t played = elapsedMs * Mixer::kOutputRate / 1000;
+        ASSERT_EQ(mixer.StreamPositionMs(s), static_cast<int32_t>(played * 1000 / Mixer::kOutputRate))
+            << elapsedMs << " ms";
+        ASSERT_EQ(mixer.StreamStatus(s), AudioStatus::Playing) << elapsedMs << " ms";
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        const uint64_t before = source->framesRead;
+        AdvanceManualTime(16);
+        elapsedMs += 16;
+        mixer.RefillStreams();
+        EXPECT_LE(source->framesRead - before, Mixer::kStreamBufferFrames / 6) << "frame " << frame;
+        expectPosition();
+    }
+    for (uint32_t stall : {1500u, 2500u}) { // past what the buffer holds
+        AdvanceManualTime(stall);
+        elapsedMs += stall;
+        expectPosition();
+        mixer.RefillStreams();
+    }
+    AdvanceManualTime(static_cast<uint32_t>(length * 1000 / 44100 - elapsedMs)); // just before the end
+    elapsedMs = length * 1000 / 44100;
+    expectPosition();
+    AdvanceManualTime(1);
+    EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
+    EXPECT_EQ(source->framesRead, length);
+    UseRealClock();
 }
 
 TEST(Mixer, StaleHandlesAreIgnored) {
