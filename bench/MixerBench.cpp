@@ -1,15 +1,18 @@
 // Cost of the mixer: one second of output with sixteen voices and three streams playing, given as a
 // fraction of real time (fraction_of_real_time 0.01: one second of sound takes 10 ms of one core).
-// Also a stream of a one-frame WAV file looped endlessly, the worst case for a looping stream.
+// Also a stream of a one-frame WAV file looped endlessly, the worst case for a looping stream, and what
+// starting three MP3 streams at once (a bonus's music and ambience) costs the frames of the game.
 #include <benchmark/benchmark.h>
-
+#include <sndfile.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/AudioDecoder.h"
 #include "platform/Mixer.h"
@@ -119,5 +122,74 @@ void LoopOneFrameFileTenSeconds(benchmark::State& state) {
 }
 
 BENCHMARK(LoopOneFrameFileTenSeconds)->Unit(benchmark::kMillisecond);
+
+// Three MP3 streams of three seconds started in one frame of the game, then played on with a refill
+// every frame (16 ms of output). Gives the decoding in the frame that starts them and the costliest
+// frame after it, medians over the runs, beside the 4 ms a whole frame may take.
+void StartThreeMp3StreamsThenRefillEachFrame(benchmark::State& state) {
+    char path[] = "vantaro-bench-XXXXXX";
+    int fd = mkstemp(path);
+    if (fd < 0) {
+        state.SkipWithError("cannot make the sound file");
+        return;
+    }
+    close(fd);
+    SF_INFO info{};
+    info.samplerate = 44100;
+    info.channels = 2;
+    info.format = SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    SNDFILE* file = sf_open(path, SFM_WRITE, &info);
+    if (!file) {
+        std::remove(path);
+        state.SkipWithError("libsndfile cannot write MP3");
+        return;
+    }
+    std::vector<int16_t> tone(44100 * 3 * 2);
+    for (size_t i = 0; i < tone.size(); ++i)
+        tone[i] = static_cast<int16_t>(6000 * std::sin(static_cast<double>(i / 2) * 0.05));
+    sf_writef_short(file, tone.data(), 44100 * 3);
+    sf_close(file);
+
+    using Clock = std::chrono::steady_clock;
+    const auto msSince = [](Clock::time_point start) {
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    std::vector<double> startFrames, laterFrames;
+    std::vector<int16_t> out(706 * 2);
+    for (auto _ : state) {
+        Mixer mixer;
+        std::vector<AudioStreamId> streams;
+        for (int i = 0; i < 3; ++i)
+            streams.push_back(mixer.AddStream(OpenSoundFile(path, nullptr)));
+        if (std::count(streams.begin(), streams.end(), 0u) > 0) {
+            state.SkipWithError("cannot open the sound file");
+            break;
+        }
+        Clock::time_point start = Clock::now();
+        for (AudioStreamId s : streams)
+            mixer.StartStream(s);
+        mixer.RefillStreams();
+        startFrames.push_back(msSince(start));
+        double costliest = 0;
+        for (int frame = 0; frame < 60; ++frame) {
+            mixer.Mix(out.data(), 706);
+            start = Clock::now();
+            mixer.RefillStreams();
+            costliest = std::max(costliest, msSince(start));
+        }
+        laterFrames.push_back(costliest);
+    }
+    std::remove(path);
+    if (startFrames.empty()) return;
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["start_frame_ms"] = median(startFrames);
+    state.counters["costliest_later_frame_ms"] = median(laterFrames);
+    state.counters["target_frame_ms"] = 4.0;
+}
+
+BENCHMARK(StartThreeMp3StreamsThenRefillEachFrame)->Unit(benchmark::kMillisecond);
 
 } // namespace

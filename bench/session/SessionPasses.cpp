@@ -2,7 +2,9 @@
 // long each main-loop pass took in real time, beside the 4 ms a pass may take: every pass once the
 // machine is loaded, the passes in which the shown win changed (its pictures come anew), and the
 // passes in which a spin started. Each figure is given in real time and in the main thread's CPU time,
-// which a machine busy with other work inflates less.
+// which a machine busy with other work inflates less. The slowest passes are named with their spin
+// state and their start on the monotonic clock, to find them in a `perf record -k CLOCK_MONOTONIC`
+// profile of the run.
 //
 //   SessionPasses --root STANDIN_ROOT [--minutes GAME_MINUTES] [--machine GAME_ID] [--step MS]
 //
@@ -135,6 +137,7 @@ ShownWin ShownWinOf(const FiveReelSlotGameClass& machine) {
 }
 
 struct Pass {
+    double startS = 0; // on the monotonic clock, as `perf record -k CLOCK_MONOTONIC` stamps its samples
     double ms = 0;
     double cpuMs = 0;
     int32_t spinState = 0;
@@ -227,6 +230,7 @@ int main(int argc, char** argv) {
                 break;
             }
             Pass pass;
+            pass.startS = std::chrono::duration<double>(passStart.time_since_epoch()).count();
             pass.ms = ms;
             pass.cpuMs = cpuMs;
             pass.spinState = machine->spinState;
@@ -308,8 +312,8 @@ int main(int argc, char** argv) {
     std::printf("slowest passes:");
     for (size_t i = 0; i < shown; ++i) {
         const Pass& pass = passes[slowest[i]];
-        std::printf(" #%zu %.3f ms, cpu %.3f ms (spin state %d%s%s)", slowest[i], pass.ms, pass.cpuMs,
-                    pass.spinState, pass.winChanged ? ", win changed" : "",
+        std::printf(" #%zu at %.6f s %.3f ms, cpu %.3f ms (spin state %d%s%s)", slowest[i], pass.startS,
+                    pass.ms, pass.cpuMs, pass.spinState, pass.winChanged ? ", win changed" : "",
                     pass.spinStarted ? ", spin started" : "");
     }
     std::printf("\n");
