@@ -12,10 +12,10 @@ constexpr size_t kMixChunk = 1024;
 constexpr size_t kPrefillFrames = 8192;
 // The null device moves in steps of this many frames, filling streams in between.
 constexpr size_t kClockStep = 4096;
-// What one refill decodes of a stream at most, in frames of output (186 ms): decoding the rest of a
-// fresh buffer in one go took several milliseconds of a frame for a compressed file. A frame of the
-// game plays about 700 frames of output, so the buffer still fills within a few frames and its lead
-// grows by more than ten times what a frame plays.
+// What a stream decodes at most in one frame of the game, a start's prefill included, in frames of
+// output (186 ms): decoding the rest of a fresh buffer in one go took several milliseconds of a frame
+// for a compressed file. A frame plays about 700 frames of output, so the buffer still fills within a
+// few frames and its lead grows by more than ten times what a frame plays.
 constexpr size_t kRefillOutputFrames = 8192;
 // A looping source no longer than this is kept in memory after its first whole pass, and later passes
 // are copied from there in blocks: a very short loop would otherwise seek its file once per pass,
@@ -102,6 +102,9 @@ struct Mixer::Stream : Playable {
     // Main thread only: where the source is, and the passes still to decode.
     uint64_t sourceFrame = 0;
     int loopsLeft = 0;
+    // Main thread only: frames a start or a seek decoded since the last refill, which that refill
+    // decodes less by.
+    uint64_t prefilled = 0;
     // Main thread only: a short source's whole pass once read (see kKeptPassFrames), whether the pass
     // being read now is recorded into it, and whether passes come from it instead of the source.
     std::vector<int16_t> pass;
@@ -376,8 +379,9 @@ void Mixer::RefillAll() {
     for (auto& [id, s] : streams) {
         // Source frames played in kRefillOutputFrames of output, and never fewer than a start decodes.
         const uint64_t played = (static_cast<uint64_t>(kRefillOutputFrames) * s->step) >> 32;
-        FillStream(*s,
-                   static_cast<size_t>(std::clamp<uint64_t>(played, kPrefillFrames, kStreamBufferFrames)));
+        const uint64_t budget = std::clamp<uint64_t>(played, kPrefillFrames, kStreamBufferFrames);
+        const uint64_t prefilled = std::exchange(s->prefilled, 0);
+        if (budget > prefilled) FillStream(*s, static_cast<size_t>(budget - prefilled));
     }
 }
 
@@ -414,7 +418,9 @@ void Mixer::RestartStream(Stream& s, uint64_t frame, AudioStatus statusAfter, bo
         s.recording = frame == 0 && !s.passKept && (s.length == 0 || s.length <= kKeptPassFrames);
         if (s.recording) s.pass.clear();
     }
+    const uint64_t written = s.writeIndex; // only this thread moves it
     FillStream(s, kPrefillFrames);
+    s.prefilled += s.writeIndex - written;
     std::lock_guard<std::mutex> guard(lock);
     s.status = statusAfter;
 }

@@ -357,8 +357,8 @@ TEST(Mixer, AStreamFedAsItPlaysWaitsForMoreInsteadOfEnding) {
     EXPECT_EQ(mixer.StreamStatus(s), AudioStatus::Done);
 }
 
-// A start decodes only the beginning of a stream, and each refill a slice of what follows, so no frame
-// of the game decodes the whole buffer; the sound is still the same as a voice playing it from memory.
+// A start and the refills after it decode a stream a slice a frame, so no frame of the game decodes
+// the whole buffer; the sound is still the same as a voice playing it from memory.
 TEST(Mixer, AStartedStreamFillsItsBufferASliceAtATimeAndSoundsAsFromMemory) {
     struct Case {
         int rate;
@@ -378,13 +378,15 @@ TEST(Mixer, AStartedStreamFillsItsBufferASliceAtATimeAndSoundsAsFromMemory) {
         MemorySource* source = owned.get();
         AudioStreamId s = filling.AddStream(std::move(owned));
         filling.StartStream(s);
+        filling.RefillStreams(); // the end of the frame that started it
         EXPECT_LE(source->framesRead, kSlice);
-        int refills = 0;
-        for (uint64_t before = 0; source->framesRead != before && refills < 20; ++refills) {
-            before = source->framesRead;
+        int refills = 1;
+        for (; source->framesRead < Mixer::kStreamBufferFrames && refills < 20; ++refills) {
+            const uint64_t before = source->framesRead;
             filling.RefillStreams();
             EXPECT_LE(source->framesRead - before, kSlice) << "refill " << refills;
         }
+        filling.RefillStreams();
         EXPECT_EQ(source->framesRead, Mixer::kStreamBufferFrames);
         EXPECT_LE(refills, 9);
 
