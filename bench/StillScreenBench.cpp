@@ -7,9 +7,11 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "app/GameProgram.h"
 #include "bench/BenchPlayer.h"
@@ -40,13 +42,16 @@ void StillScreen(benchmark::State& state) {
     }
     const int screenId = static_cast<int>(state.range(0));
     double cpu = 0, wall = 0;
-    unsigned shown = 0;
+    unsigned shown = 0, passes = 0;
+    // Wall time of each pass that showed a new picture: a pass that shows one does not wait, so this
+    // is what drawing and showing it took, the delay it adds to input taken in that pass.
+    std::vector<double> showingPassMs;
     bool measured = false;
     for (auto _ : state) {
         bool asked = false;
-        Clock::time_point loadedAt{}, start{};
+        Clock::time_point loadedAt{}, start{}, lastPass{};
         double cpuStart = 0;
-        unsigned shownStart = 0;
+        unsigned shownStart = 0, shownBefore = 0;
         GameRunOptions options;
         options.afterPass = [&](GameManager& manager) {
             CasinoGameClass* screen = manager.CurrentScreen();
@@ -65,14 +70,21 @@ void StillScreen(benchmark::State& state) {
                 if (now - loadedAt < SettleTime) return;
                 start = now;
                 cpuStart = ProcessCpuSeconds();
-                shownStart = Display::PresentCount();
+                shownStart = shownBefore = Display::PresentCount();
             } else if (now - start >= MeasuredTime) {
                 cpu = ProcessCpuSeconds() - cpuStart;
                 wall = std::chrono::duration<double>(now - start).count();
                 shown = Display::PresentCount() - shownStart;
                 measured = true;
                 QuitRequested = 1;
+            } else {
+                ++passes;
+                if (Display::PresentCount() != shownBefore)
+                    showingPassMs.push_back(
+                        std::chrono::duration<double, std::milli>(now - lastPass).count());
+                shownBefore = Display::PresentCount();
             }
+            lastPass = now;
         };
         if (RunGame(options) != 0 || !measured) {
             state.SkipWithError("the game did not run in a window");
@@ -81,6 +93,12 @@ void StillScreen(benchmark::State& state) {
     }
     state.counters["core_percent"] = 100.0 * cpu / wall;
     state.counters["shown_per_s"] = shown / wall;
+    state.counters["passes_per_s"] = passes / wall;
+    if (!showingPassMs.empty()) {
+        std::sort(showingPassMs.begin(), showingPassMs.end());
+        state.counters["showing_pass_median_ms"] = showingPassMs[showingPassMs.size() / 2];
+        state.counters["showing_pass_max_ms"] = showingPassMs.back();
+    }
 }
 BENCHMARK(StillScreen)
     ->ArgName("screen")
