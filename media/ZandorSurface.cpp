@@ -12,6 +12,7 @@
 #include "platform/Blitters.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureHeap.h"
 #include "platform/PsdReader.h"
 
 namespace {
@@ -138,11 +139,13 @@ bool ZandorSurface::Allocate(int newWidth, int newHeight, bool withAlphaMask, co
     if (!keepPixels) {
         newPixels.reset(new (std::nothrow) uint8_t[static_cast<size_t>(newPitch) * newHeight]);
         if (!newPixels) return false;
+        PopulatePictureMemory(newPixels.get(), static_cast<size_t>(newPitch) * newHeight);
     }
     std::unique_ptr<uint8_t[]> newAlpha;
     if (withAlphaMask && !keepAlpha) {
         newAlpha.reset(new (std::nothrow) uint8_t[count]);
         if (!newAlpha) return false;
+        PopulatePictureMemory(newAlpha.get(), count);
     }
     if (!keepPixels) pixels = std::move(newPixels);
     if (!keepAlpha) alpha = std::move(newAlpha);
@@ -177,21 +180,26 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     if (!Allocate(header.width, header.height, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight}))
         return FailLoad(path);
     if (withAlpha) std::memcpy(alpha.get(), planes[3], planeSize);
-    const PixelFormat& format = FormatFor(bitsPerPixel);
+    // Copies, so the packing loop keeps them in registers instead of reading them again after every
+    // pixel it writes.
+    const PixelFormat format = FormatFor(bitsPerPixel);
+    const int w = width;
+    const bool wide = bitsPerPixel == 32;
+    const size_t rowBytes = static_cast<size_t>(pitch);
     const uint8_t* red = planes[0];
     const uint8_t* green = planes[1];
     const uint8_t* blue = planes[2];
     for (int y = 0; y < height; ++y) {
-        uint8_t* row = pixels.get() + static_cast<size_t>(y) * pitch;
-        size_t i = static_cast<size_t>(y) * width;
-        if (bitsPerPixel == 32) {
+        uint8_t* row = pixels.get() + static_cast<size_t>(y) * rowBytes;
+        const size_t i = static_cast<size_t>(y) * static_cast<size_t>(w);
+        if (wide) {
             auto* out = reinterpret_cast<uint32_t*>(row);
-            for (int x = 0; x < width; ++x, ++i)
-                out[x] = format.Pack(red[i], green[i], blue[i]);
+            for (int x = 0; x < w; ++x)
+                out[x] = format.Pack(red[i + x], green[i + x], blue[i + x]);
         } else {
             auto* out = reinterpret_cast<uint16_t*>(row);
-            for (int x = 0; x < width; ++x, ++i)
-                out[x] = static_cast<uint16_t>(format.Pack(red[i], green[i], blue[i]));
+            for (int x = 0; x < w; ++x)
+                out[x] = static_cast<uint16_t>(format.Pack(red[i + x], green[i + x], blue[i + x]));
         }
     }
     hasAlpha = withAlpha ? 1 : 0;

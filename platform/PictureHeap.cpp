@@ -22,10 +22,13 @@ void PreparePictureHeap(size_t reserveBytes) {
     // More than the heap has free at its top, so it must grow (volatile: the pair must not be optimised
     // away).
     void* volatile block = std::malloc(mallinfo2().keepcost + 4096);
-    auto* after = static_cast<char*>(sbrk(0));
+    const bool grew = static_cast<char*>(sbrk(0)) > before;
     std::free(block);
     mallopt(M_TOP_PAD, kDefaultTopPad);
-    if (before == reinterpret_cast<char*>(-1) || after <= before) return;
+    // Where the heap ends now: freeing the block may have handed a little of its top back, and advice
+    // over a range that reaches past the end is refused whole.
+    auto* after = static_cast<char*>(sbrk(0));
+    if (before == reinterpret_cast<char*>(-1) || !grew || after <= before) return;
     const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
     uintptr_t start = (reinterpret_cast<uintptr_t>(before) + page - 1) & ~(page - 1);
     uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(page - 1);
@@ -33,5 +36,21 @@ void PreparePictureHeap(size_t reserveBytes) {
     if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 #else
     (void)reserveBytes;
+#endif
+}
+
+void PopulatePictureMemory(void* memory, size_t size) {
+#if defined(MADV_POPULATE_WRITE)
+    // Below this, a picture has too few pages for the call to pay.
+    constexpr size_t kLeastBytes = 64 * 1024;
+    if (memory == nullptr || size < kLeastBytes) return;
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (reinterpret_cast<uintptr_t>(memory) + page - 1) & ~(page - 1);
+    const uintptr_t end = (reinterpret_cast<uintptr_t>(memory) + size) & ~(page - 1);
+    // Only a request: where it is refused, the pages come at their first touch as before.
+    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+#else
+    (void)memory;
+    (void)size;
 #endif
 }

@@ -8,3 +8,9 @@
 // start-up, where touching new memory is the larger part of the time. reserveBytes is how much the
 // heap grows by at once. Does nothing where the C library's heap cannot be set up like this.
 void PreparePictureHeap(size_t reserveBytes);
+
+// Asks the system for every page of a large block of picture memory at once, before it is written:
+// fresh pages otherwise come one fault at a time as the picture is first filled, which costs several
+// times as much. Pages already in use are left as they are. Only advice: where it cannot be given the
+// pages come as they are touched.
+void PopulatePictureMemory(void* memory, size_t size);
