@@ -70,4 +70,26 @@ void ListInTwoColours(benchmark::State& state) {
 }
 BENCHMARK(ListInTwoColours)->Unit(benchmark::kMicrosecond);
 
+// The win display's line text, each draw in the colour of the next of 25 paylines (more colours than a
+// font keeps sheets for) or always in one.
+void DrawWinLine(benchmark::State& state, bool newColourEachTime) {
+    FontClass& font = ListFont();
+    int line = 0;
+    for (auto _ : state) {
+        line = newColourEachTime ? (line + 1) % 25 : 0;
+        font.SetColor(255, static_cast<uint8_t>(line * 10), 0);
+        font.DrawTextInBox(100, 300, 700, 330, "LINE 12 PAID: 1,234", 0x02);
+    }
+}
+
+void WinLineInOneColour(benchmark::State& state) {
+    DrawWinLine(state, false);
+}
+BENCHMARK(WinLineInOneColour)->Unit(benchmark::kMicrosecond);
+
+void WinLineInTurn(benchmark::State& state) {
+    DrawWinLine(state, true);
+}
+BENCHMARK(WinLineInTurn)->Unit(benchmark::kMicrosecond);
+
 } // namespace
