@@ -30,6 +30,7 @@
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureHeap.h"
 
 namespace {
 
@@ -169,6 +170,8 @@ int main(int argc, char** argv) {
                      argv[0]);
         return 2;
     }
+    // The heap the game itself starts with, so that first loads cost what they cost in play.
+    PreparePictureHeap(64 * 1024 * 1024);
     const std::vector<int> machines = BuiltMachineIds();
     if (options.machine == 0 && !machines.empty()) options.machine = machines.front();
     if (!HasMachineClass(options.machine)) {
