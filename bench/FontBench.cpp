@@ -1,11 +1,17 @@
 // A list of twenty text cells as the lobby and the statistics pages draw them, all in one colour and
-// in two alternating colours (a tint change before every cell). The two figures should stay within a
-// few per cent of each other: a change of tint must not cost a refill of the glyph sheet.
+// in two alternating colours (a tint change before every cell); and the win display's line text drawn
+// after each change to the next of 25 payline colours, or always in one. A change of tint must not
+// cost a refill of the glyph sheet.
 //
 // Recorded (Release, CPU time, medians of 5 and 10 runs in turns on a loaded 8-core machine):
 //   before (a refill at each change): one colour 84-120 us a list, two colours 233-395 us, 2.2x-4.7x;
 //   after (a sheet kept for each colour): 94-125 us against 91-139 us, within the noise of the machine
 //     (10 runs: 105 us against 99 us).
+// Recorded again (medians of 5, two rounds in turns, load about 1):
+//   three kept sheets: lists 69-70 us against 70-71 us; win line 3.2 us in one colour, 6.9-7.0 us in
+//     turn (a whole-sheet refill at most changes), and each kept sheet fresh memory;
+//   the one sheet tinted glyph by glyph as drawn: lists 74 us against 94 us (the glyphs of each cell are
+//     refilled); win line 3.4-3.6 us against 4.4 us, no memory beyond the sheet.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -69,5 +75,27 @@ void ListInTwoColours(benchmark::State& state) {
     DrawList(state, true);
 }
 BENCHMARK(ListInTwoColours)->Unit(benchmark::kMicrosecond);
+
+// The win display's line text, each draw in the colour of the next of 25 paylines (more colours than a
+// font keeps sheets for) or always in one.
+void DrawWinLine(benchmark::State& state, bool newColourEachTime) {
+    FontClass& font = ListFont();
+    int line = 0;
+    for (auto _ : state) {
+        line = newColourEachTime ? (line + 1) % 25 : 0;
+        font.SetColor(255, static_cast<uint8_t>(line * 10), 0);
+        font.DrawTextInBox(100, 300, 700, 330, "LINE 12 PAID: 1,234", 0x02);
+    }
+}
+
+void WinLineInOneColour(benchmark::State& state) {
+    DrawWinLine(state, false);
+}
+BENCHMARK(WinLineInOneColour)->Unit(benchmark::kMicrosecond);
+
+void WinLineInTurn(benchmark::State& state) {
+    DrawWinLine(state, true);
+}
+BENCHMARK(WinLineInTurn)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -40,17 +40,6 @@ uint32_t PackRgb(uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
 }
 
-// A sheet of the same size, alpha mask and clipping as the one given, for another tint; null when it
-// cannot be made alike (no memory, or the screen's depth changed since the sheet was loaded).
-std::unique_ptr<ZandorSurface> ShapeOf(const ZandorSurface& sheet) {
-    auto copy = std::make_unique<ZandorSurface>();
-    if (!copy->CreateFromPixels(sheet.Width(), sheet.Height(), true, 4, nullptr) ||
-        copy->BitsPerPixel() != sheet.BitsPerPixel() || !copy->AlphaMask())
-        return nullptr;
-    std::memcpy(copy->AlphaMask(), sheet.AlphaMask(), static_cast<size_t>(sheet.Width()) * sheet.Height());
-    return copy;
-}
-
 // Whether a font's numbers can describe cells of a glyph sheet no larger than a surface can be: cells
 // of 1 to kMaxSurfaceSide pixels, the glyphs' rows and columns within the side limit, widths no wider
 // than a sheet, and a first code that is a character's (signed or unsigned). Within these bounds no
@@ -66,6 +55,9 @@ bool DescribesSheet(int cellWidth, int cellHeight, int count, int glyphsPerRow, 
     return std::all_of(widths.begin(), widths.end(),
                        [](int32_t width) { return width >= 0 && width <= kMaxSurfaceSide; });
 }
+
+// At most this many tiles a sheet: a colour each.
+constexpr int64_t kMaxTintTiles = 4096;
 
 unsigned CharacterAt(const char* text, size_t index, bool upperCase) {
     unsigned c = static_cast<unsigned char>(text[index]);
@@ -87,7 +79,7 @@ void FontClass::Release() {
 }
 
 void FontClass::ForgetTints() {
-    otherTints.clear();
+    tileTints.clear();
     sheetTinted = false;
 }
 
@@ -174,43 +166,48 @@ void FontClass::LoadFnt(const std::string& path) {
 
 void FontClass::SetColor(uint8_t r, uint8_t g, uint8_t b) {
     if (r == tintRed && g == tintGreen && b == tintBlue) return;
-    if (sheet) SwapInTint(r, g, b);
+    // The loaded pixels are never drawn again once tinted.
+    if (sheet) sheetTinted = true;
     tintRed = r;
     tintGreen = g;
     tintBlue = b;
 }
 
-void FontClass::SwapInTint(uint8_t r, uint8_t g, uint8_t b) {
-    const uint32_t wanted = PackRgb(r, g, b);
-    const uint32_t current = PackRgb(tintRed, tintGreen, tintBlue);
-    auto found = std::find_if(otherTints.begin(), otherTints.end(),
-                              [wanted](const TintedSheet& other) { return other.rgb == wanted; });
-    if (found == otherTints.end()) {
-        if (!sheetTinted || !sheet->AlphaMask()) {
-            // The loaded pixels are never drawn again once tinted, so their sheet takes the tint.
-            sheet->Fill(nullptr, r, g, b);
-            sheetTinted = true;
-            return;
-        }
-        if (otherTints.size() < kKeptTints) {
-            std::unique_ptr<ZandorSurface> copy = ShapeOf(*sheet);
-            if (!copy) {
-                sheet->Fill(nullptr, r, g, b);
-                return;
+void FontClass::TintUnder(const Rect& source) {
+    if (!sheetTinted || sheet->Width() <= 0 || sheet->Height() <= 0) return;
+    if (tileTints.empty()) {
+        // The font's cells, or blocks of them when a sheet would have more than kMaxTintTiles. The tiles
+        // cover the whole sheet, so any source is covered however its glyph's width or clip cut it.
+        tileWidth = std::clamp(cellWidth, 1, sheet->Width());
+        tileHeight = std::clamp(cellHeight, 1, sheet->Height());
+        for (;;) {
+            tileColumns = (sheet->Width() + tileWidth - 1) / tileWidth;
+            const int64_t rows = (sheet->Height() + tileHeight - 1) / tileHeight;
+            if (tileColumns * rows <= kMaxTintTiles) {
+                // Beyond any colour, so every tile is filled at its first tint.
+                tileTints.assign(static_cast<size_t>(tileColumns * rows), UINT32_MAX);
+                break;
             }
-            otherTints.push_back(TintedSheet{wanted, std::move(copy)});
-        } else {
-            // The colour used longest ago makes room.
-            std::rotate(otherTints.begin(), otherTints.begin() + 1, otherTints.end());
-            otherTints.back().rgb = wanted;
+            tileWidth = std::min(tileWidth * 2, sheet->Width());
+            tileHeight = std::min(tileHeight * 2, sheet->Height());
         }
-        found = otherTints.end() - 1;
-        found->sheet->Fill(nullptr, r, g, b);
     }
-    std::swap(found->sheet, sheet);
-    found->rgb = current;
-    // The sheet just left is now the most recently used of the others.
-    std::rotate(found, found + 1, otherTints.end());
+    const int left = std::max(source.left, 0);
+    const int top = std::max(source.top, 0);
+    const int right = std::min(source.right, sheet->Width());
+    const int bottom = std::min(source.bottom, sheet->Height());
+    if (right <= left || bottom <= top) return;
+    const uint32_t rgb = PackRgb(tintRed, tintGreen, tintBlue);
+    for (int row = top / tileHeight; row <= (bottom - 1) / tileHeight; ++row)
+        for (int column = left / tileWidth; column <= (right - 1) / tileWidth; ++column) {
+            uint32_t& tint = tileTints[static_cast<size_t>(row) * tileColumns + column];
+            if (tint == rgb) continue;
+            Rect area;
+            MakeRect(&area, column * tileWidth, row * tileHeight, (column + 1) * tileWidth,
+                     (row + 1) * tileHeight);
+            sheet->Fill(&area, tintRed, tintGreen, tintBlue);
+            tint = rgb;
+        }
 }
 
 void FontClass::SetColorRGB(uint32_t rgb) {
@@ -270,6 +267,7 @@ bool FontClass::GlyphSource(unsigned character, int clip, Rect* source) const {
 void FontClass::DrawGlyph(int x, int y, unsigned character, int clip, int alpha) {
     Rect source;
     if (!GlyphSource(character, clip, &source)) return;
+    TintUnder(source);
     if (alpha == 255)
         sheet->DrawPart(x, y, &source);
     else
@@ -378,6 +376,10 @@ void FontClass::DrawTextScaled(int x, int y, const char* text, int flags, float 
             int destX = static_cast<int>(static_cast<float>(x) + offset);
             Rect source;
             if (GlyphSource(c, clip, &source)) {
+                // A picture without alpha is scaled whole, whatever the source.
+                Rect whole;
+                MakeRect(&whole, 0, 0, sheet->Width(), sheet->Height());
+                TintUnder(scale == 1.0f || sheet->HasAlpha() ? source : whole);
                 if (scale == 1.0f)
                     sheet->DrawPart(destX, destY, &source);
                 else

@@ -18,8 +18,9 @@ constexpr int kFontWordWrap = 0x10;
 constexpr int kFontUpperCase = 0x20;
 
 // A bitmap font: a glyph sheet of equal cells whose alpha channel gives the glyph shapes, tinted by
-// filling the sheet with one colour. Set up from code (Init) or from a .fnt description (LoadFnt).
-// Text is zero-terminated, its characters taken as unsigned codes; a null text draws nothing.
+// filling the sheet with one colour (the glyphs' cells as they are drawn). Set up from code (Init) or from a
+// .fnt description (LoadFnt). Text is zero-terminated, its characters taken as unsigned codes; a null text
+// draws nothing.
 class FontClass {
   public:
     FontClass();
@@ -37,7 +38,7 @@ class FontClass {
     // Frees the sheet and the width table.
     void Release();
 
-    // Fills the sheet with the colour when it differs from the current tint.
+    // Tints the sheet with the colour when it differs from the current tint.
     void SetColor(uint8_t r, uint8_t g, uint8_t b);
     void SetColorRGB(uint32_t rgb);
 
@@ -81,20 +82,19 @@ class FontClass {
     void SetWidthCount(int count, const int32_t* widths);
     // A fresh sheet: tints made for the old one are dropped.
     void ForgetTints();
-    // Makes the sheet the one tinted r, g, b: a kept sheet of that colour, else one filled with it.
-    void SwapInTint(uint8_t r, uint8_t g, uint8_t b);
-    static constexpr size_t kKeptTints = 3;
+    // Fills the tiles of the sheet under source that do not have the tint yet.
+    void TintUnder(const Rect& source);
 
     int cellHeight = 0;
     int cellWidth = 0;
     std::unique_ptr<ZandorSurface> sheet;
-    // Lists draw cells in alternating colours: sheets already filled with the other colours in use (the
-    // most recently used last) turn a change of tint into a swap instead of a refill of the sheet.
-    struct TintedSheet {
-        uint32_t rgb = 0;
-        std::unique_ptr<ZandorSurface> sheet;
-    };
-    std::vector<TintedSheet> otherTints;
+    // The sheet takes a tint tile by tile (a cell, or a block of cells on a sheet of very many) as its
+    // glyphs are drawn, so a change of colour costs only the glyphs then drawn and no sheet of its own:
+    // the colour each tile was last filled with, empty before the first tint.
+    std::vector<uint32_t> tileTints;
+    int tileWidth = 1;
+    int tileHeight = 1;
+    int tileColumns = 0;
     bool sheetTinted = false; // false: the sheet still has the pixels it was loaded with
     int glyphsPerRow = 0;
     std::vector<int32_t> widthTable; // empty: no table

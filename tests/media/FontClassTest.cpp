@@ -261,6 +261,64 @@ TEST_F(FontTest, EveryColourInUseDrawsItsOwnTintThroughTheGlyphShapes) {
     EXPECT_EQ(platform.PixelAt(0, 0) & rgbMask, f.Pack(255, 0, 0));
 }
 
+TEST_F(FontTest, EveryTintDrawsAsAFreshFontInThatColourWould) {
+    // Soft glyph shapes over varied colours, so a glyph left in another tint, or with its loaded pixels,
+    // shows in the blend.
+    PsdFixture psd = PsdFixture::Solid(128, 64, 0, 0, 0, 255);
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 128; ++x) {
+            psd.planes[0][y * 128 + x] = static_cast<uint8_t>(x * 2);
+            psd.planes[1][y * 128 + x] = static_cast<uint8_t>(y * 4);
+            psd.planes[3][y * 128 + x] = static_cast<uint8_t>(x * 7 + y * 13);
+        }
+    root.WriteFile("Gfx/Fonts/Soft.psd", psd.Build());
+    const char* soft = "..\\Gfx\\Fonts\\Soft.psd";
+
+    struct Setup {
+        int cell;
+        int glyphsPerRow;
+        const int32_t* widths;
+        const char* what;
+    };
+    const int32_t wide[8] = {3, 6, 4, 1, 9, 2, 4, 3}; // B and E reach into the cells beside them
+    const Setup setups[] = {{4, 4, wide, "cells of 4"},
+                            {1, 128, nullptr, "cells of 1, more than a font fills one by one"}};
+    // More colours than a font keeps, coming back to kept and to dropped ones, each with other glyphs.
+    const uint32_t colours[] = {0x0000FF, 0x00FF00, 0x0000FF, 0xFF0000, 0x808080, 0x00FF00, 0x0000FF,
+                                0x123456, 0xFF0000, 0x0000FF, 0x0000FF, 0x00FF00, 0x808080, 0x123456};
+    const char* texts[] = {"AB", "HGFE", "CAB", "DDE", "BH"};
+    auto draw = [](FontClass& f, const char* text) {
+        f.DrawText(2, 2, text, 0);
+        f.DrawText(60, 2, text, kFontCenter, 128);
+        f.DrawTextInBox(0, 12, 100, 30, text, 0, -1);
+        f.DrawTextScaled(2, 30, text, 0, 2.5f);
+    };
+    auto shot = [this] {
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < 60; ++y)
+            for (int x = 0; x < 110; ++x)
+                pixels.push_back(platform.PixelAt(x, y));
+        return pixels;
+    };
+    for (const Setup& setup : setups) {
+        font.Init(setup.cell, setup.cell, soft, setup.glyphsPerRow, setup.widths, 8, 'A');
+        for (size_t i = 0; i < std::size(colours); ++i) {
+            const char* text = texts[i % std::size(texts)];
+            font.SetColorRGB(colours[i]);
+            Clear();
+            draw(font, text);
+            const std::vector<uint32_t> drawn = shot();
+
+            FontClass fresh;
+            fresh.Init(setup.cell, setup.cell, soft, setup.glyphsPerRow, setup.widths, 8, 'A');
+            fresh.SetColorRGB(colours[i]);
+            Clear();
+            draw(fresh, text);
+            EXPECT_EQ(drawn, shot()) << setup.what << ", colour " << i;
+        }
+    }
+}
+
 TEST_F(FontTest, RevealOneCharacterAtATimeWithFade) {
     const char* text = "ABCDEFGHAB";
     font.ResetReveal();
