@@ -12,6 +12,9 @@
 //     turn (a whole-sheet refill at most changes), and each kept sheet fresh memory;
 //   the one sheet tinted glyph by glyph as drawn: lists 74 us against 94 us (the glyphs of each cell are
 //     refilled); win line 3.4-3.6 us against 4.4 us, no memory beyond the sheet.
+//   kept sheets, each tinted glyph by glyph as drawn (medians of 10, runs interleaved, load about 2):
+//     lists 114-115 us against 114-115 us, where three kept sheets filled whole gave 120-122 us against
+//     119-123 us on the same runs.
 #include <benchmark/benchmark.h>
 
 #include <string>

@@ -40,6 +40,17 @@ uint32_t PackRgb(uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<uint32_t>(r) << 16 | static_cast<uint32_t>(g) << 8 | b;
 }
 
+// A sheet of the same size, alpha mask and clipping as the one given, for another tint; null when it
+// cannot be made alike (no memory, or the screen's depth changed since the sheet was loaded).
+std::unique_ptr<ZandorSurface> ShapeOf(const ZandorSurface& sheet) {
+    auto copy = std::make_unique<ZandorSurface>();
+    if (!copy->CreateFromPixels(sheet.Width(), sheet.Height(), true, 4, nullptr) ||
+        copy->BitsPerPixel() != sheet.BitsPerPixel() || !copy->AlphaMask())
+        return nullptr;
+    std::memcpy(copy->AlphaMask(), sheet.AlphaMask(), static_cast<size_t>(sheet.Width()) * sheet.Height());
+    return copy;
+}
+
 // Whether a font's numbers can describe cells of a glyph sheet no larger than a surface can be: cells
 // of 1 to kMaxSurfaceSide pixels, the glyphs' rows and columns within the side limit, widths no wider
 // than a sheet, and a first code that is a character's (signed or unsigned). Within these bounds no
@@ -80,6 +91,7 @@ void FontClass::Release() {
 
 void FontClass::ForgetTints() {
     tileTints.clear();
+    otherTints.clear();
     sheetTinted = false;
 }
 
@@ -166,11 +178,40 @@ void FontClass::LoadFnt(const std::string& path) {
 
 void FontClass::SetColor(uint8_t r, uint8_t g, uint8_t b) {
     if (r == tintRed && g == tintGreen && b == tintBlue) return;
-    // The loaded pixels are never drawn again once tinted.
-    if (sheet) sheetTinted = true;
+    if (sheet) {
+        // The loaded pixels are never drawn again once tinted, so their sheet takes the first tint.
+        if (sheetTinted) SwapInTint(PackRgb(r, g, b));
+        sheetTinted = true;
+    }
     tintRed = r;
     tintGreen = g;
     tintBlue = b;
+}
+
+void FontClass::SwapInTint(uint32_t wanted) {
+    const uint32_t current = PackRgb(tintRed, tintGreen, tintBlue);
+    auto found = std::find_if(otherTints.begin(), otherTints.end(),
+                              [wanted](const TintedSheet& other) { return other.rgb == wanted; });
+    if (found == otherTints.end()) {
+        // Without a mask, or without memory for another sheet, the one sheet takes every tint.
+        if (!sheet->AlphaMask()) return;
+        if (otherTints.size() < kKeptTints) {
+            std::unique_ptr<ZandorSurface> copy = ShapeOf(*sheet);
+            if (!copy) return;
+            // Its tiles are tinted as its glyphs are drawn.
+            otherTints.push_back(TintedSheet{wanted, std::move(copy), {}});
+        } else {
+            // The colour used longest ago makes room; its tiles are tinted again as they are drawn.
+            std::rotate(otherTints.begin(), otherTints.begin() + 1, otherTints.end());
+            otherTints.back().rgb = wanted;
+        }
+        found = otherTints.end() - 1;
+    }
+    std::swap(found->sheet, sheet);
+    std::swap(found->tileTints, tileTints);
+    found->rgb = current;
+    // The sheet just left is now the most recently used of the others.
+    std::rotate(found, found + 1, otherTints.end());
 }
 
 void FontClass::TintUnder(const Rect& source) {

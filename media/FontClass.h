@@ -84,6 +84,9 @@ class FontClass {
     void ForgetTints();
     // Fills the tiles of the sheet under source that do not have the tint yet.
     void TintUnder(const Rect& source);
+    // Makes the sheet in use one for the colour: a kept sheet of that colour, else one to tint.
+    void SwapInTint(uint32_t wanted);
+    static constexpr size_t kKeptTints = 3;
 
     int cellHeight = 0;
     int cellWidth = 0;
@@ -96,6 +99,14 @@ class FontClass {
     int tileHeight = 1;
     int tileColumns = 0;
     bool sheetTinted = false; // false: the sheet still has the pixels it was loaded with
+    // Lists draw cells in alternating colours: sheets of the other colours in use (the most recently used
+    // last), each with its tiles, turn a change of tint into a swap instead of a refill.
+    struct TintedSheet {
+        uint32_t rgb = 0;
+        std::unique_ptr<ZandorSurface> sheet;
+        std::vector<uint32_t> tileTints;
+    };
+    std::vector<TintedSheet> otherTints;
     int glyphsPerRow = 0;
     std::vector<int32_t> widthTable; // empty: no table
     int widthCount = 0;
