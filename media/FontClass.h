@@ -92,8 +92,8 @@ class FontClass {
     int cellWidth = 0;
     std::unique_ptr<ZandorSurface> sheet;
     // The sheet takes a tint tile by tile (a cell, or a block of cells on a sheet of very many) as its
-    // glyphs are drawn, so a change of colour costs only the glyphs then drawn and no sheet of its own:
-    // the colour each tile was last filled with, empty before the first tint.
+    // glyphs are drawn, so a change of colour costs only the glyphs then drawn, never a whole sheet: the
+    // colour each tile was last filled with, empty before the first tint.
     std::vector<uint32_t> tileTints;
     int tileWidth = 1;
     int tileHeight = 1;
