@@ -7,6 +7,19 @@
 #include <cstdint>
 #include <cstdlib>
 
+namespace {
+
+// Gives advice for the whole pages within [begin, end): pages the range only partly covers belong to
+// other memory too.
+[[maybe_unused]] void AdviseWholePages(uintptr_t begin, uintptr_t end, int advice) {
+    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const uintptr_t start = (begin + page - 1) & ~(page - 1);
+    const uintptr_t stop = end & ~(page - 1);
+    if (stop > start) madvise(reinterpret_cast<void*>(start), stop - start, advice);
+}
+
+} // namespace
+
 void PreparePictureHeap(size_t reserveBytes) {
 #if defined(__GLIBC__) && defined(MADV_HUGEPAGE)
     // Far above any picture: a full-screen picture and its scratch would otherwise each get memory of
@@ -29,11 +42,8 @@ void PreparePictureHeap(size_t reserveBytes) {
     // over a range that reaches past the end is refused whole.
     auto* after = static_cast<char*>(sbrk(0));
     if (before == reinterpret_cast<char*>(-1) || !grew || after <= before) return;
-    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    uintptr_t start = (reinterpret_cast<uintptr_t>(before) + page - 1) & ~(page - 1);
-    uintptr_t end = reinterpret_cast<uintptr_t>(after) & ~(page - 1);
     // Only advice: without large pages the memory works as before.
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+    AdviseWholePages(reinterpret_cast<uintptr_t>(before), reinterpret_cast<uintptr_t>(after), MADV_HUGEPAGE);
 #else
     (void)reserveBytes;
 #endif
@@ -44,11 +54,9 @@ void PopulatePictureMemory(void* memory, size_t size) {
     // Below this, a picture has too few pages for the call to pay.
     constexpr size_t kLeastBytes = 64 * 1024;
     if (memory == nullptr || size < kLeastBytes) return;
-    const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-    const uintptr_t start = (reinterpret_cast<uintptr_t>(memory) + page - 1) & ~(page - 1);
-    const uintptr_t end = (reinterpret_cast<uintptr_t>(memory) + size) & ~(page - 1);
     // Only a request: where it is refused, the pages come at their first touch as before.
-    if (end > start) madvise(reinterpret_cast<void*>(start), end - start, MADV_POPULATE_WRITE);
+    const auto begin = reinterpret_cast<uintptr_t>(memory);
+    AdviseWholePages(begin, begin + size, MADV_POPULATE_WRITE);
 #else
     (void)memory;
     (void)size;
