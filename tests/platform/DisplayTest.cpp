@@ -5,6 +5,7 @@
 #include "platform/Display.h"
 #include "platform/MessageBox.h"
 #include "platform/PixelFormat.h"
+#include "platform/WindowScaler.h"
 #include "tests/support/TestPlatform.h"
 
 namespace {
@@ -128,6 +129,62 @@ TEST(WindowDisplay, OnlyAChangedOrLostPictureIsShownAgain) {
         Display::Present();
         EXPECT_EQ(Display::PresentCount(), shown + 3);
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// The dummy driver's windows have no renderer that scales: the display scales into the window itself.
+TEST(WindowDisplay, ScalesIntoTheWindowBetweenBlackBarsAndRedrawsOnlyWhatChanged) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
+    SDL_SetWindowSize(window, 1280, 1024);
+    for (int bits : {32, 16}) {
+        SCOPED_TRACE(bits);
+        ASSERT_TRUE(Display::SetMode(bits));
+        PixelBuffer back = Display::BackSurface();
+        uint32_t seed = 3;
+        for (int i = 0; i < back.pitch * back.height; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            back.pixels[i] = static_cast<uint8_t>(seed >> 24);
+        }
+        // What the window must show: the whole picture scaled into 1280 x 960, 32 rows down.
+        auto expectShown = [&] {
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            ASSERT_NE(surface, nullptr);
+            ASSERT_EQ(surface->w, 1280);
+            ASSERT_EQ(surface->h, 1024);
+            std::vector<uint32_t> picture(1280 * 960);
+            WindowScaler scaler;
+            scaler.Prepare(800, 600, bits, 1280, 960);
+            scaler.Scale(back.pixels, back.pitch, reinterpret_cast<uint8_t*>(picture.data()), 1280 * 4,
+                         PixelRect{0, 0, 1280, 960});
+            for (int y = 0; y < 1024; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                                    static_cast<size_t>(y) * surface->pitch);
+                for (int x = 0; x < 1280; ++x) {
+                    const uint32_t want = y < 32 || y >= 992 ? 0u : picture[(y - 32) * 1280 + x];
+                    ASSERT_EQ(row[x] & 0xFFFFFFu, want) << "at " << x << "," << y;
+                }
+            }
+        };
+        const unsigned shown = Display::PresentCount();
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 1);
+        expectShown();
+
+        // Changes at the top-left corner, in the middle and along the right edge.
+        const int bpp = bits / 8;
+        back.pixels[0] ^= 0xFF;
+        for (int y = 300; y < 310; ++y)
+            for (int x = 350; x < 420; ++x)
+                back.pixels[y * back.pitch + x * bpp] ^= 0x3C;
+        for (int y = 500; y < 600; ++y)
+            back.pixels[y * back.pitch + 799 * bpp] ^= 0x81;
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 2);
+        expectShown();
     }
     Display::Destroy();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
