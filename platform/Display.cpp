@@ -149,14 +149,9 @@ bool ScaleIntoWindow(const PixelRect& area) {
 // Shows the back surface in the window surface: all of it with the bars when the window lost its
 // picture, else only the areas that changed since the last one shown.
 void PresentOwnScaling() {
-    if (!TakeWindowSurface()) {
-        WaitFrameTime();
-        return;
-    }
+    bool whole = state.showNext || state.shown.size() != state.back.size();
     std::vector<PixelRect> changed;
-    if (state.showNext || state.shown.size() != state.back.size()) {
-        changed.push_back(PixelRect{0, 0, kScreenWidth, kScreenHeight});
-    } else {
+    if (!whole) {
         changed = FindChangedAreas(state.shown.data(), state.back.data(), kScreenWidth, kScreenHeight,
                                    state.pitch, state.format.BytesPerPixel());
         if (changed.empty()) {
@@ -165,8 +160,14 @@ void PresentOwnScaling() {
         }
     }
     WaitUntil(state.lastShown + state.frameTime);
-    const bool whole = state.showNext || state.shown.size() != state.back.size();
-    if (whole) {
+    // Taken after the wait: the window may have been resized or exposed meanwhile.
+    if (!TakeWindowSurface()) {
+        state.lastPresent = std::chrono::steady_clock::now();
+        return;
+    }
+    if (state.showNext || state.shown.size() != state.back.size()) {
+        whole = true;
+        changed.assign(1, PixelRect{0, 0, kScreenWidth, kScreenHeight});
         SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));
         state.shown = state.back;
     }
