@@ -34,8 +34,8 @@ constexpr int WinBoxOverlayFrame = 4;
 
 // The win pictures come anew whenever the shown win changes: the five box frames, and the payline
 // picture when one is given. Each slot keeps its surface, so a picture of the same size as the last one
-// is loaded into the memory that one had; an empty slot first takes the memory made ready for it at
-// load. A slot whose picture fails to load, or that gets none, is left empty. The payline art's folder
+// is loaded into the memory that one had; a slot with no picture yet takes the memory made ready for
+// it at load. A slot whose picture fails to load, or that gets none, is left empty. The payline art's folder
 // becomes the graphics folder.
 class WinPictureRenewal {
   public:
@@ -81,7 +81,7 @@ class WinPictureRenewal {
 
   private:
     static bool Load(Owned<ZandorSurface>& slot, Owned<ZandorSurface>& ready, const char* name) {
-        if (!slot && ready) swap(slot, ready);
+        if (ready && (!slot || slot->Width() == 0)) slot = std::move(ready);
         return MakeIfEmpty(slot)->LoadFromFolder(name, true);
     }
     // A failed load leaves the last picture in place, but the slot must show nothing.
