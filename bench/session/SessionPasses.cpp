@@ -329,8 +329,8 @@ int main(int argc, char** argv) {
     for (size_t i = 0; i < shown; ++i) {
         const Pass& pass = passes[slowest[i]];
         std::printf(" #%zu at %.6f s %.3f ms, cpu %.3f ms, %ld page faults (spin state %d%s%s)", slowest[i],
-                    pass.startS, pass.ms, pass.cpuMs, pass.faults, pass.spinState, pass.winChanged ? ", win changed" : "",
-                    pass.spinStarted ? ", spin started" : "");
+                    pass.startS, pass.ms, pass.cpuMs, pass.faults, pass.spinState,
+                    pass.winChanged ? ", win changed" : "", pass.spinStarted ? ", spin started" : "");
     }
     std::printf("\n");
     return exitCode;
