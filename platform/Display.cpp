@@ -9,6 +9,7 @@
 #include "platform/DrawingSkip.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "platform/WindowScaler.h"
 
 namespace {
 struct DisplayState {
@@ -20,6 +21,15 @@ struct DisplayState {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* texture = nullptr;
+    // Without a renderer the picture is scaled into the window's own surface here, only where it
+    // changed: cheaper than a software GL scaling and sending the whole window for each picture.
+    bool ownScaling = false;
+    SDL_Surface* surface = nullptr;
+    int surfaceWidth = 0, surfaceHeight = 0;
+    Letterbox box;
+    WindowScaler scaler;
+    // The scaled picture when the window's pixels are not 0x00RRGGBB: converted into them per area.
+    std::vector<uint32_t> scaled;
     PixelFormat format;
     std::vector<uint8_t> back;
     int pitch = 0;
@@ -34,6 +44,8 @@ struct DisplayState {
     // Pacing of the passes whose present is skipped, at the display's own rate.
     std::chrono::steady_clock::duration frameTime = std::chrono::microseconds(16667);
     std::chrono::steady_clock::time_point lastPresent;
+    // The last picture shown: a window surface has no vertical sync, so new pictures are paced here.
+    std::chrono::steady_clock::time_point lastShown;
 };
 DisplayState state;
 
@@ -59,15 +71,131 @@ int SDLCALL WatchWindowEvents(void*, SDL_Event* event) {
 
 // A still picture is not shown again, so nothing waits for the display's refresh: wait its frame
 // time here instead, waking early for input so it is taken as soon as it comes.
-void WaitFrameTime() {
+void WaitUntil(std::chrono::steady_clock::time_point due) {
     using namespace std::chrono;
-    const steady_clock::time_point due = state.lastPresent + state.frameTime;
     const steady_clock::time_point now = steady_clock::now();
     if (due > now) {
         const auto wait = duration_cast<milliseconds>(due - now + microseconds(999));
         SDL_WaitEventTimeout(nullptr, static_cast<int>(wait.count()));
     }
-    state.lastPresent = steady_clock::now();
+}
+
+void WaitFrameTime() {
+    WaitUntil(state.lastPresent + state.frameTime);
+    state.lastPresent = std::chrono::steady_clock::now();
+}
+
+// True when the renderer rasterizes in software, through SDL's own renderer or a GL without a
+// GPU behind it (the renderer's flags do not tell the latter).
+bool RendersInSoftware(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    if (std::strncmp(info.name, "opengl", 6) != 0 || !SDL_GL_GetCurrentContext()) return false;
+    using GetString = const unsigned char* (*)(unsigned);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned kGlRenderer = 0x1F01;
+    const char* name = getString ? reinterpret_cast<const char*>(getString(kGlRenderer)) : nullptr;
+    if (!name) return false;
+    for (const char* software : {"llvmpipe", "softpipe", "software", "swrast"})
+        if (SDL_strcasestr(name, software)) return true;
+    return false;
+}
+
+// Takes the window's surface for scaling into; a new or resized one has no picture yet.
+bool TakeWindowSurface() {
+    SDL_Surface* surface = SDL_GetWindowSurface(state.window);
+    if (!surface || surface->w <= 0 || surface->h <= 0) return false;
+    if (surface != state.surface || surface->w != state.surfaceWidth || surface->h != state.surfaceHeight) {
+        state.surface = surface;
+        state.surfaceWidth = surface->w;
+        state.surfaceHeight = surface->h;
+        state.box = ComputeLetterbox(kScreenWidth, kScreenHeight, surface->w, surface->h);
+        state.showNext = true;
+    }
+    if (state.scaler.Width() != state.box.w || state.scaler.Height() != state.box.h || state.showNext)
+        state.scaler.Prepare(kScreenWidth, kScreenHeight, state.format.bitsPerPixel, state.box.w,
+                             state.box.h);
+    return true;
+}
+
+// Scales one area of the back surface into the window surface; false when it cannot be written.
+bool ScaleIntoWindow(const PixelRect& area) {
+    SDL_Surface* surface = state.surface;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    uint8_t* picture = static_cast<uint8_t*>(surface->pixels) +
+                       static_cast<size_t>(state.box.y) * surface->pitch +
+                       static_cast<size_t>(state.box.x) * surface->format->BytesPerPixel;
+    bool ok = true;
+    if (surface->format->format == SDL_PIXELFORMAT_RGB888) {
+        state.scaler.Scale(state.back.data(), state.pitch, picture, surface->pitch, area);
+    } else {
+        const int pitch = state.box.w * 4;
+        state.scaled.resize(static_cast<size_t>(state.box.w) * state.box.h);
+        auto* scaled = reinterpret_cast<uint8_t*>(state.scaled.data());
+        state.scaler.Scale(state.back.data(), state.pitch, scaled, pitch, area);
+        ok = SDL_ConvertPixels(area.x1 - area.x0, area.y1 - area.y0, SDL_PIXELFORMAT_RGB888,
+                               scaled + static_cast<size_t>(area.y0) * pitch +
+                                   static_cast<size_t>(area.x0) * 4,
+                               pitch, surface->format->format,
+                               picture + static_cast<size_t>(area.y0) * surface->pitch +
+                                   static_cast<size_t>(area.x0) * surface->format->BytesPerPixel,
+                               surface->pitch) == 0;
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return ok;
+}
+
+// Shows the back surface in the window surface: all of it with the bars when the window lost its
+// picture, else only the areas that changed since the last one shown.
+void PresentOwnScaling() {
+    bool whole = state.showNext || state.shown.size() != state.back.size();
+    std::vector<PixelRect> changed;
+    if (!whole) {
+        changed = FindChangedAreas(state.shown.data(), state.back.data(), kScreenWidth, kScreenHeight,
+                                   state.pitch, state.format.BytesPerPixel());
+        if (changed.empty()) {
+            WaitFrameTime();
+            return;
+        }
+    }
+    WaitUntil(state.lastShown + state.frameTime);
+    // Taken after the wait: the window may have been resized or exposed meanwhile.
+    if (!TakeWindowSurface()) {
+        state.lastPresent = std::chrono::steady_clock::now();
+        return;
+    }
+    if (state.showNext || state.shown.size() != state.back.size()) {
+        whole = true;
+        changed.assign(1, PixelRect{0, 0, kScreenWidth, kScreenHeight});
+        SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));
+        state.shown = state.back;
+    }
+    std::vector<SDL_Rect> sent;
+    for (const PixelRect& area : changed) {
+        if (!whole)
+            for (int y = area.y0; y < area.y1; ++y)
+                std::memcpy(&state.shown[static_cast<size_t>(y) * state.pitch],
+                            &state.back[static_cast<size_t>(y) * state.pitch],
+                            static_cast<size_t>(state.pitch));
+        const PixelRect scaled = state.scaler.Affected(area);
+        if (scaled.Empty()) continue;
+        if (!ScaleIntoWindow(scaled)) {
+            // Tried again whole at the next pass.
+            state.shown.clear();
+            WaitFrameTime();
+            return;
+        }
+        sent.push_back(SDL_Rect{state.box.x + scaled.x0, state.box.y + scaled.y0, scaled.x1 - scaled.x0,
+                                scaled.y1 - scaled.y0});
+    }
+    if (whole)
+        SDL_UpdateWindowSurface(state.window);
+    else
+        SDL_UpdateWindowSurfaceRects(state.window, sent.data(), static_cast<int>(sent.size()));
+    state.showNext = false;
+    ++state.presents;
+    state.lastShown = state.lastPresent = std::chrono::steady_clock::now();
 }
 
 void FreeWindowObjects() {
@@ -78,6 +206,8 @@ void FreeWindowObjects() {
     state.texture = nullptr;
     state.renderer = nullptr;
     state.window = nullptr;
+    state.surface = nullptr;
+    state.ownScaling = false;
 }
 } // namespace
 
@@ -98,16 +228,27 @@ bool Display::Create(bool windowed, bool headless) {
             return false;
         }
         state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_PRESENTVSYNC);
-        if (!state.renderer) state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
-        if (!state.renderer) {
+        if (!state.renderer || RendersInSoftware(state.renderer)) {
+            if (state.renderer) SDL_DestroyRenderer(state.renderer);
+            state.renderer = nullptr;
+            // The window's own image (shared memory on X11), not a texture drawn by a renderer.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            state.ownScaling = SDL_GetWindowSurface(state.window) != nullptr;
+            SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
+        }
+        if (!state.ownScaling && !state.renderer)
+            state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_SOFTWARE);
+        if (!state.ownScaling && !state.renderer) {
             FreeWindowObjects();
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             state.sdlVideo = false;
             return false;
         }
-        // Letter-boxes the picture on the desktop mode and maps mouse positions back into it.
-        SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
-        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        if (state.renderer) {
+            // Letter-boxes the picture on the desktop mode and maps mouse positions back into it.
+            SDL_RenderSetLogicalSize(state.renderer, kScreenWidth, kScreenHeight);
+            SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        }
         SDL_StartTextInput();
         SDL_DisplayMode mode;
         if (SDL_GetWindowDisplayMode(state.window, &mode) == 0 && mode.refresh_rate > 0)
@@ -178,6 +319,10 @@ PixelBuffer Display::BackSurface() {
 
 // Counts the frames shown: every call without a window, only the changed pictures with one.
 void Display::Present() {
+    if (state.ownScaling && state.window && !state.back.empty()) {
+        PresentOwnScaling();
+        return;
+    }
     if (!state.renderer || !state.texture || state.back.empty()) {
         ++state.presents;
         return;

@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/Display.h"
+#include "platform/WindowScaler.h"
 
 uint8_t AppActive = 1;
 
@@ -54,6 +55,15 @@ void DecodeUtf8(const char* text, std::vector<uint32_t>& out) {
         s += extra;
         out.push_back(c);
     }
+}
+// A renderer maps mouse positions into the letter-boxed picture itself; a window shown without one
+// gets the same mapping here.
+void MapIntoPicture(Uint32 windowId, int& x, int& y) {
+    SDL_Window* window = windowId ? SDL_GetWindowFromID(windowId) : nullptr;
+    if (!window || SDL_GetRenderer(window)) return;
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    WindowToPicture(ComputeLetterbox(kScreenWidth, kScreenHeight, width, height), x, y);
 }
 } // namespace
 
@@ -239,18 +249,21 @@ int MapSdlKeyToVirtualKey(int key) {
 
 void TranslateSdlEvent(const SDL_Event& event, std::vector<PlatformEvent>& out) {
     switch (event.type) {
-    case SDL_MOUSEMOTION:
-        out.push_back({PlatformEventType::MouseMove, event.motion.x, event.motion.y, 0});
+    case SDL_MOUSEMOTION: {
+        int x = event.motion.x, y = event.motion.y;
+        MapIntoPicture(event.motion.windowID, x, y);
+        out.push_back({PlatformEventType::MouseMove, x, y, 0});
         break;
+    }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         bool down = event.type == SDL_MOUSEBUTTONDOWN;
+        int x = event.button.x, y = event.button.y;
+        MapIntoPicture(event.button.windowID, x, y);
         if (event.button.button == SDL_BUTTON_LEFT)
-            out.push_back({down ? PlatformEventType::LeftDown : PlatformEventType::LeftUp, event.button.x,
-                           event.button.y, 0});
+            out.push_back({down ? PlatformEventType::LeftDown : PlatformEventType::LeftUp, x, y, 0});
         else if (event.button.button == SDL_BUTTON_RIGHT)
-            out.push_back({down ? PlatformEventType::RightDown : PlatformEventType::RightUp, event.button.x,
-                           event.button.y, 0});
+            out.push_back({down ? PlatformEventType::RightDown : PlatformEventType::RightUp, x, y, 0});
         break;
     }
     case SDL_MOUSEWHEEL: {

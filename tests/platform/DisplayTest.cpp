@@ -1,10 +1,14 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/MessageBox.h"
 #include "platform/PixelFormat.h"
+#include "platform/WindowScaler.h"
 #include "tests/support/TestPlatform.h"
 
 namespace {
@@ -127,6 +131,85 @@ TEST(WindowDisplay, OnlyAChangedOrLostPictureIsShownAgain) {
         ASSERT_EQ(SDL_PushEvent(&exposed), 1);
         Display::Present();
         EXPECT_EQ(Display::PresentCount(), shown + 3);
+        SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    }
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// The dummy driver's windows have no renderer that scales: the display scales into the window itself.
+TEST(WindowDisplay, ScalesIntoTheWindowBetweenBlackBarsAndRedrawsOnlyWhatChanged) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
+    struct Case {
+        int bits, windowWidth, windowHeight;
+        SDL_Rect picture; // where the picture lies; black around it
+    } cases[] = {
+        {32, 1280, 1024, {0, 32, 1280, 960}},
+        {16, 1280, 1024, {0, 32, 1280, 960}},
+        {32, 1366, 768, {171, 0, 1024, 768}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.bits << " bits, " << c.windowWidth << "x" << c.windowHeight);
+        SDL_SetWindowSize(window, c.windowWidth, c.windowHeight);
+        ASSERT_TRUE(Display::SetMode(c.bits));
+        PixelBuffer back = Display::BackSurface();
+        uint32_t seed = 3;
+        for (int i = 0; i < back.pitch * back.height; ++i) {
+            seed = seed * 1664525u + 1013904223u;
+            back.pixels[i] = static_cast<uint8_t>(seed >> 24);
+        }
+        const SDL_Rect& p = c.picture;
+        auto expectShown = [&] {
+            SDL_Surface* surface = SDL_GetWindowSurface(window);
+            ASSERT_NE(surface, nullptr);
+            ASSERT_EQ(surface->w, c.windowWidth);
+            ASSERT_EQ(surface->h, c.windowHeight);
+            std::vector<uint32_t> picture(static_cast<size_t>(p.w) * p.h);
+            WindowScaler scaler;
+            scaler.Prepare(800, 600, c.bits, p.w, p.h);
+            scaler.Scale(back.pixels, back.pitch, reinterpret_cast<uint8_t*>(picture.data()), p.w * 4,
+                         PixelRect{0, 0, p.w, p.h});
+            for (int y = 0; y < surface->h; ++y) {
+                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<uint8_t*>(surface->pixels) +
+                                                                    static_cast<size_t>(y) * surface->pitch);
+                for (int x = 0; x < surface->w; ++x) {
+                    const bool inside = x >= p.x && x < p.x + p.w && y >= p.y && y < p.y + p.h;
+                    const uint32_t want =
+                        inside ? picture[static_cast<size_t>(y - p.y) * p.w + (x - p.x)] : 0u;
+                    ASSERT_EQ(row[x] & 0xFFFFFFu, want) << "at " << x << "," << y;
+                }
+            }
+        };
+        const unsigned shown = Display::PresentCount();
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 1);
+        expectShown();
+
+        // Changes at the top-left corner, in the middle and along the right edge.
+        const int bpp = c.bits / 8;
+        back.pixels[0] ^= 0xFF;
+        for (int y = 300; y < 310; ++y)
+            for (int x = 350; x < 420; ++x)
+                back.pixels[y * back.pitch + x * bpp] ^= 0x3C;
+        for (int y = 500; y < 600; ++y)
+            back.pixels[y * back.pitch + 799 * bpp] ^= 0x81;
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 2);
+        expectShown();
+
+        // A window that lost its picture gets all of it again, bars included.
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        std::memset(surface->pixels, 0x7F, static_cast<size_t>(surface->pitch) * surface->h);
+        SDL_Event exposed{};
+        exposed.type = SDL_WINDOWEVENT;
+        exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+        exposed.window.windowID = SDL_GetWindowID(window);
+        ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+        Display::Present();
+        EXPECT_EQ(Display::PresentCount(), shown + 3);
+        expectShown();
         SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     }
     Display::Destroy();

@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "platform/Display.h"
@@ -172,6 +174,47 @@ TEST(SdlTranslation, TextInputPassesLatin1BytesOnly) {
         }
         EXPECT_EQ(got, c.bytes) << c.utf8;
     }
+}
+
+TEST(SdlTranslation, MousePositionsAreMappedIntoTheLetterboxedPicture) {
+    // A window on the dummy driver has no renderer to map them, so the translation does.
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
+    SDL_SetWindowSize(window, 1280, 1024); // a 1280 x 960 picture 32 rows down
+    struct Case {
+        int windowX, windowY, x, y;
+    } cases[] = {
+        {0, 32, 0, 0}, {2, 34, 1, 1},         {640, 512, 400, 300},
+        {0, 0, 0, 0},  {1279, 991, 799, 599}, {1279, 1023, 799, 599}, // bars clamp to the edges
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.windowX << "," << c.windowY);
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.windowID = SDL_GetWindowID(window);
+        e.motion.x = c.windowX;
+        e.motion.y = c.windowY;
+        std::vector<PlatformEvent> out;
+        TranslateSdlEvent(e, out);
+        e = SDL_Event{};
+        e.type = SDL_MOUSEBUTTONDOWN;
+        e.button.windowID = SDL_GetWindowID(window);
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = c.windowX;
+        e.button.y = c.windowY;
+        TranslateSdlEvent(e, out);
+        ASSERT_EQ(out.size(), 2u);
+        InputRecord in{};
+        ApplyPlatformEvent(in, out[0]);
+        EXPECT_EQ(in.mouseX, c.x);
+        EXPECT_EQ(in.mouseY, c.y);
+        EXPECT_EQ(out[1].type, PlatformEventType::LeftDown);
+        EXPECT_EQ(std::clamp(out[1].x, 0, 799), c.x);
+        EXPECT_EQ(std::clamp(out[1].y, 0, 599), c.y);
+    }
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST(SdlTranslation, WheelAndWindowEvents) {
