@@ -34,9 +34,9 @@ constexpr int WinBoxOverlayFrame = 4;
 
 // The win pictures come anew whenever the shown win changes: the five box frames, and the payline
 // picture when one is given. Each slot keeps its surface, so a picture of the same size as the last one
-// is loaded into the memory that one had; a slot with no picture yet takes the memory made ready for
-// it at load. A slot whose picture fails to load, or that gets none, is left empty. The payline art's folder
-// becomes the graphics folder.
+// is loaded into the memory that one had, and a slot with no picture yet takes the memory made ready
+// for it at load. A slot whose picture fails to load, or that gets none, is left empty. The payline
+// art's folder becomes the graphics folder.
 class WinPictureRenewal {
   public:
     WinPictureRenewal(Owned<ZandorSurface> (&frames)[WinBoxFrames],
