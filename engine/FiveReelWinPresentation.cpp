@@ -9,6 +9,7 @@
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/KeptPicture.h"
 #include "platform/Files.h"
 #include "platform/PsdReader.h"
 
@@ -47,10 +48,11 @@ class WinPictureRenewal {
     }
     WinPictureRenewal(const WinPictureRenewal&) = delete;
     WinPictureRenewal& operator=(const WinPictureRenewal&) = delete;
+    // A slot given no picture this time shows nothing (one whose load failed is emptied by the load).
     ~WinPictureRenewal() {
         for (int frame = 0; frame < WinBoxFrames; ++frame)
-            if (!framesLoaded[frame]) Empty(frames[frame]);
-        if (payline && !paylineLoaded) Empty(*payline);
+            if (!framesGiven[frame]) Empty(frames[frame]);
+        if (payline && !paylineGiven) Empty(*payline);
     }
 
     // The frames of a box animation: a pattern of the frame number alone.
@@ -58,7 +60,8 @@ class WinPictureRenewal {
         for (int frame = 0; frame < WinBoxFrames; ++frame) {
             char name[128];
             std::snprintf(name, sizeof name, pattern, frame);
-            framesLoaded[frame] = Load(frames[frame], readyFrames[frame], name);
+            Load(frames[frame], readyFrames[frame], name);
+            framesGiven[frame] = true;
         }
     }
 
@@ -66,10 +69,14 @@ class WinPictureRenewal {
     void LoadPayline(int line, int run) {
         char name[128];
         std::snprintf(name, sizeof name, PaylinePicturePattern, line, line, run);
-        if (payline) paylineLoaded = Load(*payline, *readyPayline, name);
+        if (payline) {
+            Load(*payline, *readyPayline, name);
+            paylineGiven = true;
+        }
         for (int frame = 0; frame < WinBoxFrames; ++frame) {
             std::snprintf(name, sizeof name, PayBoxPattern, line, frame);
-            framesLoaded[frame] = Load(frames[frame], readyFrames[frame], name);
+            Load(frames[frame], readyFrames[frame], name);
+            framesGiven[frame] = true;
         }
     }
 
@@ -80,19 +87,18 @@ class WinPictureRenewal {
     static constexpr const char* PayBoxPattern = "Payline%d\\PayBoxAnim\\PayBox%d.psd";
 
   private:
-    static bool Load(Owned<ZandorSurface>& slot, Owned<ZandorSurface>& ready, const char* name) {
+    static void Load(Owned<ZandorSurface>& slot, Owned<ZandorSurface>& ready, const char* name) {
         if (ready && (!slot || slot->Width() == 0)) slot = std::move(ready);
-        return MakeIfEmpty(slot)->LoadFromFolder(name, true);
+        LoadKeptPicture(slot, name, true);
     }
-    // A failed load leaves the last picture in place, but the slot must show nothing.
     static void Empty(Owned<ZandorSurface>& slot) { slot.reset(new ZandorSurface()); }
 
     Owned<ZandorSurface> (&frames)[WinBoxFrames];
     Owned<ZandorSurface> (&readyFrames)[WinBoxFrames];
     Owned<ZandorSurface>* payline;
     Owned<ZandorSurface>* readyPayline;
-    bool framesLoaded[WinBoxFrames] = {};
-    bool paylineLoaded = false;
+    bool framesGiven[WinBoxFrames] = {};
+    bool paylineGiven = false;
 };
 
 // The size of the .psd file's picture; false, saying nothing, when the file cannot be read.

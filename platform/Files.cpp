@@ -162,6 +162,10 @@ bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out) {
     if (path.empty() || IsFolder(path)) return false;
     FILE* f = std::fopen(path.c_str(), "rb");
     if (!f) return false;
+    // Sized once: growing while reading copies a picture's file several times over into fresh memory.
+    struct stat info;
+    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+        out.reserve(static_cast<size_t>(info.st_size));
     uint8_t buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
