@@ -1,13 +1,16 @@
 // What a clip costs the frame that restarts it: symbol clips start again from their first picture many
 // times a minute, each time in the middle of a frame of the game. Motion-JPEG AVI clips of 160 x 120
 // pixels, as the stand-in data's, and MPEG-4 ones whose pictures refer to earlier and later ones. Also
-// opening a clip, which a bonus does in one frame. The target is far below the 4 ms a frame may take.
+// opening a clip, which a bonus does in one frame, and stretching a clip's picture over most of the
+// screen, which a machine with a background clip does every frame. Each should be a small part of the
+// 4 ms a frame may take.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
 #include "bench/BenchFiles.h"
+#include "platform/Blitters.h"
 #include "platform/MovieDecoder.h"
 #include "tests/support/TestMovieFile.h"
 
@@ -58,5 +61,19 @@ void BM_MovieOpen(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovieOpen)->Arg(AV_CODEC_ID_MJPEG)->Arg(AV_CODEC_ID_MPEG4)->Unit(benchmark::kMicrosecond);
+
+// A 160 x 120 picture stretched to 710 x 418 on an 800 x 600 screen of 32 bits.
+void BM_MovieStretchedDraw(benchmark::State& state) {
+    std::vector<uint8_t> picture(160 * 120 * 4), screen(800 * 600 * 4);
+    for (size_t i = 0; i < picture.size(); ++i)
+        picture[i] = static_cast<uint8_t>(i * 7);
+    const BlitImage src{picture.data(), 160, 120, 160 * 4, 4, nullptr};
+    const BlitImage dst{screen.data(), 800, 600, 800 * 4, 4, nullptr};
+    for (auto _ : state) {
+        BlitStretched(dst, BlitBox{46, 0, 756, 418}, src, BlitBox{0, 0, 800, 600});
+        benchmark::DoNotOptimize(screen.data());
+    }
+}
+BENCHMARK(BM_MovieStretchedDraw)->Unit(benchmark::kMicrosecond);
 
 } // namespace
