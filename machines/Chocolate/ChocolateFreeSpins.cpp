@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/KeptPicture.h"
 #include "machines/Chocolate/Chocolate.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
@@ -337,9 +338,7 @@ void ChocolateSlotGameClass::DrawBonusFreeSpinWinBox() {
     if (!onLine && !onScatter && !onBonus) return;
 
     if (shownLineChanged) {
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset(new ZandorSurface());
-        shownPaylinePicture.reset(new ZandorSurface());
+        // The pictures go into the surfaces of the last win shown; a picture that fails shows nothing.
         SetGraphicsFolder("..\\Gfx\\SlotGames\\Paylines\\");
         char name[96];
         for (int frame = 0; frame <= LastBoxFrame; ++frame) {
@@ -349,14 +348,15 @@ void ChocolateSlotGameClass::DrawBonusFreeSpinWinBox() {
                 std::snprintf(name, sizeof name,
                               onScatter ? "ScatterBoxAnim\\ScatterBox%d.psd" : "BonusBoxAnim\\BonusBox%d.psd",
                               frame);
-            winBoxFrames[frame]->LoadFromFolder(name, true);
+            LoadKeptPicture(winBoxFrames[frame], name, true);
         }
         if (onLine) {
             std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", shownLine + 1, shownLine + 1,
                           std::clamp(fsLineRunLength[shownLine], 1, ReelCount));
-            shownPaylinePicture->LoadFromFolder(name, true);
+            LoadKeptPicture(shownPaylinePicture, name, true);
             Tint(infoFontA, FreeSpinLineColours[std::min(shownLine, 8)]);
         } else {
+            shownPaylinePicture.reset(new ZandorSurface());
             Tint(infoFontA, onScatter ? ScatterBoxColour : White);
         }
         shownLineChanged = 0;

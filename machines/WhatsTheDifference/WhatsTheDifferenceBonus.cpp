@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/KeptPicture.h"
 #include "machines/WhatsTheDifference/WhatsTheDifference.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -61,14 +62,12 @@ void WhatsTheDifferenceSlotGameClass::ChooseDifferencePicture() {
     special[specialDifference] = 1;
 
     BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
-    pictures.picture.reset(new ZandorSurface);
-    pictures.picture->LoadJpeg(Numbered(PhotographPattern, pictureIndex + 1));
-    for (Owned<ZandorSurface>& patch : pictures.patches)
-        patch.reset(new ZandorSurface);
+    // Each round's photograph and patches go into the surfaces of the round before.
+    LoadKeptJpeg(pictures.picture, Numbered(PhotographPattern, pictureIndex + 1));
     int32_t next = 0;
     for (int32_t difference = 0; difference < DifferencesPerPhotograph; ++difference)
         if (shown[difference])
-            pictures.patches[next++]->LoadJpeg(Numbered(PatchPattern, pictureIndex + 1, difference + 1));
+            LoadKeptJpeg(pictures.patches[next++], Numbered(PatchPattern, pictureIndex + 1, difference + 1));
 }
 
 int32_t WhatsTheDifferenceSlotGameClass::DifferenceAt(int32_t side, int32_t x, int32_t y) const {
