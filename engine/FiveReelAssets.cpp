@@ -1,6 +1,7 @@
 // The fonts, pictures and sounds every machine's dashboard shares, and the small operations that play
 // the standard sounds.
 #include <algorithm>
+#include <initializer_list>
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/FontClass.h"
@@ -14,6 +15,25 @@ Owned<FontClass> NewTintedFont(const char* path, uint8_t r, uint8_t g, uint8_t b
     font->LoadFnt(path);
     font->SetColor(r, g, b);
     return font;
+}
+
+// A font keeps a sheet of its own for each further colour it is drawn in (up to three), made in fresh
+// memory the first time it draws in that colour: the dashboard's first frame and the first wins paid for
+// them. Made here instead, where the player waits for the machine anyway; the font's own colour comes
+// back after. A font drawn in many colours passes through three it is never drawn in: their sheets then
+// take the colours drawn later.
+void ReadyTintSheets(FontClass* font, RgbColour own, std::initializer_list<RgbColour> drawnIn) {
+    if (!font) return;
+    for (const RgbColour& colour : drawnIn)
+        font->SetColor(colour.r, colour.g, colour.b);
+    font->SetColor(own.r, own.g, own.b);
+}
+
+void ReadyTintSheets(FontClass* font, RgbColour own) {
+    const auto near = [own](uint8_t step) {
+        return RgbColour{static_cast<uint8_t>(own.r ^ step), own.g, own.b};
+    };
+    ReadyTintSheets(font, own, {near(1), near(2), near(3)});
 }
 
 Owned<ZandorSurface> NewPicture(const char* path, bool hasAlpha) {
@@ -59,6 +79,18 @@ void FiveReelSlotGameClass::LoadStandardSlotGraphics() {
     checkMarkPicture = NewPicture("..\\Gfx\\SlotGames\\CheckMark.psd", true);
     const RgbColour colour = BalanceModeColour(balanceMode);
     checkMarkPicture->Fill(colour.r, colour.g, colour.b);
+
+    // The win, paid and bet texts are drawn in many colours; the meters, money box and balance in the
+    // balance's.
+    const RgbColour dashboardRed{220, 0, 0};
+    ReadyTintSheets(infoFontA, dashboardRed);
+    ReadyTintSheets(infoFontB, dashboardRed);
+    ReadyTintSheets(lineBetFont, dashboardRed);
+    ReadyTintSheets(meterFont, dashboardRed, {colour});
+    ReadyTintSheets(insertMoneyFont, dashboardRed, {colour});
+    ReadyTintSheets(cashierFont, RgbColour{0, 215, 0},
+                    {balanceMode ? DreamWorldColour : RgbColour{0, 215, 0}});
+    ReadyWinPictureMemory();
 }
 
 void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {
@@ -73,6 +105,9 @@ void FiveReelSlotGameClass::UnloadStandardSlotGraphics() {
         picture->reset();
     for (Owned<ZandorSurface>& frame : winBoxFrames)
         frame.reset();
+    for (Owned<ZandorSurface>& frame : readyWinBoxFrames)
+        frame.reset();
+    readyPaylinePicture.reset();
     UnloadMachineSlotGraphics();
 }
 

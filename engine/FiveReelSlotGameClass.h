@@ -444,6 +444,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The five box frames of a shown feature win made anew from `pattern` (a pattern of the frame
     // number alone), in the payline art's folder.
     void LoadWinBoxPictures(const char* pattern);
+    // Makes the memory of the first win's pictures ready (see readyWinBoxFrames); files that cannot be
+    // read are passed over without a word, as their load reports them when a win shows them.
+    void ReadyWinPictureMemory();
     void DrawPayTableMetersWithLineBet();
     // The two halves of slot 88, for machines that draw between them: the line-bet overlay pictures,
     // then (nine-line machines) the bet boxes of every line.
@@ -970,6 +973,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     Owned<ZandorSurface> cursorPicture;
     Owned<ZandorSurface> winBoxFrames[5];
     Owned<ZandorSurface> shownPaylinePicture;
+    // Memory made ready at load, at the sizes of the machine's win art, for the first pictures of the
+    // two slots above: a slot still empty when its win pictures first come takes its own. Never drawn.
+    Owned<ZandorSurface> readyWinBoxFrames[5];
+    Owned<ZandorSurface> readyPaylinePicture;
     Owned<ZandorSurface> hoverPicture;
     Owned<ZandorSurface> pressedPicture;
     Owned<ZandorSurface> rankPicture;

@@ -4,10 +4,13 @@
 #include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "platform/Files.h"
+#include "platform/PsdReader.h"
 
 using namespace dashboard;
 
@@ -31,14 +34,16 @@ constexpr int WinBoxOverlayFrame = 4;
 
 // The win pictures come anew whenever the shown win changes: the five box frames, and the payline
 // picture when one is given. Each slot keeps its surface, so a picture of the same size as the last one
-// is loaded into the memory that one had; a slot whose picture fails to load, or that gets none, is
-// left empty. The payline art's folder becomes the graphics folder.
+// is loaded into the memory that one had, and a slot with no picture yet takes the memory made ready
+// for it at load. A slot whose picture fails to load, or that gets none, is left empty. The payline
+// art's folder becomes the graphics folder.
 class WinPictureRenewal {
   public:
-    WinPictureRenewal(Owned<ZandorSurface> (&frames)[WinBoxFrames], Owned<ZandorSurface>* payline,
-                      bool longArt)
-        : frames(frames), payline(payline) {
-        SetGraphicsFolder(longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\");
+    WinPictureRenewal(Owned<ZandorSurface> (&frames)[WinBoxFrames],
+                      Owned<ZandorSurface> (&readyFrames)[WinBoxFrames], Owned<ZandorSurface>* payline,
+                      Owned<ZandorSurface>* readyPayline, bool longArt)
+        : frames(frames), readyFrames(readyFrames), payline(payline), readyPayline(readyPayline) {
+        SetGraphicsFolder(ArtFolder(longArt));
     }
     WinPictureRenewal(const WinPictureRenewal&) = delete;
     WinPictureRenewal& operator=(const WinPictureRenewal&) = delete;
@@ -53,33 +58,60 @@ class WinPictureRenewal {
         for (int frame = 0; frame < WinBoxFrames; ++frame) {
             char name[128];
             std::snprintf(name, sizeof name, pattern, frame);
-            framesLoaded[frame] = Load(frames[frame], name);
+            framesLoaded[frame] = Load(frames[frame], readyFrames[frame], name);
         }
     }
 
     // The picture of payline `line` (1 to 25) for a run of `run` reels, and its five box frames.
     void LoadPayline(int line, int run) {
         char name[128];
-        std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", line, line, run);
-        if (payline) paylineLoaded = Load(*payline, name);
+        std::snprintf(name, sizeof name, PaylinePicturePattern, line, line, run);
+        if (payline) paylineLoaded = Load(*payline, *readyPayline, name);
         for (int frame = 0; frame < WinBoxFrames; ++frame) {
-            std::snprintf(name, sizeof name, "Payline%d\\PayBoxAnim\\PayBox%d.psd", line, frame);
-            framesLoaded[frame] = Load(frames[frame], name);
+            std::snprintf(name, sizeof name, PayBoxPattern, line, frame);
+            framesLoaded[frame] = Load(frames[frame], readyFrames[frame], name);
         }
     }
 
+    static const char* ArtFolder(bool longArt) {
+        return longArt ? "..\\Gfx\\SlotGames\\PaylinesLong\\" : "..\\Gfx\\SlotGames\\Paylines\\";
+    }
+    static constexpr const char* PaylinePicturePattern = "Payline%d\\Payline%d.%d.psd";
+    static constexpr const char* PayBoxPattern = "Payline%d\\PayBoxAnim\\PayBox%d.psd";
+
   private:
-    static bool Load(Owned<ZandorSurface>& slot, const char* name) {
+    static bool Load(Owned<ZandorSurface>& slot, Owned<ZandorSurface>& ready, const char* name) {
+        if (ready && (!slot || slot->Width() == 0)) slot = std::move(ready);
         return MakeIfEmpty(slot)->LoadFromFolder(name, true);
     }
     // A failed load leaves the last picture in place, but the slot must show nothing.
     static void Empty(Owned<ZandorSurface>& slot) { slot.reset(new ZandorSurface()); }
 
     Owned<ZandorSurface> (&frames)[WinBoxFrames];
+    Owned<ZandorSurface> (&readyFrames)[WinBoxFrames];
     Owned<ZandorSurface>* payline;
+    Owned<ZandorSurface>* readyPayline;
     bool framesLoaded[WinBoxFrames] = {};
     bool paylineLoaded = false;
 };
+
+// The size of the .psd file's picture; false, saying nothing, when the file cannot be read.
+bool PictureSizeOf(const std::string& path, int& width, int& height) {
+    std::vector<uint8_t> bytes;
+    PsdHeader header;
+    if (!ReadGameFile(path, bytes) || !ReadPsdHeader(bytes.data(), bytes.size(), header)) return false;
+    width = header.width;
+    height = header.height;
+    return true;
+}
+
+// Memory for a picture of that size with its alpha mask, every page of it in use: made blank, which
+// writes every byte.
+Owned<ZandorSurface> ReadyMemory(int width, int height) {
+    Owned<ZandorSurface> picture(new ZandorSurface());
+    if (!picture->CreateFromPixels(width, height, true, 4, nullptr)) return nullptr;
+    return picture;
+}
 
 std::string WithCommas(int64_t value) {
     char text[kFormatBufferSize];
@@ -90,7 +122,8 @@ std::string WithCommas(int64_t value) {
 void FiveReelSlotGameClass::DrawLineWin() {
     const bool onPayline = shownLine >= 0 && shownLine < lineCount && shownLine < MaxPaylines;
     if (shownLineChanged) {
-        WinPictureRenewal renewal(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
+        WinPictureRenewal renewal(winBoxFrames, readyWinBoxFrames, &shownPaylinePicture, &readyPaylinePicture,
+                                  DrawsLongPaylineArt());
         if (onPayline) {
             renewal.LoadPayline(shownLine + 1, lineRunLength[shownLine]);
             Tint(infoFontA, PaylineWinColour(shownLine));
@@ -123,7 +156,23 @@ void FiveReelSlotGameClass::DrawLineWin() {
 }
 
 void FiveReelSlotGameClass::LoadWinBoxPictures(const char* pattern) {
-    WinPictureRenewal(winBoxFrames, nullptr, DrawsLongPaylineArt()).LoadFrames(pattern);
+    WinPictureRenewal(winBoxFrames, readyWinBoxFrames, nullptr, nullptr, DrawsLongPaylineArt())
+        .LoadFrames(pattern);
+}
+
+void FiveReelSlotGameClass::ReadyWinPictureMemory() {
+    // Fresh memory costs a page fault a page the first time it is written, which made the first win of
+    // a session the slowest frame of all; the loading frames pay for it instead. Line 1's pictures
+    // stand for all: the win art of a machine is all of one size.
+    const std::string folder = WinPictureRenewal::ArtFolder(DrawsLongPaylineArt());
+    char name[128];
+    int width = 0, height = 0;
+    std::snprintf(name, sizeof name, WinPictureRenewal::PaylinePicturePattern, 1, 1, ReelCount);
+    if (PictureSizeOf(folder + name, width, height)) readyPaylinePicture = ReadyMemory(width, height);
+    std::snprintf(name, sizeof name, WinPictureRenewal::PayBoxPattern, 1, 0);
+    if (PictureSizeOf(folder + name, width, height))
+        for (Owned<ZandorSurface>& frame : readyWinBoxFrames)
+            frame = ReadyMemory(width, height);
 }
 
 bool FiveReelSlotGameClass::DrawsLongPaylineArt() {
@@ -175,7 +224,8 @@ void FiveReelSlotGameClass::DrawFeatureWin(int32_t symbol, int32_t pseudoLine, c
 
     if (fromPayline) {
         if (shownLineChanged) {
-            WinPictureRenewal renewal(winBoxFrames, &shownPaylinePicture, DrawsLongPaylineArt());
+            WinPictureRenewal renewal(winBoxFrames, readyWinBoxFrames, &shownPaylinePicture,
+                                      &readyPaylinePicture, DrawsLongPaylineArt());
             // With several such lines the last one's pictures and colour are kept.
             int32_t last = -1;
             for (int32_t line = 0; line < std::min(lineCount, MaxPaylines); ++line)

@@ -11,6 +11,7 @@
 // The game clock is the manual one and moves on --step ms (default 16) after every pass, so a session
 // of 20 game minutes is 75000 passes of real work. scripts/session-passes builds and runs it.
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -137,10 +138,18 @@ ShownWin ShownWinOf(const FiveReelSlotGameClass& machine) {
                     machine.freeSpinsRunning != 0};
 }
 
+// Page faults the main thread has taken so far: fresh memory touched for the first time shows here.
+long ThreadMinorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
+}
+
 struct Pass {
     double startS = 0; // on the monotonic clock, as `perf record -k CLOCK_MONOTONIC` stamps its samples
     double ms = 0;
     double cpuMs = 0;
+    long faults = 0;
     int32_t spinState = 0;
     bool winChanged = false;
     bool spinStarted = false;
@@ -203,12 +212,14 @@ int main(int argc, char** argv) {
     int spinPresses = 0;
     Clock::time_point passStart = Clock::now();
     double passCpuStart = ThreadCpuMs();
+    long passFaultsStart = ThreadMinorFaults();
 
     GameRunOptions run;
     run.headless = true;
     run.afterPass = [&](GameManager& manager) {
         const double ms = std::chrono::duration<double, std::milli>(Clock::now() - passStart).count();
         const double cpuMs = ThreadCpuMs() - passCpuStart;
+        const long faults = ThreadMinorFaults() - passFaultsStart;
         CasinoGameClass* screen = manager.CurrentScreen();
         auto* machine = dynamic_cast<FiveReelSlotGameClass*>(screen);
         switch (phase) {
@@ -236,6 +247,7 @@ int main(int argc, char** argv) {
             pass.startS = std::chrono::duration<double>(passStart.time_since_epoch()).count();
             pass.ms = ms;
             pass.cpuMs = cpuMs;
+            pass.faults = faults;
             pass.spinState = machine->spinState;
             const ShownWin shown = ShownWinOf(*machine);
             // The engine keeps its win surfaces from one win to the next; a machine that makes new ones
@@ -280,6 +292,7 @@ int main(int argc, char** argv) {
         AdvanceManualTime(options.stepMs);
         passStart = Clock::now();
         passCpuStart = ThreadCpuMs();
+        passFaultsStart = ThreadMinorFaults();
     };
     const int exitCode = RunGame(run);
     SetMessageBoxRecorder(nullptr);
@@ -315,9 +328,9 @@ int main(int argc, char** argv) {
     std::printf("slowest passes:");
     for (size_t i = 0; i < shown; ++i) {
         const Pass& pass = passes[slowest[i]];
-        std::printf(" #%zu at %.6f s %.3f ms, cpu %.3f ms (spin state %d%s%s)", slowest[i], pass.startS,
-                    pass.ms, pass.cpuMs, pass.spinState, pass.winChanged ? ", win changed" : "",
-                    pass.spinStarted ? ", spin started" : "");
+        std::printf(" #%zu at %.6f s %.3f ms, cpu %.3f ms, %ld page faults (spin state %d%s%s)", slowest[i],
+                    pass.startS, pass.ms, pass.cpuMs, pass.faults, pass.spinState,
+                    pass.winChanged ? ", win changed" : "", pass.spinStarted ? ", spin started" : "");
     }
     std::printf("\n");
     return exitCode;

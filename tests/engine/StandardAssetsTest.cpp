@@ -126,6 +126,67 @@ TEST_F(StandardAssetsTest, GraphicsLoadEveryFontAndPictureByItsPath) {
     machine.UnloadStandardSlotGraphics();
 }
 
+// Loading makes the memory of the first win's pictures at the size of line 1's art, none of it on
+// show, and the first win's pictures go into it, also where the machine made its box slots empty
+// itself. Unreadable art says nothing at load: the win that shows it reports each file as before.
+TEST_F(StandardAssetsTest, FirstWinPicturesGoIntoMemoryMadeAtLoad) {
+    for (const char* run : {"3", "5"})
+        root.WriteFile(std::string("Gfx/SlotGames/Paylines/Payline1/Payline1.") + run + ".psd",
+                       PsdFixture::Solid(12, 10, 200, 0, 0, 255).Build());
+    for (int frame = 0; frame < 5; ++frame)
+        root.WriteFile("Gfx/SlotGames/Paylines/Payline1/PayBoxAnim/PayBox" + std::to_string(frame) + ".psd",
+                       PsdFixture::Solid(6, 6, 0, 0, static_cast<uint8_t>(100 + frame), 255).Build());
+    ReelTestMachine machine;
+    machine.LoadStandardSlotGraphics();
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    EXPECT_EQ(machine.shownPaylinePicture, nullptr);
+    ASSERT_NE(machine.readyPaylinePicture, nullptr);
+    EXPECT_EQ(machine.readyPaylinePicture->Width(), 12);
+    const uint8_t* paylineMemory = machine.readyPaylinePicture->Pixels();
+    const uint8_t* frameMemory[5] = {};
+    for (int frame = 0; frame < 5; ++frame) {
+        EXPECT_EQ(machine.winBoxFrames[frame], nullptr);
+        ASSERT_NE(machine.readyWinBoxFrames[frame], nullptr);
+        frameMemory[frame] = machine.readyWinBoxFrames[frame]->Pixels();
+    }
+    for (int frame = 0; frame < 3; ++frame)
+        machine.winBoxFrames[frame].reset(new ZandorSurface);
+
+    machine.spinState = SpinState::ShowWins;
+    machine.lineRunLength[0] = 3;
+    machine.lineSymbol[0] = 2;
+    machine.winAnimStep = 4;
+    machine.shownLine = 0;
+    machine.shownLineChanged = 1;
+    machine.DrawLineWin();
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    EXPECT_EQ(machine.shownPaylinePicture->Pixels(), paylineMemory);
+    for (int frame = 0; frame < 5; ++frame)
+        EXPECT_EQ(machine.winBoxFrames[frame]->Pixels(), frameMemory[frame]) << frame;
+    EXPECT_EQ(platform.PixelAt(74, machine.paylinePictureY) & 0xFFFFFF, Packed(200, 0, 0));
+
+    // Line 2 has no art: the first win on it is the first to hear of that.
+    ReelTestMachine other;
+    other.LoadStandardSlotGraphics();
+    EXPECT_TRUE(platform.messageBoxes.empty());
+    other.spinState = SpinState::ShowWins;
+    other.lineRunLength[1] = 3;
+    other.lineSymbol[1] = 2;
+    other.shownLine = 1;
+    other.shownLineChanged = 1;
+    other.DrawLineWin();
+    ASSERT_EQ(platform.messageBoxes.size(), 6u);
+    EXPECT_EQ(platform.messageBoxes.front().second,
+              "Load of file: '..\\Gfx\\SlotGames\\Paylines\\Payline2\\Payline2.3.psd' failed!");
+    EXPECT_EQ(platform.messageBoxes.back().second,
+              "Load of file: '..\\Gfx\\SlotGames\\Paylines\\Payline2\\PayBoxAnim\\PayBox4.psd' failed!");
+    EXPECT_EQ(other.shownPaylinePicture->Width(), 0);
+    for (const Owned<ZandorSurface>& frame : other.winBoxFrames)
+        EXPECT_EQ(frame->Width(), 0);
+    machine.UnloadStandardSlotGraphics();
+    other.UnloadStandardSlotGraphics();
+}
+
 TEST_F(StandardAssetsTest, CheckMarkTakesTheBalanceModeColour) {
     for (const auto& [mode, colour] : {std::pair{1, Packed(0, 120, 232)}, std::pair{0, Packed(220, 0, 0)}}) {
         ReelTestMachine machine;
