@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <vector>
 
 #include "media/ZandorSurface.h"
 
 std::unique_ptr<ZandorSurface> CreateMovieSurface(int width, int height, bool withAlpha) {
     if (width <= 0 || height <= 0 || width > kMaxSurfaceSide || height > kMaxSurfaceSide) return nullptr;
-    std::vector<uint8_t> black(static_cast<size_t>(width) * height * 4, 0);
+    // Without a source the picture and its mask are cleared: black, as a copy of black pixels would
+    // make it, without a frame-sized buffer to fill and copy while a bonus opens its clips.
     auto surface = std::make_unique<ZandorSurface>();
-    if (!surface->CreateFromPixels(width, height, withAlpha, 4, black.data())) return nullptr;
+    if (!surface->CreateFromPixels(width, height, withAlpha, 4, nullptr)) return nullptr;
     return surface;
 }
 

@@ -38,7 +38,6 @@ void ZandorMovie::Open(const std::string& path) {
         video.reset();
         return;
     }
-    frameBuffer.assign(static_cast<size_t>(video->Width()) * video->Height() * 4, 0);
     sound = MakeMovieSoundOutput();
     std::vector<int16_t> samples;
     if (video->ReadSoundTrack(samples)) sound->SetSamples(std::move(samples));
@@ -100,7 +99,8 @@ void ZandorMovie::CopyFrame() {
     if (surface->BitsPerPixel() == 32) {
         video->CopyFrame(surface->Pixels(), surface->Pitch());
     } else {
-        // Other depths take the display's own packing.
+        // Other depths take the display's own packing, through a frame made only for them.
+        frameBuffer.resize(static_cast<size_t>(video->Width()) * video->Height() * 4);
         video->CopyFrame(frameBuffer.data(), video->Width() * 4);
         surface->CopyPixels(frameBuffer.data(), video->Width(), video->Height(), false, 4);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -264,15 +265,39 @@ void BlitStretched(const BlitImage& dst, const BlitBox& dest, const BlitImage& s
     int64_t y0 = std::max<int64_t>({dest.top, clip.top, 0});
     int64_t x1 = std::min<int64_t>({dest.right, clip.right, dst.width});
     int64_t y1 = std::min<int64_t>({dest.bottom, clip.bottom, dst.height});
-    int bpp = src.bytesPerPixel;
+    if (x0 >= x1 || y0 >= y1) return;
+    const int bpp = src.bytesPerPixel;
+    // Where each column's pixel lies in a source row, worked out once: a division a pixel cost far more
+    // than the copy, and movies are stretched over much of the screen every frame.
+    std::vector<size_t> columns(static_cast<size_t>(x1 - x0));
+    for (int64_t x = x0; x < x1; ++x)
+        columns[static_cast<size_t>(x - x0)] = static_cast<size_t>((x - dest.left) * src.width / destW) * bpp;
+    const size_t rowBytes = columns.size() * static_cast<size_t>(bpp);
+    // A row that takes the same source row as the one above is a copy of it (unless the source is the
+    // destination itself, whose rows may have changed under the draw).
+    const bool reuseRows = src.pixels != dst.pixels;
+    int lastSourceRow = -1;
+    const uint8_t* lastOut = nullptr;
     for (int64_t y = y0; y < y1; ++y) {
-        int sy = static_cast<int>((y - dest.top) * src.height / destH);
-        const uint8_t* srcRow = PixelAt(src, 0, sy);
+        const int sy = static_cast<int>((y - dest.top) * src.height / destH);
         uint8_t* out = PixelAt(dst, static_cast<int>(x0), static_cast<int>(y));
-        for (int64_t x = x0; x < x1; ++x, out += bpp) {
-            int sx = static_cast<int>((x - dest.left) * src.width / destW);
-            std::memcpy(out, srcRow + static_cast<size_t>(sx) * bpp, bpp);
+        if (reuseRows && sy == lastSourceRow) {
+            std::memcpy(out, lastOut, rowBytes);
+            continue;
         }
+        const uint8_t* srcRow = PixelAt(src, 0, sy);
+        if (bpp == 4) {
+            for (size_t i = 0; i < columns.size(); ++i)
+                std::memcpy(out + i * 4, srcRow + columns[i], 4);
+        } else if (bpp == 2) {
+            for (size_t i = 0; i < columns.size(); ++i)
+                std::memcpy(out + i * 2, srcRow + columns[i], 2);
+        } else {
+            for (size_t i = 0; i < columns.size(); ++i)
+                std::memcpy(out + i * bpp, srcRow + columns[i], static_cast<size_t>(bpp));
+        }
+        lastSourceRow = sy;
+        lastOut = out;
     }
 }
 

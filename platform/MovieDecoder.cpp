@@ -145,7 +145,10 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         // The frame count is what the file really holds, so a truncated movie ends where its data does.
         frameCount = 0;
         while (ffmpeg->av_read_frame(demuxer.format, packet) >= 0) {
-            if (packet->stream_index == videoStream && packet->size > 0) ++frameCount;
+            if (packet->stream_index == videoStream && packet->size > 0 && ++frameCount == 1) {
+                firstPosition = packet->pos;
+                firstTimestamp = packet->dts;
+            }
             ffmpeg->av_packet_unref(packet);
         }
         return frameCount > 0 && Rewind();
@@ -198,15 +201,42 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         return false;
     }
 
+    // Back to before the first frame. Seeking the open file and flushing the decoder costs a fraction
+    // of opening both again, and symbol clips restart many times a minute; the full reopen stays for a
+    // stream that stopped on an error and for a file that cannot be sought in.
     bool Rewind() {
-        ffmpeg->avcodec_free_context(&codec);
         decoded = 0;
         draining = false;
+        if (!broken && SeekToStart()) return true;
+        ffmpeg->avcodec_free_context(&codec);
         broken = false;
         if (!demuxer.Open(gamePath, inputFormat)) return false;
         if (videoStream >= static_cast<int>(demuxer.format->nb_streams)) return false;
         codec = OpenCodec(demuxer.format->streams[videoStream]);
         return codec != nullptr;
+    }
+
+    // Seeks to the first picture's packet and hands it to a clean decoder. Only when the packet read is
+    // the very one the file starts with, so the frames that follow are those of a fresh open.
+    bool SeekToStart() {
+        const int64_t target = firstTimestamp != AV_NOPTS_VALUE ? firstTimestamp : 0;
+        if (ffmpeg->av_seek_frame(demuxer.format, videoStream, target, AVSEEK_FLAG_BACKWARD) < 0)
+            return false;
+        bool found = false;
+        while (!found && ffmpeg->av_read_frame(demuxer.format, packet) >= 0) {
+            found = packet->stream_index == videoStream && packet->size > 0;
+            if (!found) ffmpeg->av_packet_unref(packet);
+        }
+        bool first = found && packet->pos == firstPosition && packet->dts == firstTimestamp;
+        if (first) {
+            if (codec)
+                ffmpeg->avcodec_flush_buffers(codec);
+            else
+                codec = OpenCodec(demuxer.format->streams[videoStream]);
+            first = codec && ffmpeg->avcodec_send_packet(codec, packet) >= 0;
+        }
+        if (found) ffmpeg->av_packet_unref(packet);
+        return first;
     }
 
     // The next frame of the stream, in showing order. Every pass reads one packet or ends, so a damaged
@@ -279,6 +309,8 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     int width = 0;
     int height = 0;
     uint32_t frameCount = 0;
+    int64_t firstPosition = -1;              // where the first picture's packet lies in the file
+    int64_t firstTimestamp = AV_NOPTS_VALUE; // and its decoding time
     uint32_t current = 1;
     uint32_t decoded = 0; // number of the frame in `shown`; 0 for none since the last rewind
     bool draining = false;

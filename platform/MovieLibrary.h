@@ -45,6 +45,7 @@ extern "C" {
     X(avcodec, avcodec_free_context)                                                                         \
     X(avcodec, avcodec_send_packet)                                                                          \
     X(avcodec, avcodec_receive_frame)                                                                        \
+    X(avcodec, avcodec_flush_buffers)                                                                        \
     X(avcodec, av_packet_alloc)                                                                              \
     X(avcodec, av_packet_free)                                                                               \
     X(avcodec, av_packet_unref)                                                                              \
@@ -54,7 +55,8 @@ extern "C" {
     X(avformat, avformat_open_input)                                                                         \
     X(avformat, avformat_close_input)                                                                        \
     X(avformat, av_find_best_stream)                                                                         \
-    X(avformat, av_read_frame)
+    X(avformat, av_read_frame)                                                                               \
+    X(avformat, av_seek_frame)
 
 // The five libraries by file name, in the order they are opened (each after those it needs).
 struct MovieLibraryNames {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,43 @@ TEST_F(MovieDecoderTest, GoingToAFrameBackwardsOrForwardsGivesThatPicture) {
     EXPECT_EQ(decoder->CurrentFrame(), 1u);
     decoder->GoToFrame(99);
     EXPECT_EQ(decoder->CurrentFrame(), 5u);
+}
+
+// Starting again from the first frame, or going back to any earlier one, from the middle or after the
+// end, gives exactly the pictures of the first play, for coders whose pictures stand alone and for one
+// whose pictures refer to earlier and later ones. It reads the file already open: a clip that restarts
+// often must not pay for opening it again.
+TEST_F(MovieDecoderTest, RestartsAndGoingBackGiveThePicturesOfTheFirstPlay) {
+    for (AVCodecID codec : {AV_CODEC_ID_FFV1, AV_CODEC_ID_MJPEG, AV_CODEC_ID_MPEG4}) {
+        SCOPED_TRACE(codec);
+        TestAviClip clip;
+        clip.width = 32;
+        clip.height = 16;
+        clip.frames = 9;
+        clip.videoCodec = codec;
+        clip.sound.assign(4000, 100); // sound packets between the pictures
+        WriteClip(clip);
+        auto decoder = OpenMovieDecoder(kClip, {});
+        ASSERT_NE(decoder, nullptr);
+        ASSERT_EQ(decoder->FrameCount(), 9u);
+        auto picture = [&] {
+            std::vector<uint8_t> pixels(32 * 16 * 4);
+            decoder->CopyFrame(pixels.data(), 32 * 4);
+            return pixels;
+        };
+        std::vector<std::vector<uint8_t>> firstPlay;
+        for (uint32_t frame = 1; frame <= 9; ++frame, decoder->NextFrame()) {
+            ASSERT_TRUE(decoder->DecodeFrame());
+            firstPlay.push_back(picture());
+        }
+        EXPECT_NE(firstPlay[0], firstPlay[1]);
+        std::filesystem::remove(root.Root() + "/Gfx/Movies/Clip.avi");
+        for (uint32_t frame : {1u, 2u, 3u, 4u, 1u, 2u, 9u, 1u, 6u, 5u, 9u, 8u, 1u, 1u}) {
+            decoder->GoToFrame(frame);
+            ASSERT_TRUE(decoder->DecodeFrame()) << "frame " << frame;
+            EXPECT_EQ(picture(), firstPlay[frame - 1]) << "frame " << frame;
+        }
+    }
 }
 
 TEST_F(MovieDecoderTest, FramesAreDueByTheClipsRateOrTheOneAskedFor) {

@@ -1,6 +1,7 @@
 #pragma once
 // Writes small AVI clips for the movie tests with FFmpeg's own encoders: lossless FFV1 pictures (so
-// every decoded pixel can be checked exactly) and an optional sound track, 16-bit PCM or MP2.
+// every decoded pixel can be checked exactly) or lossy ones of another coder, and an optional sound
+// track, 16-bit PCM or MP2.
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
@@ -15,6 +16,10 @@ struct TestAviClip {
     int height = 4;
     int frames = 5;
     int framesPerSecond = 10;
+    // FFV1 keeps TestAviPixel exactly. Others (Motion JPEG; MPEG-4, written with pictures that refer to
+    // earlier and later ones) get a YUV picture that changes from frame to frame, checked against their own
+    // first play.
+    AVCodecID videoCodec = AV_CODEC_ID_FFV1;
     // Interleaved 16-bit samples; empty for a clip without sound.
     std::vector<int16_t> sound;
     int soundRate = 44100;
@@ -53,12 +58,22 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
     if (avformat_alloc_output_context2(&format, nullptr, "avi", path.c_str()) < 0) return false;
     bool ok = true;
 
-    const AVCodec* videoCodec = avcodec_find_encoder(AV_CODEC_ID_FFV1);
+    const bool exact = clip.videoCodec == AV_CODEC_ID_FFV1;
+    const AVCodec* videoCodec = avcodec_find_encoder(clip.videoCodec);
+    if (!videoCodec) return false;
     AVCodecContext* video = avcodec_alloc_context3(videoCodec);
     AVStream* videoStream = avformat_new_stream(format, nullptr);
     video->width = clip.width;
     video->height = clip.height;
-    video->pix_fmt = AV_PIX_FMT_RGB32; // blue, green, red, alpha in memory on this machine
+    // FFV1 takes blue, green, red, alpha in memory on this machine.
+    const AVPixelFormat pictureFormat = exact                                  ? AV_PIX_FMT_RGB32
+                                        : clip.videoCodec == AV_CODEC_ID_MJPEG ? AV_PIX_FMT_YUVJ420P
+                                                                               : AV_PIX_FMT_YUV420P;
+    video->pix_fmt = pictureFormat;
+    if (clip.videoCodec == AV_CODEC_ID_MPEG4) {
+        video->gop_size = 4;
+        video->max_b_frames = 2;
+    }
     video->time_base = AVRational{1, clip.framesPerSecond};
     videoStream->time_base = video->time_base;
     videoStream->avg_frame_rate = AVRational{clip.framesPerSecond, 1};
@@ -86,13 +101,24 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
 
     AVFrame* frame = av_frame_alloc();
     for (int n = 1; ok && n <= clip.frames; ++n) {
-        frame->format = AV_PIX_FMT_RGB32;
+        frame->format = pictureFormat;
         frame->width = clip.width;
         frame->height = clip.height;
         ok = av_frame_get_buffer(frame, 0) >= 0;
         for (int y = 0; ok && y < clip.height; ++y)
-            for (int x = 0; x < clip.width; ++x)
-                TestAviPixel(n, x, y, frame->data[0] + y * frame->linesize[0] + x * 4);
+            for (int x = 0; x < clip.width; ++x) {
+                if (exact) {
+                    TestAviPixel(n, x, y, frame->data[0] + y * frame->linesize[0] + x * 4);
+                    continue;
+                }
+                frame->data[0][y * frame->linesize[0] + x] = static_cast<uint8_t>(n * 25 + x * 3 + y * 2);
+                if (x % 2 == 0 && y % 2 == 0) {
+                    frame->data[1][y / 2 * frame->linesize[1] + x / 2] =
+                        static_cast<uint8_t>(128 + n * 9 - x);
+                    frame->data[2][y / 2 * frame->linesize[2] + x / 2] =
+                        static_cast<uint8_t>(128 - n * 7 + y);
+                }
+            }
         frame->pts = n - 1;
         ok = ok && TestAviDetail::Encode(video, frame, format, videoStream);
         av_frame_unref(frame);
