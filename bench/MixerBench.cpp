@@ -124,8 +124,8 @@ void LoopOneFrameFileTenSeconds(benchmark::State& state) {
 BENCHMARK(LoopOneFrameFileTenSeconds)->Unit(benchmark::kMillisecond);
 
 // Three MP3 streams of three seconds started in one frame of the game, then played on with a refill
-// every frame (16 ms of output). Gives the decoding in the frame that starts them and the costliest
-// frame after it, medians over the runs, beside the 4 ms a whole frame may take.
+// every frame (16 ms of output). Gives the opening of the three files, the decoding in the frame that starts
+// them and the costliest frame after it, medians over the runs, beside the 4 ms a whole frame may take.
 void StartThreeMp3StreamsThenRefillEachFrame(benchmark::State& state) {
     char path[] = "vantaro-bench-XXXXXX";
     int fd = mkstemp(path);
@@ -154,13 +154,15 @@ void StartThreeMp3StreamsThenRefillEachFrame(benchmark::State& state) {
     const auto msSince = [](Clock::time_point start) {
         return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     };
-    std::vector<double> startFrames, laterFrames;
+    std::vector<double> opens, startFrames, laterFrames;
     std::vector<int16_t> out(706 * 2);
     for (auto _ : state) {
         Mixer mixer;
         std::vector<AudioStreamId> streams;
+        Clock::time_point opened = Clock::now();
         for (int i = 0; i < 3; ++i)
             streams.push_back(mixer.AddStream(OpenSoundFile(path, nullptr)));
+        opens.push_back(msSince(opened));
         if (std::count(streams.begin(), streams.end(), 0u) > 0) {
             state.SkipWithError("cannot open the sound file");
             break;
@@ -185,6 +187,7 @@ void StartThreeMp3StreamsThenRefillEachFrame(benchmark::State& state) {
         std::sort(v.begin(), v.end());
         return v[v.size() / 2];
     };
+    state.counters["open_ms"] = median(opens);
     state.counters["start_frame_ms"] = median(startFrames);
     state.counters["costliest_later_frame_ms"] = median(laterFrames);
     state.counters["target_frame_ms"] = 4.0;

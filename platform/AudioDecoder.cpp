@@ -1,8 +1,13 @@
 #include "platform/AudioDecoder.h"
 
+#include <fcntl.h>
 #include <sndfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -66,6 +71,88 @@ sf_count_t ImageTell(void* user) {
     return static_cast<MemoryImage*>(user)->position;
 }
 
+// libsndfile reading a file through a buffer of its own. Reading the file itself, libsndfile makes two
+// system calls per MP3 frame (its header, then its body) and opens it several times more to look for
+// resource forks; on a virtual machine those calls took about a third of decoding a stream's start.
+class BufferedFile {
+  public:
+    explicit BufferedFile(int fd) : fd(fd) {
+        struct stat st {};
+        size = fstat(fd, &st) == 0 ? static_cast<sf_count_t>(st.st_size) : 0;
+    }
+    ~BufferedFile() { close(fd); }
+    BufferedFile(const BufferedFile&) = delete;
+    BufferedFile& operator=(const BufferedFile&) = delete;
+
+    static SF_VIRTUAL_IO Io() { return {Length, Seek, Read, Write, Tell}; }
+    void Rewind() { position = 0; }
+
+    sf_count_t Read(uint8_t* out, sf_count_t count) {
+        sf_count_t done = 0;
+        while (done < count) {
+            if (position >= start && position < start + length) {
+                sf_count_t n = std::min(count - done, start + length - position);
+                std::memcpy(out + done, buffer + (position - start), static_cast<size_t>(n));
+                done += n;
+                position += n;
+                continue;
+            }
+            // Large reads go straight to the caller; small ones refill the buffer from here.
+            const bool direct = count - done >= static_cast<sf_count_t>(sizeof buffer);
+            uint8_t* into = direct ? out + done : buffer;
+            const size_t want = direct ? static_cast<size_t>(count - done) : sizeof buffer;
+            ssize_t n = pread(fd, into, want, static_cast<off_t>(position));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            if (direct) {
+                done += n;
+                position += n;
+            } else {
+                start = position;
+                length = n;
+            }
+        }
+        return done;
+    }
+
+  private:
+    static BufferedFile* Of(void* user) { return static_cast<BufferedFile*>(user); }
+    static sf_count_t Length(void* user) { return Of(user)->size; }
+    static sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+        BufferedFile* file = Of(user);
+        sf_count_t base = whence == SEEK_CUR ? file->position : whence == SEEK_END ? file->size : 0;
+        if (base + offset < 0) return -1;
+        file->position = base + offset;
+        return file->position;
+    }
+    static sf_count_t Read(void* out, sf_count_t count, void* user) {
+        return Of(user)->Read(static_cast<uint8_t*>(out), count);
+    }
+    static sf_count_t Write(const void*, sf_count_t, void*) { return 0; }
+    static sf_count_t Tell(void* user) { return Of(user)->position; }
+
+    int fd;
+    sf_count_t size = 0;
+    sf_count_t position = 0;
+    sf_count_t start = 0; // the file offset of buffer[0]
+    sf_count_t length = 0;
+    uint8_t buffer[32768];
+};
+
+// The MPEG layer a file name's extension names, as libsndfile takes it when it cannot tell a file by
+// its contents; 0 for any other name.
+int MpegFormatOfName(const std::string& path) {
+    size_t dot = path.rfind('.');
+    if (dot == std::string::npos || path.size() - dot != 4) return 0;
+    std::string ext = path.substr(dot + 1);
+    for (char& ch : ext)
+        ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    if (ext == "mp1") return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_I;
+    if (ext == "mp2") return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_II;
+    if (ext == "mp3") return SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III;
+    return 0;
+}
+
 // Reads frames of any channel count, keeping at most the first two channels.
 class SndfileReader {
   public:
@@ -122,7 +209,8 @@ SNDFILE* Checked(SNDFILE* file, const SF_INFO& info, std::string* error) {
 
 class SoundFileSource : public PcmSource {
   public:
-    SoundFileSource(SNDFILE* file, const SF_INFO& info) : reader(file, info) {}
+    SoundFileSource(std::unique_ptr<BufferedFile> bytes, SNDFILE* file, const SF_INFO& info)
+        : bytes(std::move(bytes)), reader(file, info) {}
 
     int SampleRate() const override { return reader.SampleRate(); }
     int Channels() const override { return reader.Channels(); }
@@ -139,6 +227,7 @@ class SoundFileSource : public PcmSource {
     }
 
   private:
+    std::unique_ptr<BufferedFile> bytes; // outlives the reader, which closes the file first
     SndfileReader reader;
     bool ended = false;
 };
@@ -194,18 +283,30 @@ std::unique_ptr<PcmSource> OpenSoundFile(const std::string& gamePath, std::strin
         if (error) *error = "File not found.";
         return nullptr;
     }
-    uint8_t head[kContainerProbeBytes] = {};
-    size_t headSize = 0;
-    if (FILE* probe = std::fopen(path.c_str(), "rb")) {
-        headSize = std::fread(head, 1, sizeof head, probe);
-        std::fclose(probe);
+    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        if (error) *error = kUnsupported;
+        return nullptr;
     }
+    auto bytes = std::make_unique<BufferedFile>(fd);
+    uint8_t head[kContainerProbeBytes] = {};
+    const size_t headSize = static_cast<size_t>(bytes->Read(head, sizeof head));
     if (!IsWavOrMp3(head, headSize)) {
         if (error) *error = kUnsupported;
         return nullptr;
     }
+    // As libsndfile opens a file by name: by its contents, else by its extension.
+    SF_VIRTUAL_IO io = BufferedFile::Io();
     SF_INFO info{};
-    SNDFILE* file = Checked(sf_open(path.c_str(), SFM_READ, &info), info, error);
-    if (!file) return nullptr;
-    return std::make_unique<SoundFileSource>(file, info);
+    bytes->Rewind();
+    SNDFILE* file = sf_open_virtual(&io, SFM_READ, &info, bytes.get());
+    const int byName = MpegFormatOfName(path);
+    if (!file && byName != 0 && sf_error(nullptr) == SF_ERR_UNRECOGNISED_FORMAT) {
+        info = SF_INFO{};
+        info.format = byName;
+        bytes->Rewind();
+        file = sf_open_virtual(&io, SFM_READ, &info, bytes.get());
+    }
+    if (!Checked(file, info, error)) return nullptr;
+    return std::make_unique<SoundFileSource>(std::move(bytes), file, info);
 }

@@ -184,4 +184,58 @@ TEST(AudioDecoder, StreamsAGamePathAndSeeks) {
     EXPECT_EQ(got[0], samples[5000]);
 }
 
+// A streamed file is read through a buffer much smaller than these files: what it plays, from the
+// start and after seeks back and forth across the file, matches the same file decoded whole.
+TEST(AudioDecoder, StreamedFileMatchesTheWholeDecodeAcrossSeeks) {
+    const std::vector<int16_t> stereo = Sine(200000, 2, 44100, 440, 8000);
+    const std::vector<int16_t> wide = Sine(30000, 3, 22050, 300, 6000);
+    // Noise, so the MP3 encoder cannot make the file small.
+    std::vector<int16_t> noise(200000 * 2);
+    uint32_t seed = 1;
+    for (int16_t& v : noise) {
+        seed = seed * 1664525 + 1013904223;
+        v = static_cast<int16_t>((seed >> 16) % 16000) - 8000;
+    }
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        const char* type;
+    } cases[] = {
+        {"16-bit stereo WAV", Wav(44100, 2, 16, stereo), "wav"},
+        {"IMA ADPCM WAV", Encode(SF_FORMAT_WAV | SF_FORMAT_IMA_ADPCM, 44100, 2, stereo), "wav"},
+        {"three-channel WAV", Wav(22050, 3, 16, wide), "wav"},
+        {"MP3", Encode(SF_FORMAT_MPEG | SF_FORMAT_MPEG_LAYER_III, 44100, 2, noise), "mp3"},
+    };
+    TempGameRoot root;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.bytes.size(), 70000u);
+        std::string error;
+        auto whole = DecodeSoundImage(c.bytes, c.type, &error);
+        ASSERT_NE(whole, nullptr) << error;
+        const size_t channels = static_cast<size_t>(whole->channels);
+        const size_t frames = whole->Frames();
+        root.WriteFile(std::string("Sounds/s.") + c.type, c.bytes);
+        auto source = OpenSoundFile(std::string("..\\Sounds\\s.") + c.type, &error);
+        ASSERT_NE(source, nullptr) << error;
+        EXPECT_EQ(source->SampleRate(), whole->sampleRate);
+        EXPECT_EQ(source->Channels(), whole->channels);
+        std::vector<int16_t> got((frames + 100) * channels);
+        size_t read = 0;
+        while (size_t n =
+                   source->Read(got.data() + read * channels, std::min<size_t>(777, frames + 100 - read)))
+            read += n;
+        ASSERT_EQ(read, frames);
+        EXPECT_TRUE(std::equal(whole->samples.begin(), whole->samples.end(), got.begin()));
+        for (size_t at : {frames - 500, size_t{100}, frames / 2, size_t{0}, frames - 1}) {
+            SCOPED_TRACE(at);
+            ASSERT_TRUE(source->Seek(at));
+            const size_t want = std::min<size_t>(400, frames - at);
+            ASSERT_EQ(source->Read(got.data(), want), want);
+            EXPECT_TRUE(std::equal(got.begin(), got.begin() + static_cast<std::ptrdiff_t>(want * channels),
+                                   whole->samples.begin() + static_cast<std::ptrdiff_t>(at * channels)));
+        }
+    }
+}
+
 } // namespace
