@@ -1,9 +1,9 @@
 // What a clip costs the frame that restarts it: symbol clips start again from their first picture many
 // times a minute, each time in the middle of a frame of the game. Motion-JPEG AVI clips of 160 x 120
 // pixels, as the stand-in data's, and MPEG-4 ones whose pictures refer to earlier and later ones. Also
-// opening a clip, which a bonus does in one frame, and stretching a clip's picture over most of the
-// screen, which a machine with a background clip does every frame. Each should be a small part of the
-// 4 ms a frame may take.
+// each next picture of a clip on show, opening a clip, which a bonus does in one frame, and stretching a
+// clip's picture over most of the screen, which a machine with a background clip does every frame. Each
+// should be a small part of the 4 ms a frame may take.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -50,6 +50,24 @@ void BM_MovieRestart(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MovieRestart)->Arg(AV_CODEC_ID_MJPEG)->Arg(AV_CODEC_ID_MPEG4)->Unit(benchmark::kMicrosecond);
+
+// The pictures of a clip in turn, as a clip on show costs every frame; one in thirty starts it again.
+void BM_MovieNextFrame(benchmark::State& state) {
+    const std::string path = WriteClip(static_cast<AVCodecID>(state.range(0)));
+    auto decoder = OpenMovieDecoder(path, {});
+    if (!decoder) {
+        state.SkipWithError("the clip did not open");
+        return;
+    }
+    std::vector<uint8_t> pixels(static_cast<size_t>(decoder->Width()) * decoder->Height() * 4);
+    for (auto _ : state) {
+        decoder->NextFrame();
+        if (!decoder->DecodeFrame()) state.SkipWithError("a picture did not decode");
+        decoder->CopyFrame(pixels.data(), decoder->Width() * 4);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_MovieNextFrame)->Arg(AV_CODEC_ID_MJPEG)->Arg(AV_CODEC_ID_MPEG4)->Unit(benchmark::kMicrosecond);
 
 // Opening a clip and showing its first picture.
 void BM_MovieOpen(benchmark::State& state) {

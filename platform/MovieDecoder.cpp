@@ -151,7 +151,15 @@ class FfmpegMovieDecoder final : public MovieDecoder {
             }
             ffmpeg->av_packet_unref(packet);
         }
-        return frameCount > 0 && Rewind();
+        if (frameCount == 0 || !Rewind()) return false;
+        // The first picture is made while the clip loads, and with it the decoder's buffers and the
+        // converter: its first showing then costs a play no more than a restart does. One that does not
+        // come is asked for again, and reported, when it is to be shown.
+        if (!ReceiveFrame() || !ConvertPicture()) {
+            broken = true;
+            hasPicture = false;
+        }
+        return true;
     }
 
     int Width() const override { return width; }
@@ -269,8 +277,16 @@ class FfmpegMovieDecoder final : public MovieDecoder {
         hasPicture = false;
         if (shown->width <= 0 || shown->height <= 0) return false;
         auto source = static_cast<AVPixelFormat>(shown->format);
-        scaler = ffmpeg->sws_getCachedContext(scaler, shown->width, shown->height, source, width, height,
-                                              AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+        // The converter is made again only when the pictures change shape. The library's own check
+        // would make it anew for every frame of a full-range (JPEG) format, which it stores renamed.
+        if (!scaler || shown->width != scalerWidth || shown->height != scalerHeight ||
+            source != scalerFormat) {
+            scaler = ffmpeg->sws_getCachedContext(scaler, shown->width, shown->height, source, width, height,
+                                                  AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr, nullptr);
+            scalerWidth = shown->width;
+            scalerHeight = shown->height;
+            scalerFormat = source;
+        }
         if (!scaler) return false;
         picturePitch = FFALIGN(width * 4, 64);
         picture.resize(static_cast<size_t>(picturePitch) * height + 64);
@@ -303,6 +319,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     AVFrame* shown = nullptr;   // the frame last decoded
     AVFrame* scratch = nullptr; // receives the next one, so a failure leaves the last picture
     SwsContext* scaler = nullptr;
+    int scalerWidth = 0; // the pictures the converter was made for
+    int scalerHeight = 0;
+    AVPixelFormat scalerFormat = AV_PIX_FMT_NONE;
     std::vector<uint8_t> picture; // the current frame, converted
     int picturePitch = 0;
     bool hasPicture = false;
