@@ -289,32 +289,46 @@ size_t PictureChunk(const std::vector<uint8_t>& clip, int n) {
     return at;
 }
 
+// The first picture too: the clip still opens, as one whose first picture the player never sees.
 TEST_F(MovieDecoderTest, APictureThatCannotBeDecodedFailsEveryTimeAndTheOnesBeforeItStillPlay) {
     TestAviClip good;
     good.width = 64;
     good.height = 48;
     WriteClip(good, "Gfx/Movies/Good.avi");
-    std::vector<uint8_t> clip = root.ReadFile("Gfx/Movies/Good.avi");
-    size_t chunk = PictureChunk(clip, 3);
-    ASSERT_NE(chunk, std::string::npos);
-    uint32_t length = 0;
-    std::memcpy(&length, &clip[chunk + 4], 4);
-    ASSERT_LE(chunk + 8 + length, clip.size());
-    std::memset(&clip[chunk + 8], 0xFF, length);
-    root.WriteFile("Gfx/Movies/Damaged.avi", clip);
+    const std::vector<uint8_t> goodClip = root.ReadFile("Gfx/Movies/Good.avi");
+    const struct {
+        int damaged;
+        std::vector<bool> decoded; // frames 1 to 5, twice
+    } cases[] = {
+        {3, {true, true, false, false, false, true, true, false, false, false}},
+        {1, std::vector<bool>(10, false)},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.damaged);
+        std::vector<uint8_t> clip = goodClip;
+        size_t chunk = PictureChunk(clip, test.damaged);
+        ASSERT_NE(chunk, std::string::npos);
+        uint32_t length = 0;
+        std::memcpy(&length, &clip[chunk + 4], 4);
+        ASSERT_LE(chunk + 8 + length, clip.size());
+        std::memset(&clip[chunk + 8], 0xFF, length);
+        root.WriteFile("Gfx/Movies/Damaged.avi", clip);
 
-    auto decoder = OpenMovieDecoder("..\\Gfx\\Movies\\Damaged.avi", {});
-    ASSERT_NE(decoder, nullptr);
-    std::vector<bool> decoded;
-    for (int pass = 0; pass < 2; ++pass)
-        for (uint32_t frame = 1; frame <= decoder->FrameCount(); ++frame) {
-            decoder->GoToFrame(frame);
-            decoded.push_back(decoder->DecodeFrame());
+        auto decoder = OpenMovieDecoder("..\\Gfx\\Movies\\Damaged.avi", {});
+        ASSERT_NE(decoder, nullptr);
+        std::vector<bool> decoded;
+        for (int pass = 0; pass < 2; ++pass)
+            for (uint32_t frame = 1; frame <= decoder->FrameCount(); ++frame) {
+                decoder->GoToFrame(frame);
+                decoded.push_back(decoder->DecodeFrame());
+            }
+        EXPECT_EQ(decoded, test.decoded);
+        if (test.damaged > 2) {
+            decoder->GoToFrame(2);
+            ASSERT_TRUE(decoder->DecodeFrame());
+            ExpectFrame(*decoder, 2, false);
         }
-    EXPECT_EQ(decoded, std::vector<bool>({true, true, false, false, false, true, true, false, false, false}));
-    decoder->GoToFrame(2);
-    ASSERT_TRUE(decoder->DecodeFrame());
-    ExpectFrame(*decoder, 2, false);
+    }
 }
 
 // Offsets of the sound chunks ("01wb") between the "movi" list and the index of a written clip.
