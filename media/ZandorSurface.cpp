@@ -164,9 +164,18 @@ bool ZandorSurface::FailLoad(const std::string& path) const {
 
 bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     std::vector<uint8_t> bytes;
+    if (!ReadGameFile(path, bytes)) return FailLoad(path);
+    return DecodePsd(bytes.data(), bytes.size(), &bytes, path, withAlpha);
+}
+
+bool ZandorSurface::LoadPsd(const uint8_t* bytes, size_t size, const std::string& path, bool withAlpha) {
+    return DecodePsd(bytes, size, nullptr, path, withAlpha);
+}
+
+bool ZandorSurface::DecodePsd(const uint8_t* bytes, size_t size, std::vector<uint8_t>* release,
+                              const std::string& path, bool withAlpha) {
     PsdHeader header;
-    if (!ReadGameFile(path, bytes) || !ReadPsdHeader(bytes.data(), bytes.size(), header))
-        return FailLoad(path);
+    if (!bytes || !ReadPsdHeader(bytes, size, header)) return FailLoad(path);
     // The planes are decoded into scratch memory; nothing is cleared first, as every byte is written.
     // The picture changes only once all decoded.
     const size_t planeSize = static_cast<size_t>(header.width) * header.height;
@@ -175,8 +184,8 @@ bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
     if (!scratch) return FailLoad(path);
     uint8_t* const planes[4] = {scratch, scratch + planeSize, scratch + 2 * planeSize,
                                 withAlpha ? scratch + 3 * planeSize : nullptr};
-    if (!ReadPsdPlanes(bytes.data(), bytes.size(), header, planes)) return FailLoad(path);
-    bytes = {};
+    if (!ReadPsdPlanes(bytes, size, header, planes)) return FailLoad(path);
+    if (release) *release = {};
     if (!Allocate(header.width, header.height, withAlpha, Rect{0, 0, kScreenWidth, kScreenHeight}))
         return FailLoad(path);
     if (withAlpha) std::memcpy(alpha.get(), planes[3], planeSize);

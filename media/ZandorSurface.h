@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "media/Rect.h"
 #include "platform/Display.h"
@@ -33,6 +34,8 @@ class ZandorSurface {
     // A .psd (8-bit RGB, 3 or 4 channels, raw or PackBits, merged image); with hasAlpha the fourth
     // channel (255 when the file has none) becomes the alpha mask.
     bool Load(const std::string& path, bool hasAlpha);
+    // Load of a .psd file's bytes already in memory; path names it in the box.
+    bool LoadPsd(const uint8_t* bytes, size_t size, const std::string& path, bool hasAlpha);
     // Load of the graphics folder (SetGraphicsFolder) followed directly by name.
     bool LoadFromFolder(const std::string& name, bool hasAlpha);
     // A .jpg at its natural size, without alpha.
@@ -115,6 +118,9 @@ class ZandorSurface {
               const Rect* sourceRect, Mode mode, int alphaValue) const;
     void BlitToScreen(int x, int y, const Rect* sourceRect, Mode mode, int alphaValue) const;
     bool FailLoad(const std::string& path) const;
+    // The file's bytes are let go (when given) once decoded, before the picture's memory is made.
+    bool DecodePsd(const uint8_t* bytes, size_t size, std::vector<uint8_t>* release, const std::string& path,
+                   bool withAlpha);
 
     // The kit surface: pixels, optional alpha mask, clipping rectangle.
     std::unique_ptr<uint8_t[]> pixels;

@@ -176,6 +176,17 @@ bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out) {
     return ok;
 }
 
+bool StampGameFile(const std::string& gamePath, GameFileStamp& stamp) {
+    const std::string path = ResolvePath(gamePath);
+    struct stat info;
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return false;
+    stamp.device = static_cast<uint64_t>(info.st_dev);
+    stamp.inode = static_cast<uint64_t>(info.st_ino);
+    stamp.size = static_cast<int64_t>(info.st_size);
+    stamp.modifiedNs = static_cast<int64_t>(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    return true;
+}
+
 namespace {
 // What mkstemp makes of "<leaf>.tmpXXXXXX": a save killed part way leaves one of these behind.
 bool IsLeftoverTemporary(const std::string& entry, const std::string& leaf) {

@@ -26,6 +26,16 @@ std::string ResolvePathForCreate(const std::string& gamePath);
 FILE* OpenGameFile(const std::string& gamePath, const char* mode);
 bool GameFileExists(const std::string& gamePath);
 bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out);
+// Tells one version of a file from another: the file itself, its size and when it was last written.
+struct GameFileStamp {
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    int64_t size = 0;
+    int64_t modifiedNs = 0;
+    bool operator==(const GameFileStamp&) const = default;
+};
+// False when the path resolves to no regular file.
+bool StampGameFile(const std::string& gamePath, GameFileStamp& stamp);
 // Writes a whole file at once: a temporary file beside the target, synced and renamed over it, so the
 // old file stays whole when anything fails, the process is killed or the power goes. The bytes written
 // are exactly the ones given. A temporary file left by a save cut short goes at the next save of that

@@ -1,7 +1,11 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/KeptPicture.h"
 #include "platform/Display.h"
@@ -88,6 +92,44 @@ TEST_F(KeptPicture, FailedLoadReportsAndLeavesTheSlotShowingNothing) {
         EXPECT_TRUE(loader.load(slot, "Shown"));
         EXPECT_EQ(slot->Width(), 8);
     }
+}
+
+// Bytes written over the start of an existing file, which stays the same file.
+void WriteInPlace(const std::string& path, const std::vector<uint8_t>& bytes) {
+    FILE* file = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file), bytes.size());
+    std::fclose(file);
+}
+
+// A picture file loaded before is not read again while it is the same file with the same size and
+// time of writing; written at another time it is read again, and gone it fails and reports as ever.
+TEST_F(KeptPicture, AFileIsReadAgainOnlyWhenItChanged) {
+    const std::string file = root.Root() + "/Gfx/Kept/Line.psd";
+    root.WriteFile("Gfx/Kept/Line.psd", PsdFixture::Solid(8, 6, 40, 0, 0, 255).Build());
+    Owned<ZandorSurface> slot;
+    ASSERT_TRUE(LoadKeptPicture(slot, "Line.psd", true));
+    struct stat before {};
+    ASSERT_EQ(stat(file.c_str(), &before), 0);
+
+    const std::vector<uint8_t> other = PsdFixture::Solid(8, 6, 200, 0, 0, 255).Build();
+    ASSERT_EQ(static_cast<off_t>(other.size()), before.st_size);
+    WriteInPlace(file, other);
+    timespec times[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    ASSERT_TRUE(LoadKeptPicture(slot, "Line.psd", true));
+    EXPECT_NEAR(RedAt(*slot), 40, 2) << "the kept bytes, not the file";
+
+    times[1].tv_sec -= 10;
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+    ASSERT_TRUE(LoadKeptPicture(slot, "Line.psd", true));
+    EXPECT_NEAR(RedAt(*slot), 200, 2);
+
+    ASSERT_EQ(std::remove(file.c_str()), 0);
+    EXPECT_FALSE(LoadKeptPicture(slot, "Line.psd", true));
+    EXPECT_EQ(slot->Width(), 0);
+    ASSERT_EQ(platform.messageBoxes.size(), 1u);
+    EXPECT_EQ(platform.messageBoxes[0].second, "Load of file: '..\\Gfx\\Kept\\Line.psd' failed!");
 }
 
 } // namespace
