@@ -6,6 +6,7 @@
 // should be a small part of the 4 ms a frame may take.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,23 @@ std::string WriteClip(AVCodecID codec) {
     return path;
 }
 
-// One restart from a later picture and the picture after the first, as a clip shown in a loop has.
-void BM_MovieRestart(benchmark::State& state) {
-    const std::string path = WriteClip(static_cast<AVCodecID>(state.range(0)));
-    auto decoder = OpenMovieDecoder(path, {});
+// The benchmark's clip opened, with room for one of its pictures; null, the benchmark skipped, when
+// it does not open.
+std::unique_ptr<MovieDecoder> OpenClip(benchmark::State& state, std::vector<uint8_t>& pixels) {
+    auto decoder = OpenMovieDecoder(WriteClip(static_cast<AVCodecID>(state.range(0))), {});
     if (!decoder) {
         state.SkipWithError("the clip did not open");
-        return;
+        return nullptr;
     }
-    std::vector<uint8_t> pixels(static_cast<size_t>(decoder->Width()) * decoder->Height() * 4);
+    pixels.resize(static_cast<size_t>(decoder->Width()) * decoder->Height() * 4);
+    return decoder;
+}
+
+// One restart from a later picture and the picture after the first, as a clip shown in a loop has.
+void BM_MovieRestart(benchmark::State& state) {
+    std::vector<uint8_t> pixels;
+    auto decoder = OpenClip(state, pixels);
+    if (!decoder) return;
     for (auto _ : state) {
         decoder->GoToFrame(1);
         decoder->ResetPacing();
@@ -53,13 +62,9 @@ BENCHMARK(BM_MovieRestart)->Arg(AV_CODEC_ID_MJPEG)->Arg(AV_CODEC_ID_MPEG4)->Unit
 
 // The pictures of a clip in turn, as a clip on show costs every frame; one in thirty starts it again.
 void BM_MovieNextFrame(benchmark::State& state) {
-    const std::string path = WriteClip(static_cast<AVCodecID>(state.range(0)));
-    auto decoder = OpenMovieDecoder(path, {});
-    if (!decoder) {
-        state.SkipWithError("the clip did not open");
-        return;
-    }
-    std::vector<uint8_t> pixels(static_cast<size_t>(decoder->Width()) * decoder->Height() * 4);
+    std::vector<uint8_t> pixels;
+    auto decoder = OpenClip(state, pixels);
+    if (!decoder) return;
     for (auto _ : state) {
         decoder->NextFrame();
         if (!decoder->DecodeFrame()) state.SkipWithError("a picture did not decode");
