@@ -152,13 +152,17 @@ TEST_F(StandardAssetsTest, FirstWinPicturesGoIntoMemoryMadeAtLoad) {
     for (int frame = 0; frame < 3; ++frame)
         machine.winBoxFrames[frame].reset(new ZandorSurface);
 
-    machine.spinState = SpinState::ShowWins;
-    machine.lineRunLength[0] = 3;
-    machine.lineSymbol[0] = 2;
-    machine.winAnimStep = 4;
-    machine.shownLine = 0;
-    machine.shownLineChanged = 1;
-    machine.DrawLineWin();
+    // A win of three on `line` (from 0) comes on show.
+    const auto showWinOn = [](ReelTestMachine& shown, int line) {
+        shown.spinState = SpinState::ShowWins;
+        shown.lineRunLength[line] = 3;
+        shown.lineSymbol[line] = 2;
+        shown.winAnimStep = 4;
+        shown.shownLine = line;
+        shown.shownLineChanged = 1;
+        shown.DrawLineWin();
+    };
+    showWinOn(machine, 0);
     EXPECT_TRUE(platform.messageBoxes.empty());
     EXPECT_EQ(machine.shownPaylinePicture->Pixels(), paylineMemory);
     for (int frame = 0; frame < 5; ++frame)
@@ -169,12 +173,7 @@ TEST_F(StandardAssetsTest, FirstWinPicturesGoIntoMemoryMadeAtLoad) {
     ReelTestMachine other;
     other.LoadStandardSlotGraphics();
     EXPECT_TRUE(platform.messageBoxes.empty());
-    other.spinState = SpinState::ShowWins;
-    other.lineRunLength[1] = 3;
-    other.lineSymbol[1] = 2;
-    other.shownLine = 1;
-    other.shownLineChanged = 1;
-    other.DrawLineWin();
+    showWinOn(other, 1);
     ASSERT_EQ(platform.messageBoxes.size(), 6u);
     EXPECT_EQ(platform.messageBoxes.front().second,
               "Load of file: '..\\Gfx\\SlotGames\\Paylines\\Payline2\\Payline2.3.psd' failed!");
