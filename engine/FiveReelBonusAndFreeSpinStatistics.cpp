@@ -7,7 +7,7 @@ void FiveReelSlotGameClass::CommitBonusAndFreeSpinStatistics() {
     if (!client || !statisticsAvailable) return;
     AddFeatureGroupToRecord(StatisticsWord::FeatureGroupA);
     AddFeatureGroupToRecord(StatisticsWord::FeatureGroupB, SpareFirstFeatureGroup);
-    FiveReelSlotGameClass::SaveMachineStatistics();
+    SaveEngineStatistics();
 }
 
 void FiveReelSlotGameClass::RecordFreeSpinRoundC() {

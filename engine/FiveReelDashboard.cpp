@@ -453,7 +453,7 @@ void FiveReelSlotGameClass::CycleBetPerLine() {
     totalBet = linesPlayed * betPerLine;
 }
 
-void FiveReelSlotGameClass::DrawPayTableMeters() {
+void FiveReelSlotGameClass::DrawStandardPayTableMeters() {
     Tint(meterFont, BalanceModeColour(balanceMode));
     static NumberText texts[4];
     const int64_t values[4] = {paidMeter, totalBet, paidMeter, creditMeter};

@@ -20,6 +20,6 @@ void FiveReelSlotGameClass::DrawAdditionalSpinsBonusWin() {
 // Fills the machine's own panel slot, so the base panel is named explicitly.
 void FiveReelSlotGameClass::FillFreeSpinStatisticsPanelB(ListBoxClass* list,
                                                          const MachineStatisticsRecord* record) {
-    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillEngineStatisticsRows(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FreeSpinLabelsB);
 }

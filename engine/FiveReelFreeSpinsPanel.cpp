@@ -5,6 +5,6 @@
 
 void FiveReelSlotGameClass::FillFreeSpinsStatisticsPanel(ListBoxClass* list,
                                                          const MachineStatisticsRecord* record) {
-    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillEngineStatisticsRows(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FreeSpinsRoundLabels);
 }

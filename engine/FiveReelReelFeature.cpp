@@ -16,7 +16,7 @@ void FiveReelSlotGameClass::CommitGameStatisticsThreeFeatures() {
     for (int32_t group :
          {StatisticsWord::FeatureGroupA, StatisticsWord::FeatureGroupB, StatisticsWord::FeatureGroupC})
         AddFeatureGroupToRecord(group);
-    FiveReelSlotGameClass::SaveMachineStatistics();
+    SaveEngineStatistics();
 }
 
 // The same moment UpdateFreeSpinPause starts the base window fading back in.

@@ -4,13 +4,15 @@
 
 #include "casino/LocalPreferences.h"
 #include "casino/MP3PlayerClass.h"
+#include "engine/MachineDescriptor.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
-FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused) : SlotGameClass(client, unused) {
+FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused)
+    : SlotGameClass(client, unused), descriptor(&DefaultMachineDescriptor) {
     balanceMode = Preferences.startInDreamWorld ? 1 : 0;
     jukeboxWasPlaying = 0;
     jukeboxPlayingAtBonus = 0;
@@ -166,9 +168,6 @@ int32_t FiveReelSlotGameClass::AmbienceVolumePercent() {
 
 // The base answers of the contract: empty bodies and "no".
 void FiveReelSlotGameClass::OnBalanceModeChanged() {}
-bool FiveReelSlotGameClass::UsesLongPaylineArt() {
-    return false;
-}
 void FiveReelSlotGameClass::OnSpinStart() {}
 void FiveReelSlotGameClass::OnNothingToCountUp() {}
 void FiveReelSlotGameClass::OnFreeSpinsEnded() {}
@@ -177,13 +176,11 @@ void FiveReelSlotGameClass::AddStatistics() {}
 void FiveReelSlotGameClass::DrawFreeSpinsTrigger() {
     DrawBonusTrigger();
 }
-void FiveReelSlotGameClass::ResetAnticipation() {}
 void FiveReelSlotGameClass::PlayFeatureTriggerSound() {}
 void FiveReelSlotGameClass::SelectReelStopSound() {}
 void FiveReelSlotGameClass::SelectLeverSound() {}
 void FiveReelSlotGameClass::StartFreeSpinMusic() {}
 void FiveReelSlotGameClass::StopFreeSpinMusic() {}
-void FiveReelSlotGameClass::UpdateSounds() {}
 bool FiveReelSlotGameClass::HandleGameMouseDown(int32_t, int32_t) {
     return false;
 }
@@ -201,8 +198,3 @@ bool FiveReelSlotGameClass::HasOwnLineSelectSound() {
     return false;
 }
 void FiveReelSlotGameClass::PlayLineSelectSound() {}
-bool FiveReelSlotGameClass::UsesCountUpLoopSound() {
-    return false;
-}
-void FiveReelSlotGameClass::StartCountUpLoopSound() {}
-void FiveReelSlotGameClass::StopCountUpLoopSound() {}

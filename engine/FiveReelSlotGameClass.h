@@ -22,6 +22,7 @@
 #include "media/ZandorSurface.h"
 
 class ListBoxClass;
+struct MachineDescriptor;
 struct MachineStatisticsRecord;
 
 // How a reel stands while the reel drawing shows it: pulled back by the lever, scrolling, bouncing to
@@ -95,7 +96,7 @@ class FiveReelSlotGameClass : public SlotGameClass {
 
   public:
     // ----- The contract between the engine and every machine, slots 53 to 137 -----
-    virtual void SetLineBetFontColour() = 0;                                          // 53
+    virtual void SetLineBetFontColour();                                              // 53
     virtual void OnBalanceModeChanged();                                              // 54
     virtual bool UsesLongPaylineArt();                                                // 55
     virtual void OnSpinStart();                                                       // 56
@@ -111,8 +112,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual int32_t InitGame();                                                       // 66
     virtual void StartBonusGame() = 0;                                                // 67
     virtual void DrawBonusTrigger() = 0;                                              // 68
-    virtual void StartInGameBonus() = 0;                                              // 69
-    virtual void DrawInGameBonusTrigger() = 0;                                        // 70
+    virtual void StartInGameBonus();                                                  // 69
+    virtual void DrawInGameBonusTrigger();                                            // 70
     virtual void StartFreeSpins();                                                    // 71
     virtual void DrawFreeSpinsTrigger();                                              // 72
     virtual void ResetAnticipation();                                                 // 73
@@ -121,10 +122,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void SelectLeverSound();                                                  // 76
     virtual void StartFreeSpinMusic();                                                // 77
     virtual void StopFreeSpinMusic();                                                 // 78
-    virtual void PlayWinSound() = 0;                                                  // 79
+    virtual void PlayWinSound();                                                      // 79
     virtual void DrawWinningSymbols() = 0;                                            // 80
     virtual void RestartAnimations() = 0;                                             // 81
-    virtual int32_t ChooseMarqueeText() = 0;                                          // 82
+    virtual int32_t ChooseMarqueeText();                                              // 82
     virtual void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) = 0; // 83
     virtual void DrawPayTableMeters();                                                // 84
     virtual void UpdateSpin();                                                        // 85
@@ -133,13 +134,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual void DrawLineBetOverlays();                                               // 88
     virtual void ClearSpinResults();                                                  // 89
     virtual void DrawLineWin();                                                       // 90
-    virtual void PlayJingle(int32_t kind, int32_t looped) = 0;                        // 91
-    virtual void PlayAnticipationSound(int32_t reel, const int32_t* symbols) = 0;     // 92
+    virtual void PlayJingle(int32_t kind, int32_t looped);                            // 91
+    virtual void PlayAnticipationSound(int32_t reel, const int32_t* symbols);         // 92
     virtual void EvaluateWins();                                                      // 93
     virtual void CountUpFreeSpinWin();                                                // 94
     virtual void CheckBonusTrigger() = 0;                                             // 95
-    virtual void CheckInGameBonusTrigger() = 0;                                       // 96
-    virtual void PayScatters() = 0;                                                   // 97
+    virtual void CheckInGameBonusTrigger();                                           // 96
+    virtual void PayScatters();                                                       // 97
     virtual void DrawScatterWin();                                                    // 98
     virtual void DrawBonusGameWin();                                                  // 99
     virtual void DrawInGameBonusWin();                                                // 100
@@ -188,6 +189,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // LoadMachineStatistics.
     // A machine with a set-up step of its own between InitPayTable and RandomizeReels passes it here.
     void InitMachine(int32_t machineGameId, const std::function<void()>& beforeRandomizeReels = {});
+    // The same for a machine that names its choices among the shared bodies: the descriptor is in
+    // place before the first of the steps runs, and stays for the machine's life.
+    void InitMachine(int32_t machineGameId, const MachineDescriptor& machineDescriptor,
+                     const std::function<void()>& beforeRandomizeReels = {});
+    // The choices the default bodies of the slots read (engine/MachineDescriptor.h); the engine's
+    // defaults until the machine names its own.
+    const MachineDescriptor& Descriptor() const { return *descriptor; }
     // The first step of a machine's destructor: its statistics body, whenever the client is set.
     void SaveStatisticsOnClose();
     // A machine's constant tables copied into the slots the engine reads (InitPayTable,
@@ -272,6 +280,11 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void FillBonusStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
     void FillFreeSpinStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
     void FillBonusAndInGameBonusStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record);
+    // The engine's own words of both session blocks into the stored record, then the record saved:
+    // what every statistics commit ends with.
+    void SaveEngineStatistics();
+    // The engine's own rows of the statistics panel, before any feature group.
+    void FillEngineStatisticsRows(ListBoxClass* list, const MachineStatisticsRecord* record);
     void CommitGameStatistics();
     void CommitGameStatisticsTwoFeatures();
     void CommitGameStatisticsTwoFeaturesB();
@@ -447,6 +460,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // Makes the memory of the first win's pictures ready (see readyWinBoxFrames); files that cannot be
     // read are passed over without a word, as their load reports them when a win shows them.
     void ReadyWinPictureMemory();
+    // Slot 84's two bodies: the paid, bet, paid and credit meters, or the same with the line bet.
+    void DrawStandardPayTableMeters();
     void DrawPayTableMetersWithLineBet();
     // The two halves of slot 88, for machines that draw between them: the line-bet overlay pictures,
     // then (nine-line machines) the bet boxes of every line.
@@ -1066,4 +1081,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     Owned<ZandorSample> countUpLoopSample; // created by the machine
     Owned<ZandorSample> countUpStingerSample;
     void* movieRenderer = nullptr;
+
+  private:
+    // The machine's choices among the shared bodies: the engine's defaults until InitMachine names
+    // the machine's own.
+    const MachineDescriptor* descriptor;
 };

@@ -172,7 +172,6 @@ void FiveReelSlotGameClass::RecordSpinWinStatistics() {
     block.words[Word::SecondsPlayed] = (timeGetTime() - sessionStartTime) / 1000;
 }
 
-void FiveReelSlotGameClass::RecordFreeSpinStatistics() {}
 void FiveReelSlotGameClass::RecordBonusStatistics() {}
 
 void FiveReelSlotGameClass::RecordFeatureRound(int32_t firstWord, int64_t roundWinCents,
@@ -189,7 +188,7 @@ void FiveReelSlotGameClass::RecordFreeSpinRoundB() {
     RecordFeatureRound(Word::FeatureGroupB, int64_t{lineWins[freeSpinLineIndex]} * denomination);
 }
 
-void FiveReelSlotGameClass::SaveMachineStatistics() {
+void FiveReelSlotGameClass::SaveEngineStatistics() {
     for (int32_t index = 0; index < 2; ++index) {
         SlotStatisticsBlock& stored = statistics.blocks[index];
         const SlotStatisticsBlock& session = sessionStats[index];
@@ -219,13 +218,13 @@ void FiveReelSlotGameClass::AddFeatureGroupToRecord(int32_t firstWord, const Fea
 void FiveReelSlotGameClass::CommitGameStatistics() {
     if (!client || !statisticsAvailable) return;
     AddFeatureGroupToRecord(Word::FeatureGroupA);
-    FiveReelSlotGameClass::SaveMachineStatistics();
+    SaveEngineStatistics();
 }
 void FiveReelSlotGameClass::CommitGameStatisticsTwoFeatures() {
     if (!client || !statisticsAvailable) return;
     AddFeatureGroupToRecord(Word::FeatureGroupA);
     AddFeatureGroupToRecord(Word::FeatureGroupB);
-    FiveReelSlotGameClass::SaveMachineStatistics();
+    SaveEngineStatistics();
 }
 void FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB() {
     CommitGameStatisticsTwoFeatures();
@@ -233,10 +232,11 @@ void FiveReelSlotGameClass::CommitGameStatisticsTwoFeaturesB() {
 // Machines without feature counters save the engine's words alone, under the same guard.
 void FiveReelSlotGameClass::CommitGameStatisticsNoFeatures() {
     if (!client || !statisticsAvailable) return;
-    FiveReelSlotGameClass::SaveMachineStatistics();
+    SaveEngineStatistics();
 }
 
-void FiveReelSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
+void FiveReelSlotGameClass::FillEngineStatisticsRows(ListBoxClass* list,
+                                                     const MachineStatisticsRecord* record) {
     if (!list) return;
     const SlotStatisticsBlock& block =
         record ? record->Block(balanceMode) : sessionStats[StatisticsBlockIndex(balanceMode)];
@@ -296,17 +296,17 @@ void FiveReelSlotGameClass::FillCountRow(ListBoxClass* list, const MachineStatis
 // The panel bodies fill the machine's own panel slot, so they name the base panel explicitly.
 void FiveReelSlotGameClass::FillBonusStatisticsPanel(ListBoxClass* list,
                                                      const MachineStatisticsRecord* record) {
-    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillEngineStatisticsRows(list, record);
     FillFeatureRows(list, record, 22, Word::FeatureGroupA, BonusLabels);
 }
 void FiveReelSlotGameClass::FillFreeSpinStatisticsPanel(ListBoxClass* list,
                                                         const MachineStatisticsRecord* record) {
-    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillEngineStatisticsRows(list, record);
     FillFeatureRows(list, record, 22, Word::FeatureGroupA, FreeSpinLabels);
 }
 void FiveReelSlotGameClass::FillBonusAndInGameBonusStatisticsPanel(ListBoxClass* list,
                                                                    const MachineStatisticsRecord* record) {
-    FiveReelSlotGameClass::FillStatisticsPanel(list, record);
+    FillEngineStatisticsRows(list, record);
     FillFeatureRows(list, record, 22, Word::FeatureGroupA, BonusLabels);
     FillFeatureRows(list, record, 27, Word::FeatureGroupB, InGameBonusLabels);
 }
@@ -337,7 +337,7 @@ void FiveReelSlotGameClass::CommitGameStatisticsWithMaximum() {
                             session.Get64(first + MaximumGroupWord::Largest));
         AddMoneyWord(stored, first + MaximumGroupWord::Total, session.Get64(first + MaximumGroupWord::Total));
     }
-    FiveReelSlotGameClass::SaveMachineStatistics();
+    SaveEngineStatistics();
 }
 
 void FiveReelSlotGameClass::FillFeatureRowsWithMaximum(ListBoxClass* list,

@@ -1,4 +1,5 @@
 #include "machines/BandDirector/BandDirector.h"
+#include "machines/BandDirector/BandDirectorTables.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +22,7 @@ std::string SoundPath(const char* name) {
 
 BandDirectorSlotGameClass::BandDirectorSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, BandDirector::Descriptor);
     // The layout is constant: nothing of the engine's steps depends on it.
     InitBonusLayout();
 }
@@ -69,36 +70,11 @@ void BandDirectorSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void BandDirectorSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                    const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void BandDirectorSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool BandDirectorSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void BandDirectorSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void BandDirectorSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t BandDirectorSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void BandDirectorSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 int32_t BandDirectorSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10(symbols, line);
 }
 void BandDirectorSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
-}
-void BandDirectorSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void BandDirectorSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, ZozuVadeduru, {0, 2, 4});

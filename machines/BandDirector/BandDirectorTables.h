@@ -3,6 +3,7 @@
 // and sounds, and the band bonus's files, award multipliers and layout.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -296,5 +297,15 @@ inline constexpr Point SlotScorePoints[MaxPicks] = {{15, 320}, {15, 372}, {15, 4
 inline constexpr Point ScoreSheetPoint = {0, 300};
 inline constexpr Point TotalAwardTitlePoint = {97, 300};
 inline constexpr Rect TotalBox = {270, 374, 520, 459};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace BandDirector

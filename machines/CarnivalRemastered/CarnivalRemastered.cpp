@@ -1,4 +1,5 @@
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
+#include "machines/CarnivalRemastered/CarnivalRemasteredTables.h"
 
 #include <cstdio>
 #include <iterator>
@@ -44,7 +45,7 @@ constexpr int32_t NoTriggerCells[] = {0};
 
 CarnivalRemasteredSlotGameClass::CarnivalRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, CarnivalRemastered::Descriptor);
     InitGalleryLayout();
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
@@ -98,51 +99,11 @@ void CarnivalRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void CarnivalRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                          const MachineStatisticsRecord* record) {
-    FillBonusAndInGameBonusStatisticsPanel(list, record);
-}
-void CarnivalRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool CarnivalRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void CarnivalRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-int32_t CarnivalRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void CarnivalRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool CarnivalRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void CarnivalRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void CarnivalRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void CarnivalRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void CarnivalRemasteredSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void CarnivalRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void CarnivalRemasteredSlotGameClass::RestartAnimations() {
     RestartAllSymbolAnimations(symbolAnimations);
 }
 void CarnivalRemasteredSlotGameClass::CheckBonusTrigger() {
     CheckBonusOnAdjacentReels();
-}
-void CarnivalRemasteredSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
 }
 int32_t CarnivalRemasteredSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10(symbols, line);

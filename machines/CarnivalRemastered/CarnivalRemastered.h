@@ -52,7 +52,6 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     ~CarnivalRemasteredSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -64,27 +63,18 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
     void DrawInGameBonusTrigger() override;
     void PlayFeatureTriggerSound() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
-    void UpdateSounds() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
@@ -95,9 +85,6 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // The animation of a symbol id, null for none.
     FrameAnimation* AnimationOf(int32_t symbol);

@@ -3,6 +3,7 @@
 // tables and layout of the shooting gallery and the strength test.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -264,5 +265,18 @@ constexpr int32_t BulbColumnBY[BulbCount] = {326, 313, 299, 286, 273, 259, 246, 
 constexpr int32_t BellFrames = 20;
 constexpr int32_t GuyFrames = 38;
 constexpr int32_t PaddleFrames = 4;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace CarnivalRemastered

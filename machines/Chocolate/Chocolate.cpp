@@ -1,4 +1,5 @@
 #include "machines/Chocolate/Chocolate.h"
+#include "machines/Chocolate/ChocolateTables.h"
 
 #include <cstdio>
 #include <iterator>
@@ -27,7 +28,7 @@ void OpenSample(Owned<ZandorSample>& sample, const char* folder, const char* nam
 
 ChocolateSlotGameClass::ChocolateSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Chocolate::Descriptor);
     // The layout is constant: nothing of the engine's steps depends on it.
     InitChocolateLayout();
 }
@@ -99,26 +100,8 @@ void ChocolateSlotGameClass::InitChocolateLayout() {
 
 // ----- Shared bodies this machine names -----
 
-void ChocolateSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void ChocolateSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void ChocolateSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void ChocolateSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t ChocolateSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
 void ChocolateSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerSymbol10();
-}
-void ChocolateSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
 }
 int32_t ChocolateSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12Bonus10(symbols, line);
@@ -132,9 +115,6 @@ void ChocolateSlotGameClass::ChooseReelStops() {
 }
 void ChocolateSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
-}
-void ChocolateSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void ChocolateSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -287,6 +288,15 @@ inline constexpr Point FreeSpinLineBetRight[9] = {{726, 160}, {726, 56}, {726, 2
 inline constexpr RgbColour FreeSpinLineColours[9] = {
     {255, 0, 0},   {255, 255, 0}, {255, 44, 255}, {38, 132, 26}, {100, 18, 252},
     {150, 0, 178}, {0, 255, 255}, {255, 174, 0},  {0, 255, 0},
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace Chocolate

@@ -1,4 +1,5 @@
 #include "machines/CircusOxu/CircusOxu.h"
+#include "machines/CircusOxu/CircusOxuTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
 
 CircusOxuSlotGameClass::CircusOxuSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, CircusOxu::Descriptor);
     InitCircusLayout();
 }
 
@@ -93,31 +94,6 @@ void CircusOxuSlotGameClass::ResetSessionStatistics() {
 }
 
 // ----- Shared bodies this machine names -----
-
-void CircusOxuSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool CircusOxuSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void CircusOxuSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void CircusOxuSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t CircusOxuSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void CircusOxuSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
-void CircusOxuSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void CircusOxuSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 
 // The machine has no bonus game: every act runs as an in-game bonus.
 void CircusOxuSlotGameClass::StartBonusGame() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -343,5 +344,15 @@ constexpr uint32_t IvanBoxStepMs = 50;
 constexpr uint32_t IvanCountUpDoneMs = 2000;
 // Multiples of the total bet for 1 to 6 cells showing a row's symbol, and for 7 or more.
 constexpr int32_t IvanScatterPays[7] = {1, 2, 5, 15, 30, 50, 100};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::Counter,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace CircusOxu

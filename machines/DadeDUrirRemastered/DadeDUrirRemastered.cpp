@@ -1,4 +1,5 @@
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
+#include "machines/DadeDUrirRemastered/DadeDUrirRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,7 @@ int32_t LeadingRun(const PaylineSymbols& symbols, int32_t symbol) {
 
 DadeDUrirRemasteredSlotGameClass::DadeDUrirRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DadeDUrirRemastered::Descriptor);
     countUpLoopPeriodMs = 566.0;
     countUpLoopFadeMs = 100.0;
 }
@@ -89,46 +90,6 @@ void DadeDUrirRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DadeDUrirRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                           const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DadeDUrirRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DadeDUrirRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DadeDUrirRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DadeDUrirRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t DadeDUrirRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DadeDUrirRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool DadeDUrirRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DadeDUrirRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DadeDUrirRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void DadeDUrirRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void DadeDUrirRemasteredSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void DadeDUrirRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void DadeDUrirRemasteredSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
 }

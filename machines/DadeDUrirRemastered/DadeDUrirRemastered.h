@@ -32,7 +32,6 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     DadeDUrirRemasteredSlotGameClass(BDKClient* client, int unused);
     ~DadeDUrirRemasteredSlotGameClass() override;
 
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -40,29 +39,20 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
     void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
     void PayScatters() override;
     void DrawBonusGameWin() override;
-    void UpdateSounds() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
@@ -74,9 +64,6 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // The bowling bonus's operations without a slot.
     void LoadBonusGraphicsStep();

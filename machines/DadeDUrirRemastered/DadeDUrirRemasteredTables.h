@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -161,5 +162,18 @@ constexpr uint32_t PinsStanding[11][2] = {
 constexpr int32_t EndFontWidths[10] = {35, 10, 30, 36, 33, 34, 36, 30, 38, 36};
 constexpr int32_t TopFontWidths[10] = {13, 7, 13, 13, 14, 12, 13, 12, 14, 14};
 constexpr int32_t BottomFontWidths[10] = {15, 10, 15, 14, 15, 15, 15, 15, 15, 15};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace DadeDUrirRemastered

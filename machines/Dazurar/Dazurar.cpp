@@ -1,4 +1,5 @@
 #include "machines/Dazurar/Dazurar.h"
+#include "machines/Dazurar/DazurarTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,7 @@ int32_t AnimationIndex(int32_t symbol) {
 
 DazurarSlotGameClass::DazurarSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Dazurar::Descriptor);
     countUpLoopFadeMs = 100.0;
     countUpLoopPeriodMs = 500.0;
     countUpLoopRunning = 0;
@@ -100,47 +101,11 @@ void DazurarSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DazurarSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DazurarSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DazurarSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DazurarSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t DazurarSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DazurarSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 int32_t DazurarSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild13Bonus11(symbols, line);
 }
-void DazurarSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void DazurarSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{coffinAward} * denomination);
-}
-bool DazurarSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DazurarSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DazurarSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void DazurarSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void DazurarSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 void DazurarSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -89,7 +89,6 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     ~DazurarSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void DrawOverlay() override;
     void LoadGraphics() override;
     void LoadSounds() override;
@@ -101,11 +100,8 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
     void OnNothingToCountUp() override;
     void UpdateSpin() override;
-    void SaveMachineStatistics() override;
     void RecordSpinStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
@@ -116,17 +112,12 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawBonusGameWin() override;
     void DrawInGameBonusWin() override;
-    void UpdateSounds() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
@@ -135,9 +126,6 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // The animation of a symbol, null for Bat and ids outside the table.
     FrameAnimation* AnimationOf(int32_t symbol);

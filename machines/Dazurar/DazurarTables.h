@@ -3,6 +3,7 @@
 // game's values and places, and the picture and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -281,5 +282,17 @@ inline constexpr const char* MarqueeTexts[2] = {"BLOOD SUCKING SLOTS!", "DAZURAR
 
 constexpr int32_t CoffinMusicRelayMs = 41143;
 constexpr int32_t RespinMusicRelayMs = 75000;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace Dazurar

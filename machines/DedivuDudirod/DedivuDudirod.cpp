@@ -1,4 +1,5 @@
 #include "machines/DedivuDudirod/DedivuDudirod.h"
+#include "machines/DedivuDudirod/DedivuDudirodTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -52,7 +53,7 @@ DedivuDudirodSlotGameClass::DedivuDudirodSlotGameClass(BDKClient* client, int un
     : FiveReelSlotGameClass(client, unused) {
     // The bonus layout depends on nothing the engine's construction steps set.
     InitBonusLayout();
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DedivuDudirod::Descriptor);
 }
 
 DedivuDudirodSlotGameClass::~DedivuDudirodSlotGameClass() {
@@ -103,28 +104,6 @@ void DedivuDudirodSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DedivuDudirodSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                     const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DedivuDudirodSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DedivuDudirodSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DedivuDudirodSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DedivuDudirodSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-int32_t DedivuDudirodSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DedivuDudirodSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
 void DedivuDudirodSlotGameClass::DrawInGameBonusWin() {
     EmptyFunction();
 }
@@ -134,17 +113,11 @@ int32_t DedivuDudirodSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int3
 void DedivuDudirodSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerAnywhere();
 }
-void DedivuDudirodSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void DedivuDudirodSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
 }
 void DedivuDudirodSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
-}
-void DedivuDudirodSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void DedivuDudirodSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 3});

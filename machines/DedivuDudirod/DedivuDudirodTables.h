@@ -3,6 +3,7 @@
 // bonus's fish values and layout, the catch's treasures and junk, and the picture and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -270,5 +271,15 @@ constexpr uint32_t BonusMusicRelayMs = 38593;
 constexpr uint32_t AmbienceRelayMs = 10000;
 constexpr int32_t FishDropSounds = 18;
 constexpr int32_t CongratsSounds = 3;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterD,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace DedivuDudirod

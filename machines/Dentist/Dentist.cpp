@@ -1,4 +1,5 @@
 #include "machines/Dentist/Dentist.h"
+#include "machines/Dentist/DentistTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -11,7 +12,7 @@ using namespace Dentist;
 
 DentistSlotGameClass::DentistSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Dentist::Descriptor);
     // The fifteen-line overlay sits 4 px further right than the engine's.
     lineBetOverlayLeftPos = {50, 0};
     for (int32_t tooth = 0; tooth < ToothCount; ++tooth) {
@@ -81,27 +82,6 @@ void DentistSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DentistSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusAndFreeSpinStatisticsPanel(list, record);
-}
-void DentistSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void DentistSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-void DentistSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DentistSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-int32_t DentistSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DentistSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void DentistSlotGameClass::CheckInGameBonusTrigger() {
     CheckInGameBonusEachFreeSpin(cavitiesRevealed);
 }
@@ -111,14 +91,8 @@ void DentistSlotGameClass::DrawInGameBonusWin() {
 void DentistSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutWinningSymbols(reel);
 }
-void DentistSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRoundB();
-}
 void DentistSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
-}
-void DentistSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 void DentistSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -93,7 +93,6 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     ~DentistSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -102,28 +101,21 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawInGameBonusWin() override;
     void UpdateSounds() override;
     void DrawBonusGame() override;
@@ -135,7 +127,6 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
 
   protected:

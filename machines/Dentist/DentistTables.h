@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -389,5 +390,15 @@ constexpr Point RightEyeball{327, 127}, RightBigEyeball{322, 107};
 constexpr Point LeftEyebrow{175, 125}, LeftBigEyebrow{166, 101};
 constexpr Point RightEyebrow{336, 118}, RightBigEyebrow{345, 93};
 constexpr Point InsideMouthRest{182, 190};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .statisticsPanel = StatisticsPanel::BonusAndFreeSpin,
+    .freeSpinRecord = FreeSpinRecord::RoundB,
+    .anticipationReset = AnticipationReset::CounterD,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace Dentist

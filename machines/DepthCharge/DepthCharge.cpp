@@ -1,4 +1,5 @@
 #include "machines/DepthCharge/DepthCharge.h"
+#include "machines/DepthCharge/DepthChargeTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +44,7 @@ DepthChargeSlotGameClass::DepthChargeSlotGameClass(BDKClient* client, int unused
     : FiveReelSlotGameClass(client, unused) {
     // The bonus layout is constant data and every bonus record starts defined, so nothing of the
     // bonus game can be read before StartBonusGame sets it up.
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DepthCharge::Descriptor);
 }
 
 DepthChargeSlotGameClass::~DepthChargeSlotGameClass() {
@@ -101,39 +102,8 @@ void DepthChargeSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DepthChargeSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                   const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DepthChargeSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-bool DepthChargeSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DepthChargeSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DepthChargeSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DepthChargeSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t DepthChargeSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DepthChargeSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 void DepthChargeSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerAnywhere();
-}
-void DepthChargeSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void DepthChargeSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void DepthChargeSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);

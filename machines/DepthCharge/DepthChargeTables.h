@@ -3,6 +3,7 @@
 // and the file names of its pictures, animations and sounds, as the machine was made with them.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -248,5 +249,17 @@ constexpr int SplashFrames = 18;
 // Digits of the bonus fonts, from "0": widths by digit.
 constexpr int32_t BigDigitWidths[10] = {33, 24, 33, 33, 33, 33, 33, 33, 33, 33};
 constexpr int32_t SmallDigitWidths[10] = {17, 14, 18, 18, 18, 18, 18, 18, 18, 18};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace DepthCharge

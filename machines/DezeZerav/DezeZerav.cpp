@@ -1,4 +1,5 @@
 #include "machines/DezeZerav/DezeZerav.h"
+#include "machines/DezeZerav/DezeZeravTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +65,7 @@ std::string Numbered(const char* pattern, int number) {
 
 DezeZeravSlotGameClass::DezeZeravSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DezeZerav::Descriptor);
     InitTourLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
@@ -121,57 +122,17 @@ void DezeZeravSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Machi
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BonusLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, PublicityLabels);
 }
-void DezeZeravSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DezeZeravSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DezeZeravSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void DezeZeravSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t DezeZeravSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DezeZeravSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void DezeZeravSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
-}
 void DezeZeravSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
 }
-void DezeZeravSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void DezeZeravSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
-}
-bool DezeZeravSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DezeZeravSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DezeZeravSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void DezeZeravSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void DezeZeravSlotGameClass::PlayWinSound() {
     // The Wild sounds through its own win sound only, never through the extra sample.
     WinSoundOptions options;
     options.playExtraSample = false;
     PlayBestLineWinSound(WinSoundFiles, options);
-}
-// The Publicity bonus starts without a wait, so there is nothing to show before it.
-void DezeZeravSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void DezeZeravSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
@@ -258,10 +219,6 @@ void DezeZeravSlotGameClass::LoadSounds() {
 void DezeZeravSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
     sounds.reset();
-}
-
-void DezeZeravSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

@@ -1,4 +1,5 @@
 #include "machines/DezizoveVedez/DezizoveVedez.h"
+#include "machines/DezizoveVedez/DezizoveVedezTables.h"
 
 #include <cstdio>
 #include <string>
@@ -36,7 +37,7 @@ constexpr PaylineRule LineRule = [] {
 
 DezizoveVedezSlotGameClass::DezizoveVedezSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DezizoveVedez::Descriptor);
     InitBonusLayout();
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
@@ -87,65 +88,11 @@ void DezizoveVedezSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DezizoveVedezSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                     const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DezizoveVedezSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DezizoveVedezSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DezizoveVedezSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DezizoveVedezSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t DezizoveVedezSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DezizoveVedezSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool DezizoveVedezSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DezizoveVedezSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DezizoveVedezSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void DezizoveVedezSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void DezizoveVedezSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
-}
-void DezizoveVedezSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void DezizoveVedezSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void DezizoveVedezSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
 }
 void DezizoveVedezSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
-}
-
-// The machine has no in-game bonus.
-void DezizoveVedezSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void DezizoveVedezSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DezizoveVedezSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void DezizoveVedezSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -283,5 +284,19 @@ inline constexpr int32_t NumberFontCellHeight = 48;
 inline constexpr int32_t NumberFontWidths[10] = {33, 26, 35, 32, 32, 36, 31, 32, 34, 31};
 
 inline constexpr uint32_t BonusMusicRelayMs = 34909;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace DezizoveVedez

@@ -1,4 +1,5 @@
 #include "machines/DezovIzevo/DezovIzevo.h"
+#include "machines/DezovIzevo/DezovIzevoTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +46,7 @@ bool ReelShows(const int32_t (&column)[RowCount], int32_t symbol) {
 
 DezovIzevoSlotGameClass::DezovIzevoSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DezovIzevo::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
     countUpLoopRunning = 0;
@@ -117,47 +118,8 @@ void DezovIzevoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DezovIzevoSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void DezovIzevoSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DezovIzevoSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DezovIzevoSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DezovIzevoSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-int32_t DezovIzevoSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DezovIzevoSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void DezovIzevoSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
-void DezovIzevoSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
 bool DezovIzevoSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
-}
-bool DezovIzevoSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DezovIzevoSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DezovIzevoSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void DezovIzevoSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 // No bonus game is ever triggered on this machine.

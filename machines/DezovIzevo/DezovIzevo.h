@@ -54,7 +54,6 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     ~DezovIzevoSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void DrawOverlay() override;
     void LoadGraphics() override;
     void LoadSounds() override;
@@ -64,32 +63,24 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
     void OnFreeSpinsEnded() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
     void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawInGameBonusWin() override;
     void DrawReelPlateOverlay() override;
     void DrawBonusGame() override;
@@ -101,10 +92,6 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // Marked stops of a free spin (DezovIzevo.cpp): drawn as the lever's pull ends.
     void DrawMarkedStops();

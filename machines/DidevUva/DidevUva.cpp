@@ -1,4 +1,5 @@
 #include "machines/DidevUva/DidevUva.h"
+#include "machines/DidevUva/DidevUvaTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +35,7 @@ constexpr PaylineRule BaseLineRule = [] {
 
 DidevUvaSlotGameClass::DidevUvaSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] {
+    InitMachine(MachineGameId, DidevUva::Descriptor, [this] {
         for (int32_t cell = 0; cell < TattooCellCount; ++cell)
             tattooCellRects[cell] = {TattooBoardOrigin.x + TattooCellSize * (cell / TattooRows),
                                      TattooBoardOrigin.y + TattooCellSize * (cell % TattooRows),
@@ -98,36 +99,6 @@ void DidevUvaSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DidevUvaSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DidevUvaSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DidevUvaSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DidevUvaSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DidevUvaSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DidevUvaSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t DidevUvaSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DidevUvaSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void DidevUvaSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void DidevUvaSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 void DidevUvaSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus);
 }

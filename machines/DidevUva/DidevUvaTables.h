@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -255,5 +256,16 @@ constexpr const char* InkFillFiles[4][5] = {
 };
 constexpr const char* InkItUpFile = "..\\Sounds\\SlotGames\\DidevUva\\TIInkItUp.mp3";
 constexpr const char* TattooTriggerFile = "..\\Sounds\\SlotGames\\DidevUva\\TIBonus.mp3";
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace DidevUva

@@ -1,4 +1,5 @@
 #include "machines/Dinosaurs/Dinosaurs.h"
+#include "machines/Dinosaurs/DinosaursTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
 DinosaursSlotGameClass::DinosaursSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     writesSpinTime = 0;
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Dinosaurs::Descriptor);
     lineBetOverlayLeftPos = Point{46, 5};
     lineBetOverlayRightPos = Point{721, 5};
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
@@ -112,33 +113,7 @@ void DinosaursSlotGameClass::RecordFreeSpinStatistics() {
     RecordFeatureRound(group, int64_t{lineWins[freeSpinLineIndex]} * denomination);
 }
 
-void DinosaursSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsThreeFeatures();
-}
-
 // ----- Shared bodies this machine names -----
-
-void DinosaursSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DinosaursSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-int32_t DinosaursSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DinosaursSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-void DinosaursSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool DinosaursSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DinosaursSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 
 // The feature plays on the reels: there is neither a bonus-game screen nor an in-game bonus.
 void DinosaursSlotGameClass::StartBonusGame() {}

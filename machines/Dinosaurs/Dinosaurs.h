@@ -59,9 +59,6 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     void ScrollReels() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
@@ -69,20 +66,16 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     void StartInGameBonus() override;
     void DrawInGameBonusTrigger() override;
     void DrawFreeSpinsTrigger() override;
-    void ResetAnticipation() override;
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawLogo() override;
     void DrawLineBetOverlays() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
@@ -102,9 +95,6 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
     void CloseFreeSpinRound() override;
 
     // The reels (Dinosaurs.cpp).

@@ -27,13 +27,6 @@ void DinosaursSlotGameClass::UpdateSpin() {
     UpdateFeatureIntroduction();
 }
 
-void DinosaursSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DinosaursSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-
 void DinosaursSlotGameClass::DrawNextReelDelay() {
     FiveReelSlotGameClass::DrawNextReelDelay();
     UpdateReelSlowDown(reelMotion.nextReelToStop);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -228,5 +229,15 @@ constexpr const char* Reel3WildLabels[4] = {
     "Total Reel 3 Wild Spin Winnings:"};
 constexpr const char* PlusOneXLabels[4] = {"Number of +1X Spin Rounds:", "Average +1X Spin Win:",
                                            "Largest +1X Spin Win:", "Total +1X Spin Winnings:"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::ThreeFeatureGroups,
+    .anticipationReset = AnticipationReset::CounterD,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace Dinosaurs

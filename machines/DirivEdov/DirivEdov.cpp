@@ -1,4 +1,5 @@
 #include "machines/DirivEdov/DirivEdov.h"
+#include "machines/DirivEdov/DirivEdovTables.h"
 
 #include <cstdio>
 #include <string>
@@ -33,7 +34,7 @@ std::string Numbered(const char* pattern, int number) {
 
 DirivEdovSlotGameClass::DirivEdovSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DirivEdov::Descriptor);
     // The line-bet overlays sit a little inside and lower on this machine's reel plate.
     lineBetOverlayLeftPos = {lineBetOverlayLeftPos.x + 2, lineBetOverlayLeftPos.y + 3};
     lineBetOverlayRightPos = {lineBetOverlayRightPos.x - 2, lineBetOverlayRightPos.y + 3};
@@ -83,38 +84,14 @@ void DirivEdovSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DirivEdovSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
 void DirivEdovSlotGameClass::SetLineBetFontColour() {
     if (lineBetFont) lineBetFont->SetColor(247, 0, 0);
-}
-bool DirivEdovSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DirivEdovSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DirivEdovSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t DirivEdovSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DirivEdovSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
 }
 void DirivEdovSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
 }
-void DirivEdovSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void DirivEdovSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutWinningSymbols(reel);
-}
-void DirivEdovSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void DirivEdovSlotGameClass::PlayWinSound() {
     // The wild is not the engine's wildSymbol here (the line rule is the machine's own), so it is named.
@@ -130,17 +107,6 @@ void DirivEdovSlotGameClass::DrawBonusTrigger() {
 }
 void DirivEdovSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
-}
-
-// The machine has no in-game bonus.
-void DirivEdovSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void DirivEdovSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DirivEdovSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void DirivEdovSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -192,5 +193,16 @@ constexpr const char* TallyFontFile = "..\\Gfx\\SlotGames\\DirivEdov\\DirtRedFon
 constexpr int32_t TallyFontWidths[14] = {8, 0, 0, 0, 14, 10, 16, 17, 17, 15, 16, 15, 17, 16}; // ',' to '9'
 constexpr const char* AwardFontFile = "..\\Gfx\\SlotGames\\DirivEdov\\DirtRedXLGFont48x72.psd";
 constexpr int32_t AwardFontWidths[11] = {41, 40, 30, 44, 48, 48, 42, 45, 43, 48, 44}; // '/' to '9'
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace DirivEdov

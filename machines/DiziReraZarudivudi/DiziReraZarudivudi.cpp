@@ -1,4 +1,5 @@
 #include "machines/DiziReraZarudivudi/DiziReraZarudivudi.h"
+#include "machines/DiziReraZarudivudi/DiziReraZarudivudiTables.h"
 
 #include <cstdio>
 #include <string>
@@ -25,7 +26,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
 
 DiziReraZarudivudiSlotGameClass::DiziReraZarudivudiSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DiziReraZarudivudi::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
 }
@@ -82,41 +83,6 @@ void DiziReraZarudivudiSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DiziReraZarudivudiSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DiziReraZarudivudiSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DiziReraZarudivudiSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DiziReraZarudivudiSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                          const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DiziReraZarudivudiSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void DiziReraZarudivudiSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DiziReraZarudivudiSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DiziReraZarudivudiSlotGameClass::ResetAnticipation() {
-    // The counter the bonus anticipation below counts with, so that every spin starts its series anew.
-    ResetAnticipationCounter();
-}
-void DiziReraZarudivudiSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
-}
-int32_t DiziReraZarudivudiSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DiziReraZarudivudiSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 void DiziReraZarudivudiSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
 }
@@ -125,15 +91,6 @@ void DiziReraZarudivudiSlotGameClass::PayScatters() {
 }
 void DiziReraZarudivudiSlotGameClass::DrawReel(int32_t reel) {
     DrawReelLeavingAnimatedCells(reel);
-}
-bool DiziReraZarudivudiSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DiziReraZarudivudiSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DiziReraZarudivudiSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
 }
 
 void DiziReraZarudivudiSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

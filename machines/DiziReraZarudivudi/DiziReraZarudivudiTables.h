@@ -3,6 +3,7 @@
 // and the highway bonus's map, layout, award factors and fonts.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -281,5 +282,17 @@ constexpr const char* TruckerLogFontFile = "..\\Gfx\\SlotGames\\VuvoDuvu\\Bonus\
 constexpr int32_t TruckerLogFontWidths[11] = {20, 14, 20, 20, 22, 21, 21, 21, 20, 21, 8};
 constexpr const char* AwardFontFile = "..\\Gfx\\SlotGames\\VuvoDuvu\\Bonus\\43X50AwardFont.psd";
 constexpr int32_t AwardFontWidths[10] = {43, 27, 38, 38, 41, 38, 40, 35, 39, 40};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    // The counter the bonus anticipation below counts with, so that every spin starts its series anew.
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+};
 
 } // namespace DiziReraZarudivudi

@@ -1,4 +1,5 @@
 #include "machines/DoruvazEredi/DoruvazEredi.h"
+#include "machines/DoruvazEredi/DoruvazErediTables.h"
 
 #include <cstdio>
 #include <string>
@@ -20,7 +21,7 @@ std::string SoundPath(const char* name) {
 
 DoruvazErediSlotGameClass::DoruvazErediSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitIceBoardLayout(); });
+    InitMachine(MachineGameId, DoruvazEredi::Descriptor, [this] { InitIceBoardLayout(); });
 }
 
 DoruvazErediSlotGameClass::~DoruvazErediSlotGameClass() {
@@ -65,52 +66,16 @@ void DoruvazErediSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DoruvazErediSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                    const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DoruvazErediSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DoruvazErediSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DoruvazErediSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t DoruvazErediSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DoruvazErediSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 int32_t DoruvazErediSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus9(symbols, line);
 }
 void DoruvazErediSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
 }
-void DoruvazErediSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void DoruvazErediSlotGameClass::PlayWinSound() {
     WinSoundOptions options;
     options.minimumRuns = WinSoundMinimumRuns;
     PlayBestLineWinSound(WinSoundFiles, options);
-}
-
-// The machine has no in-game bonus and no anticipation counter.
-void DoruvazErediSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void DoruvazErediSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DoruvazErediSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DoruvazErediSlotGameClass::ResetAnticipation() {
-    EmptyFunction();
 }
 
 void DoruvazErediSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
 #include "media/Rect.h"
@@ -248,6 +249,15 @@ enum BonusSound : int32_t {
 constexpr const char* BonusSoundFiles[BonusSoundCount] = {
     "PPBonusMusic.mp3", "PPOceanAmb.mp3",      "PPJump.mp3",          "PPSlipping.mp3",    "PPSplash.mp3",
     "PPWhale.mp3",      "PPDoruvazEredi1.mp3", "PPDoruvazEredi2.mp3", "PPPenguinWalk.mp3",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace DoruvazEredi

@@ -1,4 +1,5 @@
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
+#include "machines/DressTheGeekRemastered/DressTheGeekRemasteredTables.h"
 
 #include <cstdio>
 #include <string>
@@ -26,7 +27,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
 
 DressTheGeekRemasteredSlotGameClass::DressTheGeekRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DressTheGeekRemastered::Descriptor);
     countUpLoopPeriodMs = 405.0;
     countUpLoopFadeMs = 100.0;
 }
@@ -75,33 +76,8 @@ void DressTheGeekRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void DressTheGeekRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                              const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void DressTheGeekRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DressTheGeekRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DressTheGeekRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void DressTheGeekRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t DressTheGeekRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DressTheGeekRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 int32_t DressTheGeekRemasteredSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10(symbols, line);
-}
-void DressTheGeekRemasteredSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
 }
 void DressTheGeekRemasteredSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerAnywhere();
@@ -109,31 +85,8 @@ void DressTheGeekRemasteredSlotGameClass::CheckBonusTrigger() {
 void DressTheGeekRemasteredSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
 }
-bool DressTheGeekRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void DressTheGeekRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void DressTheGeekRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void DressTheGeekRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void DressTheGeekRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Logo, {2, 3, 4});
-}
-
-// The machine has no in-game bonus.
-void DressTheGeekRemasteredSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void DressTheGeekRemasteredSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DressTheGeekRemasteredSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void DressTheGeekRemasteredSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
@@ -164,10 +117,6 @@ void DressTheGeekRemasteredSlotGameClass::PlayWinSound() {
     };
     options.extraFile = []() -> const char* { return WildSoundFiles[RandomUInt32() & 3]; };
     PlayBestLineWinSound(WinSoundFiles, options);
-}
-
-void DressTheGeekRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadSounds() {

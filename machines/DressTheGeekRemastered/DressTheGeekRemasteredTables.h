@@ -3,6 +3,7 @@
 // sound names, and the values and places of the clothing bonus.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -193,6 +194,19 @@ inline constexpr const char* BubbleFiles[13] = {
     "TalkBubbleBad4.psd",   "TalkBubbleBad5.psd",   "TalkBubble2.psd",      "TalkBubble3.psd",
     "TalkBubble4.psd",      "TalkBubblePrize1.psd", "TalkBubblePrize2.psd", "TalkBubblePrize3.psd",
     "TalkBubblePrize4.psd",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace DressTheGeekRemastered

@@ -1,4 +1,5 @@
 #include "machines/DuviRezeve/DuviRezeve.h"
+#include "machines/DuviRezeve/DuviRezeveTables.h"
 
 #include <cstdio>
 #include <string>
@@ -47,7 +48,7 @@ bool ShowsSymbol(const int32_t (&column)[RowCount], int32_t symbol) {
 
 DuviRezeveSlotGameClass::DuviRezeveSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, DuviRezeve::Descriptor);
     SetTreePositions();
 }
 
@@ -100,43 +101,16 @@ void DuviRezeveSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Mach
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, TreeLabels);
     FillFeatureRows(list, record, 32, StatisticsWord::FeatureGroupC, CabinLabels);
 }
-void DuviRezeveSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool DuviRezeveSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void DuviRezeveSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsThreeFeatures();
-}
-int32_t DuviRezeveSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void DuviRezeveSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void DuviRezeveSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 void DuviRezeveSlotGameClass::RestartAnimations() {
     RestartAllSymbolAnimations(symbolAnimations);
 }
 void DuviRezeveSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerSymbol10();
 }
-void DuviRezeveSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 int32_t DuviRezeveSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12(symbols, line);
 }
 // The log cabins are not animated.
-void DuviRezeveSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void DuviRezeveSlotGameClass::ResetAnticipation() {
-    EmptyFunction();
-}
 void DuviRezeveSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA + 6 * bonusKind, int64_t{bonusAward} * denomination);
 }

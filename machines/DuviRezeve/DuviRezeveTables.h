@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -194,5 +195,14 @@ constexpr int32_t GooseCount = 7;
 // Geese 1 to 6 behind the lead goose (x) and above or below it (y).
 constexpr Point GooseOffsets[GooseCount] = {{0, 0},   {19, -11}, {19, 11}, {41, -22},
                                             {41, 22}, {64, -36}, {64, 36}};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::ThreeFeatureGroups,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace DuviRezeve

@@ -1,4 +1,5 @@
 #include "machines/EasterMunny/EasterMunny.h"
+#include "machines/EasterMunny/EasterMunnyTables.h"
 
 #include <cstdio>
 #include <string>
@@ -28,7 +29,7 @@ constexpr PaylineRule SymbolRunRule = StandardWildRule(11, SymbolsOf({9, 10}), S
 
 EasterMunnySlotGameClass::EasterMunnySlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, EasterMunny::Descriptor);
     InitBonusLayout();
 }
 
@@ -77,36 +78,11 @@ void EasterMunnySlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void EasterMunnySlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                   const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void EasterMunnySlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool EasterMunnySlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void EasterMunnySlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void EasterMunnySlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t EasterMunnySlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void EasterMunnySlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void EasterMunnySlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerSymbol9Reels135();
 }
 void EasterMunnySlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
-}
-void EasterMunnySlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void EasterMunnySlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
@@ -119,17 +95,6 @@ void EasterMunnySlotGameClass::PlayWinSound() {
 void EasterMunnySlotGameClass::ChooseReelStops() {
     // Developer key: stop 3 shows Bonus on reels 1, 3 and 5 of both strip sets.
     ChooseReelStopsForcingReels135();
-}
-
-// The machine has no in-game bonus.
-void EasterMunnySlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void EasterMunnySlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void EasterMunnySlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void EasterMunnySlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

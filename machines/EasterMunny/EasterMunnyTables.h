@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
 #include "media/Rect.h"
@@ -251,6 +252,16 @@ inline constexpr const char* BonusSoundFiles[BonusSoundCount] = {
     "EMBunnyPaint2.mp3", "EMBunnyPaint3.mp3", "EMDecideBad.mp3",   "EMDecideGood.mp3", "EMDecideGood2.mp3",
     "EMDecideGood3.mp3", "EMEggInBasket.mp3", "EMGoodEggToss.mp3", "EMGrabEgg.mp3",    "EMPaintbrush.mp3",
     "EMLookUp.mp3",      "EMDisgusted1.mp3",  "EMDisgusted2.mp3",  "EMDisgusted3.mp3",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace EasterMunny

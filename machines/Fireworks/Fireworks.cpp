@@ -1,4 +1,5 @@
 #include "machines/Fireworks/Fireworks.h"
+#include "machines/Fireworks/FireworksTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +36,7 @@ int32_t CountOnReels(const int32_t (&window)[ReelCount][RowCount], int32_t first
 FireworksSlotGameClass::FireworksSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     // The bonus screens' layout draws nothing from the generator, so it may follow the engine's steps.
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Fireworks::Descriptor);
     InitBonusLayout();
 }
 
@@ -98,33 +99,6 @@ void FireworksSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Machi
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, PlungerLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, RecipeLabels);
-}
-void FireworksSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool FireworksSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void FireworksSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-int32_t FireworksSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void FireworksSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void FireworksSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void FireworksSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void FireworksSlotGameClass::PayScatters() {
-    EmptyFunction();
-}
-void FireworksSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void FireworksSlotGameClass::RecordBonusStatistics() {
     const int32_t group =

@@ -108,26 +108,17 @@ class FireworksSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
-    void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
     void PlayFeatureTriggerSound() override;
     void SelectReelStopSound() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
-    void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawBonusGameWin() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -291,5 +292,12 @@ inline constexpr int32_t RecipeBurstCounts[GaugeLevels] = {1, 2, 6, 8, 10, 15, 1
 // The pouring sounds in the order they are opened; PourFileOfPick chooses by the pick.
 inline constexpr const char* PourFiles[3] = {"FWMixBonus\\FWPowderPour.mp3", "FWMixBonus\\FWLiftCharge.mp3",
                                              "FWMixBonus\\FWStarPowder.mp3"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace Fireworks

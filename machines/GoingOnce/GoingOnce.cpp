@@ -1,4 +1,5 @@
 #include "machines/GoingOnce/GoingOnce.h"
+#include "machines/GoingOnce/GoingOnceTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -45,7 +46,7 @@ GoingOnceSlotGameClass::GoingOnceSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     writesSpinTime = 0;
     reelMotion.scrollEaseStartTime = timeGetTime();
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, GoingOnce::Descriptor);
     // The line-bet overlays stand at their own places; the rest of the layout is constant tables.
     lineBetOverlayLeftPos = Point{54, 0};
     lineBetOverlayRightPos = Point{721, 0};
@@ -117,44 +118,10 @@ void GoingOnceSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(group, int64_t{bonusTotal} * denomination);
 }
 
-void GoingOnceSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-
 // ----- Shared bodies this machine names -----
 
-void GoingOnceSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool GoingOnceSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-int32_t GoingOnceSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void GoingOnceSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool GoingOnceSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void GoingOnceSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void GoingOnceSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void GoingOnceSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 // The scatter only opens the sale and pays nothing of its own; while the sale waits the scatters keep
 // their still pictures.
-void GoingOnceSlotGameClass::PayScatters() {
-    EmptyFunction();
-}
-void GoingOnceSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
 void GoingOnceSlotGameClass::ScrollReels() {
     ScrollReelsTimed();
 }

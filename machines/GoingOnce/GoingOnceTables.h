@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -245,6 +246,15 @@ inline constexpr const char* JingleFiles[8] = {
     "..\\Sounds\\SlotGames\\VudozArer\\GOSmallJack.mp3",
     "..\\Sounds\\SlotGames\\VudozArer\\GOLargeJack.mp3",
     "..\\sounds\\Slots\\elecbuzz.wav",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace GoingOnce

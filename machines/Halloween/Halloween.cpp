@@ -1,4 +1,5 @@
 #include "machines/Halloween/Halloween.h"
+#include "machines/Halloween/HalloweenTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -55,7 +56,7 @@ int32_t FadeSteps(uint32_t since, uint32_t stepMs) {
 
 HalloweenSlotGameClass::HalloweenSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Halloween::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriod;
     countUpLoopFadeMs = CountUpLoopFade;
 }
@@ -116,42 +117,6 @@ void HalloweenSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const Machi
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupB, BonusLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupA, FreeSpinsRoundLabels);
-}
-void HalloweenSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool HalloweenSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void HalloweenSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void HalloweenSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t HalloweenSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void HalloweenSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool HalloweenSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void HalloweenSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void HalloweenSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void HalloweenSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void HalloweenSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void HalloweenSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
 }
 void HalloweenSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupB, bonusWin * denomination);

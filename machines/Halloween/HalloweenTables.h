@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -156,5 +157,17 @@ struct PumpkinRow {
 constexpr PumpkinRow PumpkinRows[3] = {{0.75f, 149, 46}, {0.85f, 220, 71}, {1.0f, 327, 115}};
 constexpr Point WitchStart{-530, 98};
 constexpr Point WitchEnd{1452, 98};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace Halloween

@@ -1,4 +1,5 @@
 #include "machines/Mirage/Mirage.h"
+#include "machines/Mirage/MirageTables.h"
 
 #include <cstdio>
 #include <string>
@@ -40,7 +41,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
 
 MirageSlotGameClass::MirageSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Mirage::Descriptor);
     countUpLoopPeriodMs = CountUpLoopMs;
     countUpLoopFadeMs = 100.0;
     countUpLoopRunning = 0;
@@ -99,53 +100,11 @@ void MirageSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void MirageSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void MirageSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-bool MirageSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
 void MirageSlotGameClass::OnFreeSpinsEnded() {
     CallRestartAnimations();
 }
-void MirageSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void MirageSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t MirageSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void MirageSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void MirageSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-bool MirageSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void MirageSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void MirageSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
 void MirageSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus);
-}
-void MirageSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void MirageSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void MirageSlotGameClass::PayScatters() {
-    PayScattersSymbol8();
 }
 int32_t MirageSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineRun(symbols, line, LineRule);
@@ -153,15 +112,6 @@ int32_t MirageSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t lin
 
 // The machine has neither a bonus game nor an in-game bonus: nothing raises their triggers.
 void MirageSlotGameClass::StartBonusGame() {}
-void MirageSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void MirageSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void MirageSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
 void MirageSlotGameClass::DrawBonusGame() {
     EmptyFunction();
 }

@@ -58,7 +58,6 @@ class MirageSlotGameClass : public FiveReelSlotGameClass {
     ~MirageSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void DrawOverlay() override;
     void LoadGraphics() override;
     void LoadSounds() override;
@@ -68,33 +67,21 @@ class MirageSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
     void OnSpinStart() override;
     void OnFreeSpinsEnded() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
-    void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
-    void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawBonusGameWin() override;
     void UpdateSounds() override;
     void DrawReelPlateOverlay() override;
@@ -107,10 +94,6 @@ class MirageSlotGameClass : public FiveReelSlotGameClass {
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // Symbols 6 and 7 have no win animation: their pictures stay on the reels.
     bool CanAnimateSymbol(int32_t symbol);

@@ -2,6 +2,7 @@
 // The constant data of "Doruve": pay table, both reel-strip sets, picture, animation and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -138,5 +139,20 @@ constexpr const char* JingleFiles[8] = {
 };
 
 constexpr const char* MarqueeTexts[2] = {"MIRAGE!", "HEAT WAVES OF WINNING!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpin,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::CounterB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .scatterPaySymbol = 8,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace Mirage

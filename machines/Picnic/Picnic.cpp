@@ -1,4 +1,5 @@
 #include "machines/Picnic/Picnic.h"
+#include "machines/Picnic/PicnicTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,7 @@ constexpr PaylineRule LineRule = [] {
 
 PicnicSlotGameClass::PicnicSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Picnic::Descriptor);
     SetLineBetOverlayPositions();
 }
 
@@ -95,27 +96,6 @@ void PicnicSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void PicnicSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void PicnicSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void PicnicSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void PicnicSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void PicnicSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void PicnicSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t PicnicSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
 void PicnicSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutWinningSymbols(reel);
 }
@@ -124,12 +104,6 @@ void PicnicSlotGameClass::SetFeatureStartDelay() {
 }
 void PicnicSlotGameClass::DrawInGameBonusWin() {
     DrawDashboardMessages();
-}
-void PicnicSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void PicnicSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 void PicnicSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);

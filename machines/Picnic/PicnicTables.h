@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -244,5 +245,14 @@ constexpr uint32_t CarrierLiftMs = 600;
 constexpr uint32_t CarrierStartMs = 2500;
 constexpr uint32_t CarrierPayDelayMs = 1500;
 constexpr Rect ScatterTotalBox{69, 340, 731, 369};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace Picnic

@@ -1,4 +1,5 @@
 #include "machines/PiggyBankin/PiggyBankin.h"
+#include "machines/PiggyBankin/PiggyBankinTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +31,7 @@ bool ShowsSymbol(const int32_t (&column)[RowCount], int32_t symbol) {
 
 PiggyBankinSlotGameClass::PiggyBankinSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, PiggyBankin::Descriptor);
     InitLayout();
 }
 
@@ -85,35 +86,6 @@ void PiggyBankinSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void PiggyBankinSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                   const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void PiggyBankinSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-void PiggyBankinSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void PiggyBankinSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void PiggyBankinSlotGameClass::PayScatters() {
-    // The scatters pay only through the scatter pick.
-    EmptyFunction();
-}
-void PiggyBankinSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t PiggyBankinSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void PiggyBankinSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void PiggyBankinSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 void PiggyBankinSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
 }

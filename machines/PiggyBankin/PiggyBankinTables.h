@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -268,5 +269,15 @@ constexpr float LandingY = 535.0f;
 constexpr uint32_t SplashStepMs = 40;
 constexpr uint32_t PlaqueShowMs = 2000;
 constexpr float PlaqueRise = 40.0f;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace PiggyBankin

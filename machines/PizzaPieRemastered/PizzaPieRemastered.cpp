@@ -1,4 +1,5 @@
 #include "machines/PizzaPieRemastered/PizzaPieRemastered.h"
+#include "machines/PizzaPieRemastered/PizzaPieRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,7 @@ constexpr int32_t TriggerSymbols[] = {PizzaPieRemasteredSlotGameClass::BonusOrde
 
 PizzaPieRemasteredSlotGameClass::PizzaPieRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, PizzaPieRemastered::Descriptor);
     countUpLoopPeriodMs = 429.0;
     countUpLoopFadeMs = 100.0;
     countUpLoopRunning = 0;
@@ -97,59 +98,8 @@ void PizzaPieRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void PizzaPieRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                          const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void PizzaPieRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool PizzaPieRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void PizzaPieRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void PizzaPieRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t PizzaPieRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void PizzaPieRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void PizzaPieRemasteredSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 void PizzaPieRemasteredSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{awardShown} * denomination);
-}
-bool PizzaPieRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void PizzaPieRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void PizzaPieRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void PizzaPieRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
-}
-void PizzaPieRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-
-// The machine has no in-game bonus.
-void PizzaPieRemasteredSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void PizzaPieRemasteredSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void PizzaPieRemasteredSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void PizzaPieRemasteredSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
@@ -192,10 +142,6 @@ void PizzaPieRemasteredSlotGameClass::ChooseReelStops() {
 }
 
 // ----- Sounds -----
-
-void PizzaPieRemasteredSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 
 void PizzaPieRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
     if (reel == 0 && ColumnShows(reelWindow[0], Wild)) {

@@ -3,6 +3,7 @@
 // names, and the menu, places and files of the pizza order bonus.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -218,5 +219,19 @@ constexpr uint32_t ComparisonMs = 1750;
 constexpr uint32_t MusicFadeMs = 1000;
 constexpr uint32_t BonusMusicRelayMs = 59273;
 constexpr uint32_t KitchenAmbienceRelayMs = 10000;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace PizzaPieRemastered

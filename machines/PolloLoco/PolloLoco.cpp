@@ -1,4 +1,5 @@
 #include "machines/PolloLoco/PolloLoco.h"
+#include "machines/PolloLoco/PolloLocoTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -28,7 +29,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
 
 PolloLocoSlotGameClass::PolloLocoSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitFightScreenPoints(); });
+    InitMachine(MachineGameId, PolloLoco::Descriptor, [this] { InitFightScreenPoints(); });
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
     countUpLoopRunning = 0;
@@ -88,41 +89,8 @@ void PolloLocoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void PolloLocoSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool PolloLocoSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void PolloLocoSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t PolloLocoSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void PolloLocoSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool PolloLocoSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void PolloLocoSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void PolloLocoSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void PolloLocoSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
-}
-void PolloLocoSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void PolloLocoSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
-}
-void PolloLocoSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
 }
 void PolloLocoSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
@@ -143,17 +111,9 @@ void PolloLocoSlotGameClass::RecordInGameBonusRound() {
     RecordFeatureRound(StatisticsWord::FeatureGroupB, int64_t{lineWins[inGameBonusLineIndex]} * denomination);
 }
 
-void PolloLocoSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-
 // Never called by the engine; kept in the same shape as the save.
 void PolloLocoSlotGameClass::AddStatistics() {
     CommitGameStatisticsTwoFeatures();
-}
-
-void PolloLocoSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusAndInGameBonusStatisticsPanel(list, record);
 }
 
 // ----- Wins -----

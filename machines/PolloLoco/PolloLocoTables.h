@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -320,5 +321,18 @@ constexpr uint32_t CreditFadeMs = 510;
 constexpr Point CreditTarget{709, 32};
 constexpr Point CreditStart{400, 100};
 constexpr int32_t FightFontWidths[10] = {31, 26, 26, 28, 26, 27, 28, 26, 28, 27};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace PolloLoco

@@ -1,4 +1,5 @@
 #include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivir.h"
+#include "machines/RariZoRezeruzAdurovivir/RariZoRezeruzAdurovivirTables.h"
 
 #include <cstdio>
 #include <initializer_list>
@@ -39,7 +40,7 @@ constexpr PaylineRule LineRule = StandardWildRule(11, SymbolsOf({9, 10}), Symbol
 RariZoRezeruzAdurovivirSlotGameClass::RariZoRezeruzAdurovivirSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     answerTimer.Set(0, 0, AnswerSeconds);
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RariZoRezeruzAdurovivir::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
     countUpLoopRunning = 0;
@@ -104,60 +105,14 @@ void RariZoRezeruzAdurovivirSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RariZoRezeruzAdurovivirSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                               const MachineStatisticsRecord* record) {
-    FillFreeSpinsStatisticsPanel(list, record);
-}
-void RariZoRezeruzAdurovivirSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool RariZoRezeruzAdurovivirSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t RariZoRezeruzAdurovivirSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 void RariZoRezeruzAdurovivirSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerAnywhere();
-}
-bool RariZoRezeruzAdurovivirSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void RariZoRezeruzAdurovivirSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Logo);
 }
 
 // The machine has no in-game bonus, and the quiz is counted through the free-spin round it awards.
-void RariZoRezeruzAdurovivirSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RariZoRezeruzAdurovivirSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
 void RariZoRezeruzAdurovivirSlotGameClass::RecordBonusStatistics() {
     EmptyFunction();
 }
@@ -204,10 +159,6 @@ void RariZoRezeruzAdurovivirSlotGameClass::SelectReelStopSound() {
     char name[64];
     std::snprintf(name, sizeof name, "FOFReelStop%d.mp3", static_cast<int>(RandomUInt32() % 5 + 1));
     OpenOwnStream(reelStopSample, SoundPath(name));
-}
-
-void RariZoRezeruzAdurovivirSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 
 void RariZoRezeruzAdurovivirSlotGameClass::StartFreeSpinMusic() {

@@ -49,7 +49,6 @@ class RariZoRezeruzAdurovivirSlotGameClass : public FiveReelSlotGameClass {
     ~RariZoRezeruzAdurovivirSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -58,28 +57,17 @@ class RariZoRezeruzAdurovivirSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
-    void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
-    void CheckInGameBonusTrigger() override;
     void PayScatters() override;
     void UpdateSounds() override;
     void DrawBonusGame() override;
@@ -89,11 +77,7 @@ class RariZoRezeruzAdurovivirSlotGameClass : public FiveReelSlotGameClass {
     void ChooseReelStops() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // ----- The quiz's operations without a slot (RariZoRezeruzAdurovivirQuiz.cpp) -----
     // The next statement: none repeats until all 208 have been shown.

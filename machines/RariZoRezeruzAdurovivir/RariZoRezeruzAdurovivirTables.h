@@ -3,6 +3,7 @@
 // places and values of the true-or-false quiz.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -206,5 +207,18 @@ constexpr double CountUpLoopPeriodMs = 500.0;
 constexpr double CountUpLoopFadeMs = 100.0;
 
 inline constexpr const char* MarqueeTexts[2] = {"FACT OR FICTION!", "TRUE JACKPOTS!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpins,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace RariZoRezeruzAdurovivir

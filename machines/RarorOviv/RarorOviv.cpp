@@ -1,4 +1,5 @@
 #include "machines/RarorOviv/RarorOviv.h"
+#include "machines/RarorOviv/RarorOvivTables.h"
 
 #include <cstdio>
 #include <string>
@@ -24,7 +25,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& path) {
 
 RarorOvivSlotGameClass::RarorOvivSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RarorOviv::Descriptor);
     countUpLoopPeriodMs = CountUpLoopMs;
     countUpLoopFadeMs = 100.0;
     countUpLoopRunning = 0;
@@ -73,62 +74,11 @@ void RarorOvivSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RarorOvivSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void RarorOvivSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool RarorOvivSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void RarorOvivSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void RarorOvivSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void RarorOvivSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RarorOvivSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RarorOvivSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t RarorOvivSlotGameClass::ChooseMarqueeText() {
-    return RandomOfThree();
-}
-void RarorOvivSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 void RarorOvivSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerAnywhere();
 }
-void RarorOvivSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
-void RarorOvivSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void RarorOvivSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void RarorOvivSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
-}
-bool RarorOvivSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RarorOvivSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RarorOvivSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RarorOvivSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
 }
 void RarorOvivSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);

@@ -3,6 +3,7 @@
 // board bonus's layout and bags, and picture, animation and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -312,5 +313,20 @@ constexpr const char* BonusMusicFile = "MLBonusMusic.mp3";
 
 // The bonus's value fonts, bright and grey: 32 x 50 cells, ten glyphs a row from '0'.
 constexpr int32_t BonusBigFontWidths[10] = {32, 25, 31, 32, 32, 32, 32, 32, 32, 32};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .marquee = MarqueeChoice::OneOfThree,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace RarorOviv

@@ -1,4 +1,5 @@
 #include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavuda.h"
+#include "machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavudaTables.h"
 
 #include <cstdio>
 #include <iterator>
@@ -33,7 +34,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
 
 ReriridUzaviDavuzavudaSlotGameClass::ReriridUzaviDavuzavudaSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, ReriridUzaviDavuzavuda::Descriptor);
     InitBalloonLayout();
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
@@ -85,57 +86,14 @@ void ReriridUzaviDavuzavudaSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void ReriridUzaviDavuzavudaSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                              const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void ReriridUzaviDavuzavudaSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool ReriridUzaviDavuzavudaSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t ReriridUzaviDavuzavudaSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool ReriridUzaviDavuzavudaSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
 void ReriridUzaviDavuzavudaSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
     PlayAdjacentBonusAnticipation(reel, Bonus);
-}
-void ReriridUzaviDavuzavudaSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void ReriridUzaviDavuzavudaSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void ReriridUzaviDavuzavudaSlotGameClass::RestartAnimations() {
     RestartAllSymbolAnimations(symbolAnimations);
 }
 void ReriridUzaviDavuzavudaSlotGameClass::CheckBonusTrigger() {
     CheckBonusOnAdjacentReels();
-}
-void ReriridUzaviDavuzavudaSlotGameClass::PayScatters() {
-    PayScattersSymbol8();
 }
 void ReriridUzaviDavuzavudaSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutAnimatedWinCells(reel);

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -175,6 +176,20 @@ constexpr BalloonFiles BalloonPictures[BalloonColours] = {
     {"Purple.psd", "Purple1%02d.psd", "Purple2_%02d.psd", "PurplePop%02d.psd"},
     {"Red.psd", "Red1%02d.psd", "Red2_%02d.psd", "RedPop%02d.psd"},
     {"Yellow.psd", "Yellow1_%02d.psd", "Yellow2_%02d.psd", "YellowPop%02d.psd"},
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .scatterPaySymbol = 8,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
 };
 
 } // namespace ReriridUzaviDavuzavuda

@@ -1,4 +1,5 @@
 #include "machines/RevovUredud/RevovUredud.h"
+#include "machines/RevovUredud/RevovUredudTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -54,7 +55,7 @@ int32_t AlphaSince(uint32_t now, uint32_t since, uint32_t msPerStep) {
 
 RevovUredudSlotGameClass::RevovUredudSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RevovUredud::Descriptor);
     InitHyperSpinStrips();
     countUpLoopPeriodMs = CountUpBeatMs;
     countUpLoopRunning = 0;
@@ -116,44 +117,8 @@ void RevovUredudSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RevovUredudSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool RevovUredudSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
 void RevovUredudSlotGameClass::OnFreeSpinsEnded() {
     CallRestartAnimations();
-}
-void RevovUredudSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void RevovUredudSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterC();
-}
-int32_t RevovUredudSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RevovUredudSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void RevovUredudSlotGameClass::PayScatters() {
-    EmptyFunction();
-}
-bool RevovUredudSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RevovUredudSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RevovUredudSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RevovUredudSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void RevovUredudSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 
 // The machine never starts a bonus game.

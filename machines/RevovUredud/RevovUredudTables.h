@@ -3,6 +3,7 @@
 // free-spin strip, the hyper strips, file names, sounds and texts.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 namespace RevovUredud {
@@ -220,5 +221,16 @@ constexpr int32_t LogoY = 520;
 constexpr int32_t LampX[3] = {565, 630, 706};
 constexpr int32_t MultiplierTextX = 471;
 constexpr int32_t MultiplierTextY = 575;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::CounterC,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace RevovUredud

@@ -1,4 +1,5 @@
 #include "machines/RezedaVaruza/RezedaVaruza.h"
+#include "machines/RezedaVaruza/RezedaVaruzaTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -36,7 +37,7 @@ constexpr int32_t LastAnimationPosition = 8;
 
 RezedaVaruzaSlotGameClass::RezedaVaruzaSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RezedaVaruza::Descriptor);
     lineBetOverlayLeftPos = {57, 6};
     lineBetOverlayRightPos = {726, 6};
 }
@@ -105,26 +106,8 @@ void RezedaVaruzaSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRowsWithMaximum(list, record, FreeSpinPanelLabels);
 }
-void RezedaVaruzaSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsWithMaximum();
-}
-void RezedaVaruzaSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void RezedaVaruzaSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
 void RezedaVaruzaSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
-}
-void RezedaVaruzaSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RezedaVaruzaSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void RezedaVaruzaSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
 }
 
 // The machine has no bonus game: nothing sets its trigger.

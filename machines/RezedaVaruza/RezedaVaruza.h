@@ -49,15 +49,11 @@ class RezedaVaruzaSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
     void OnFreeSpinsExhausted() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
@@ -68,8 +64,6 @@ class RezedaVaruzaSlotGameClass : public FiveReelSlotGameClass {
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
     void DrawLogo() override;
     void DrawLineWin() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
-    void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
     void PayScatters() override;

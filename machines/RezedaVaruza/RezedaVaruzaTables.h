@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -154,6 +155,14 @@ constexpr const char* JingleFiles[8] = {
     "..\\Sounds\\SlotGames\\RezedaVaruza\\ISSmalljack.mp3",
     "..\\Sounds\\SlotGames\\RezedaVaruza\\ISJackpot.mp3",
     ElectricBuzzJingle,
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::WithMaximum,
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace RezedaVaruza

@@ -1,4 +1,5 @@
 #include "machines/RezirOdoRod/RezirOdoRod.h"
+#include "machines/RezirOdoRod/RezirOdoRodTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -42,7 +43,7 @@ std::pair<int, const int*> SequenceOf(int32_t symbol) {
 
 RezirOdoRodSlotGameClass::RezirOdoRodSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitLayout(); });
+    InitMachine(MachineGameId, RezirOdoRod::Descriptor, [this] { InitLayout(); });
 }
 
 RezirOdoRodSlotGameClass::~RezirOdoRodSlotGameClass() {
@@ -110,31 +111,10 @@ void RezirOdoRodSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BlowfishLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, SpinBonusLabels);
 }
-void RezirOdoRodSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void RezirOdoRodSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-int32_t RezirOdoRodSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RezirOdoRodSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void RezirOdoRodSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void RezirOdoRodSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerSymbol10();
 }
-void RezirOdoRodSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 bool RezirOdoRodSlotGameClass::HasOwnLineSelectSound() {
-    return ReturnTrue();
-}
-bool RezirOdoRodSlotGameClass::UsesCountUpLoopSound() {
     return ReturnTrue();
 }
 void RezirOdoRodSlotGameClass::RecordBonusStatistics() {

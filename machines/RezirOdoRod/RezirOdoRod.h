@@ -93,8 +93,6 @@ class RezirOdoRodSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
@@ -106,14 +104,10 @@ class RezirOdoRodSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void UpdateSounds() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
@@ -126,7 +120,6 @@ class RezirOdoRodSlotGameClass : public FiveReelSlotGameClass {
     void RecordBonusStatistics() override;
     bool HasOwnLineSelectSound() override;
     void PlayLineSelectSound() override;
-    bool UsesCountUpLoopSound() override;
     void StartCountUpLoopSound() override;
     void StopCountUpLoopSound() override;
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -241,5 +242,14 @@ constexpr BubbleMotion AmbientMotion{225.0f, 4.0f, 60.0f, 55};
 constexpr BubbleMotion CurtainMotion{325.0f, 6.0f, 90.0f, 15};
 constexpr BubbleMotion StreamMotion{225.0f, 4.0f, 60.0f, 55};
 constexpr BubbleMotion BurstMotion{325.0f, 6.0f, 90.0f, 55};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::Always,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RezirOdoRod

@@ -1,4 +1,5 @@
 #include "machines/RezuvEzuZedi/RezuvEzuZedi.h"
+#include "machines/RezuvEzuZedi/RezuvEzuZediTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -53,7 +54,7 @@ HeldSequence HeldSequenceOf(const AnimationFile& file) {
 
 RezuvEzuZediSlotGameClass::RezuvEzuZediSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RezuvEzuZedi::Descriptor);
     InitLayout();
 }
 
@@ -110,30 +111,6 @@ void RezuvEzuZediSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BonusLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, FastCashLabels);
-}
-void RezuvEzuZediSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void RezuvEzuZediSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-void RezuvEzuZediSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void RezuvEzuZediSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RezuvEzuZediSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterC();
-}
-int32_t RezuvEzuZediSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RezuvEzuZediSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    EmptyFunction2Args(reel, symbols);
-}
-void RezuvEzuZediSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
 }
 void RezuvEzuZediSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
     PlayJingleOfKind(kind, looped, JingleFiles);

@@ -3,6 +3,7 @@
 // machine was made with them.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -287,5 +288,12 @@ constexpr Point LowerBoxPosition = {408, 360};
 constexpr int32_t CallBoxWidth = 140;
 constexpr int32_t CallBoxHeight = 63;
 constexpr Point DirectionBoxPosition = {34, 455};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .anticipationReset = AnticipationReset::CounterC,
+    .scatterPaySymbol = 9,
+};
 
 } // namespace RezuvEzuZedi

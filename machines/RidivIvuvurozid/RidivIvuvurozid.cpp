@@ -1,4 +1,5 @@
 #include "machines/RidivIvuvurozid/RidivIvuvurozid.h"
+#include "machines/RidivIvuvurozid/RidivIvuvurozidTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -59,7 +60,7 @@ void OpenSlot(Owned<ZandorSample>& sample, const std::string& name) {
 RidivIvuvurozidSlotGameClass::RidivIvuvurozidSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     timer.startTime = timeGetTime();
-    InitMachine(MachineGameId, [this] { InitCardLayout(); });
+    InitMachine(MachineGameId, RidivIvuvurozid::Descriptor, [this] { InitCardLayout(); });
     countUpLoopPeriodMs = CountUpBeatMs;
     countUpLoopFadeMs = CountUpFadeMs;
     countUpLoopRunning = 0;
@@ -123,53 +124,17 @@ void RidivIvuvurozidSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, MemoryLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, PickAPairLabels);
 }
-void RidivIvuvurozidSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool RidivIvuvurozidSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void RidivIvuvurozidSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
 void RidivIvuvurozidSlotGameClass::ScrollReels() {
     ScrollReelsTimed();
 }
-void RidivIvuvurozidSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RidivIvuvurozidSlotGameClass::ResetAnticipation() {
-    EmptyFunction();
-}
-void RidivIvuvurozidSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
 void RidivIvuvurozidSlotGameClass::DrawInGameBonusWin() {
     EmptyFunction();
-}
-int32_t RidivIvuvurozidSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
 }
 void RidivIvuvurozidSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
 }
 int32_t RidivIvuvurozidSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10(symbols, line);
-}
-bool RidivIvuvurozidSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RidivIvuvurozidSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RidivIvuvurozidSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RidivIvuvurozidSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
-}
-void RidivIvuvurozidSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void RidivIvuvurozidSlotGameClass::PlayWinSound() {
     WinSoundOptions options;

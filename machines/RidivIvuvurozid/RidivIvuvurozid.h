@@ -80,31 +80,22 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     void ScrollReels() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
     void DrawPayTableMeters() override;
     void UpdateSpin() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
-    void CheckInGameBonusTrigger() override;
     void PayScatters() override;
     void DrawInGameBonusWin() override;
-    void UpdateSounds() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
@@ -116,9 +107,6 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // ----- Base game -----
     // After a reel's stop, once the next reel's delay is drawn: reel 5 is held back 3000 ms under the

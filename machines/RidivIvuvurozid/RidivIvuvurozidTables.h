@@ -2,6 +2,7 @@
 // The constant data of "Ridiv Ivuvurozid": pay table, reel strips, file names and the card board.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -130,5 +131,14 @@ constexpr HitRect ChoiceButtons[2] = {{214, 297, 152, 99}, {425, 297, 152, 99}};
 constexpr int32_t PrizeFactors[FaceCount] = {0, 3, 2, 2, 1, 1, 5, 4};
 
 constexpr uint32_t BonusMusicRelayMs = 129859;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RidivIvuvurozid

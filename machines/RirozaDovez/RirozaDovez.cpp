@@ -1,4 +1,5 @@
 #include "machines/RirozaDovez/RirozaDovez.h"
+#include "machines/RirozaDovez/RirozaDovezTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,7 @@ constexpr uint32_t MusicFadeMs = 1000;
 
 RirozaDovezSlotGameClass::RirozaDovezSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RirozaDovez::Descriptor);
     // The left line-bet overlay of this machine's art sits 3 pixels right of the usual place.
     lineBetOverlayLeftPos.x += 3;
 }
@@ -97,25 +98,6 @@ void RirozaDovezSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RirozaDovezSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                   const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanelB(list, record);
-}
-void RirozaDovezSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void RirozaDovezSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t RirozaDovezSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RirozaDovezSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-void RirozaDovezSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 void RirozaDovezSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
 }
@@ -127,9 +109,6 @@ void RirozaDovezSlotGameClass::DrawInGameBonusWin() {
 }
 void RirozaDovezSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutWinningSymbols(reel);
-}
-void RirozaDovezSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 // The machine never triggers a bonus game; the re-spin offer starts at once and draws nothing while

@@ -45,7 +45,6 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     ~RirozaDovezSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -54,8 +53,6 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
@@ -67,14 +64,11 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawBonusGameWin() override;
     void DrawInGameBonusWin() override;
     void DrawBonusGame() override;
@@ -86,7 +80,6 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
 
     // The re-spin offer (RirozaDovezRespin.cpp).
     void RespinReel(int32_t reel);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -180,5 +181,14 @@ constexpr const char* JingleFiles[8] = {
 };
 
 constexpr const char* MarqueeTexts[2] = {"MAD SLOTS DISEASE!", "93 PERCENT LEAN SLOTS!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpinB,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RirozaDovez

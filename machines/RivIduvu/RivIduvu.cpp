@@ -1,4 +1,5 @@
 #include "machines/RivIduvu/RivIduvu.h"
+#include "machines/RivIduvu/RivIduvuTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -61,7 +62,7 @@ constexpr bool IsChaseSymbol(int32_t symbol) {
 RivIduvuSlotGameClass::RivIduvuSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     cops.clear();
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RivIduvu::Descriptor);
     countUpLoopPeriodMs = 444.0;
     countUpLoopFadeMs = 100.0;
 }
@@ -122,27 +123,6 @@ void RivIduvuSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RivIduvuSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool RivIduvuSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-int32_t RivIduvuSlotGameClass::ChooseMarqueeText() {
-    return RandomOfThree();
-}
-void RivIduvuSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool RivIduvuSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RivIduvuSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RivIduvuSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
 void RivIduvuSlotGameClass::DrawBonusTrigger() {
     EmptyFunction();
 }
@@ -151,9 +131,6 @@ void RivIduvuSlotGameClass::CheckBonusTrigger() {
 }
 void RivIduvuSlotGameClass::ResetAnticipation() {
     scatterAnticipationCount = 0;
-}
-void RivIduvuSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 void RivIduvuSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -133,8 +133,6 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
     void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
@@ -148,13 +146,10 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawDashboardMessage() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CountUpFreeSpinWin() override;
@@ -177,9 +172,6 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // Operations without a slot.
     void RecordScatterRound();

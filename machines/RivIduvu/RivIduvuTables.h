@@ -3,6 +3,7 @@
 // and the tables of the scatter pick and the escape wall.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 namespace RivIduvu {
@@ -162,5 +163,14 @@ constexpr int32_t WindowHeight = 200;
 constexpr int32_t WindowRunY[6] = {400, 1000, 600, 800, 200, 0};
 constexpr int32_t CreditMultiples[10] = {1, 1, 1, 2, 2, 2, 3, 3, 4, 5};
 constexpr int32_t MaxPrisoners = 15;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .marquee = MarqueeChoice::OneOfThree,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RivIduvu

@@ -1,4 +1,5 @@
 #include "machines/RockAndRollDiner/RockAndRollDiner.h"
+#include "machines/RockAndRollDiner/RockAndRollDinerTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -46,7 +47,7 @@ constexpr uint32_t CreditLineAlternationMs = 2500;
 
 RockAndRollDinerSlotGameClass::RockAndRollDinerSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitSleeveRects(); });
+    InitMachine(MachineGameId, RockAndRollDiner::Descriptor, [this] { InitSleeveRects(); });
     countUpLoopPeriodMs = 400.0;
     countUpLoopFadeMs = 100.0;
     countUpLoopRunning = 0;
@@ -108,51 +109,8 @@ void RockAndRollDinerSlotGameClass::ResetSessionStatistics() {
 void RockAndRollDinerSlotGameClass::SetRenderer(void* renderer) {
     SetMovieRenderer(renderer);
 }
-void RockAndRollDinerSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                        const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void RockAndRollDinerSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void RockAndRollDinerSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-void RockAndRollDinerSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-bool RockAndRollDinerSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void RockAndRollDinerSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
 void RockAndRollDinerSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
-}
-void RockAndRollDinerSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-int32_t RockAndRollDinerSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RockAndRollDinerSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void RockAndRollDinerSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-bool RockAndRollDinerSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RockAndRollDinerSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RockAndRollDinerSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RockAndRollDinerSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 
 void RockAndRollDinerSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -47,7 +47,6 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
     ~RockAndRollDinerSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -57,15 +56,10 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
     void SetRenderer(void* renderer) override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
@@ -73,17 +67,13 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
     void PayScatters() override;
     void DrawInGameBonusWin() override;
-    void UpdateSounds() override;
     void DrawReelPlateOverlay() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
@@ -93,10 +83,6 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     ZandorSample* OwnSample(RockAndRollDiner::Sound sound) const;
     void PlayOwnSample(RockAndRollDiner::Sound sound);

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 // The constant data of "Vudi Dor Iroz Irera", written as the machine's documents give it.
@@ -272,5 +273,19 @@ constexpr const char* JingleFiles[8] = {
 };
 
 constexpr const char* MarqueeTexts[2] = {"CRUISIN' FOR JACKPOTS!", "SLOT SOCK HOP!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RockAndRollDiner

@@ -1,4 +1,5 @@
 #include "machines/RodidaziVediRemastered/RodidaziVediRemastered.h"
+#include "machines/RodidaziVediRemastered/RodidaziVediRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -63,7 +64,7 @@ Owned<ZandorSurface> LoadPicture(const std::string& name, bool alpha) {
 RodidaziVediRemasteredSlotGameClass::RodidaziVediRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     std::copy(std::begin(DoorPositions), std::end(DoorPositions), doorPositions);
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RodidaziVediRemastered::Descriptor);
     countUpLoopPeriodMs = CountUpBeatMs;
     countUpLoopFadeMs = CountUpFadeMs;
     countUpLoopRunning = 0;
@@ -128,56 +129,17 @@ void RodidaziVediRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FindTheExitLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, TinaEscapeLabels);
 }
-void RodidaziVediRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-bool RodidaziVediRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void RodidaziVediRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void RodidaziVediRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t RodidaziVediRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RodidaziVediRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void RodidaziVediRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
-}
 void RodidaziVediRemasteredSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
 }
-void RodidaziVediRemasteredSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 void RodidaziVediRemasteredSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
-}
-void RodidaziVediRemasteredSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
 }
 void RodidaziVediRemasteredSlotGameClass::DrawInGameBonusWin() {
     DrawDashboardMessages();
 }
 void RodidaziVediRemasteredSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutAnimatedWinCells(reel);
-}
-bool RodidaziVediRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RodidaziVediRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RodidaziVediRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RodidaziVediRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void RodidaziVediRemasteredSlotGameClass::PlayWinSound() {
     // wildSymbol stays unset, so the Wild is named here: its own win sound makes the wild sample

@@ -3,6 +3,7 @@
 // games and the bat flock's button.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -236,5 +237,18 @@ constexpr const char* TinaMusic = "Bonus\\GirlRunBonus\\CCGirlRunBonusMusic.mp3"
 constexpr int32_t ComeOutFrames = 7;  // 08 to 14
 constexpr int32_t EnterFrames = 16;   // 17 to 32
 constexpr int32_t MonsterFrames = 18; // 17 to 34
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RodidaziVediRemastered

@@ -1,4 +1,5 @@
 #include "machines/Rozudev/Rozudev.h"
+#include "machines/Rozudev/RozudevTables.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +22,7 @@ std::string SoundPath(const char* name) {
 
 RozudevSlotGameClass::RozudevSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitLayout(); });
+    InitMachine(MachineGameId, Rozudev::Descriptor, [this] { InitLayout(); });
 }
 
 RozudevSlotGameClass::~RozudevSlotGameClass() {
@@ -76,38 +77,14 @@ void RozudevSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RozudevSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void RozudevSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-void RozudevSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void RozudevSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-int32_t RozudevSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RozudevSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 void RozudevSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerOnReels135(Bonus);
 }
 void RozudevSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
 }
-void RozudevSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void RozudevSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
-}
-void RozudevSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 int32_t RozudevSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10B(symbols, line);
@@ -121,17 +98,6 @@ void RozudevSlotGameClass::ChooseReelStops() {
     stopTargets[2] = ForcedBonusStop;
     stopTargets[4] = ForcedBonusStop;
     forceFeature = 0;
-}
-
-// The machine has no in-game bonus.
-void RozudevSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void RozudevSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void RozudevSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void RozudevSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -3,6 +3,7 @@
 // prize tables and fixed layout.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -295,6 +296,17 @@ constexpr const char* BonusSoundFiles[BonusSoundCount] = {
     "BonusGame\\Ambienceloop.mp3", "BonusGame\\Score.mp3",     "BonusGame\\Missed.mp3",
     "BonusGame\\Tongue.mp3",       "BonusGame\\Tongue2.mp3",   "BonusGame\\FrogPick1.mp3",
     "BonusGame\\FrogPick2.mp3",    "BonusGame\\FrogPick3.mp3",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterD,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
 };
 
 } // namespace Rozudev

@@ -1,4 +1,5 @@
 #include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuz.h"
+#include "machines/RuzavodIrodazuvuz/RuzavodIrodazuvuzTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,7 @@ void LoadMusic(Owned<LoopingMusicClass>& music, const char* name, uint32_t relay
 
 RuzavodIrodazuvuzSlotGameClass::RuzavodIrodazuvuzSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, RuzavodIrodazuvuz::Descriptor);
     DrawReelFiveMarks();
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
@@ -103,40 +104,6 @@ void RuzavodIrodazuvuzSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void RuzavodIrodazuvuzSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                         const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void RuzavodIrodazuvuzSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool RuzavodIrodazuvuzSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void RuzavodIrodazuvuzSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void RuzavodIrodazuvuzSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t RuzavodIrodazuvuzSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void RuzavodIrodazuvuzSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool RuzavodIrodazuvuzSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void RuzavodIrodazuvuzSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void RuzavodIrodazuvuzSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void RuzavodIrodazuvuzSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void RuzavodIrodazuvuzSlotGameClass::PlayWinSound() {
     WinSoundOptions options;
     options.playExtraSample = false;
@@ -154,9 +121,6 @@ void RuzavodIrodazuvuzSlotGameClass::StartBonusGame() {
     EmptyFunction();
 }
 void RuzavodIrodazuvuzSlotGameClass::DrawBonusTrigger() {
-    EmptyFunction();
-}
-void RuzavodIrodazuvuzSlotGameClass::DrawInGameBonusTrigger() {
     EmptyFunction();
 }
 void RuzavodIrodazuvuzSlotGameClass::CheckBonusTrigger() {

@@ -42,7 +42,6 @@ class RuzavodIrodazuvuzSlotGameClass : public FiveReelSlotGameClass {
     ~RuzavodIrodazuvuzSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void DrawOverlay() override;
     void LoadGraphics() override;
     void LoadSounds() override;
@@ -53,24 +52,16 @@ class RuzavodIrodazuvuzSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     void AnimateLeverPull() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
@@ -89,9 +80,6 @@ class RuzavodIrodazuvuzSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // ----- Marks on reel 5 -----
     // Every strip position of reel 5 marked anew, each on its own draw.

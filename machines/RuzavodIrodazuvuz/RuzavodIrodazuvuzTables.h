@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -186,5 +187,16 @@ constexpr uint32_t MonkeyFrameMs = 33;
 constexpr uint32_t MonkeyIntervalMs = 60000;
 constexpr uint32_t MonkeySwingHalfMs = 1030; // (now - start) / 2 reaches this: 2060 ms
 constexpr int32_t MonkeyY = -37;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace RuzavodIrodazuvuz

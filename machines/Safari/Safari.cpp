@@ -1,4 +1,5 @@
 #include "machines/Safari/Safari.h"
+#include "machines/Safari/SafariTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -38,7 +39,7 @@ bool ColumnShows(const int32_t* column, int32_t symbol) {
 
 SafariSlotGameClass::SafariSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitBonusLayout(); });
+    InitMachine(MachineGameId, Safari::Descriptor, [this] { InitBonusLayout(); });
 }
 
 SafariSlotGameClass::~SafariSlotGameClass() {
@@ -96,26 +97,8 @@ bool SafariSlotGameClass::UsesStandardCursor() {
 
 // ----- Shared bodies this machine names -----
 
-void SafariSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusAndInGameBonusStatisticsPanel(list, record);
-}
-void SafariSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void SafariSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-void SafariSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-int32_t SafariSlotGameClass::ChooseMarqueeText() {
-    return RandomOfFour();
-}
 void SafariSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerSymbol10();
-}
-void SafariSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
 }
 int32_t SafariSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12B(symbols, line);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -461,6 +462,15 @@ constexpr const char* HuntPictureFiles[HuntPictureCount] = {
     "Mouse.psd",
     "MouseFire.psd",
     "Smoke.psd",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .marquee = MarqueeChoice::OneOfFour,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
+    .anticipationReset = AnticipationReset::CounterD,
+    .scatterPaySymbol = 11,
 };
 
 } // namespace Safari

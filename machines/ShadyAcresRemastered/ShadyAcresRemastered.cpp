@@ -1,4 +1,5 @@
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
+#include "machines/ShadyAcresRemastered/ShadyAcresRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -30,7 +31,7 @@ void ApplyChanges(int32_t (&strips)[ReelCount][StripLength], std::span<const Str
 
 ShadyAcresRemasteredSlotGameClass::ShadyAcresRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, ShadyAcresRemastered::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
     countUpLoopRunning = 0;
@@ -93,61 +94,15 @@ void ShadyAcresRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void ShadyAcresRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                            const MachineStatisticsRecord* record) {
-    FillFreeSpinsStatisticsPanel(list, record);
-}
-void ShadyAcresRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool ShadyAcresRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ShadyAcresRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void ShadyAcresRemasteredSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-void ShadyAcresRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t ShadyAcresRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ShadyAcresRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 void ShadyAcresRemasteredSlotGameClass::ChooseReelStops() {
     // Developer key: stop 3 shows the Bonus on reels 1, 3 and 5 of every set.
     ChooseReelStopsForcingReels135();
-}
-bool ShadyAcresRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ShadyAcresRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ShadyAcresRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void ShadyAcresRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void ShadyAcresRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus);
 }
 
 // The machine has no in-game bonus and never starts its bonus game.
-void ShadyAcresRemasteredSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void ShadyAcresRemasteredSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void ShadyAcresRemasteredSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
 void ShadyAcresRemasteredSlotGameClass::DrawBonusGame() {
     EmptyFunction();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 namespace ShadyAcresRemastered {
@@ -128,5 +129,17 @@ inline constexpr const char* JingleFiles[8] = {
 };
 
 inline constexpr const char* MarqueeTexts[2] = {"DAVID AVUVA!", "VUZERU DUDADIVA!!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpins,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::CounterB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace ShadyAcresRemastered

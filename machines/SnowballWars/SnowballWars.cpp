@@ -1,4 +1,5 @@
 #include "machines/SnowballWars/SnowballWars.h"
+#include "machines/SnowballWars/SnowballWarsTables.h"
 
 #include <cstdio>
 #include <string>
@@ -35,7 +36,7 @@ constexpr int32_t NoTriggerCells[] = {0};
 
 SnowballWarsSlotGameClass::SnowballWarsSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { InitBonusLayout(); });
+    InitMachine(MachineGameId, SnowballWars::Descriptor, [this] { InitBonusLayout(); });
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
     countUpLoopRunning = 0;
@@ -103,51 +104,8 @@ void SnowballWarsSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void SnowballWarsSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool SnowballWarsSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void SnowballWarsSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t SnowballWarsSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void SnowballWarsSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool SnowballWarsSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void SnowballWarsSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void SnowballWarsSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void SnowballWarsSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
-}
-void SnowballWarsSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void SnowballWarsSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void SnowballWarsSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
-}
-void SnowballWarsSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
-void SnowballWarsSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void SnowballWarsSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                    const MachineStatisticsRecord* record) {
-    FillBonusAndInGameBonusStatisticsPanel(list, record);
 }
 
 void SnowballWarsSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

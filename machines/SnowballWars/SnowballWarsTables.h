@@ -3,6 +3,7 @@
 // the snowball drop's fixed tables.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -185,5 +186,19 @@ constexpr int32_t DropSpeed = 600;
 // Picks by the drawn landing draw a (0 to 14).
 constexpr int32_t DropPicks[15] = {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 4, 4, 6};
 constexpr int32_t DropValueFactors[6] = {1, 1, 1, 1, 1, 5};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace SnowballWars

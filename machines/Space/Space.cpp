@@ -1,4 +1,5 @@
 #include "machines/Space/Space.h"
+#include "machines/Space/SpaceTables.h"
 
 #include <cstdio>
 #include <string>
@@ -21,7 +22,7 @@ std::string SoundPath(const char* name) {
 
 SpaceSlotGameClass::SpaceSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Space::Descriptor);
     // The zones are constant: nothing of the engine's steps depends on them.
     InitEnemyZones();
 }
@@ -74,49 +75,14 @@ void SpaceSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void SpaceSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void SpaceSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool SpaceSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void SpaceSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void SpaceSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t SpaceSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void SpaceSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 int32_t SpaceSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus9(symbols, line);
 }
 void SpaceSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
 }
-void SpaceSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void SpaceSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus, {0, 2, 4});
-}
-
-// The machine has no in-game bonus.
-void SpaceSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void SpaceSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void SpaceSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void SpaceSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
 
@@ -146,5 +147,15 @@ inline constexpr ExitPoint ExitTable[EnemyCount] = {{-300.0f, 50.0f}, {400.0f, -
 inline constexpr uint32_t ExitFlightMs = 1000;
 
 inline constexpr const char* BonusSoundFolder = "..\\Sounds\\SlotGames\\Voraz\\Bonus\\";
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace Space

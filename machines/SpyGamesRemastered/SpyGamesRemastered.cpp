@@ -1,4 +1,5 @@
 #include "machines/SpyGamesRemastered/SpyGamesRemastered.h"
+#include "machines/SpyGamesRemastered/SpyGamesRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -32,7 +33,7 @@ std::string Numbered(const char* pattern, int number) {
 
 SpyGamesRemasteredSlotGameClass::SpyGamesRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, SpyGamesRemastered::Descriptor);
     DrawSpyMask();
     UpdateReel5Marks();
     countUpLoopPeriodMs = CountUpBeatMs;
@@ -105,54 +106,18 @@ void SpyGamesRemasteredSlotGameClass::RecordSpinStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void SpyGamesRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool SpyGamesRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void SpyGamesRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void SpyGamesRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t SpyGamesRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void SpyGamesRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 bool SpyGamesRemasteredSlotGameClass::UsesCountUpLoopSound() {
     return IsNotInFreeSpins() && !spiesRunning;
-}
-void SpyGamesRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void SpyGamesRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void SpyGamesRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void SpyGamesRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void SpyGamesRemasteredSlotGameClass::PlayWinSound() {
     WinSoundOptions options;
     options.wilds = SymbolsOf({Wild});
     PlayBestLineWinSound(WinSoundFiles, options);
 }
-void SpyGamesRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    EmptyFunction2Args(reel, symbols);
-}
 
 // The machine has no bonus game and no free spins.
 void SpyGamesRemasteredSlotGameClass::StartBonusGame() {}
 void SpyGamesRemasteredSlotGameClass::DrawBonusTrigger() {
-    EmptyFunction();
-}
-void SpyGamesRemasteredSlotGameClass::DrawInGameBonusTrigger() {
     EmptyFunction();
 }
 void SpyGamesRemasteredSlotGameClass::CheckBonusTrigger() {

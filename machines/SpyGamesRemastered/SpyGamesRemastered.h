@@ -47,33 +47,23 @@ class SpyGamesRemasteredSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     void RecordSpinStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawDashboardMessage() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
-    void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
     void PayScatters() override;
     void DrawInGameBonusWin() override;
-    void UpdateSounds() override;
     void DrawReelPlateOverlay() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
@@ -87,8 +77,6 @@ class SpyGamesRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
   protected:
     // Reel 5's marked stops carry the spy overlay, at rest and spinning.

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 namespace SpyGamesRemastered {
@@ -179,5 +180,16 @@ constexpr const char* SpyTotalFormat = "SPY TOTAL: %d";
 constexpr const char* RunInProgressText = "DAZ OREZE IN PROGRESS";
 constexpr const char* SpyRoundLabels[4] = {"Number of Daz Oreze Rounds:", "Average Daz Oreze Win:",
                                            "Largest Daz Oreze Bonus Win:", "Total Daz Oreze Bonus Winnings:"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace SpyGamesRemastered

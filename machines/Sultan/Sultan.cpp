@@ -1,4 +1,5 @@
 #include "machines/Sultan/Sultan.h"
+#include "machines/Sultan/SultanTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +22,7 @@ std::string SoundPath(const char* name) {
 
 SultanSlotGameClass::SultanSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Sultan::Descriptor);
 }
 
 SultanSlotGameClass::~SultanSlotGameClass() {
@@ -78,28 +79,7 @@ void SultanSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void SultanSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void SultanSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void SultanSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void SultanSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
 void SultanSlotGameClass::StartBonusGame() {}
-void SultanSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void SultanSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void SultanSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
 void SultanSlotGameClass::DrawBonusGame() {
     EmptyFunction();
 }
@@ -108,12 +88,6 @@ void SultanSlotGameClass::UpdateBonusGame() {
 }
 bool SultanSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
-}
-int32_t SultanSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void SultanSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 void SultanSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

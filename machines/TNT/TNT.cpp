@@ -1,4 +1,5 @@
 #include "machines/TNT/TNT.h"
+#include "machines/TNT/TNTTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +30,7 @@ constexpr uint32_t MusicFadeMs = 1000;
 
 TNTSlotGameClass::TNTSlotGameClass(BDKClient* client, int unused) : FiveReelSlotGameClass(client, unused) {
     // The condemned stops are rolled once, on the strips in place before the reels are first set.
-    InitMachine(MachineGameId, [this] {
+    InitMachine(MachineGameId, TNT::Descriptor, [this] {
         SetUpLayout();
         RollCondemnedStops();
         for (auto& reel : smashedStopMarks)
@@ -102,35 +103,11 @@ void TNTSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStat
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, FreeSpinPanelLabels,
                     SpareFirstFeatureGroup);
 }
-void TNTSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool TNTSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void TNTSlotGameClass::SaveMachineStatistics() {
-    CommitBonusAndFreeSpinStatistics();
-}
-void TNTSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRoundC();
-}
 void TNTSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
 }
-void TNTSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterE();
-}
-int32_t TNTSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void TNTSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 int32_t TNTSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12(symbols, line);
-}
-void TNTSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void TNTSlotGameClass::OnFreeSpinsEnded() {
     inGameBonusTriggered = 0;

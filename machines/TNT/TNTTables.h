@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -297,5 +298,15 @@ constexpr Rect CityCongratsBox{268, 275, 466, 316};
 constexpr int32_t DustFrames = 31;
 constexpr int32_t BlastFrames = 41;
 constexpr int32_t PlungerFrames = 5;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::BonusAndFreeSpins,
+    .freeSpinRecord = FreeSpinRecord::RoundC,
+    .anticipationReset = AnticipationReset::CounterE,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace TNT

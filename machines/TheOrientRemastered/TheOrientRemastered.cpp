@@ -1,4 +1,5 @@
 #include "machines/TheOrientRemastered/TheOrientRemastered.h"
+#include "machines/TheOrientRemastered/TheOrientRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -35,7 +36,7 @@ bool AllMultipliersTwo(const int32_t (&multipliers)[ReelCount]) {
 
 TheOrientRemasteredSlotGameClass::TheOrientRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, TheOrientRemastered::Descriptor);
     countUpLoopPeriodMs = CountUpBeatMs;
     countUpLoopRunning = 0;
     countUpLoopEnded = 0;
@@ -86,47 +87,8 @@ void TheOrientRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void TheOrientRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool TheOrientRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void TheOrientRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsNoFeatures();
-}
-void TheOrientRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterC();
-}
-int32_t TheOrientRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void TheOrientRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void TheOrientRemasteredSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
-void TheOrientRemasteredSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    EmptyFunction2Args(reel, symbols);
-}
 bool TheOrientRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
-}
-bool TheOrientRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void TheOrientRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void TheOrientRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void TheOrientRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void TheOrientRemasteredSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 
 // The machine has no bonus game; the line evaluation triggers the reveal.
@@ -134,13 +96,7 @@ void TheOrientRemasteredSlotGameClass::StartBonusGame() {}
 void TheOrientRemasteredSlotGameClass::DrawBonusTrigger() {
     EmptyFunction();
 }
-void TheOrientRemasteredSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
 void TheOrientRemasteredSlotGameClass::CheckBonusTrigger() {
-    EmptyFunction();
-}
-void TheOrientRemasteredSlotGameClass::CheckInGameBonusTrigger() {
     EmptyFunction();
 }
 void TheOrientRemasteredSlotGameClass::DrawInGameBonusWin() {
@@ -221,10 +177,6 @@ void TheOrientRemasteredSlotGameClass::UnloadSounds() {
     for (auto& reel : multiplierSounds)
         for (Owned<ZandorSample>& sample : reel)
             sample.reset();
-}
-
-void TheOrientRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

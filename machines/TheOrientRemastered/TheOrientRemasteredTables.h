@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 namespace TheOrientRemastered {
@@ -143,5 +144,18 @@ constexpr uint32_t MultiplierHoldMs = 750;
 // The reel frame overlay, up and left of reel 1's top cell.
 constexpr int32_t ReelFrameShiftX = -14;
 constexpr int32_t ReelFrameShiftY = -13;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::NoFeatureGroups,
+    .anticipationReset = AnticipationReset::CounterC,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace TheOrientRemastered

@@ -1,4 +1,5 @@
 #include "machines/TokyoLights/TokyoLights.h"
+#include "machines/TokyoLights/TokyoLightsTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +44,7 @@ TokyoLightsSlotGameClass::TokyoLightsSlotGameClass(BDKClient* client, int unused
     : FiveReelSlotGameClass(client, unused) {
     reelMotion.scrollEaseStartTime = timeGetTime();
     writesSpinTime = 0;
-    InitMachine(MachineGameId, [this] { SetUpSignAreas(); });
+    InitMachine(MachineGameId, TokyoLights::Descriptor, [this] { SetUpSignAreas(); });
     countUpLoopPeriodMs = 517.0;
     countUpLoopFadeMs = 100.0;
     countUpLoopRunning = 0;
@@ -128,18 +129,6 @@ void TokyoLightsSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
                     SpareFirstFeatureGroup);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupA, BonusRowLabels);
 }
-void TokyoLightsSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool TokyoLightsSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void TokyoLightsSlotGameClass::SaveMachineStatistics() {
-    CommitBonusAndFreeSpinStatistics();
-}
-void TokyoLightsSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRoundC();
-}
 void TokyoLightsSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusTotal} * denomination);
 }
@@ -148,30 +137,6 @@ void TokyoLightsSlotGameClass::ScrollReels() {
 }
 void TokyoLightsSlotGameClass::DrawBonusTrigger() {
     EmptyFunction();
-}
-void TokyoLightsSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void TokyoLightsSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-int32_t TokyoLightsSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void TokyoLightsSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void TokyoLightsSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-bool TokyoLightsSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void TokyoLightsSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void TokyoLightsSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
 }
 void TokyoLightsSlotGameClass::ResetAnticipation() {
     anticipationCount = 0;

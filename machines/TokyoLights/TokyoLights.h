@@ -57,28 +57,20 @@ class TokyoLightsSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
     void OnFreeSpinsEnded() override;
-    void SaveMachineStatistics() override;
     void ScrollReels() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
-    void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
     void ResetAnticipation() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
@@ -94,11 +86,7 @@ class TokyoLightsSlotGameClass : public FiveReelSlotGameClass {
     void ChooseReelStops() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
     // The wait before the next reel may stop, then the scatter suspense.
     void DrawNextReelDelay() override;
     bool MayStopReel(int32_t reel) override;

@@ -3,6 +3,7 @@
 // pick bonus, its prizes, the characters' script and the speaking times of their voices.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -223,5 +224,15 @@ constexpr DialogueLine BonusOverLines[10] = {
 constexpr const char* VoicesFolder = "..\\Sounds\\SlotGames\\TokyoLights\\Voices\\";
 // Bonus-over lines 1 to 6 leave their speaker on this frame of the bonus-over movie.
 constexpr uint32_t BonusOverRestFrame = 90;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::BonusAndFreeSpins,
+    .freeSpinRecord = FreeSpinRecord::RoundC,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace TokyoLights

@@ -1,4 +1,5 @@
 #include "machines/VOzuZira/VOzuZira.h"
+#include "machines/VOzuZira/VOzuZiraTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +28,7 @@ constexpr uint32_t MusicFadeMs = 1000;
 
 VOzuZiraSlotGameClass::VOzuZiraSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VOzuZira::Descriptor);
 }
 
 VOzuZiraSlotGameClass::~VOzuZiraSlotGameClass() {
@@ -81,24 +82,6 @@ void VOzuZiraSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VOzuZiraSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanelB(list, record);
-}
-void VOzuZiraSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void VOzuZiraSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t VOzuZiraSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VOzuZiraSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-void VOzuZiraSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 void VOzuZiraSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
 }
@@ -110,12 +93,6 @@ void VOzuZiraSlotGameClass::DrawInGameBonusWin() {
 }
 void VOzuZiraSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutWinningSymbols(reel);
-}
-void VOzuZiraSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void VOzuZiraSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterE();
 }
 int32_t VOzuZiraSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12Bonus10(symbols, line);

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
 
@@ -176,5 +177,15 @@ constexpr const char* JingleFiles[8] = {
 };
 
 constexpr const char* MarqueeTexts[2] = {"NO WORRIES!", "THE LAND DOWN UNDER!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpinB,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::CounterE,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VOzuZira

@@ -1,4 +1,5 @@
 #include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidi.h"
+#include "machines/VaridizErazeVadadozidi/VaridizErazeVadadozidiTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -50,7 +51,7 @@ Owned<ZandorSurface> LoadSurface(const char* name, bool hasAlpha) {
 
 VaridizErazeVadadozidiSlotGameClass::VaridizErazeVadadozidiSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VaridizErazeVadadozidi::Descriptor);
     InitLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
@@ -113,48 +114,8 @@ void VaridizErazeVadadozidiSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VaridizErazeVadadozidiSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                              const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void VaridizErazeVadadozidiSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VaridizErazeVadadozidiSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VaridizErazeVadadozidiSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void VaridizErazeVadadozidiSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t VaridizErazeVadadozidiSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VaridizErazeVadadozidiSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void VaridizErazeVadadozidiSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
-}
-void VaridizErazeVadadozidiSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 void VaridizErazeVadadozidiSlotGameClass::DrawReel(int32_t reel) {
     DrawReelWithoutAnimatedWinCells(reel);
-}
-bool VaridizErazeVadadozidiSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void VaridizErazeVadadozidiSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VaridizErazeVadadozidiSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VaridizErazeVadadozidiSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VaridizErazeVadadozidiSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
@@ -259,10 +220,6 @@ void VaridizErazeVadadozidiSlotGameClass::UnloadSounds() {
         music->reset();
     for (Owned<ZandorSample>* sample : {&garageDoorSample, &mouseOverSample, &purchaseSample, &typingSample})
         sample->reset();
-}
-
-void VaridizErazeVadadozidiSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

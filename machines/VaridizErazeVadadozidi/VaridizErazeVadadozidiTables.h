@@ -3,6 +3,7 @@
 // resale values and pawn-shop texts of the garage sale.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -260,5 +261,19 @@ constexpr Rect CommentBox{413, 164, 783, 404};
 constexpr Point PawnMeterPoint{386, 447};
 constexpr Point StartingCashNumberPoint{479, 532};
 constexpr Point PawnTotalNumberPoint{691, 532};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VaridizErazeVadadozidi

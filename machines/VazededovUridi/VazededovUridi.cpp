@@ -1,4 +1,5 @@
 #include "machines/VazededovUridi/VazededovUridi.h"
+#include "machines/VazededovUridi/VazededovUridiTables.h"
 
 #include <cstdio>
 #include <iterator>
@@ -39,7 +40,7 @@ std::vector<int> FrameOrder(const SymbolAnimation& animation) {
 
 VazededovUridiSlotGameClass::VazededovUridiSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VazededovUridi::Descriptor);
     // The line-bet overlays sit a little higher, the right one a little further in.
     lineBetOverlayLeftPos = {lineBetOverlayLeftPos.x, lineBetOverlayLeftPos.y - 3};
     lineBetOverlayRightPos = {lineBetOverlayRightPos.x - 3, lineBetOverlayRightPos.y - 3};
@@ -93,50 +94,17 @@ void VazededovUridiSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VazededovUridiSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                      const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
 void VazededovUridiSlotGameClass::SetLineBetFontColour() {
     if (lineBetFont) lineBetFont->SetColor(255, 0, 0);
-}
-void VazededovUridiSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void VazededovUridiSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t VazededovUridiSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
 }
 void VazededovUridiSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
     PlayAdjacentBonusAnticipation(reel, StockingBonus);
 }
-void VazededovUridiSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void VazededovUridiSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void VazededovUridiSlotGameClass::CheckBonusTrigger() {
     CheckBonusOnAdjacentReels();
 }
-void VazededovUridiSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 void VazededovUridiSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
-}
-
-// The machine has no in-game bonus.
-void VazededovUridiSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void VazededovUridiSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void VazededovUridiSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void VazededovUridiSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -237,5 +238,15 @@ constexpr Rect MultiplierBox{707, 480, 768, 549};
 constexpr Rect AwardTotalBox{412, 249, 565, 299};
 constexpr Rect AwardMultiplierBox{412, 299, 565, 349};
 constexpr Rect AwardBox{412, 357, 565, 407};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::Counter,
+    .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace VazededovUridi

@@ -1,4 +1,5 @@
 #include "machines/VazodAvedo/VazodAvedo.h"
+#include "machines/VazodAvedo/VazodAvedoTables.h"
 
 #include <cstdio>
 #include <string>
@@ -34,7 +35,7 @@ int32_t DrawWildMultiplier() {
 
 VazodAvedoSlotGameClass::VazodAvedoSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VazodAvedo::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
 }
@@ -90,47 +91,8 @@ void VazodAvedoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VazodAvedoSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VazodAvedoSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VazodAvedoSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t VazodAvedoSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VazodAvedoSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool VazodAvedoSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void VazodAvedoSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VazodAvedoSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VazodAvedoSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void VazodAvedoSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayBonusAnticipationSound(reel, symbols);
-}
-void VazodAvedoSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void VazodAvedoSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void VazodAvedoSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
-}
-void VazodAvedoSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
 }
 void VazodAvedoSlotGameClass::DrawReel(int32_t reel) {
     DrawReelLeavingAnimatedCells(reel);
@@ -151,11 +113,6 @@ void VazodAvedoSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t 
 void VazodAvedoSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
     if (guaranteedBonus) ++CurrentSessionBlock().words[StatisticsWord::FeatureGroupB];
-}
-
-void VazodAvedoSlotGameClass::SaveMachineStatistics() {
-    // The second group's money words stay 0 in the session, so only its round count adds anything.
-    CommitGameStatisticsTwoFeatures();
 }
 
 void VazodAvedoSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {

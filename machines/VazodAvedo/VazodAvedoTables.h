@@ -3,6 +3,7 @@
 // prizes and layout, and the drum band's 24 rhythm patterns.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -294,6 +295,21 @@ constexpr DrumPatternData DrumPatternTable[PatternSets][Instruments] = {
         {13, {0, 375, 750, 1250, 1375, 1625, 2000, 2375, 2750, 3250, 3375, 3625, 3875}},
         {12, {0, 250, 500, 1000, 1250, 1500, 2250, 2500, 2750, 3000, 3500, 3750}},
     },
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    // The second group's money words stay 0 in the session, so only its round count adds anything.
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::Counter,
+    .anticipationSound = AnticipationSound::BonusSymbol,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
 };
 
 } // namespace VazodAvedo

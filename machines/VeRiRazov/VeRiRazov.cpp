@@ -1,4 +1,5 @@
 #include "machines/VeRiRazov/VeRiRazov.h"
+#include "machines/VeRiRazov/VeRiRazovTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +35,7 @@ constexpr MinimumRun SantaMinimumRun[] = {{4, 2}};
 
 VeRiRazovSlotGameClass::VeRiRazovSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VeRiRazov::Descriptor);
     InitLayout();
 }
 
@@ -106,15 +107,6 @@ void VeRiRazovSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VeRiRazovSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-int32_t VeRiRazovSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VeRiRazovSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void VeRiRazovSlotGameClass::PayScatters() {
     PayScattersOfSymbol(Scatter);
 }

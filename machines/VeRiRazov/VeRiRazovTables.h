@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -273,5 +274,10 @@ constexpr const char* BonusSongFiles[3] = {"HHDBonusGame\\HHDReindeerSong.mp3",
                                            "HHDBonusGame\\HHDGiftSong.mp3", "HHDBonusGame\\HHDHouseSong.mp3"};
 
 constexpr const char* MarqueeTexts[2] = {"YOU BETTER BE GOOD!", "NAUGHTY OR NICE?"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VeRiRazov

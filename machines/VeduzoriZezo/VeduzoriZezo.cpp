@@ -1,4 +1,5 @@
 #include "machines/VeduzoriZezo/VeduzoriZezo.h"
+#include "machines/VeduzoriZezo/VeduzoriZezoTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,7 +35,7 @@ std::string WithCommas(int64_t value) {
 
 VeduzoriZezoSlotGameClass::VeduzoriZezoSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VeduzoriZezo::Descriptor);
     // The plate hot spots are constant: nothing of the engine's steps depends on them.
     InitPlateLayout();
 }
@@ -85,25 +86,6 @@ void VeduzoriZezoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VeduzoriZezoSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                    const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void VeduzoriZezoSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void VeduzoriZezoSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void VeduzoriZezoSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-int32_t VeduzoriZezoSlotGameClass::ChooseMarqueeText() {
-    return RandomOfFour();
-}
-void VeduzoriZezoSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
 int32_t VeduzoriZezoSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineRun(symbols, line, LineRule);
 }
@@ -112,9 +94,6 @@ void VeduzoriZezoSlotGameClass::DrawReel(int32_t reel) {
 }
 void VeduzoriZezoSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
-}
-void VeduzoriZezoSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VeduzoriZezoSlotGameClass::PlayWinSound() {
     WinSoundOptions options;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -208,5 +209,15 @@ inline constexpr Point PickedPlateCorner{565, 540};
 inline constexpr Rect PickedValueBox{647, 540, 717, 583};
 // The multiplier over a matched cell is centred this far from the cell's corner.
 inline constexpr Point MultiplierOffset{58, 52};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .marquee = MarqueeChoice::OneOfFour,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterD,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VeduzoriZezo

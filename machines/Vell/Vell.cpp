@@ -1,4 +1,5 @@
 #include "machines/Vell/Vell.h"
+#include "machines/Vell/VellTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -43,7 +44,7 @@ constexpr uint32_t ReelFadeStepMs = 10;
 } // namespace
 
 VellSlotGameClass::VellSlotGameClass(BDKClient* client, int unused) : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Vell::Descriptor);
     reelsFadingIn = 0;
     reelsShown = 0;
     reelFadeStart = timeGetTime();
@@ -101,43 +102,6 @@ void VellSlotGameClass::ResetSessionStatistics() {
 }
 
 // ----- Shared bodies this machine names -----
-
-void VellSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VellSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VellSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void VellSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounter();
-}
-int32_t VellSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VellSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool VellSlotGameClass::UsesCountUpLoopSound() {
-    return ReturnTrue();
-}
-void VellSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VellSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VellSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
-void VellSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void VellSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 
 void VellSlotGameClass::UpdateSounds() {
     UpdateCountUpLoop();

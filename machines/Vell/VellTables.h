@@ -3,6 +3,7 @@
 // animations and sounds, and the tables and layout of the Raven and Pit bonuses.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -256,5 +257,17 @@ inline constexpr Point TryAgainButtonPos{180, 329};
 inline constexpr Point SwingMeterPos{288, 430};
 inline constexpr Point SwingMeterAmountPos{400, 480};
 inline constexpr Point PitWinPos{400, 565};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::Counter,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::Always,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace Vell

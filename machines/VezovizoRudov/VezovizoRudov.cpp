@@ -1,4 +1,5 @@
 #include "machines/VezovizoRudov/VezovizoRudov.h"
+#include "machines/VezovizoRudov/VezovizoRudovTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -29,7 +30,7 @@ constexpr const char* LemonLabels[4] = {
 
 VezovizoRudovSlotGameClass::VezovizoRudovSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VezovizoRudov::Descriptor);
     InitBonusLayout();
     // A machine made only to read its statistics has no use for the weather.
     if (client) {
@@ -99,33 +100,12 @@ void VezovizoRudovSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, LemonadeLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, LemonLabels);
 }
-void VezovizoRudovSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void VezovizoRudovSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-void VezovizoRudovSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void VezovizoRudovSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterC();
-}
-int32_t VezovizoRudovSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VezovizoRudovSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    EmptyFunction2Args(reel, symbols);
-}
 void VezovizoRudovSlotGameClass::CheckInGameBonusTrigger() {
     // The sign scatter sets the in-game trigger itself.
     EmptyFunction();
 }
 void VezovizoRudovSlotGameClass::SetFeatureStartDelay() {
     SetFeatureStartDelaySkipInGame();
-}
-void VezovizoRudovSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VezovizoRudovSlotGameClass::PlayWinSound() {
     WinSoundOptions options;

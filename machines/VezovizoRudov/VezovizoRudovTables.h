@@ -4,6 +4,7 @@
 // both bonus screens, as the machine was made with them.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -511,5 +512,12 @@ constexpr uint32_t WalkStepMs = 67;
 constexpr uint32_t PairChangeMs = 50;
 constexpr uint32_t ShuffleTickMs = 33;
 constexpr uint32_t RevealMs = 750;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .anticipationReset = AnticipationReset::CounterC,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VezovizoRudov

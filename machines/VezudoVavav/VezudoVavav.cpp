@@ -1,4 +1,5 @@
 #include "machines/VezudoVavav/VezudoVavav.h"
+#include "machines/VezudoVavav/VezudoVavavTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -47,7 +48,7 @@ bool ReelShows(const int32_t (&column)[RowCount], int32_t symbol) {
 
 VezudoVavavSlotGameClass::VezudoVavavSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VezudoVavav::Descriptor);
     countUpLoopPeriodMs = 333.0;
     countUpLoopFadeMs = 100.0;
 }
@@ -162,38 +163,8 @@ void VezudoVavavSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, FreeSpinsRoundLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, ScatterSpinLabels);
 }
-void VezudoVavavSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VezudoVavavSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VezudoVavavSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-int32_t VezudoVavavSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VezudoVavavSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 bool VezudoVavavSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
-}
-void VezudoVavavSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-bool VezudoVavavSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void VezudoVavavSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VezudoVavavSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VezudoVavavSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 // No bonus game of its own screen.
@@ -315,10 +286,6 @@ void VezudoVavavSlotGameClass::RecordFreeSpinStatistics() {
 }
 
 // ----- Sounds -----
-
-void VezudoVavavSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 
 void VezudoVavavSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t*) {
     const int32_t volume = EffectsVolumePercent();

@@ -3,6 +3,7 @@
 // strips change, the line rule, and the picture and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -152,5 +153,16 @@ constexpr const char* WinSoundFiles[SymbolCount + 1] = {
 constexpr const char* MarqueeTexts[2] = {"VEZUDO VAVAV!", "BLOSSOMING BANKROLLS!"};
 constexpr const char* ScatterSpinLabels[4] = {"Number of ScatterSpin Rounds:", "Average ScatterSpin Win:",
                                               "Largest ScatterSpin Win:", "Total ScatterSpin Winnings:"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::CounterD,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace VezudoVavav

@@ -1,4 +1,5 @@
 #include "machines/VirEvari/VirEvari.h"
+#include "machines/VirEvari/VirEvariTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -31,7 +32,7 @@ void LoadAnimations(FrameAnimation* animations, const AnimationFile* files, int 
 
 VirEvariSlotGameClass::VirEvariSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VirEvari::Descriptor);
     InitLayout();
 }
 
@@ -87,35 +88,8 @@ void VirEvariSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VirEvariSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusAndInGameBonusStatisticsPanel(list, record);
-}
-void VirEvariSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void VirEvariSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-void VirEvariSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void VirEvariSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterC();
-}
-int32_t VirEvariSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VirEvariSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    EmptyFunction2Args(reel, symbols);
-}
 void VirEvariSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerSymbol10();
-}
-void VirEvariSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
-void VirEvariSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VirEvariSlotGameClass::PlayWinSound() {
     // Only lines of Wilds have a sound; the Wild's extra sample never plays on its own here.

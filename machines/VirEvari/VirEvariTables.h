@@ -3,6 +3,7 @@
 // its two features, as the machine was made with them.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -274,5 +275,14 @@ constexpr const char* JigFolder = "..\\Gfx\\SlotGames\\VirEvari\\InGameBonus\\";
 constexpr const char* SpacerPattern = "..\\Gfx\\SlotGames\\VirEvari\\Spacer%d.psd";
 constexpr const char* BlankFile = "..\\Gfx\\SlotGames\\VirEvari\\Symbols\\Blank.psd";
 constexpr Point SpacerPoints[4] = {{199, 11}, {328, 11}, {457, 11}, {586, 11}};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
+    .anticipationReset = AnticipationReset::CounterC,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VirEvari

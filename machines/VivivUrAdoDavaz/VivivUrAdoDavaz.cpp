@@ -1,4 +1,5 @@
 #include "machines/VivivUrAdoDavaz/VivivUrAdoDavaz.h"
+#include "machines/VivivUrAdoDavaz/VivivUrAdoDavazTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -22,7 +23,7 @@ std::string SoundPath(const char* name) {
 
 VivivUrAdoDavazSlotGameClass::VivivUrAdoDavazSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VivivUrAdoDavaz::Descriptor);
     // The charges already heard stay used for as long as the machine is open.
     std::fill(std::begin(chargeUsed), std::end(chargeUsed), 0);
 }
@@ -70,39 +71,11 @@ void VivivUrAdoDavazSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VivivUrAdoDavazSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                       const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void VivivUrAdoDavazSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VivivUrAdoDavazSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VivivUrAdoDavazSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t VivivUrAdoDavazSlotGameClass::ChooseMarqueeText() {
-    return RandomOfThree();
-}
-void VivivUrAdoDavazSlotGameClass::PayScatters() {
-    EmptyFunction();
-}
-void VivivUrAdoDavazSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void VivivUrAdoDavazSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
 int32_t VivivUrAdoDavazSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus9(symbols, line);
 }
 void VivivUrAdoDavazSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{award} * denomination);
-}
-void VivivUrAdoDavazSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VivivUrAdoDavazSlotGameClass::PlayWinSound() {
     WinSoundOptions options;

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
 #include "media/Rect.h"
@@ -558,6 +559,16 @@ constexpr const char* JurySampleFiles[JurySampleCount] = {
     "OITCJudgeInSession.mp3", "OITCJudgeAdjourned.mp3", "OITCJudgeOrder1.mp3", "OITCJudgeOrder2.mp3",
     "OITCJudgeOrder3.mp3",    "OITCJudgeOrder4.mp3",    "OITCCourtNoise.mp3",  "OITCCourtNoiseShort.mp3",
     "OITCGavelTwirl.mp3",     "OITCStenographer.mp3",   "OITCCheckOff.mp3",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .marquee = MarqueeChoice::OneOfThree,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .anticipationReset = AnticipationReset::CounterB,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace VivivUrAdoDavaz

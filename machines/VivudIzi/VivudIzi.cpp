@@ -46,7 +46,7 @@ void VivudIziSlotGameClass::LoadWildOverlayFrames(Owned<ZandorSurface> (&frames)
 
 VivudIziSlotGameClass::VivudIziSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VivudIzi::Descriptor);
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
 }
@@ -110,49 +110,6 @@ void VivudIziSlotGameClass::ResetSessionStatistics() {
 }
 
 // ----- Shared bodies this machine names -----
-
-void VivudIziSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void VivudIziSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VivudIziSlotGameClass::UsesLongPaylineArt() {
-    return true;
-}
-void VivudIziSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void VivudIziSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t VivudIziSlotGameClass::ChooseMarqueeText() {
-    return RandomOfThree();
-}
-void VivudIziSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void VivudIziSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-bool VivudIziSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void VivudIziSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VivudIziSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VivudIziSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayTriggerSymbolAnticipation(reel, symbols);
-}
-void VivudIziSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void VivudIziSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 
 // The machine has no bonus game: nothing triggers one.
 void VivudIziSlotGameClass::StartBonusGame() {}

@@ -61,7 +61,6 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     ~VivudIziSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -70,27 +69,18 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
     void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void UpdateSpin() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
-    void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CountUpFreeSpinWin() override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
@@ -112,10 +102,6 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // The steps of LoadGraphics, one a frame, by the progress each runs at (VivudIzi.cpp keeps the
     // table); the steps that load three animations at a time take the progress.

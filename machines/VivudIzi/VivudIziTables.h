@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
 // The constant data of "Divev Ozi": pay table, reel strips, the files of its pictures and sounds, and
@@ -184,5 +185,20 @@ constexpr int32_t FullSpeedAtMs = 64874;
 constexpr float LabelTargetY = -104.0f;
 constexpr uint32_t LabelRiseMs = 1250;
 constexpr uint32_t LabelWaitAfterResetMs = 2000;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .marquee = MarqueeChoice::OneOfThree,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpin,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::CounterB,
+    .anticipationSound = AnticipationSound::TriggerSymbol,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace VivudIzi

@@ -1,4 +1,5 @@
 #include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
+#include "machines/VozoredudoRemastered/VozoredudoRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,7 @@ std::string Numbered(const char* pattern, int number) {
 
 VozoredudoRemasteredSlotGameClass::VozoredudoRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VozoredudoRemastered::Descriptor);
     countUpLoopPeriodMs = CountUpBeatMs;
     countUpLoopRunning = 0;
     countUpLoopEnded = 0;
@@ -96,44 +97,11 @@ void VozoredudoRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VozoredudoRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VozoredudoRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VozoredudoRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsNoFeatures();
-}
-void VozoredudoRemasteredSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t VozoredudoRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomOfThree();
-}
-void VozoredudoRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void VozoredudoRemasteredSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 int32_t VozoredudoRemasteredSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10(symbols, line);
 }
 void VozoredudoRemasteredSlotGameClass::DrawInGameBonusWin() {
     DrawDashboardMessages();
-}
-bool VozoredudoRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void VozoredudoRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VozoredudoRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VozoredudoRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void VozoredudoRemasteredSlotGameClass::PlayWinSound() {
     // wildSymbol stays unset, so the Wild is named here: its own win sound makes the wild sample
@@ -146,9 +114,6 @@ void VozoredudoRemasteredSlotGameClass::PlayWinSound() {
 // The machine has no bonus game.
 void VozoredudoRemasteredSlotGameClass::StartBonusGame() {}
 void VozoredudoRemasteredSlotGameClass::DrawBonusTrigger() {
-    EmptyFunction();
-}
-void VozoredudoRemasteredSlotGameClass::DrawInGameBonusTrigger() {
     EmptyFunction();
 }
 void VozoredudoRemasteredSlotGameClass::CheckBonusTrigger() {
@@ -202,10 +167,6 @@ void VozoredudoRemasteredSlotGameClass::UnloadSounds() {
     countUpLoopSample.reset();
     countUpStingerSample.reset();
     wildOverlaySample.reset();
-}
-
-void VozoredudoRemasteredSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

@@ -3,6 +3,7 @@
 // file names, sounds, texts and the magic dust's colours.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -171,5 +172,18 @@ constexpr uint32_t DustRows = 320;
 // The reel frames, and the full-reel wild drawn this far up and left of its reel's top cell.
 constexpr Point ReelFramesPosition{73, 0};
 constexpr Point WildReelShift{-57, -43};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .marquee = MarqueeChoice::OneOfThree,
+    .statisticsCommit = StatisticsCommit::NoFeatureGroups,
+    .anticipationReset = AnticipationReset::CounterB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VozoredudoRemastered

@@ -1,4 +1,5 @@
 #include "machines/VurazuriVidova/VurazuriVidova.h"
+#include "machines/VurazuriVidova/VurazuriVidovaTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -33,7 +34,7 @@ int32_t FadeSteps(uint32_t since, uint32_t stepMs) {
 
 VurazuriVidovaSlotGameClass::VurazuriVidovaSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VurazuriVidova::Descriptor);
 }
 
 VurazuriVidovaSlotGameClass::~VurazuriVidovaSlotGameClass() {
@@ -93,40 +94,10 @@ bool VurazuriVidovaSlotGameClass::UsesStandardCursor() {
 
 // ----- Shared bodies this machine names -----
 
-void VurazuriVidovaSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VurazuriVidovaSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VurazuriVidovaSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void VurazuriVidovaSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void VurazuriVidovaSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t VurazuriVidovaSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VurazuriVidovaSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void VurazuriVidovaSlotGameClass::PayScatters() {
-    EmptyFunction();
-}
-void VurazuriVidovaSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void VurazuriVidovaSlotGameClass::PlayWinSound() {
     WinSoundOptions options;
     options.playExtraSample = false;
     PlayBestLineWinSound(WinSoundFiles, options);
-}
-void VurazuriVidovaSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
 }
 void VurazuriVidovaSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupB, int64_t{lineWins[inGameBonusLineIndex]} * denomination);

@@ -72,30 +72,21 @@ class VurazuriVidovaSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
-    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void DrawLogo() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawReelPlateOverlay() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
@@ -104,7 +95,6 @@ class VurazuriVidovaSlotGameClass : public FiveReelSlotGameClass {
     void ChooseReelStops() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
     void DrawSymbolOverlays() override;
     void DrawInGameBonusWin() override;

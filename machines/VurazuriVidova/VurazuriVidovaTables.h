@@ -3,6 +3,7 @@
 // developer's forced stops.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -234,5 +235,15 @@ constexpr Rect ScatterMovieMargins = {123, 111, 234, 209};
 constexpr int32_t BurstNotes = 6;
 constexpr float BurstNoteSide = 130.0f;
 constexpr Point BurstNoteShift = {19, 17};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .anticipationReset = AnticipationReset::CounterB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VurazuriVidova

@@ -1,4 +1,5 @@
 #include "machines/Vurodo/Vurodo.h"
+#include "machines/Vurodo/VurodoTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -41,7 +42,7 @@ bool IsTarot(int32_t symbol) {
 
 VurodoSlotGameClass::VurodoSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Vurodo::Descriptor);
     // The left line-bet overlay stands 5 px further right on this machine's plate.
     lineBetOverlayLeftPos.x += 5;
 }
@@ -102,32 +103,14 @@ void VurodoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VurodoSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void VurodoSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
 void VurodoSlotGameClass::RestartAnimations() {
     EmptyFunction();
-}
-int32_t VurodoSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VurodoSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
 }
 void VurodoSlotGameClass::ChooseReelStops() {
     ChooseReelStopsForcingReels135();
 }
 void VurodoSlotGameClass::SetFeatureStartDelay() {
     SetFeatureDelayBonusOrInGame();
-}
-void VurodoSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void VurodoSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
-    PlayTriggerSymbolAnticipation(reel, symbols);
 }
 
 void VurodoSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -64,7 +64,6 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
     void OnSpinStart() override;
     void OnFreeSpinsEnded() override;
     void SaveMachineStatistics() override;
@@ -72,7 +71,6 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void DrawInGameBonusTrigger() override;
     void StartFreeSpins() override;
     void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
@@ -82,13 +80,9 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
-    void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawInGameBonusWin() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;

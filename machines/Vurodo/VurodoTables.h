@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 // The constant data of "Vurodo", written as the machine's documents give it.
@@ -199,6 +200,13 @@ constexpr const char* RecordLabels[4] = {
     "Largest Bonus Credits Per Spin:",
     "Largest Line Pay Winnings (credits):",
     "Largest Free Spin Multiplier:",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .anticipationSound = AnticipationSound::TriggerSymbol,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace Vurodo

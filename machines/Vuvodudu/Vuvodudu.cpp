@@ -1,4 +1,5 @@
 #include "machines/Vuvodudu/Vuvodudu.h"
+#include "machines/Vuvodudu/VuvoduduTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,7 @@ constexpr uint32_t FeatureDelayMs = 3000;
 
 VuvoduduSlotGameClass::VuvoduduSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Vuvodudu::Descriptor);
     BuildMileMarkers();
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
@@ -92,49 +93,10 @@ void VuvoduduSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VuvoduduSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void VuvoduduSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool VuvoduduSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void VuvoduduSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void VuvoduduSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-int32_t VuvoduduSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void VuvoduduSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool VuvoduduSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void VuvoduduSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void VuvoduduSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void VuvoduduSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void VuvoduduSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
 void VuvoduduSlotGameClass::DrawBonusTrigger() {
     EmptyFunction();
 }
 void VuvoduduSlotGameClass::CheckBonusTrigger() {
-    EmptyFunction();
-}
-void VuvoduduSlotGameClass::PayScatters() {
     EmptyFunction();
 }
 // The machine has no bonus game and no anticipation to reset.

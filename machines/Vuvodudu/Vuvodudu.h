@@ -46,7 +46,6 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     ~VuvoduduSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void LoadGraphics() override;
     void LoadSounds() override;
     void UnloadSounds() override;
@@ -55,11 +54,8 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
     void OnDenominationChanged() override;
     void OnBalanceModeChanged() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     void AnimateLeverPull() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
@@ -72,18 +68,13 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CountUpFreeSpinWin() override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawBonusGameWin() override;
     void DrawInGameBonusWin() override;
     void OnFreeSpinsEnded() override;
@@ -105,10 +96,6 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
-    void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // The mile signs: drawn anew before every spin, for every reel and stop.
     void BuildMileMarkers();

@@ -3,6 +3,7 @@
 // and the picture, animation and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -204,5 +205,17 @@ constexpr Point MapButtonPosition{464, 448};
 
 // The digits of the pick's award fonts: advances of "0" to "9".
 constexpr int32_t PickFontWidths[10] = {25, 21, 23, 23, 26, 23, 25, 26, 24, 25};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpin,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace Vuvodudu

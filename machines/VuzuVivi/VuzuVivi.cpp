@@ -1,4 +1,5 @@
 #include "machines/VuzuVivi/VuzuVivi.h"
+#include "machines/VuzuVivi/VuzuViviTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -27,7 +28,7 @@ constexpr Point LogoPosition{402, 520};
 
 VuzuViviSlotGameClass::VuzuViviSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, VuzuVivi::Descriptor);
 }
 
 VuzuViviSlotGameClass::~VuzuViviSlotGameClass() {
@@ -76,33 +77,6 @@ void VuzuViviSlotGameClass::ResetSessionStatistics() {
 void VuzuViviSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRowsWithMaximum(list, record, BonusPanelLabels);
-}
-void VuzuViviSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsWithMaximum();
-}
-void VuzuViviSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void VuzuViviSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-void VuzuViviSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void VuzuViviSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void VuzuViviSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-int32_t VuzuViviSlotGameClass::ChooseMarqueeText() {
-    return RandomOfThree();
-}
-void VuzuViviSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void VuzuViviSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
 }
 
 bool VuzuViviSlotGameClass::ShowsInfoPanel() {

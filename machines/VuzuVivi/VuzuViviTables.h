@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -208,5 +209,14 @@ constexpr const char* ValuePattern = "Numbers\\%d.psd";
 constexpr const char* GreyValuePattern = "Numbers\\Grey%d.psd";
 constexpr const char* ScatterBoxPattern = "ScatterBoxAnim\\ScatterBox%d.psd";
 constexpr const char* BonusBoxPattern = "BonusBoxAnim\\BonusBox%d.psd";
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .marquee = MarqueeChoice::OneOfThree,
+    .statisticsCommit = StatisticsCommit::WithMaximum,
+    .anticipationReset = AnticipationReset::CounterB,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace VuzuVivi

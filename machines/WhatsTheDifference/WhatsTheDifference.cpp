@@ -1,4 +1,5 @@
 #include "machines/WhatsTheDifference/WhatsTheDifference.h"
+#include "machines/WhatsTheDifference/WhatsTheDifferenceTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,7 +27,7 @@ void OpenSlot(Owned<ZandorSample>& sample, const char* name) {
 
 WhatsTheDifferenceSlotGameClass::WhatsTheDifferenceSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { SetUpLayout(); });
+    InitMachine(MachineGameId, WhatsTheDifference::Descriptor, [this] { SetUpLayout(); });
     countUpLoopPeriodMs = CountUpLoopPeriod;
     countUpLoopFadeMs = CountUpLoopFade;
 }
@@ -73,60 +74,11 @@ void WhatsTheDifferenceSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void WhatsTheDifferenceSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                          const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
-void WhatsTheDifferenceSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool WhatsTheDifferenceSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void WhatsTheDifferenceSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void WhatsTheDifferenceSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void WhatsTheDifferenceSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void WhatsTheDifferenceSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void WhatsTheDifferenceSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterB();
-}
-int32_t WhatsTheDifferenceSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void WhatsTheDifferenceSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void WhatsTheDifferenceSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void WhatsTheDifferenceSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
 void WhatsTheDifferenceSlotGameClass::CheckBonusTrigger() {
     CheckBonusTriggerOnReels135(Bonus);
 }
 void WhatsTheDifferenceSlotGameClass::ChooseReelStops() {
     ChooseReelStopsForcingReels135();
-}
-bool WhatsTheDifferenceSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void WhatsTheDifferenceSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void WhatsTheDifferenceSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void WhatsTheDifferenceSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 void WhatsTheDifferenceSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);

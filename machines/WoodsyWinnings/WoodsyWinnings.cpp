@@ -1,4 +1,5 @@
 #include "machines/WoodsyWinnings/WoodsyWinnings.h"
+#include "machines/WoodsyWinnings/WoodsyWinningsTables.h"
 
 #include <cmath>
 #include <cstdio>
@@ -30,7 +31,7 @@ WoodsyWinningsSlotGameClass::WoodsyWinningsSlotGameClass(BDKClient* client, int 
     : FiveReelSlotGameClass(client, unused) {
     // The left line-bet overlay stands 5 px further right on this machine's plate; the bonus layouts are
     // constant tables.
-    InitMachine(MachineGameId, [this] { lineBetOverlayLeftPos.x += 5; });
+    InitMachine(MachineGameId, WoodsyWinnings::Descriptor, [this] { lineBetOverlayLeftPos.x += 5; });
 }
 
 WoodsyWinningsSlotGameClass::~WoodsyWinningsSlotGameClass() {
@@ -82,27 +83,8 @@ void WoodsyWinningsSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void WoodsyWinningsSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                      const MachineStatisticsRecord* record) {
-    FillBonusStatisticsPanel(list, record);
-}
 void WoodsyWinningsSlotGameClass::SetLineBetFontColour() {
     if (lineBetFont) lineBetFont->SetColor(255, 255, 0);
-}
-void WoodsyWinningsSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t WoodsyWinningsSlotGameClass::ChooseMarqueeText() {
-    return RandomOfFour();
-}
-void WoodsyWinningsSlotGameClass::PayScatters() {
-    PayScattersSymbol10();
-}
-void WoodsyWinningsSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
-void WoodsyWinningsSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 void WoodsyWinningsSlotGameClass::RestartAnimations() {
     RestartAllSymbolAnimations(animations);
@@ -113,20 +95,6 @@ void WoodsyWinningsSlotGameClass::RecordBonusStatistics() {
 void WoodsyWinningsSlotGameClass::SetFeatureStartDelay() {
     // The trigger bees cut it short once they have left the screen.
     featureStartDelay = static_cast<int32_t>(FeatureStartLimitMs);
-}
-
-// The machine has no in-game bonus, and nothing to reset between spins for its anticipation.
-void WoodsyWinningsSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void WoodsyWinningsSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void WoodsyWinningsSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void WoodsyWinningsSlotGameClass::ResetAnticipation() {
-    EmptyFunction();
 }
 
 void WoodsyWinningsSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -324,5 +325,15 @@ constexpr uint32_t WakeDelayMs = 2000;
 constexpr uint32_t SnoreAgainMs = 1500;
 constexpr uint32_t FalseAlarmMs = 2750;
 constexpr uint32_t WakeHeadMs = 100;
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .marquee = MarqueeChoice::OneOfFour,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::Bonus,
+    .scatterPaySymbol = 10,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
+};
 
 } // namespace WoodsyWinnings

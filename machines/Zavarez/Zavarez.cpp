@@ -1,4 +1,5 @@
 #include "machines/Zavarez/Zavarez.h"
+#include "machines/Zavarez/ZavarezTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -21,7 +22,7 @@ bool ColumnShows(const int32_t* column, int32_t symbol) {
 
 ZavarezSlotGameClass::ZavarezSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, Zavarez::Descriptor);
     InitLayout();
 }
 
@@ -84,27 +85,6 @@ void ZavarezSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void ZavarezSlotGameClass::FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) {
-    FillBonusAndFreeSpinStatisticsPanel(list, record);
-}
-void ZavarezSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-void ZavarezSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeaturesB();
-}
-void ZavarezSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-void ZavarezSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterD();
-}
-int32_t ZavarezSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ZavarezSlotGameClass::PayScatters() {
-    PayScattersSymbol11();
-}
 void ZavarezSlotGameClass::CheckInGameBonusTrigger() {
     CheckInGameBonusEachFreeSpin(hauntingDone);
 }
@@ -113,9 +93,6 @@ void ZavarezSlotGameClass::DrawInGameBonusWin() {
 }
 int32_t ZavarezSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12B(symbols, line);
-}
-void ZavarezSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRoundB();
 }
 void ZavarezSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);

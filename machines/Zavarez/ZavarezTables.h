@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
 
@@ -391,5 +392,14 @@ constexpr int32_t EyeCount = 11;
 constexpr Point EyePositions[EyeCount] = {{60, 4},  {76, 22},  {128, 4},  {166, 56},  {202, 26}, {238, 6},
                                           {694, 6}, {746, 10}, {768, 24}, {698, 116}, {326, 372}};
 constexpr Point KnifePositions[4] = {{244, 0}, {268, 2}, {293, 4}, {318, 6}}; // y below the knives' own
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
+    .statisticsPanel = StatisticsPanel::BonusAndFreeSpin,
+    .freeSpinRecord = FreeSpinRecord::RoundB,
+    .anticipationReset = AnticipationReset::CounterD,
+    .scatterPaySymbol = 11,
+};
 
 } // namespace Zavarez

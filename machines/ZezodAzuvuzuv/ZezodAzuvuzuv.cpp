@@ -1,4 +1,5 @@
 #include "machines/ZezodAzuvuzuv/ZezodAzuvuzuv.h"
+#include "machines/ZezodAzuvuzuv/ZezodAzuvuzuvTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -40,7 +41,7 @@ enum Anticipation : int32_t {
 
 ZezodAzuvuzuvSlotGameClass::ZezodAzuvuzuvSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, ZezodAzuvuzuv::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
 }
@@ -111,39 +112,6 @@ void ZezodAzuvuzuvSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, AlbumLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, PerformanceLabels);
-}
-void ZezodAzuvuzuvSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool ZezodAzuvuzuvSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ZezodAzuvuzuvSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-int32_t ZezodAzuvuzuvSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ZezodAzuvuzuvSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-bool ZezodAzuvuzuvSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ZezodAzuvuzuvSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ZezodAzuvuzuvSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void ZezodAzuvuzuvSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoop();
-}
-void ZezodAzuvuzuvSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
-}
-void ZezodAzuvuzuvSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void ZezodAzuvuzuvSlotGameClass::RecordFreeSpinStatistics() {
     if (featureMode == Performance)

@@ -57,9 +57,6 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
@@ -68,17 +65,13 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;
-    void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
     void DrawDashboardMessage() override;
     void DrawLogo() override;
     void DrawLineBetOverlays() override;
     void DrawLineWin() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CountUpFreeSpinWin() override;
     void CheckBonusTrigger() override;
@@ -86,7 +79,6 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
     void PayScatters() override;
     void DrawBonusGameWin() override;
     void DrawFreeSpinsWin() override;
-    void UpdateSounds() override;
     void DrawReelPlateOverlay() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
@@ -98,9 +90,6 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // The round (ZezodAzuvuzuvRound.cpp).
     // True while an Album round scales the wins.

@@ -1,4 +1,5 @@
 #include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
+#include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeveridTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -23,7 +24,7 @@ constexpr int32_t ForcedOuterScatterStop = 15;
 
 ZezurOzedEdedeveridSlotGameClass::ZezurOzedEdedeveridSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, ZezurOzedEdedeverid::Descriptor);
     SetUpLayout();
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
@@ -87,43 +88,6 @@ void ZezurOzedEdedeveridSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void ZezurOzedEdedeveridSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                           const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void ZezurOzedEdedeveridSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool ZezurOzedEdedeveridSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ZezurOzedEdedeveridSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-void ZezurOzedEdedeveridSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRound();
-}
-int32_t ZezurOzedEdedeveridSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ZezurOzedEdedeveridSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void ZezurOzedEdedeveridSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
-bool ZezurOzedEdedeveridSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ZezurOzedEdedeveridSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ZezurOzedEdedeveridSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void ZezurOzedEdedeveridSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void ZezurOzedEdedeveridSlotGameClass::ResetAnticipation() {
     anticipationIndex = 0;
 }

@@ -3,6 +3,7 @@
 // value rows and the picture, movie and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -166,4 +167,17 @@ constexpr const char* WinSoundFiles[ScatterSymbol + 1] = {
     "..\\Sounds\\SlotGames\\ZezurOzedEdedeverid\\FFRScatter.mp3",
 };
 constexpr const char* MarqueeTexts[2] = {"ZEZUR OZED EDEDEVERID!", "NO SOUR GRAPES!"};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpin,
+    .freeSpinRecord = FreeSpinRecord::Round,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
+
 } // namespace ZezurOzedEdedeverid

@@ -1,4 +1,5 @@
 #include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemastered.h"
+#include "machines/ZozeroDuvurRemastered/ZozeroDuvurRemasteredTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -39,7 +40,7 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
 
 ZozeroDuvurRemasteredSlotGameClass::ZozeroDuvurRemasteredSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, ZozeroDuvurRemastered::Descriptor);
     countUpLoopPeriodMs = 500.0;
     countUpLoopFadeMs = 100.0;
 }
@@ -110,39 +111,8 @@ void ZozeroDuvurRemasteredSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void ZozeroDuvurRemasteredSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
-                                                             const MachineStatisticsRecord* record) {
-    FillFreeSpinStatisticsPanel(list, record);
-}
-void ZozeroDuvurRemasteredSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool ZozeroDuvurRemasteredSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ZozeroDuvurRemasteredSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatistics();
-}
-int32_t ZozeroDuvurRemasteredSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ZozeroDuvurRemasteredSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
 bool ZozeroDuvurRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
-}
-bool ZozeroDuvurRemasteredSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ZozeroDuvurRemasteredSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ZozeroDuvurRemasteredSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void ZozeroDuvurRemasteredSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 // The machine has no bonus game, no in-game bonus and no scatter; the anticipation keeps no state.

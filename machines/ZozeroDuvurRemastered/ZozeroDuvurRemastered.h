@@ -42,7 +42,6 @@ class ZozeroDuvurRemasteredSlotGameClass : public FiveReelSlotGameClass {
     ~ZozeroDuvurRemasteredSlotGameClass() override;
 
     // Screen operations.
-    void FillStatisticsPanel(ListBoxClass* list, const MachineStatisticsRecord* record) override;
     void DrawOverlay() override;
     void LoadGraphics() override;
     void LoadSounds() override;
@@ -52,9 +51,6 @@ class ZozeroDuvurRemasteredSlotGameClass : public FiveReelSlotGameClass {
     const char* GetTitle() override;
 
     // The machine's side of the engine's contract.
-    void SetLineBetFontColour() override;
-    bool UsesLongPaylineArt() override;
-    void SaveMachineStatistics() override;
     int32_t InitGame() override;
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
@@ -67,10 +63,7 @@ class ZozeroDuvurRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void PlayWinSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
-    int32_t ChooseMarqueeText() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void DrawPayTableMeters() override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
@@ -88,9 +81,6 @@ class ZozeroDuvurRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
-    bool UsesCountUpLoopSound() override;
-    void StartCountUpLoopSound() override;
-    void StopCountUpLoopSound() override;
 
     // Operations without a slot.
     void LoadOwnGraphicsStep();

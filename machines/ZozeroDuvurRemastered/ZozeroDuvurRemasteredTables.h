@@ -3,6 +3,7 @@
 // that make the other three sets, the line rules, and the picture and sound names.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 
@@ -168,6 +169,16 @@ constexpr const char* JingleFiles[7] = {
     nullptr,
     "..\\Sounds\\SlotGames\\ZozeroDuvurRemastered\\CASmalljack.mp3",
     "..\\Sounds\\SlotGames\\ZozeroDuvurRemastered\\CALargejack.mp3",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::OneFeatureGroup,
+    .statisticsPanel = StatisticsPanel::FreeSpin,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace ZozeroDuvurRemastered

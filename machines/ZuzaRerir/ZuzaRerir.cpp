@@ -1,4 +1,5 @@
 #include "machines/ZuzaRerir/ZuzaRerir.h"
+#include "machines/ZuzaRerir/ZuzaRerirTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -44,7 +45,7 @@ std::string Numbered(const char* pattern, int32_t number) {
 
 ZuzaRerirSlotGameClass::ZuzaRerirSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId, [this] { SetElectrodePositions(); });
+    InitMachine(MachineGameId, ZuzaRerir::Descriptor, [this] { SetElectrodePositions(); });
     // One symbol kind animates wherever it shows until the first spin.
     symbolMoviesOn = 1;
     symbolMoviePlaying = 1;
@@ -120,41 +121,8 @@ void ZuzaRerirSlotGameClass::ResetSessionStatistics() {
 void ZuzaRerirSlotGameClass::SetRenderer(void* renderer) {
     SetMovieRenderer(renderer);
 }
-void ZuzaRerirSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontWhite();
-}
-bool ZuzaRerirSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ZuzaRerirSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void ZuzaRerirSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
-}
-int32_t ZuzaRerirSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ZuzaRerirSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void ZuzaRerirSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 int32_t ZuzaRerirSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild11Bonus10(symbols, line);
-}
-void ZuzaRerirSlotGameClass::RecordFreeSpinStatistics() {
-    RecordFreeSpinRoundB();
-}
-bool ZuzaRerirSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ZuzaRerirSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ZuzaRerirSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
 }
 
 void ZuzaRerirSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
@@ -361,10 +329,6 @@ void ZuzaRerirSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* 
         PlayOnceIfAudible(bonusTrigSamples[bonusTrigSoundIndex], volume);
         ++bonusTrigSoundIndex;
     }
-}
-
-void ZuzaRerirSlotGameClass::PlayWinSound() {
-    PlayBestLineWinSound(WinSoundFiles);
 }
 
 void ZuzaRerirSlotGameClass::PlayFeatureTriggerSound() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 
 // The constant data of "Zire Duzor", written as the machine's documents give it.
@@ -150,6 +151,18 @@ constexpr const char* QuickBonusLabels[4] = {
     "Average Quick Bonus Win:",
     "Largest Quick Bonus Win:",
     "Total Quick Bonus Winnings:",
+};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .lineBetFont = LineBetFontColour::White,
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .freeSpinRecord = FreeSpinRecord::RoundB,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .jingleFiles = JingleFiles,
+    .winSoundFiles = WinSoundFiles,
 };
 
 } // namespace ZuzaRerir

@@ -1,4 +1,5 @@
 #include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzareder.h"
+#include "machines/ZuzudizidOvezivurIzuzareder/ZuzudizidOvezivurIzuzarederTables.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -64,7 +65,7 @@ constexpr int32_t TriggerCellSymbols[] = {Machine::Bonus1};
 ZuzudizidOvezivurIzuzarederSlotGameClass::ZuzudizidOvezivurIzuzarederSlotGameClass(BDKClient* client,
                                                                                    int unused)
     : FiveReelSlotGameClass(client, unused) {
-    InitMachine(MachineGameId);
+    InitMachine(MachineGameId, ZuzudizidOvezivurIzuzareder::Descriptor);
     InitBonusLayout();
     countUpLoopPeriodMs = CountUpLoopPassMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;
@@ -120,55 +121,12 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::FillStatisticsPanel(ListBoxClass*
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, SpeedPourLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, FooFooLabels);
 }
-void ZuzudizidOvezivurIzuzarederSlotGameClass::SetLineBetFontColour() {
-    SetLineBetFontBlack();
-}
-bool ZuzudizidOvezivurIzuzarederSlotGameClass::UsesLongPaylineArt() {
-    return ReturnTrue();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::SaveMachineStatistics() {
-    CommitGameStatisticsTwoFeatures();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::ResetAnticipation() {
-    ResetAnticipationCounterC();
-}
-int32_t ZuzudizidOvezivurIzuzarederSlotGameClass::ChooseMarqueeText() {
-    return RandomBit();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::DrawPayTableMeters() {
-    DrawPayTableMetersWithLineBet();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::PayScatters() {
-    PayScattersSymbol9();
-}
-bool ZuzudizidOvezivurIzuzarederSlotGameClass::UsesCountUpLoopSound() {
-    return IsNotInFreeSpins();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::StartCountUpLoopSound() {
-    StartCountUpLoop();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::StopCountUpLoopSound() {
-    StopCountUpLoop();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
-}
 void ZuzudizidOvezivurIzuzarederSlotGameClass::PlayWinSound() {
     // The Wild sounds through its own win sound only, and only from two Wilds on.
     WinSoundOptions options;
     options.minimumRuns = WinSoundMinimumRuns;
     options.playExtraSample = false;
     PlayBestLineWinSound(WinSoundFiles, options);
-}
-// Nothing on these reels starts an in-game bonus.
-void ZuzudizidOvezivurIzuzarederSlotGameClass::CheckInGameBonusTrigger() {
-    EmptyFunction();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::StartInGameBonus() {
-    EmptyFunction();
-}
-void ZuzudizidOvezivurIzuzarederSlotGameClass::DrawInGameBonusTrigger() {
-    EmptyFunction();
 }
 
 void ZuzudizidOvezivurIzuzarederSlotGameClass::GetMarqueeText(char* buffer, size_t size,
@@ -284,10 +242,6 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSounds() {
 void ZuzudizidOvezivurIzuzarederSlotGameClass::UnloadSounds() {
     UnloadStandardSlotSounds();
     sounds.reset();
-}
-
-void ZuzudizidOvezivurIzuzarederSlotGameClass::UpdateSounds() {
-    UpdateCountUpLoopWithFades();
 }
 
 // ----- Graphics -----

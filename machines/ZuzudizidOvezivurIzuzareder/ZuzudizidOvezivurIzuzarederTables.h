@@ -3,6 +3,7 @@
 // layout of its two bonus games.
 #include <cstdint>
 
+#include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -279,5 +280,17 @@ constexpr Point GobletFruitPositions[FruitCount][2] = {{{436, 180}, {436, 180}},
                                                        {{409, 164}, {401, 164}}, {{419, 162}, {407, 163}}};
 constexpr Point GobletDecorationPositions[DecorationCount] = {
     {141, 84}, {301, 125}, {264, 162}, {307, 125}, {280, 9}};
+
+// The machine's choices among the engine's shared bodies.
+constexpr MachineDescriptor Descriptor{
+    .longPaylineArt = true,
+    .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
+    .anticipationReset = AnticipationReset::CounterC,
+    .payTableMeters = PayTableMeters::WithLineBet,
+    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
+    .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
+};
 
 } // namespace ZuzudizidOvezivurIzuzareder
