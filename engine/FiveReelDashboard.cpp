@@ -29,9 +29,15 @@ constexpr double NamePlateWidth = 201.0;
 
 using NumberText = TextOfNumber<kFormatBufferSize>;
 
-// Nothing is formatted for a font that is not there.
+// A font of no height (its description never loaded) shows no glyph of any text, so its texts need not
+// be made, measured or gone through. Its colour is still set wherever it was, so that it stays the same.
+bool Shows(const FontClass* font) {
+    return font && font->GetHeight() > 0;
+}
+
+// Nothing is formatted for a font that is not there or shows nothing.
 void DrawNumberInBox(FontClass* font, const Rect& box, int64_t value, NumberText& cache) {
-    if (!font) return;
+    if (!Shows(font)) return;
     DrawInBox(font, box, cache.For(value, FormatWithCommas), CentreBoth);
 }
 
@@ -229,6 +235,7 @@ void FiveReelSlotGameClass::DrawDashboardControls(uint32_t now) {
 void FiveReelSlotGameClass::DrawMeters() {
     if (!meterFont) return;
     Tint(meterFont, BalanceModeColour(balanceMode));
+    if (!Shows(meterFont)) return;
     static NumberText texts[5];
     const Rect boxes[5] = {dashboardLayout.creditsMeterBox, dashboardLayout.paidMeterBox,
                            dashboardLayout.linesMeterBox, dashboardLayout.betPerLineMeterBox,
@@ -334,9 +341,11 @@ void FiveReelSlotGameClass::DrawLineBetOverlayPictures() {
 void FiveReelSlotGameClass::DrawLineBetBoxes() {
     if (lineCount != 9) return;
     SetLineBetFontColour();
-    if (!lineBetFont) return;
-    char played[16];
-    std::snprintf(played, sizeof played, "%d", betPerLine);
+    if (!Shows(lineBetFont)) return;
+    static TextOfNumber<16> playedText;
+    const char* played = playedText.For(betPerLine, [](char* out, int64_t value) {
+        std::snprintf(out, 16, "%d", static_cast<int32_t>(value));
+    });
     for (int32_t line = 0; line < 9; ++line) {
         const char* text = line < linesPlayed ? played : "0";
         DrawInBox(lineBetFont, dashboardLayout.lineBetBoxesLeft[line], text, CentreBoth);
@@ -345,21 +354,22 @@ void FiveReelSlotGameClass::DrawLineBetBoxes() {
 }
 
 void FiveReelSlotGameClass::DrawNamePlate() {
-    if (namePlateFont) {
+    if (namePlateFont) Tint(namePlateFont, RgbColour{0, 0, 0});
+    if (Shows(namePlateFont)) {
         // The plate holds at most 63 characters of the name.
         char name[64];
         const char* player = GetPlayerName();
         const size_t length = player ? strnlen(player, sizeof name - 1) : 0;
         if (length > 0) std::memcpy(name, player, length);
         name[length] = '\0';
-        Tint(namePlateFont, RgbColour{0, 0, 0});
         DrawInBox(namePlateFont, dashboardLayout.nameBox, name, CentreBoth);
     }
 
     if (!cashierFont) return;
     static NumberText balanceText;
-    const char* balance = balanceText.For(CurrentBalance(), FormatMoneyFull);
     Tint(cashierFont, balanceMode ? DreamWorldColour : RgbColour{0, 215, 0});
+    if (!Shows(cashierFont)) return;
+    const char* balance = balanceText.For(CurrentBalance(), FormatMoneyFull);
     const double f = cashierFont->GetTextWidth(balance) / NamePlateWidth;
     if (f < 1.0) {
         DrawInBox(cashierFont, dashboardLayout.balanceBox, balance, CentreBoth);

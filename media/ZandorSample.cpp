@@ -13,6 +13,10 @@ namespace {
 
 constexpr int kPoolSize = 16;
 
+// False when no sample has had a fade started since the last pass found none running: most frames then
+// skip the look through every sample.
+bool fadesRunning = false;
+
 std::vector<ZandorSample*>& Registry() {
     static std::vector<ZandorSample*> registry;
     return registry;
@@ -239,6 +243,7 @@ void ZandorSample::SetPlaybackRate(int hz) {
 
 void ZandorSample::FadeIn(uint32_t ms, int targetVolume, uint32_t flags) {
     fadeIn.active = true;
+    fadesRunning = true;
     fadeIn.duration = ms;
     fadeIn.start = timeGetTime();
     fadeIn.target = targetVolume;
@@ -253,6 +258,7 @@ void ZandorSample::FadeIn(uint32_t ms, int targetVolume, uint32_t flags) {
 
 void ZandorSample::FadeOut(uint32_t ms, int startVolume, uint32_t flags) {
     fadeOut.active = true;
+    fadesRunning = true;
     fadeOut.duration = ms;
     fadeOut.start = timeGetTime();
     fadeOut.startVolume = startVolume;
@@ -315,10 +321,17 @@ void OnSampleEnd(AudioVoiceId voice) {
 
 void UpdateSampleFades() {
     AudioDevice::Update();
+    if (!fadesRunning) return;
     uint32_t now = timeGetTime();
     const auto& registry = Registry();
-    for (size_t i = 0; i < registry.size(); ++i)
+    bool running = false;
+    fadesRunning = false;
+    for (size_t i = 0; i < registry.size(); ++i) {
         registry[i]->StepFades(now);
+        running = running || registry[i]->fadeIn.active || registry[i]->fadeOut.active;
+    }
+    // A fade that a step started on a sample already passed has set the flag again.
+    fadesRunning = fadesRunning || running;
 }
 
 const std::vector<ZandorSample*>& SampleRegistry() {

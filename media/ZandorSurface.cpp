@@ -309,8 +309,11 @@ void ZandorSurface::Blit(uint8_t* dstPixels, int dstWidth, int dstHeight, int ds
 }
 
 void ZandorSurface::BlitToScreen(int x, int y, const Rect* sourceRect, Mode mode, int alphaValue) const {
-    if (!Display::HasScreen() || Display::Format().bitsPerPixel != bitsPerPixel) return;
-    PixelBuffer back = Display::BackSurface();
+    // A picture that never loaded draws nothing: asked first, as many frames draw several such.
+    if (width <= 0 || height <= 0 || !pixels) return;
+    // No screen, or drawing withheld: nothing to draw onto.
+    const PixelBuffer back = Display::BackSurface();
+    if (!back.pixels || Display::Format().bitsPerPixel != bitsPerPixel) return;
     Blit(back.pixels, back.width, back.height, back.pitch, x, y, sourceRect, mode, alphaValue);
 }
 

@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 
 namespace {
 
@@ -55,45 +58,138 @@ inline __m128i MaskWeights(uint32_t maskBytes) {
 }
 #endif
 
-void MaskRow32(uint32_t* dst, const uint32_t* src, const uint8_t* mask, int count) {
-    int i = 0;
-    while (i + 8 <= count) {
-        uint64_t eight;
-        std::memcpy(&eight, mask + i, 8);
-        if (eight == 0) {
-            i += 8;
-            continue;
-        }
-        if (eight == ~uint64_t{0}) {
-            std::memcpy(dst + i, src + i, 8 * sizeof(uint32_t));
-            i += 8;
-            continue;
-        }
-#if defined(__SSE2__)
-        for (int k = 0; k < 8; k += 4) {
-            uint32_t four;
-            std::memcpy(&four, mask + i + k, 4);
-            if (four == 0) continue;
-            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + k));
-            if (four == 0xFFFFFFFFu) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + k), s);
-                continue;
-            }
-            __m128i lo, hi;
-            SpreadWeights(MaskWeights(four), lo, hi);
-            __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i + k));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + k), BlendFour(s, d, lo, hi));
-        }
-        i += 8;
-#else
-        break;
-#endif
-    }
-    for (; i < count; ++i) {
+// The pixels a mask leaves out of reach of the wide paths, one by one.
+void MaskTail32(uint32_t* dst, const uint32_t* src, const uint8_t* mask, int from, int count) {
+    for (int i = from; i < count; ++i) {
         uint32_t a = mask[i];
         if (a == 0) continue;
         dst[i] = a == 255 ? src[i] : Blend32(src[i], dst[i], a, dst[i]);
     }
+}
+
+#if defined(__SSE2__)
+// Sixteen pixels a step: one look at their mask tells a wholly transparent or opaque run from a mixed
+// one, and in a mixed run each four is skipped, copied or blended by bits already at hand (blending a
+// four that holds 0s or 255s gives the same pixels as skipping or copying them).
+void MaskRow32Sse2(uint32_t* dst, const uint32_t* src, const uint8_t* mask, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i ones = _mm_set1_epi8(-1);
+    int i = 0;
+    for (; i + 16 <= count; i += 16) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mask + i));
+        const int clear = _mm_movemask_epi8(_mm_cmpeq_epi8(m, zero));
+        if (clear == 0xFFFF) continue;
+        const int solid = _mm_movemask_epi8(_mm_cmpeq_epi8(m, ones));
+        for (int k = 0; k < 16; k += 4) {
+            if (((clear >> k) & 0xF) == 0xF) continue;
+            __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i + k));
+            if (((solid >> k) & 0xF) != 0xF) {
+                uint32_t four;
+                std::memcpy(&four, mask + i + k, 4);
+                __m128i lo, hi;
+                SpreadWeights(MaskWeights(four), lo, hi);
+                s = BlendFour(s, _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + i + k)), lo, hi);
+            }
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i + k), s);
+        }
+    }
+    MaskTail32(dst, src, mask, i, count);
+}
+#endif
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VANTARO_AVX2_BLIT 1
+// Eight pixels of a mixed run: each 128-bit lane holds four pixels, and its weights are spread from that
+// lane's four mask bytes.
+__attribute__((target("avx2"))) inline void BlendEightAvx2(uint32_t* dst, const uint32_t* src,
+                                                           const uint8_t* mask) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(256);
+    const __m256i w255 = _mm256_set1_epi16(255);
+    const __m256i fourthByte =
+        _mm256_set_epi16(0x100, -1, -1, -1, 0x100, -1, -1, -1, 0x100, -1, -1, -1, 0x100, -1, -1, -1);
+    // Each pixel's mask byte widened to 16 bits over its four bytes: the first two pixels of a lane, then
+    // the last two.
+    const __m256i spreadLo = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1, 0, -1,
+                                              0, -1, 0, -1, 0, -1, 1, -1, 1, -1, 1, -1, 1, -1);
+    const __m256i spreadHi = _mm256_setr_epi8(2, -1, 2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1, 2, -1,
+                                              2, -1, 2, -1, 2, -1, 3, -1, 3, -1, 3, -1, 3, -1);
+    uint32_t first, second;
+    std::memcpy(&first, mask, 4);
+    std::memcpy(&second, mask + 4, 4);
+    const __m256i m = _mm256_setr_epi32(static_cast<int>(first), 0, 0, 0, static_cast<int>(second), 0, 0, 0);
+    __m256i lo = _mm256_shuffle_epi8(m, spreadLo);
+    __m256i hi = _mm256_shuffle_epi8(m, spreadHi);
+    // 255 becomes 256: a copy; the fourth byte takes 256 there and 0 elsewhere.
+    lo = _mm256_and_si256(_mm256_sub_epi16(lo, _mm256_cmpeq_epi16(lo, w255)), fourthByte);
+    hi = _mm256_and_si256(_mm256_sub_epi16(hi, _mm256_cmpeq_epi16(hi, w255)), fourthByte);
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src));
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst));
+    const __m256i l =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), _mm256_sub_epi16(full, lo)),
+                         _mm256_mullo_epi16(_mm256_unpacklo_epi8(s, zero), lo));
+    const __m256i h =
+        _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), _mm256_sub_epi16(full, hi)),
+                         _mm256_mullo_epi16(_mm256_unpackhi_epi8(s, zero), hi));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst),
+                        _mm256_packus_epi16(_mm256_srli_epi16(l, 8), _mm256_srli_epi16(h, 8)));
+}
+
+// The same steps as the SSE2 row, 32 pixels at a time and eight to a blend, on processors that have AVX2
+// (chosen when the program runs).
+__attribute__((target("avx2"))) void MaskRow32Avx2(uint32_t* dst, const uint32_t* src, const uint8_t* mask,
+                                                   int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i ones = _mm256_set1_epi8(-1);
+    int i = 0;
+    for (; i + 32 <= count; i += 32) {
+        const __m256i m = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(mask + i));
+        const uint32_t clear = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(m, zero)));
+        if (clear == 0xFFFFFFFFu) continue;
+        const uint32_t solid = static_cast<uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(m, ones)));
+        for (int k = 0; k < 32; k += 8) {
+            if (((clear >> k) & 0xFF) == 0xFF) continue;
+            if (((solid >> k) & 0xFF) == 0xFF)
+                _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + k),
+                                    _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i + k)));
+            else
+                BlendEightAvx2(dst + i + k, src + i + k, mask + i + k);
+        }
+    }
+    for (; i + 8 <= count; i += 8) {
+        uint64_t eight;
+        std::memcpy(&eight, mask + i, 8);
+        if (eight == 0) continue;
+        if (eight == ~uint64_t{0})
+            std::memcpy(dst + i, src + i, 8 * sizeof(uint32_t));
+        else
+            BlendEightAvx2(dst + i, src + i, mask + i);
+    }
+    // The wide registers are left clean before any other code runs: older SSE code after them (ours, or a
+    // library's) would otherwise pay for their upper halves on every instruction.
+    _mm256_zeroupper();
+    MaskTail32(dst, src, mask, i, count);
+}
+#endif
+
+using MaskRowFn = void (*)(uint32_t*, const uint32_t*, const uint8_t*, int);
+
+MaskRowFn ChooseMaskRow32() {
+#if defined(VANTARO_AVX2_BLIT)
+    if (__builtin_cpu_supports("avx2")) return MaskRow32Avx2;
+#endif
+#if defined(__SSE2__)
+    return MaskRow32Sse2;
+#else
+    return [](uint32_t* dst, const uint32_t* src, const uint8_t* mask, int count) {
+        MaskTail32(dst, src, mask, 0, count);
+    };
+#endif
+}
+
+void MaskRow32(uint32_t* dst, const uint32_t* src, const uint8_t* mask, int count) {
+    static const MaskRowFn row = ChooseMaskRow32();
+    row(dst, src, mask, count);
 }
 
 // Mask times a constant, alpha 0..255: the weight never reaches 255, so every visible pixel blends.

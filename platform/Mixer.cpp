@@ -1,11 +1,26 @@
 #include "platform/Mixer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "platform/Clock.h"
 
 namespace {
+
+// Voices and streams set playing (counted on the main thread) and voices that ended (counted under the
+// lock by either side), over every mixer. A mixer that looked and found nothing playing, or no ended
+// voice, notes the count it saw: while the count stays there it has nothing to look for, and most
+// frames of the game start and end nothing.
+uint64_t startsCounted = 0;
+std::atomic<uint64_t> endsCounted{0};
+struct Looked {
+    const Mixer* mixer = nullptr;
+    uint64_t count = 0;
+    bool Still(const Mixer* m, uint64_t now) const { return mixer == m && count == now; }
+};
+Looked foundQuiet;  // main thread
+Looked foundNoEnds; // main thread
 
 constexpr size_t kMixChunk = 1024;
 // What a start or a seek decodes at once; the rest follows with the next refills.
@@ -181,6 +196,7 @@ template <bool kMix> void Mixer::RenderVoice(Voice& v, float* out, size_t frames
         v.frac = 0;
         v.status = AudioStatus::Done;
         v.endPending = true;
+        endsCounted.fetch_add(1);
         return false;
     };
     if (!wrapOrEnd()) return;
@@ -260,6 +276,21 @@ void Mixer::Sync() {
     lastClock = now;
     uint64_t due = clockMs * kOutputRate / 1000;
     if (due == framesAdvanced) return;
+    // Nothing plays: there is nothing to move on, only the time to note.
+    if (!foundQuiet.Still(this, startsCounted)) {
+        const uint64_t starts = startsCounted;
+        std::lock_guard<std::mutex> guard(lock);
+        const bool anyPlaying =
+            std::any_of(voices.begin(), voices.end(),
+                        [](const auto& v) { return v->status == AudioStatus::Playing; }) ||
+            std::any_of(streams.begin(), streams.end(),
+                        [](const auto& s) { return s.second->status == AudioStatus::Playing; });
+        if (!anyPlaying) foundQuiet = {this, starts};
+    }
+    if (foundQuiet.Still(this, startsCounted)) {
+        framesAdvanced = due;
+        return;
+    }
     // Each step plays from what is buffered, as a device would; a playing stream short of what the step
     // reads (just seeked, or at a fast rate) is filled first, so the clock never finds it empty.
     auto topUp = [this](size_t outputFrames) {
@@ -423,6 +454,7 @@ void Mixer::RestartStream(Stream& s, uint64_t frame, AudioStatus statusAfter, bo
     s.prefilled += s.writeIndex - written;
     std::lock_guard<std::mutex> guard(lock);
     s.status = statusAfter;
+    if (statusAfter == AudioStatus::Playing) ++startsCounted;
 }
 
 AudioStreamId Mixer::AddStream(std::unique_ptr<PcmSource> source) {
@@ -469,6 +501,7 @@ void Mixer::PauseStream(AudioStreamId stream, bool pause) {
         if (s->status == AudioStatus::Playing) s->status = AudioStatus::Stopped;
     } else if (s->status == AudioStatus::Stopped) {
         s->status = AudioStatus::Playing;
+        ++startsCounted;
     } else if (s->status == AudioStatus::Done) {
         guard.unlock();
         RestartStream(*s, 0, AudioStatus::Playing, true);
@@ -576,6 +609,7 @@ void Mixer::StartVoice(AudioVoiceId voice) {
     v->loopsLeft = v->loopCount;
     v->endPending = false;
     v->status = AudioStatus::Playing;
+    ++startsCounted;
     RenderVoice<false>(*v, nullptr, 0); // nothing to play ends here
 }
 
@@ -593,6 +627,7 @@ void Mixer::ResumeVoice(AudioVoiceId voice) {
     if (!v) return;
     if (v->status == AudioStatus::Stopped) {
         v->status = AudioStatus::Playing;
+        ++startsCounted;
         v->endPending = false;
         RenderVoice<false>(*v, nullptr, 0);
     } else if (v->status == AudioStatus::Done) {
@@ -631,9 +666,12 @@ int32_t Mixer::VoicePositionMs(AudioVoiceId voice) {
 
 void Mixer::DeliverVoiceEnds() {
     Sync();
+    const uint64_t ends = endsCounted.load();
+    if (foundNoEnds.Still(this, ends)) return;
     std::vector<std::pair<VoiceEndCallback, AudioVoiceId>> due;
     {
         std::lock_guard<std::mutex> guard(lock);
+        foundNoEnds = {this, ends};
         for (size_t i = 0; i < voices.size(); ++i) {
             Voice& v = *voices[i];
             if (!v.endPending) continue;

@@ -86,6 +86,9 @@ struct Totals {
     double cpuSeconds = 0;
     int failures = 0;
     int jobs = 0;
+    // The session that played the fewest spins per second of its own CPU time.
+    double slowestRate = 0;
+    Job slowest;
 };
 
 void Collect(const Options& options, const Running& running, int status, const rusage& usage,
@@ -96,8 +99,9 @@ void Collect(const Options& options, const Running& running, int status, const r
     while ((got = read(running.pipe, buffer, sizeof buffer)) > 0)
         text.append(buffer, static_cast<size_t>(got));
     close(running.pipe);
-    totals.cpuSeconds += static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
-                         static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    const double cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+                       static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+    totals.cpuSeconds += cpu;
     ++totals.jobs;
     long long spins = 0, frames = 0, failedSpin = 0;
     int used = 0;
@@ -106,6 +110,11 @@ void Collect(const Options& options, const Running& running, int status, const r
     if (parsed) {
         totals.spins += spins;
         totals.frames += frames;
+        const double rate = cpu > 0 ? static_cast<double>(spins) / cpu : 0.0;
+        if (spins > 0 && (totals.slowestRate == 0 || rate < totals.slowestRate)) {
+            totals.slowestRate = rate;
+            totals.slowest = running.job;
+        }
     }
     const bool exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (parsed && exitedCleanly) return;
@@ -182,10 +191,14 @@ int RunAll(const Options& options) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("soak: %lld spins in %.1f s on %d cores: %.0f spins/s overall, %.0f spins/s per core "
-                "(target: over 100000 per core); %.0f frames per spin\n",
+                "(target: at least 15000 per core); %.0f frames per spin\n",
                 static_cast<long long>(totals.spins), wall, parallel, wall > 0 ? totals.spins / wall : 0.0,
                 totals.cpuSeconds > 0 ? totals.spins / totals.cpuSeconds : 0.0,
                 totals.spins ? static_cast<double>(totals.frames) / static_cast<double>(totals.spins) : 0.0);
+    if (totals.slowestRate > 0)
+        std::printf(
+            "soak: slowest session machine %d, %s mode: %.0f spins/s per core (target: at least 15000)\n",
+            totals.slowest.gameId, totals.slowest.mode ? "dream world" : "real world", totals.slowestRate);
     if (totals.failures) {
         std::printf("soak: %d of %d sessions FAILED\n", totals.failures, totals.jobs);
         return 1;

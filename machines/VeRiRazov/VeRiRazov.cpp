@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "casino/MachineStatisticsRecord.h"
@@ -119,7 +120,11 @@ void VeRiRazovSlotGameClass::DrawInGameBonusTrigger() {}
 
 void VeRiRazovSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
     if (!buffer || size == 0) return;
-    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex == 1 ? 1 : 0]);
+    // A plain copy cut to the buffer: the text is asked for every frame of a spin.
+    const char* text = MarqueeTexts[marqueeIndex == 1 ? 1 : 0];
+    const size_t length = strnlen(text, size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
 }
 
 // ----- Wins and triggers -----

@@ -2,6 +2,7 @@
 // and the board of fifteen cells, the texts, the wait after the last pick and the payment; and the
 // dispatch of the machine's bonus operations, the Elf bonus's included.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <string>
 
@@ -247,8 +248,9 @@ int32_t VeRiRazovSlotGameClass::DigitsTop(int32_t cell) const {
 
 // The digits of a value without leading zeros, the group centred across the cell.
 void VeRiRazovSlotGameClass::DrawValueInCell(int32_t cell, int32_t value, int32_t y) {
+    // Made every frame of a pick: converted directly rather than through a format.
     char digits[16];
-    std::snprintf(digits, sizeof digits, "%d", std::max(value, 0));
+    *std::to_chars(digits, digits + sizeof digits - 1, std::max(value, 0)).ptr = '\0';
     int32_t width = 0;
     for (const char* d = digits; *d; ++d)
         if (ZandorSurface* digit = digitPictures[*d - '0'].get()) width += digit->Width();
@@ -323,11 +325,17 @@ void VeRiRazovSlotGameClass::DrawReelFaded(int32_t index, int32_t msSinceFadeBeg
 void VeRiRazovSlotGameClass::DrawBonusTexts() {
     if (spinState != SnowIn) {
         Tint(infoFontB, Yellow);
-        char text[64];
-        std::snprintf(text, sizeof text, "PICKS REMAINING: %d", std::max(picksRemaining, 0));
-        DrawInBox(infoFontB, messageBox, text, CentreBoth);
-        std::snprintf(text, sizeof text, "TOTAL: %d", bonusAward);
-        DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+        // Each text is made again only when its number changes.
+        constexpr size_t TextSize = 64;
+        static TextOfNumber<TextSize> picksText, totalText;
+        const char* picks = picksText.For(std::max(picksRemaining, 0), [](char* out, int64_t value) {
+            std::snprintf(out, TextSize, "PICKS REMAINING: %d", static_cast<int32_t>(value));
+        });
+        DrawInBox(infoFontB, messageBox, picks, CentreBoth);
+        const char* total = totalText.For(bonusAward, [](char* out, int64_t value) {
+            std::snprintf(out, TextSize, "TOTAL: %d", static_cast<int32_t>(value));
+        });
+        DrawInBox(infoFontB, freeSpinTotalBox, total, CentreVertically);
         const char* prompt = spinState == GiftPick                    ? "SELECT A GIFT"
                              : spinState == HousePick                 ? "SELECT A HOUSE"
                              : spinState == HouseChoice && naughtyLit ? "SELECT NAUGHTY OR NICE"

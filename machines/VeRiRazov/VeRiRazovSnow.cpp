@@ -73,6 +73,11 @@ void VeRiRazovSlotGameClass::StopSnow() {
         picture.reset();
 }
 
+// Built twice, the second time for processors with AVX2 (picked when the program starts), which
+// moves twice as many flakes an instruction.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void VeRiRazovSlotGameClass::UpdateSnow() {
     const uint32_t now = timeGetTime();
     const float moved = snowStartCount + static_cast<float>(now - snowCountTime) *
@@ -89,28 +94,47 @@ void VeRiRazovSlotGameClass::UpdateSnow() {
         snowCountTime = now;
     }
 
-    bool windChange = false;
+    // Every flake moves first, in a pass without draws that the compiler can do several flakes at a time;
+    // the few that fell past the bottom then take their new speeds in the flakes' order, so the generator
+    // gives each flake the very numbers a flake-by-flake pass would.
+    const int32_t wind = snowWind;
+    // Each band's gust as a step from the band above it, added where a flake's row is that low or lower.
+    int32_t steps[6];
+    for (int32_t band = 0; band < 6; ++band)
+        steps[band] = snowGusts[band][0] - (band > 0 ? snowGusts[band - 1][0] : 0);
+    const int32_t top = steps[0], step1 = steps[1], step2 = steps[2], step3 = steps[3], step4 = steps[4],
+                  step5 = steps[5];
+    // Plain integer arithmetic and selections without branches, which the compiler turns into vector code.
+    int32_t windChange = 0;
+    int32_t fell = 0;
     for (int32_t i = 0; i < MaxSnowflakes; ++i) {
-        int32_t& x = snowflakePositions[i][0];
-        int32_t& y = snowflakePositions[i][1];
-        int32_t& vx = snowflakeVelocities[i][0];
-        int32_t& vy = snowflakeVelocities[i][1];
-        vx += snowWind;
-        x += vx;
-        const int32_t row = y / 100;
-        if (row >= 0 && row < ScreenHeight) x += snowGusts[row / GustBandHeight][0];
-        if (x > SnowRight)
-            x = SnowOutside;
-        else if (x < SnowOutside)
-            x = SnowRight;
-        y += vy;
-        if (y > SnowBottom) {
-            y = SnowOutside;
-            vx = SnowflakeSpeedX(RandomUInt32());
-            vy = SnowflakeSpeedY(RandomUInt32());
-        }
-        if (vx < -SnowMaxSpeedX || vx > SnowMaxSpeedX) windChange = true;
+        int32_t x = snowflakePositions[i][0];
+        const int32_t y = snowflakePositions[i][1];
+        const int32_t vx = snowflakeVelocities[i][0] + wind;
+        // The gust of the band of the flake's row (y / 100, cut toward zero), by comparisons instead of a
+        // look-up; none outside the screen's rows.
+        int32_t gust = top + (-(y >= 10000) & step1) + (-(y >= 20000) & step2) + (-(y >= 30000) & step3) +
+                       (-(y >= 40000) & step4) + (-(y >= 50000) & step5);
+        gust &= -((y > -100) & (y < ScreenHeight * 100));
+        x += vx + gust;
+        x = x > SnowRight ? SnowOutside : x;
+        x = x < SnowOutside ? SnowRight : x;
+        const int32_t newY = y + snowflakeVelocities[i][1];
+        const int32_t past = newY > SnowBottom;
+        snowflakePositions[i][0] = x;
+        snowflakePositions[i][1] = newY;
+        snowflakeVelocities[i][0] = vx;
+        fell |= past;
+        // A flake past the bottom is judged by its new speed, which is always within the limit.
+        windChange |= (past ^ 1) & ((vx < -SnowMaxSpeedX) | (vx > SnowMaxSpeedX));
     }
+    if (fell)
+        for (int32_t i = 0; i < MaxSnowflakes; ++i) {
+            if (snowflakePositions[i][1] <= SnowBottom) continue;
+            snowflakePositions[i][1] = SnowOutside;
+            snowflakeVelocities[i][0] = SnowflakeSpeedX(RandomUInt32());
+            snowflakeVelocities[i][1] = SnowflakeSpeedY(RandomUInt32());
+        }
     if (windChange) snowWind = SnowWind(RandomUInt32());
     if (RandomUInt32() % 60 == 0)
         for (auto& gust : snowGusts)
@@ -118,11 +142,21 @@ void VeRiRazovSlotGameClass::UpdateSnow() {
 }
 
 void VeRiRazovSlotGameClass::DrawSnow() {
+    // A kind whose picture has nothing to show is passed over, and without any the flakes are not gone
+    // through at all.
+    ZandorSurface* pictures[3] = {};
+    bool any = false;
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        ZandorSurface* picture = snowflakePictures[kind].get();
+        if (picture && picture->Width() > 0 && picture->Height() > 0) pictures[kind] = picture;
+        any = any || pictures[kind];
+    }
+    if (!any) return;
     const int32_t shown = std::clamp(static_cast<int32_t>(snowCount), 0, MaxSnowflakes);
     for (int32_t i = 0; i < shown; ++i) {
         const int32_t kind = snowflakeKinds[i];
-        if (kind < 0 || kind >= 3 || !snowflakePictures[kind]) continue;
-        snowflakePictures[kind]->Draw(snowflakePositions[i][0] / 100, snowflakePositions[i][1] / 100);
+        if (kind < 0 || kind >= 3 || !pictures[kind]) continue;
+        pictures[kind]->Draw(snowflakePositions[i][0] / 100, snowflakePositions[i][1] / 100);
     }
 }
 

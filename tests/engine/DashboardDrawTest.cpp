@@ -439,6 +439,11 @@ TEST_F(DashboardTest, LineBetBoxesOnNineLineMachinesOnly) {
     EXPECT_EQ(ReadLine(726, 31, 747, 53), "0"); // line 7, right
     EXPECT_EQ(ReadLine(726, 56, 747, 78), "2"); // line 2, right
     EXPECT_EQ(ReadTexts(51, 160, 72, 182).front().colour, 0x000000u);
+    // Another bet shows from the next frame on.
+    nine->SetBet(3, 5);
+    DrawFrame(*nine);
+    EXPECT_EQ(ReadLine(51, 160, 72, 182), "5");
+    EXPECT_EQ(ReadLine(51, 7, 72, 29), "0");
 
     auto twentyFive = MakeMachine();
     twentyFive->moneyEntryOpen = 0;

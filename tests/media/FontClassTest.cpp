@@ -451,6 +451,38 @@ TEST_F(FontTest, UnusableDescriptionsDrawNothing) {
     EXPECT_EQ(Row(0, 0, 10), "..........");
 }
 
+// The dashboard neither makes nor goes through the texts of a font of no height: such a font must show no
+// pixel of any box or scaled draw, whatever its sheet, widths, alignment or clip.
+TEST_F(FontTest, AFontOfNoHeightShowsNothing) {
+    root.WriteFile("Gfx/Fonts/Flat.fnt", "4 0 8 4 65 ..\\Gfx\\Fonts\\Sheet.psd 3 2 4 1 3 2 4 3\n");
+    FontClass loaded;
+    loaded.LoadFnt("..\\Gfx\\Fonts\\Flat.fnt");
+    FontClass fromCode;
+    fromCode.Init(kCell, 0, kSheet, 4, kWidths, 8, 'A');
+    FontClass neverLoaded;
+    struct Case {
+        const char* name;
+        FontClass* font;
+    };
+    const Case fonts[] = {{"description of height 0", &loaded},
+                          {"set from code with height 0", &fromCode},
+                          {"never loaded", &neverLoaded}};
+    for (const Case& c : fonts) {
+        EXPECT_EQ(c.font->GetHeight(), 0) << c.name;
+        c.font->SetColor(200, 100, 50);
+        Clear();
+        for (int flags :
+             {0, kFontCenter | kFontCenterVertical, kFontRight | kFontCenterVertical, kFontWordWrap})
+            for (int clip : {0, 2, -2}) {
+                c.font->DrawTextInBox(0, 0, 40, 20, "ABCDEFGH", flags, clip);
+                c.font->DrawTextScaled(20, 10, "ABCDEFGH", flags, 1.0f, clip);
+                c.font->DrawTextScaled(20, 10, "ABCDEFGH", flags, 2.5f, clip);
+            }
+        for (int y = 0; y < 24; ++y)
+            ASSERT_EQ(Row(y, 0, 60), std::string(60, '.')) << c.name << ", row " << y;
+    }
+}
+
 // Numbers no glyph sheet can have would overflow the layout arithmetic: the description is refused.
 TEST_F(FontTest, DescriptionsBeyondTheSurfaceLimitAreRefused) {
     struct Case {

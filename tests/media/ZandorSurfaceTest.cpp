@@ -323,6 +323,61 @@ TEST_F(SurfaceTest, BlendsMatchTheFormulaExactlyOnBothDepths) {
     }
 }
 
+// A masked draw takes runs of clear, solid and partial mask bytes in wide steps; wherever a run starts
+// or ends inside or across a step, each pixel must still be skipped, copied or blended by the formula.
+TEST_F(SurfaceTest, MaskedDrawsMatchTheFormulaWhereverTheirRunsStartAndEnd) {
+    HeadlessPlatform platform(32);
+    struct Run {
+        int length;
+        int kind; // 0 clear, 255 solid, 1 partial (1..254)
+    };
+    struct Case {
+        const char* name;
+        std::vector<Run> runs;
+    };
+    const Case cases[] = {
+        {"long clear and solid runs", {{64, 0}, {64, 255}, {64, 1}, {13, 255}}},
+        {"runs of eight inside wide steps", {{8, 0}, {8, 255}, {8, 1}, {8, 0}, {8, 255}, {16, 1}, {9, 255}}},
+        {"odd runs across every step",
+         {{3, 255}, {5, 0}, {7, 1}, {11, 255}, {2, 0}, {17, 1}, {29, 0}, {1, 255}}},
+        {"partial with a single clear and solid pixel", {{31, 1}, {1, 0}, {31, 1}, {1, 255}, {7, 1}}},
+        {"shorter than any step", {{2, 1}, {1, 255}, {2, 0}}},
+    };
+    std::mt19937 random(777);
+    for (const Case& c : cases) {
+        std::vector<uint8_t> mask;
+        for (const Run& run : c.runs)
+            for (int i = 0; i < run.length; ++i)
+                mask.push_back(run.kind == 1 ? static_cast<uint8_t>(1 + random() % 254)
+                                             : static_cast<uint8_t>(run.kind));
+        const int w = static_cast<int>(mask.size()), h = 3;
+        std::vector<uint8_t> bgra(static_cast<size_t>(w) * h * 4);
+        for (size_t i = 0; i < bgra.size(); ++i)
+            bgra[i] = i % 4 == 3 ? mask[(i / 4) % static_cast<size_t>(w)] : static_cast<uint8_t>(random());
+        ZandorSurface s;
+        ASSERT_TRUE(s.CreateFromPixels(w, h, true, 4, bgra.data()));
+        for (int x0 : {0, 5}) {
+            PixelBuffer back = Display::BackSurface();
+            for (size_t i = 0; i < static_cast<size_t>(back.pitch) * back.height; ++i)
+                back.pixels[i] = static_cast<uint8_t>(random());
+            std::vector<uint8_t> before(back.pixels,
+                                        back.pixels + static_cast<size_t>(back.pitch) * back.height);
+            s.Draw(x0, 2);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    uint32_t dst = 0;
+                    std::memcpy(&dst, before.data() + static_cast<size_t>(y + 2) * back.pitch + (x + x0) * 4u,
+                                4);
+                    const uint32_t a = mask[static_cast<size_t>(x)];
+                    const uint32_t src = SurfacePixel(s, x, y);
+                    const uint32_t expected = a == 0 ? dst : a == 255 ? src : Reference32(src, dst, a);
+                    ASSERT_EQ(platform.PixelAt(x + x0, y + 2), expected)
+                        << c.name << ", drawn at " << x0 << ", pixel " << x << "," << y;
+                }
+        }
+    }
+}
+
 } // namespace
 
 namespace {

@@ -451,6 +451,63 @@ TEST(Mixer, WithoutADeviceAStreamKeepsTimeThroughSlicedRefillsAndStalls) {
     UseRealClock();
 }
 
+// Without a device a mixer skips its catch-up while nothing plays and its look for ended voices while
+// none ended, on any mixer: a long quiet spell must still neither move nor lose a sound, and each mixer
+// must tell exactly its own ends.
+TEST(Mixer, WithoutADeviceQuietSpellsNeitherMoveNorLoseSounds) {
+    UseManualClock(1000);
+    Mixer first, second;
+    first.FollowClock();
+    second.FollowClock();
+    const auto tenthOfASecond = SoundOf(44100, 1, std::vector<int16_t>(4410, 100));
+    const AudioVoiceId a = first.AddVoice(), b = second.AddVoice();
+    first.SetVoiceSound(a, tenthOfASecond);
+    second.SetVoiceSound(b, tenthOfASecond);
+    first.SetVoiceEndCallback(a, CountEnd);
+    second.SetVoiceEndCallback(b, CountEnd);
+    endCalls = 0;
+    for (int frame = 0; frame < 10; ++frame) {
+        AdvanceManualTime(500);
+        first.DeliverVoiceEnds();
+        second.DeliverVoiceEnds();
+    }
+    EXPECT_EQ(endCalls, 0);
+
+    // Started after the spell, a voice plays its whole length from its start.
+    second.StartVoice(b);
+    AdvanceManualTime(60);
+    EXPECT_EQ(second.VoicePositionMs(b), 60);
+    first.DeliverVoiceEnds();
+    AdvanceManualTime(39);
+    EXPECT_EQ(second.VoiceStatus(b), AudioStatus::Playing);
+    AdvanceManualTime(2);
+    first.DeliverVoiceEnds(); // not the first mixer's end to tell
+    EXPECT_EQ(endCalls, 0);
+    second.DeliverVoiceEnds();
+    EXPECT_EQ(endCalls, 1);
+    EXPECT_EQ(lastEnded, b);
+
+    // The first mixer, which has looked since, still tells its own end.
+    first.StartVoice(a);
+    AdvanceManualTime(101);
+    second.DeliverVoiceEnds();
+    first.DeliverVoiceEnds();
+    EXPECT_EQ(endCalls, 2);
+    EXPECT_EQ(lastEnded, a);
+
+    // A stopped voice stays where it halted through a spell and goes on from there.
+    first.StartVoice(a);
+    AdvanceManualTime(30);
+    first.StopVoice(a);
+    AdvanceManualTime(5000);
+    EXPECT_EQ(first.VoicePositionMs(a), 30);
+    first.ResumeVoice(a);
+    AdvanceManualTime(20);
+    EXPECT_EQ(first.VoicePositionMs(a), 50);
+    EXPECT_EQ(first.VoiceStatus(a), AudioStatus::Playing);
+    UseRealClock();
+}
+
 TEST(Mixer, StaleHandlesAreIgnored) {
     Mixer mixer;
     AudioStreamId s = mixer.AddStream(std::make_unique<CountingSource>(100, 44100));

@@ -2,7 +2,9 @@
 // steps at most every 33 ms, the wraps at the screen's edges, the signed draws, the count's drift,
 // and the button that switches it, hidden or not.
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -177,6 +179,71 @@ TEST_F(VeRiRazovSnow, SignedDrawsStayInTheirRanges) {
                         machine.snowflakePositions[i][1] <= 60000);
         }
     }
+}
+
+// Hundreds of steps of a whole set, with gusts, wind changes and flakes falling past the bottom, against
+// the flakes moved one after another as written: the same places and speeds, and the generator left at
+// the same number.
+TEST_F(VeRiRazovSnow, StepsMoveEveryFlakeAsOneAfterAnotherWould) {
+    TestVeRiRazov machine(nullptr, 0);
+    SeedRandom(99);
+    RandomGenerator twin;
+    twin.Seed(99);
+    std::mt19937 setUp(5);
+    std::vector<std::array<int32_t, 4>> flakes(M::MaxSnowflakes); // x, y, vx, vy
+    for (int32_t i = 0; i < M::MaxSnowflakes; ++i) {
+        // Across the edges and the bands, some speeds already past the wind's limit.
+        flakes[i] = {static_cast<int32_t>(setUp() % 84000) - 2000,
+                     static_cast<int32_t>(setUp() % 63000) - 2000, static_cast<int32_t>(setUp() % 1800) - 900,
+                     static_cast<int32_t>(setUp() % 200) + 100};
+        machine.snowflakePositions[i][0] = flakes[i][0];
+        machine.snowflakePositions[i][1] = flakes[i][1];
+        machine.snowflakeVelocities[i][0] = flakes[i][2];
+        machine.snowflakeVelocities[i][1] = flakes[i][3];
+    }
+    int32_t gusts[6] = {-400, -150, 0, 90, 250, 399};
+    for (int32_t band = 0; band < 6; ++band)
+        machine.snowGusts[band][0] = gusts[band];
+    int32_t wind = 7;
+    machine.snowWind = wind;
+    // The count on its way to a far target with the clock standing still, so that only the flakes draw
+    // from the generator.
+    machine.snowStartCount = 100.0f;
+    machine.snowTargetCount = 1200.0f;
+    machine.snowCountTime = timeGetTime();
+    for (int32_t step = 0; step < 400; ++step) {
+        machine.UpdateSnow();
+        bool windChange = false;
+        for (auto& [x, y, vx, vy] : flakes) {
+            vx += wind;
+            x += vx;
+            const int32_t row = y / 100;
+            if (row >= 0 && row < 600) x += gusts[row / 100];
+            if (x > 80000)
+                x = -1600;
+            else if (x < -1600)
+                x = 80000;
+            y += vy;
+            if (y > 60000) {
+                y = -1600;
+                vx = static_cast<int32_t>(twin.NextUInt32() % 400) - 200;
+                vy = static_cast<int32_t>(twin.NextUInt32() % 200) + 100;
+            }
+            if (vx < -800 || vx > 800) windChange = true;
+        }
+        if (windChange) wind = 10 - static_cast<int32_t>(twin.NextUInt32() % 21);
+        if (twin.NextUInt32() % 60 == 0)
+            for (int32_t& gust : gusts)
+                gust = static_cast<int32_t>(twin.NextUInt32() % 800) - 400;
+        for (int32_t i = 0; i < M::MaxSnowflakes; ++i) {
+            const std::array<int32_t, 4> got = {
+                machine.snowflakePositions[i][0], machine.snowflakePositions[i][1],
+                machine.snowflakeVelocities[i][0], machine.snowflakeVelocities[i][1]};
+            ASSERT_EQ(got, flakes[i]) << "flake " << i << " after step " << step;
+        }
+        ASSERT_EQ(machine.snowWind, wind) << step;
+    }
+    EXPECT_EQ(RandomUInt32(), twin.NextUInt32());
 }
 
 TEST_F(VeRiRazovSnow, TheCountDriftsInStepsOf50LeaningTo600) {
