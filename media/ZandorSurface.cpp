@@ -243,6 +243,7 @@ void Submit(ScreenDraw draw) {
     if (!recorder.open) {
         // Drawn between frames: the back surface no longer is what the last frame left.
         recorder.previousValid = false;
+        BackSurfaceRedrawn();
         ExecuteNow(&draw, 1);
         return;
     }
@@ -317,6 +318,7 @@ void EndScreenFrame() {
     } else {
         if (recorder.following) GoDirect();
         ++recorder.composed;
+        BackSurfaceRedrawn();
     }
     recorder.following = false;
     recorder.previous.swap(recorder.current);

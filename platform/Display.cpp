@@ -47,6 +47,7 @@ struct DisplayState {
     // Set by the drawing side when the frame left the back surface as it was at the last present,
     // so that a still picture costs no comparison at all.
     bool backUnchanged = false;
+    bool redrawnSincePresent = false;
     // Whether the window holds the back surface as it was at the last present.
     bool backShown = false;
     unsigned backGeneration = 0;
@@ -361,7 +362,7 @@ PixelBuffer Display::BackSurface() {
 void Display::Present() {
     // Consumed by this present whichever way it goes.
     struct Consume {
-        ~Consume() { state.backUnchanged = false; }
+        ~Consume() { state.backUnchanged = state.redrawnSincePresent = false; }
     } consume;
     if (state.ownScaling && state.window && !state.back.empty()) {
         PresentOwnScaling();
@@ -396,7 +397,12 @@ void Display::Present() {
 }
 
 void KeepShownPicture() {
-    state.backUnchanged = true;
+    if (!state.redrawnSincePresent) state.backUnchanged = true;
+}
+
+void BackSurfaceRedrawn() {
+    state.redrawnSincePresent = true;
+    state.backUnchanged = false;
 }
 
 unsigned BackSurfaceGeneration() {

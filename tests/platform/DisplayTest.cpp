@@ -240,6 +240,12 @@ TEST(WindowDisplay, AnUnchangedBackSurfaceIsNotLookedAtUnlessTheWindowLostItsPic
     // The word holds for one present only.
     Display::Present();
     EXPECT_EQ(Display::PresentCount(), shown + 2);
+    // A frame redrawn meanwhile (an inactive game draws without presenting) outweighs a later still one.
+    back.pixels[0] = 0x00;
+    BackSurfaceRedrawn();
+    KeepShownPicture();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 3);
 
     SDL_Event exposed{};
     exposed.type = SDL_WINDOWEVENT;
@@ -248,7 +254,7 @@ TEST(WindowDisplay, AnUnchangedBackSurfaceIsNotLookedAtUnlessTheWindowLostItsPic
     ASSERT_EQ(SDL_PushEvent(&exposed), 1);
     KeepShownPicture();
     Display::Present();
-    EXPECT_EQ(Display::PresentCount(), shown + 3);
+    EXPECT_EQ(Display::PresentCount(), shown + 4);
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
 
     // A new back surface is never taken for the old one.
@@ -257,7 +263,7 @@ TEST(WindowDisplay, AnUnchangedBackSurfaceIsNotLookedAtUnlessTheWindowLostItsPic
     EXPECT_NE(BackSurfaceGeneration(), generation);
     KeepShownPicture();
     Display::Present();
-    EXPECT_EQ(Display::PresentCount(), shown + 4);
+    EXPECT_EQ(Display::PresentCount(), shown + 5);
     Display::Destroy();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
