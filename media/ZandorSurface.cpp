@@ -211,11 +211,10 @@ void Execute(const ScreenDraw& draw) {
     case ScreenDraw::Kind::Stretched:
         surface->DrawStretched(draw.left, draw.top, draw.right, draw.bottom);
         break;
-    case ScreenDraw::Kind::Fill: {
-        const auto* rgb = reinterpret_cast<const uint8_t*>(&draw.colour);
-        FillScreenRect(draw.left, draw.top, draw.right, draw.bottom, rgb[2], rgb[1], rgb[0]);
+    case ScreenDraw::Kind::Fill:
+        FillScreenRect(draw.left, draw.top, draw.right, draw.bottom, static_cast<uint8_t>(draw.colour >> 16),
+                       static_cast<uint8_t>(draw.colour >> 8), static_cast<uint8_t>(draw.colour));
         break;
-    }
     }
 }
 
