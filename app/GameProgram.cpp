@@ -9,6 +9,7 @@
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
+#include "media/ScreenFrame.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Display.h"
@@ -108,6 +109,7 @@ int RunGame(const GameRunOptions& options) {
     // The frame draws its own cursor.
     if (!options.headless) Display::HideSystemCursor();
 
+    SetStillFramesKept(options.stillFramesKept);
     MainLoopState state;
     uint32_t frames = 0;
     while (PumpMessages() && !QuitRequested) {
@@ -116,6 +118,7 @@ int RunGame(const GameRunOptions& options) {
         if (options.frameLimit && ++frames >= options.frameLimit) break;
     }
 
+    SetStillFramesKept(false);
     Shutdown(manager);
     Display::Destroy();
     return 0;

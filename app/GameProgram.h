@@ -11,6 +11,9 @@ struct GameRunOptions {
     uint32_t frameLimit = 0;
     // Called after every pass, for a test to look at the running game.
     std::function<void(GameManager&)> afterPass;
+    // A frame that repeats the one before is not composed again (the game always runs so; a test may
+    // compare with the frames composed every time).
+    bool stillFramesKept = true;
 };
 
 // What the main loop keeps from one pass to the next.

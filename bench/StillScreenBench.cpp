@@ -1,5 +1,6 @@
 // What a still screen costs the whole process in a real window: the cashier, the lobby and a machine at
-// rest, each left alone for some seconds once it has loaded and settled. Needs a display (DISPLAY) and a
+// rest, each left alone for some seconds once it has loaded and settled; full screen, or windowed when
+// the root holds the windowed-mode marker file. Needs a display (DISPLAY) and a
 // game root whose Program folder is the working folder (VANTARO_BENCH_ROOT); scripts/idle-figures starts
 // a virtual display, makes the root and prints the figures beside their target.
 #include <benchmark/benchmark.h>
@@ -18,6 +19,7 @@
 #include "casino/CasinoGameClass.h"
 #include "casino/GameManager.h"
 #include "casino/ScreenIds.h"
+#include "media/ScreenFrame.h"
 #include "platform/Display.h"
 
 namespace {
@@ -42,7 +44,7 @@ void StillScreen(benchmark::State& state) {
     }
     const int screenId = static_cast<int>(state.range(0));
     double cpu = 0, wall = 0;
-    unsigned shown = 0, passes = 0;
+    unsigned shown = 0, passes = 0, composed = 0;
     // Wall time of each pass that showed a new picture: a pass that shows one does not wait, so this
     // is what drawing and showing it took, the delay it adds to input taken in that pass.
     std::vector<double> showingPassMs;
@@ -51,7 +53,7 @@ void StillScreen(benchmark::State& state) {
         bool asked = false;
         Clock::time_point loadedAt{}, start{}, lastPass{};
         double cpuStart = 0;
-        unsigned shownStart = 0, shownBefore = 0;
+        unsigned shownStart = 0, shownBefore = 0, composedStart = 0;
         GameRunOptions options;
         options.afterPass = [&](GameManager& manager) {
             CasinoGameClass* screen = manager.CurrentScreen();
@@ -71,10 +73,12 @@ void StillScreen(benchmark::State& state) {
                 start = now;
                 cpuStart = ProcessCpuSeconds();
                 shownStart = shownBefore = Display::PresentCount();
+                composedStart = ScreenFramesComposed();
             } else if (now - start >= MeasuredTime) {
                 cpu = ProcessCpuSeconds() - cpuStart;
                 wall = std::chrono::duration<double>(now - start).count();
                 shown = Display::PresentCount() - shownStart;
+                composed = ScreenFramesComposed() - composedStart;
                 measured = true;
                 QuitRequested = 1;
             } else {
@@ -94,6 +98,7 @@ void StillScreen(benchmark::State& state) {
     state.counters["core_percent"] = 100.0 * cpu / wall;
     state.counters["shown_per_s"] = shown / wall;
     state.counters["passes_per_s"] = passes / wall;
+    state.counters["composed_per_s"] = composed / wall;
     if (!showingPassMs.empty()) {
         std::sort(showingPassMs.begin(), showingPassMs.end());
         state.counters["showing_pass_median_ms"] = showingPassMs[showingPassMs.size() / 2];

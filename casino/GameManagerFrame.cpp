@@ -5,6 +5,7 @@
 #include "casino/GameManager.h"
 #include "casino/PopupManager.h"
 #include "media/Rect.h"
+#include "media/ScreenFrame.h"
 #include "media/Utilities.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -51,7 +52,9 @@ bool GameManager::InitDisplay(bool windowed, bool headless) {
 }
 
 void GameManager::UpdateFrame() {
+    BeginScreenFrame();
     DrawFrame();
+    EndScreenFrame();
     UpdateAmbience();
     // A switch asked for during the frame happens now: after the frame is drawn, before it is shown.
     if (switchPending) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "media/MovieSurface.h"
+#include "media/ScreenFrame.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
@@ -127,6 +128,7 @@ void ZandorBinkMovie::Update() {
 void ZandorBinkMovie::CopyFrame() {
     if (!frameSurface || !movie) return;
     const int width = frameSurface->Width(), height = frameSurface->Height();
+    NoteSurfaceChanged(frameSurface.get());
     uint8_t* pixels = frameSurface->Pixels();
     uint8_t* mask = hasAlpha ? frameSurface->AlphaMask() : nullptr;
     const int pitch = frameSurface->Pitch();

@@ -4,6 +4,7 @@
 
 #include "media/MovieSoundOutput.h"
 #include "media/MovieSurface.h"
+#include "media/ScreenFrame.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -97,6 +98,7 @@ void ZandorMovie::Update(uint32_t restartDelayMs) {
 
 void ZandorMovie::CopyFrame() {
     if (surface->BitsPerPixel() == 32) {
+        NoteSurfaceChanged(surface.get());
         video->CopyFrame(surface->Pixels(), surface->Pitch());
     } else {
         // Other depths take the display's own packing, through a frame made only for them.

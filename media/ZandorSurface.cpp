@@ -5,15 +5,18 @@
 #include <cmath>
 #include <cstring>
 #include <new>
+#include <unordered_map>
 #include <vector>
 
 #include "media/JpegDecoder.h"
+#include "media/ScreenFrame.h"
 #include "media/Utilities.h"
 #include "platform/Blitters.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
 #include "platform/PictureHeap.h"
 #include "platform/PsdReader.h"
+#include "platform/StillPicture.h"
 
 namespace {
 
@@ -118,13 +121,235 @@ uint8_t* PlaneScratch(size_t size, std::unique_ptr<uint8_t[]>& own) {
     return kept.get();
 }
 
+// One draw onto the back surface, as much as decides its pixels: the picture by identity and content
+// version, the way it is drawn, the position (draw offset included), the source or target box and the
+// strength of blending.
+struct ScreenDraw {
+    enum class Kind : uint8_t { Part, PartBlended, PartAlphaChannel, Scaled, Stretched, Fill };
+    Kind kind = Kind::Part;
+    bool hasBox = false;
+    bool opaque = false;
+    ZandorSurface* surface = nullptr;
+    uint64_t version = 0;
+    int x = 0, y = 0;
+    int left = 0, top = 0, right = 0, bottom = 0;
+    int alpha = 0;
+    float factor = 0.0f;
+    uint32_t colour = 0;
+    bool operator==(const ScreenDraw&) const = default;
+};
+
+// What tells one content of a picture from every other, across all pictures ever made, and the last
+// frame that drew it onto the screen.
+struct SurfaceMarks {
+    uint64_t version = 0;
+    uint64_t drawnInFrame = 0;
+};
+
+// While still frames are kept, the draws of a frame are held back as long as they repeat those of the
+// previous one; the first that differs has all of them done, in order, onto the back surface as it is,
+// and the rest of the frame is drawn as it comes. A frame that repeated every draw leaves the back
+// surface alone: it already shows that very picture, provided that frame began by covering the whole
+// screen opaquely (otherwise what it shows depends on the frame before, so it is composed anyway).
+struct FrameRecorder {
+    bool kept = false;
+    bool open = false;
+    // The draws so far repeat the previous frame's and are held back.
+    bool following = false;
+    uint64_t frame = 0;
+    bool previousValid = false;
+    unsigned generation = 0;
+    std::vector<ScreenDraw> previous, current;
+    unsigned composed = 0;
+};
+// Never destroyed: pictures held in static objects go after everything else.
+FrameRecorder& Recorder() {
+    static auto* recorder = new FrameRecorder;
+    return *recorder;
+}
+std::unordered_map<const ZandorSurface*, SurfaceMarks>& Marks() {
+    static auto* marks = new std::unordered_map<const ZandorSurface*, SurfaceMarks>;
+    return *marks;
+}
+uint64_t versionCounter = 0;
+
+ScreenDraw DrawOf(ScreenDraw::Kind kind, ZandorSurface* surface, int x, int y, const Rect* box) {
+    ScreenDraw draw;
+    draw.kind = kind;
+    draw.surface = surface;
+    draw.x = x;
+    draw.y = y;
+    if (box) {
+        draw.hasBox = true;
+        draw.left = box->left;
+        draw.top = box->top;
+        draw.right = box->right;
+        draw.bottom = box->bottom;
+    }
+    return draw;
+}
+
+// Does a noted draw through the same public operation, with the offset it was noted with already in
+// its position.
+void Execute(const ScreenDraw& draw) {
+    ZandorSurface* surface = draw.surface;
+    const Rect box{draw.left, draw.top, draw.right, draw.bottom};
+    const Rect* source = draw.hasBox ? &box : nullptr;
+    switch (draw.kind) {
+    case ScreenDraw::Kind::Part:
+        surface->DrawPart(draw.x, draw.y, source);
+        break;
+    case ScreenDraw::Kind::PartBlended:
+        surface->DrawPartBlended(draw.x, draw.y, source, draw.alpha);
+        break;
+    case ScreenDraw::Kind::PartAlphaChannel:
+        surface->DrawPartBlendedAlphaChannel(draw.x, draw.y, source, draw.alpha);
+        break;
+    case ScreenDraw::Kind::Scaled:
+        surface->DrawScaled(draw.x, draw.y, draw.factor, source);
+        break;
+    case ScreenDraw::Kind::Stretched:
+        surface->DrawStretched(draw.left, draw.top, draw.right, draw.bottom);
+        break;
+    case ScreenDraw::Kind::Fill:
+        FillScreenRect(draw.left, draw.top, draw.right, draw.bottom, static_cast<uint8_t>(draw.colour >> 16),
+                       static_cast<uint8_t>(draw.colour >> 8), static_cast<uint8_t>(draw.colour));
+        break;
+    }
+}
+
+// Does noted draws now: the recorder steps aside, and their positions already hold the draw offset.
+void ExecuteNow(const ScreenDraw* first, size_t count) {
+    FrameRecorder& recorder = Recorder();
+    const Point offset = drawOffset;
+    drawOffset = Point{};
+    recorder.kept = false;
+    for (size_t i = 0; i < count; ++i)
+        Execute(first[i]);
+    recorder.kept = true;
+    drawOffset = offset;
+}
+
+// The held-back draws are done, and every later one of the frame as it comes.
+void GoDirect() {
+    FrameRecorder& recorder = Recorder();
+    recorder.following = false;
+    ExecuteNow(recorder.current.data(), recorder.current.size());
+}
+
+void Submit(ScreenDraw draw) {
+    FrameRecorder& recorder = Recorder();
+    if (!recorder.open) {
+        // Drawn between frames: the back surface no longer is what the last frame left.
+        recorder.previousValid = false;
+        BackSurfaceRedrawn();
+        ExecuteNow(&draw, 1);
+        return;
+    }
+    if (draw.surface) {
+        SurfaceMarks& marks = Marks()[draw.surface];
+        draw.version = marks.version;
+        marks.drawnInFrame = recorder.frame;
+    }
+    recorder.current.push_back(draw);
+    if (!recorder.following) {
+        ExecuteNow(&draw, 1);
+        return;
+    }
+    const size_t index = recorder.current.size() - 1;
+    if (index < recorder.previous.size() && recorder.previous[index] == draw) return;
+    GoDirect();
+}
+
+// Whether the draw alone decides every pixel of the screen.
+bool CoversScreen(const ScreenDraw& draw) {
+    if (!Display::HasScreen()) return false;
+    if (draw.kind == ScreenDraw::Kind::Fill)
+        return draw.left <= 0 && draw.top <= 0 && draw.right >= kScreenWidth && draw.bottom >= kScreenHeight;
+    if (draw.kind != ScreenDraw::Kind::Part || !draw.opaque) return false;
+    // The picture may have gone or changed since it was drawn.
+    const auto found = Marks().find(draw.surface);
+    if (found == Marks().end() || found->second.version != draw.version) return false;
+    const ZandorSurface& surface = *draw.surface;
+    if (!surface.Pixels() || surface.BitsPerPixel() != Display::Format().bitsPerPixel) return false;
+    BlitImage src{const_cast<uint8_t*>(surface.Pixels()),
+                  surface.Width(),
+                  surface.Height(),
+                  surface.Pitch(),
+                  surface.BitsPerPixel() / 8,
+                  nullptr};
+    BlitBox box = draw.hasBox ? BlitBox{draw.left, draw.top, draw.right, draw.bottom}
+                              : BlitBox{0, 0, surface.Width(), surface.Height()};
+    const Rect& clip = surface.ClipRect();
+    BlitSpan span;
+    return ClipBlit(src, box, BlitBox{clip.left, clip.top, clip.right, clip.bottom}, ScreenImage(), draw.x,
+                    draw.y, span) &&
+           span.dstX == 0 && span.dstY == 0 && span.width == kScreenWidth && span.height == kScreenHeight;
+}
+
 } // namespace
 
-ZandorSurface::ZandorSurface() = default;
+void SetStillFramesKept(bool kept) {
+    FrameRecorder& recorder = Recorder();
+    recorder = FrameRecorder{};
+    recorder.kept = kept;
+}
 
-ZandorSurface::~ZandorSurface() = default;
+void BeginScreenFrame() {
+    FrameRecorder& recorder = Recorder();
+    if (!recorder.kept) return;
+    if (recorder.open) EndScreenFrame();
+    recorder.open = true;
+    ++recorder.frame;
+    recorder.current.clear();
+    if (recorder.generation != BackSurfaceGeneration()) recorder.previousValid = false;
+    recorder.following = recorder.previousValid;
+}
+
+void EndScreenFrame() {
+    FrameRecorder& recorder = Recorder();
+    if (!recorder.kept || !recorder.open) return;
+    recorder.open = false;
+    const unsigned generation = BackSurfaceGeneration();
+    if (recorder.following && generation == recorder.generation &&
+        recorder.current.size() == recorder.previous.size()) {
+        KeepShownPicture();
+    } else {
+        if (recorder.following) GoDirect();
+        ++recorder.composed;
+        BackSurfaceRedrawn();
+    }
+    recorder.following = false;
+    recorder.previous.swap(recorder.current);
+    recorder.current.clear();
+    recorder.generation = generation;
+    recorder.previousValid = !recorder.previous.empty() && CoversScreen(recorder.previous.front());
+}
+
+unsigned ScreenFramesComposed() {
+    return Recorder().composed;
+}
+
+void NoteSurfaceChanged(const ZandorSurface* surface) {
+    FrameRecorder& recorder = Recorder();
+    auto found = Marks().find(surface);
+    if (found == Marks().end()) return;
+    // Draws of the picture held back in the open frame are done while it still shows what they drew.
+    if (recorder.following && found->second.drawnInFrame == recorder.frame) GoDirect();
+    found->second.version = ++versionCounter;
+}
+
+ZandorSurface::ZandorSurface() {
+    Marks()[this] = SurfaceMarks{++versionCounter, 0};
+}
+
+ZandorSurface::~ZandorSurface() {
+    NoteSurfaceChanged(this);
+    Marks().erase(this);
+}
 
 bool ZandorSurface::Allocate(int newWidth, int newHeight, bool withAlphaMask, const Rect& newClip) {
+    NoteSurfaceChanged(this);
     if (newWidth <= 0 || newHeight <= 0 || newWidth > kMaxSurfaceSide || newHeight > kMaxSurfaceSide)
         return false;
     int depth = CurrentDepth();
@@ -163,12 +388,14 @@ bool ZandorSurface::FailLoad(const std::string& path) const {
 }
 
 bool ZandorSurface::Load(const std::string& path, bool withAlpha) {
+    NoteSurfaceChanged(this);
     std::vector<uint8_t> bytes;
     if (!ReadGameFile(path, bytes)) return FailLoad(path);
     return DecodePsd(bytes.data(), bytes.size(), &bytes, path, withAlpha);
 }
 
 bool ZandorSurface::LoadPsd(const uint8_t* bytes, size_t size, const std::string& path, bool withAlpha) {
+    NoteSurfaceChanged(this);
     return DecodePsd(bytes, size, nullptr, path, withAlpha);
 }
 
@@ -220,6 +447,7 @@ bool ZandorSurface::LoadFromFolder(const std::string& name, bool withAlpha) {
 }
 
 bool ZandorSurface::LoadJpeg(const std::string& path) {
+    NoteSurfaceChanged(this);
     int w = 0, h = 0;
     std::unique_ptr<uint8_t[]> image = LoadJpegRGB(path, -1, -1, &w, &h);
     if (!image || !CreateFromPixels(w, h, false, 3, image.get())) return FailLoad(path);
@@ -227,6 +455,7 @@ bool ZandorSurface::LoadJpeg(const std::string& path) {
 }
 
 void ZandorSurface::Create(int newWidth, int newHeight) {
+    NoteSurfaceChanged(this);
     if (Allocate(newWidth, newHeight, false, Rect{0, 0, newWidth, newHeight})) {
         std::memset(pixels.get(), 0, static_cast<size_t>(pitch) * height);
     } else {
@@ -257,6 +486,7 @@ bool ZandorSurface::CreateFromPixels(int newWidth, int newHeight, bool withAlpha
 
 void ZandorSurface::CopyPixels(const uint8_t* source, int sourceWidth, int sourceHeight, bool withAlpha,
                                int bytesPerPixel) {
+    NoteSurfaceChanged(this);
     if (!source || !pixels || (bytesPerPixel != 3 && bytesPerPixel != 4)) return;
     int w = std::min(sourceWidth, width), h = std::min(sourceHeight, height);
     bool takeAlpha = withAlpha && bytesPerPixel == 4;
@@ -322,6 +552,13 @@ void ZandorSurface::Draw(int x, int y) {
 }
 
 void ZandorSurface::DrawPart(int x, int y, const Rect* sourceRect) {
+    if (Recorder().kept) {
+        ScreenDraw draw =
+            DrawOf(ScreenDraw::Kind::Part, this, Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect);
+        draw.opaque = !hasAlpha;
+        Submit(draw);
+        return;
+    }
     BlitToScreen(Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect,
                  hasAlpha ? Mode::Mask : Mode::Opaque, 0);
 }
@@ -331,15 +568,27 @@ void ZandorSurface::DrawBlended(int x, int y, int alphaValue) {
 }
 
 void ZandorSurface::DrawPartBlended(int x, int y, const Rect* sourceRect, int alphaValue) {
+    if (Recorder().kept) {
+        ScreenDraw draw = DrawOf(ScreenDraw::Kind::PartBlended, this, x, y, sourceRect);
+        draw.alpha = alphaValue;
+        Submit(draw);
+        return;
+    }
     BlitToScreen(x, y, sourceRect, hasAlpha ? Mode::MaskTimesAlpha : Mode::ConstantAlpha, alphaValue);
 }
 
 void ZandorSurface::DrawPartBlendedAlphaChannel(int x, int y, const Rect* sourceRect, int alphaValue) {
+    if (Recorder().kept) {
+        ScreenDraw draw = DrawOf(ScreenDraw::Kind::PartAlphaChannel, this, x, y, sourceRect);
+        draw.alpha = alphaValue;
+        Submit(draw);
+        return;
+    }
     BlitToScreen(x, y, sourceRect, Mode::MaskTimesAlpha, alphaValue);
 }
 
 void ZandorSurface::DrawBlendedAlphaChannel(int x, int y, int alphaValue) {
-    BlitToScreen(x, y, nullptr, Mode::MaskTimesAlpha, alphaValue);
+    DrawPartBlendedAlphaChannel(x, y, nullptr, alphaValue);
 }
 
 void ZandorSurface::DrawOnto(ZandorSurface* target, int x, int y) {
@@ -348,11 +597,17 @@ void ZandorSurface::DrawOnto(ZandorSurface* target, int x, int y) {
         return;
     }
     if (target == this || target->bitsPerPixel != bitsPerPixel) return;
+    NoteSurfaceChanged(target);
     Blit(target->pixels.get(), target->width, target->height, target->pitch, x, y, nullptr,
          hasAlpha ? Mode::Mask : Mode::Opaque, 0);
 }
 
 void ZandorSurface::DrawStretched(int left, int top, int right, int bottom) {
+    if (Recorder().kept) {
+        const Rect target{left, top, right, bottom};
+        Submit(DrawOf(ScreenDraw::Kind::Stretched, this, 0, 0, &target));
+        return;
+    }
     if (width <= 0 || height <= 0 || !pixels || !Display::HasScreen() ||
         Display::Format().bitsPerPixel != bitsPerPixel)
         return;
@@ -363,6 +618,16 @@ void ZandorSurface::DrawStretched(int left, int top, int right, int bottom) {
 
 void ZandorSurface::DrawScaled(int x, int y, float factor, const Rect* sourceRect) {
     if (width <= 0 || height <= 0) return;
+    if (Recorder().kept) {
+        // The whole picture unshifted at factor 1 is the part draw without an offset.
+        ScreenDraw draw = factor == 1.0f ? DrawOf(ScreenDraw::Kind::Part, this, x, y, nullptr)
+                                         : DrawOf(ScreenDraw::Kind::Scaled, this, Shift(x, drawOffset.x),
+                                                  Shift(y, drawOffset.y), sourceRect);
+        draw.opaque = !hasAlpha;
+        draw.factor = factor;
+        Submit(draw);
+        return;
+    }
     if (factor == 1.0f) {
         BlitToScreen(x, y, nullptr, hasAlpha ? Mode::Mask : Mode::Opaque, 0);
         return;
@@ -489,6 +754,7 @@ void ZandorSurface::DrawScaledAlpha32(const PixelBuffer& dest, int x, int y, flo
 }
 
 void ZandorSurface::Fill(const Rect* rect, uint8_t r, uint8_t g, uint8_t b) {
+    NoteSurfaceChanged(this);
     if (!pixels) return;
     BlitImage image{pixels.get(), width, height, pitch, bitsPerPixel / 8, nullptr};
     BlitBox box =
@@ -497,6 +763,7 @@ void ZandorSurface::Fill(const Rect* rect, uint8_t r, uint8_t g, uint8_t b) {
 }
 
 void ZandorSurface::SetAlphaRect(int left, int top, int right, int bottom, uint8_t value) {
+    NoteSurfaceChanged(this);
     if (!alpha) return;
     left = std::max(left, 0);
     top = std::max(top, 0);
@@ -514,11 +781,13 @@ uint8_t ZandorSurface::GetAlphaAt(int index) const {
 }
 
 void ZandorSurface::SetAlphaAt(int index, uint8_t value) {
+    NoteSurfaceChanged(this);
     if (!alpha || index < 0 || static_cast<int64_t>(index) >= int64_t{width} * height) return;
     alpha[static_cast<size_t>(index)] = value;
 }
 
 bool ZandorSurface::MakeAlphaMask() {
+    NoteSurfaceChanged(this);
     if (!pixels) return false;
     if (!alpha) alpha.reset(new (std::nothrow) uint8_t[static_cast<size_t>(width) * height]());
     return alpha != nullptr;
@@ -542,6 +811,13 @@ Point GetDrawOffset() {
 
 void FillScreenRect(int left, int top, int right, int bottom, uint8_t r, uint8_t g, uint8_t b) {
     if (!Display::HasScreen()) return;
+    if (Recorder().kept) {
+        const Rect box{left, top, right, bottom};
+        ScreenDraw draw = DrawOf(ScreenDraw::Kind::Fill, nullptr, 0, 0, &box);
+        draw.colour = uint32_t{r} << 16 | uint32_t{g} << 8 | b;
+        Submit(draw);
+        return;
+    }
     FillBox(ScreenImage(), BlitBox{left, top, right, bottom}, Display::Format().Pack(r, g, b));
 }
 

@@ -1,14 +1,19 @@
 #include "platform/Display.h"
 
 #include <SDL.h>
+#include <dirent.h>
 
 #include <chrono>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 #include <vector>
 
 #include "platform/DrawingSkip.h"
+#include "platform/GraphicsDevice.h"
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
+#include "platform/StillPicture.h"
 #include "platform/WindowScaler.h"
 
 namespace {
@@ -39,6 +44,13 @@ struct DisplayState {
     bool drawingSkipped = false;
     // What the window shows now: a back surface equal to it is not uploaded and presented again.
     std::vector<uint8_t> shown;
+    // Set by the drawing side when the frame left the back surface as it was at the last present,
+    // so that a still picture costs no comparison at all.
+    bool backUnchanged = false;
+    bool redrawnSincePresent = false;
+    // Whether the window holds the back surface as it was at the last present.
+    bool backShown = false;
+    unsigned backGeneration = 0;
     // Set when the window may have lost its picture (exposed, restored, resized) or has none yet.
     bool showNext = true;
     // Pacing of the passes whose present is skipped, at the display's own rate.
@@ -102,6 +114,20 @@ bool RendersInSoftware(SDL_Renderer* renderer) {
     return false;
 }
 
+// Whether a name in the folder starts with one of the prefixes.
+bool FolderHoldsPrefix(const std::string& folder, std::initializer_list<const char*> prefixes) {
+    DIR* directory = opendir(folder.c_str());
+    if (!directory) return false;
+    bool found = false;
+    while (const dirent* entry = readdir(directory)) {
+        for (const char* prefix : prefixes)
+            if (std::strncmp(entry->d_name, prefix, std::strlen(prefix)) == 0) found = true;
+        if (found) break;
+    }
+    closedir(directory);
+    return found;
+}
+
 // Takes the window's surface for scaling into; a new or resized one has no picture yet.
 bool TakeWindowSurface() {
     SDL_Surface* surface = SDL_GetWindowSurface(state.window);
@@ -149,12 +175,18 @@ bool ScaleIntoWindow(const PixelRect& area) {
 // Shows the back surface in the window surface: all of it with the bars when the window lost its
 // picture, else only the areas that changed since the last one shown.
 void PresentOwnScaling() {
+    if (state.backUnchanged && state.backShown && !state.showNext) {
+        WaitFrameTime();
+        return;
+    }
+    state.backShown = false;
     bool whole = state.showNext || state.shown.size() != state.back.size();
     std::vector<PixelRect> changed;
     if (!whole) {
         changed = FindChangedAreas(state.shown.data(), state.back.data(), kScreenWidth, kScreenHeight,
                                    state.pitch, state.format.BytesPerPixel());
         if (changed.empty()) {
+            state.backShown = true;
             WaitFrameTime();
             return;
         }
@@ -194,6 +226,7 @@ void PresentOwnScaling() {
     else
         SDL_UpdateWindowSurfaceRects(state.window, sent.data(), static_cast<int>(sent.size()));
     state.showNext = false;
+    state.backShown = true;
     ++state.presents;
     state.lastShown = state.lastPresent = std::chrono::steady_clock::now();
 }
@@ -227,7 +260,9 @@ bool Display::Create(bool windowed, bool headless) {
             state.sdlVideo = false;
             return false;
         }
-        state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_PRESENTVSYNC);
+        // Without a graphics device the renderer would be a software GL, loaded only to be given up.
+        if (HasGraphicsDevice("/dev"))
+            state.renderer = SDL_CreateRenderer(state.window, -1, SDL_RENDERER_PRESENTVSYNC);
         if (!state.renderer || RendersInSoftware(state.renderer)) {
             if (state.renderer) SDL_DestroyRenderer(state.renderer);
             state.renderer = nullptr;
@@ -265,9 +300,12 @@ void Display::Destroy() {
     FreeWindowObjects();
     if (state.sdlVideo) SDL_QuitSubSystem(SDL_INIT_VIDEO);
     bool allow32 = state.allow32, allow16 = state.allow16;
+    const unsigned generation = state.backGeneration;
     state = DisplayState{};
     state.allow32 = allow32;
     state.allow16 = allow16;
+    // A later back surface is never taken for this one.
+    state.backGeneration = generation + 1;
 }
 
 bool Display::SetMode(int bitsPerPixel) {
@@ -295,6 +333,9 @@ bool Display::SetMode(int bitsPerPixel) {
     state.back.assign(static_cast<size_t>(state.pitch) * kScreenHeight, 0);
     state.shown.clear();
     state.showNext = true;
+    state.backUnchanged = false;
+    state.backShown = false;
+    ++state.backGeneration;
     return true;
 }
 
@@ -319,6 +360,10 @@ PixelBuffer Display::BackSurface() {
 
 // Counts the frames shown: every call without a window, only the changed pictures with one.
 void Display::Present() {
+    // Consumed by this present whichever way it goes.
+    struct Consume {
+        ~Consume() { state.backUnchanged = state.redrawnSincePresent = false; }
+    } consume;
     if (state.ownScaling && state.window && !state.back.empty()) {
         PresentOwnScaling();
         return;
@@ -329,13 +374,19 @@ void Display::Present() {
     }
     // Most passes redraw the very same picture; comparing it costs far less than uploading,
     // scaling and presenting it.
+    if (!state.showNext && state.backUnchanged && state.backShown) {
+        WaitFrameTime();
+        return;
+    }
     if (!state.showNext && state.shown.size() == state.back.size() &&
         std::memcmp(state.shown.data(), state.back.data(), state.back.size()) == 0) {
+        state.backShown = true;
         WaitFrameTime();
         return;
     }
     state.shown = state.back;
     state.showNext = false;
+    state.backShown = true;
     ++state.presents;
     SDL_UpdateTexture(state.texture, nullptr, state.back.data(), state.pitch);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
@@ -343,6 +394,23 @@ void Display::Present() {
     SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
     SDL_RenderPresent(state.renderer);
     state.lastPresent = std::chrono::steady_clock::now();
+}
+
+void KeepShownPicture() {
+    if (!state.redrawnSincePresent) state.backUnchanged = true;
+}
+
+void BackSurfaceRedrawn() {
+    state.redrawnSincePresent = true;
+    state.backUnchanged = false;
+}
+
+unsigned BackSurfaceGeneration() {
+    return state.backGeneration;
+}
+
+bool HasGraphicsDevice(const std::string& devices) {
+    return FolderHoldsPrefix(devices + "/dri", {"renderD", "card"}) || FolderHoldsPrefix(devices, {"nvidia"});
 }
 
 void SetDrawingSkipped(bool skipped) {

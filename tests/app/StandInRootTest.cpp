@@ -23,6 +23,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/Bitmap24PixelInfo.h"
 #include "media/FontClass.h"
+#include "media/ScreenFrame.h"
 #include "media/ZandorBinkMovie.h"
 #include "media/ZandorSurface.h"
 #include "platform/AudioDecoder.h"
@@ -246,10 +247,22 @@ class StandInRoad {
   public:
     // Runs the program over the steps and checks that it ended after the last one with no box and no
     // missing data file.
+    // Notes a digest of the back surface after every pass, frames composed every time or kept.
+    void RecordFrames(bool kept, std::vector<uint64_t>* digests) {
+        stillFramesKept = kept;
+        frames = digests;
+    }
+    unsigned FramesComposed() const { return framesComposed; }
+
     void Run() {
         GameRunOptions options;
         options.headless = true;
+        options.stillFramesKept = stillFramesKept;
         options.afterPass = [this](GameManager& manager) {
+            if (frames) {
+                frames->push_back(BackSurfaceDigest());
+                framesComposed = ScreenFramesComposed();
+            }
             platform.Advance(100);
             if (next < steps.size() && steps[next](manager)) ++next;
             if (next >= steps.size() || gaveUp) QuitRequested = 1;
@@ -262,8 +275,21 @@ class StandInRoad {
     }
 
   private:
+    static uint64_t BackSurfaceDigest() {
+        const PixelBuffer back = Display::BackSurface();
+        const size_t words = static_cast<size_t>(back.pitch) * back.height / sizeof(uint64_t);
+        const auto* pixels = reinterpret_cast<const uint64_t*>(back.pixels);
+        uint64_t digest = 14695981039346656037ull;
+        for (size_t i = 0; i < words; ++i)
+            digest = (digest ^ pixels[i]) * 1099511628211ull;
+        return digest;
+    }
+
     TempGameRoot root;
     HeadlessPlatform platform;
+    bool stillFramesKept = true;
+    std::vector<uint64_t>* frames = nullptr;
+    unsigned framesComposed = 0;
     std::vector<std::string> missing;
     FiveReelSlotGameClass::SpinTimeOutput spinTimeOutput = nullptr;
     std::vector<Step> steps;
@@ -390,6 +416,31 @@ TEST_P(StandInMachine, PlaysInBothBalanceModesWithoutABox) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Built, StandInMachine, ::testing::ValuesIn(BuiltMachineIds()));
+
+// Kept still frames show, pass for pass, the very pictures that composing every frame shows, through the
+// casino's screens and a machine played in both balance modes.
+TEST(StandInRoot, KeptStillFramesShowWhatComposingEveryFrameShows) {
+    const int gameId = BuiltMachineIds().front();
+    for (bool machine : {false, true}) {
+        SCOPED_TRACE(machine ? "a machine" : "the casino");
+        std::vector<uint64_t> everyFrame, kept;
+        unsigned composed = 0;
+        for (bool keep : {false, true}) {
+            StandInRoad road;
+            machine ? road.Machine(gameId) : road.Casino();
+            road.RecordFrames(keep, keep ? &kept : &everyFrame);
+            road.Run();
+            composed = road.FramesComposed();
+        }
+        ASSERT_EQ(kept.size(), everyFrame.size());
+        const auto differs = std::mismatch(kept.begin(), kept.end(), everyFrame.begin());
+        EXPECT_EQ(differs.first, kept.end())
+            << "first differing picture after pass " << differs.first - kept.begin();
+        // Frames that repeat the one before were kept: the machine's own animations change most of
+        // its frames at this pace, the casino's screens few of theirs.
+        EXPECT_LT(composed, kept.size());
+    }
+}
 
 TEST(StandInRoot, TheAdventureScreenWalksItsMapsWithoutABox) {
     StandInRoad road;

@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/GraphicsDevice.h"
 #include "platform/MessageBox.h"
 #include "platform/PixelFormat.h"
+#include "platform/StillPicture.h"
 #include "platform/WindowScaler.h"
 #include "tests/support/TestPlatform.h"
 
@@ -214,6 +217,82 @@ TEST(WindowDisplay, ScalesIntoTheWindowBetweenBlackBarsAndRedrawsOnlyWhatChanged
     }
     Display::Destroy();
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// A still frame is not compared at all: the window keeps its picture until it loses it.
+TEST(WindowDisplay, AnUnchangedBackSurfaceIsNotLookedAtUnlessTheWindowLostItsPicture) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
+    ASSERT_TRUE(Display::SetMode(32));
+    PixelBuffer back = Display::BackSurface();
+    const unsigned shown = Display::PresentCount();
+    // A new mode is shown even when told unchanged: the window has nothing yet.
+    KeepShownPicture();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 1);
+
+    // Told unchanged, a pixel that differs is not even looked for (the drawing side vouches for it).
+    back.pixels[0] = 0xFF;
+    KeepShownPicture();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 1);
+    // The word holds for one present only.
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 2);
+    // A frame redrawn meanwhile (an inactive game draws without presenting) outweighs a later still one.
+    back.pixels[0] = 0x00;
+    BackSurfaceRedrawn();
+    KeepShownPicture();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 3);
+
+    SDL_Event exposed{};
+    exposed.type = SDL_WINDOWEVENT;
+    exposed.window.event = SDL_WINDOWEVENT_EXPOSED;
+    exposed.window.windowID = SDL_GetWindowID(window);
+    ASSERT_EQ(SDL_PushEvent(&exposed), 1);
+    KeepShownPicture();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 4);
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+
+    // A new back surface is never taken for the old one.
+    const unsigned generation = BackSurfaceGeneration();
+    ASSERT_TRUE(Display::SetMode(32));
+    EXPECT_NE(BackSurfaceGeneration(), generation);
+    KeepShownPicture();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 5);
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// Without a graphics device no accelerated renderer is asked for (that would load a software GL).
+TEST(GraphicsDevice, ARenderNodeACardOrAnNvidiaDeviceCount) {
+    struct Case {
+        std::vector<std::string> files;
+        bool expected;
+    } cases[] = {
+        {{}, false},
+        {{"dri/by-path/x"}, false},
+        {{"dri/renderD128"}, true},
+        {{"dri/card0"}, true},
+        {{"nvidia0"}, true},
+        {{"nvidiactl", "null"}, true},
+        {{"fb0", "null", "tty0"}, false},
+    };
+    for (const Case& c : cases) {
+        TempGameRoot root;
+        std::string trace;
+        for (const std::string& file : c.files) {
+            root.WriteFile("dev/" + file, std::string());
+            trace += file + " ";
+        }
+        SCOPED_TRACE(trace);
+        EXPECT_EQ(HasGraphicsDevice(root.Root() + "/dev"), c.expected);
+    }
+    EXPECT_FALSE(HasGraphicsDevice("/no/such/folder"));
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenTold) {
