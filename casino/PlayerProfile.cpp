@@ -148,9 +148,11 @@ void PlayerProfile::Load(const std::string& fileName) {
     std::fclose(f);
     FromBytes(bytes, n);
     // The record belongs to the file it came from: a stem naming another file (a backup copied over, a
-    // profile brought from another computer) would have the next save overwrite that player's file.
+    // profile brought from another computer) would have the next save overwrite that player's file. A
+    // stem that is no usable name marks a damaged record, which is never listed, played or saved.
     std::string_view stem(fileName.data(), fileName.size() - ProfileExtension.size());
-    if (!EqualIgnoringCase(FieldText(fileStem), stem)) SetProfileText(fileStem, stem);
+    if (IsUsableFileStem(FieldText(fileStem)) && !EqualIgnoringCase(FieldText(fileStem), stem))
+        SetProfileText(fileStem, stem);
 }
 
 bool IsUsableProfile(const PlayerProfile& profile) {

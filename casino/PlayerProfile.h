@@ -19,8 +19,8 @@ class PlayerProfile {
     int Save() const;
     // Reads "..\SavedData\Vantaro\" + fileName (the name includes ".sav"). A file that cannot be opened,
     // or a name that is not a plain profile file name, leaves the record unchanged; a short file fills
-    // the fields it reaches. A stem read that differs from the file's own name (ignoring case) becomes
-    // that name, so the record is only ever saved back to the file it was read from.
+    // the fields it reaches. A usable stem read that differs from the file's own name (ignoring case)
+    // becomes that name, so the record is only ever saved back to the file it was read from.
     void Load(const std::string& fileName);
 
     // The profile file of this record's stem, or "" when the stem is not usable in a path.

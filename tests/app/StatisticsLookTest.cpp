@@ -37,8 +37,8 @@ class StatisticsLook : public ::testing::Test {
         for (uint8_t dreamWorld : {1, 0}) {
             manager.statisticsShowDreamWorld = dreamWorld;
             for (int index = 0; index <= manager.statisticsLastIndex; ++index) {
-                manager.statisticsIndex = index;
-                manager.ShowSelectedMachineStatistics();
+                manager.statisticsList->Clear();
+                manager.ShowMachineStatistics(manager.statisticsGameIds[index]);
                 shown.push_back(manager.statisticsList->IsEmpty() ? ""
                                                                   : manager.statisticsList->Cell(2, 1).text);
             }
@@ -86,7 +86,9 @@ TEST_F(StatisticsLook, AMissingOrShortFileIsNeitherMadeNorGrown) {
         for (const std::string& shown : LookAtEveryMachine())
             EXPECT_EQ(shown, "0") << c.name;
         EXPECT_EQ(root.Exists(StatsFile), c.present) << c.name;
-        if (c.present) EXPECT_EQ(root.ReadFile(StatsFile).size(), c.records * 768) << c.name;
+        if (c.present) {
+            EXPECT_EQ(root.ReadFile(StatsFile).size(), c.records * 768) << c.name;
+        }
     }
 }
 

@@ -154,8 +154,8 @@ TEST_F(PlayerProfileTest, AProfileIsSavedOnlyToTheFileItWasReadFrom) {
         std::string storedStem;
         std::string stemAfterLoad;
     } cases[] = {
-        {"Bob9", "Ann5"},           {"BOB9", "Ann5"}, {"Ann5x", "Ann5"}, {"", "Ann5"},
-        {"..\\..\\Escape", "Ann5"}, {"ann5", "ann5"}, // the same name in another case is the same file
+        {"Bob9", "Ann5"},  {"BOB9", "Ann5"},
+        {"Ann5x", "Ann5"}, {"ann5", "ann5"}, // the same name in another case is the same file
         {"Ann5", "Ann5"},
     };
     for (const Case& c : cases) {
@@ -297,7 +297,8 @@ TEST_F(PlayerProfileTest, ALastProfileTheCashierWouldRefuseLeavesTheProfileEmpty
         {"control byte in the first name", profileFile("Ann5", "A\x01n"), "", ""},
         {"first name of 32 bytes", profileFile("Ann5", std::string(32, 'A')), "Ann5", std::string(31, 'A')},
         {"another player's stem", profileFile("Bob9", "Ann"), "Ann5", "Ann"},
-        {"unusable stem", profileFile("a/b", "Ann"), "Ann5", "Ann"},
+        {"unusable stem", profileFile("a/b", "Ann"), "", ""},
+        {"no stem", profileFile("", "Ann"), "", ""},
         {"plain", profileFile("Ann5", "Ann"), "Ann5", "Ann"},
     };
     root.WriteFile("VantaroLastPlayerInfo.cfg", "Ann5.sav");
