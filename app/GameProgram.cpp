@@ -8,6 +8,7 @@
 #include "casino/GameManager.h"
 #include "casino/LocalPreferences.h"
 #include "casino/PlayerProfile.h"
+#include "casino/SaveFailures.h"
 #include "casino/ScreenIds.h"
 #include "media/ScreenFrame.h"
 #include "media/ZandorSample.h"
@@ -84,6 +85,7 @@ int RunGame(const GameRunOptions& options) {
     if (!TheBDKClient) TheBDKClient = new BDKClient();
     if (!CurrentProfile) CurrentProfile = new PlayerProfile();
     QuitRequested = 0;
+    ForgetSaveFailures();
 
     auto* manager = new GameManager(MakeGameBuilders());
     if (LoadLastPlayer()) manager->ApplyProfileUnlocks();

@@ -3,11 +3,13 @@
 #include <sys/types.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "casino/PlayerProfile.h"
+#include "casino/SaveFailures.h"
 #include "platform/Files.h"
 
 BDKClient* TheBDKClient = new BDKClient();
@@ -84,33 +86,51 @@ std::string StatisticsFileName(const PlayerProfile& profile) {
     return "..\\Stats\\" + std::string(name) + id + ".raw";
 }
 
+namespace {
+enum class StoredRecord { Read, NoFile, NotThere, Unreadable };
+
+StoredRecord ReadRecord(const std::string& path, uint16_t gameId, MachineStatisticsRecord& statistics) {
+    statistics = MachineStatisticsRecord{};
+    FILE* f = OpenGameFile(path, "rb");
+    if (!f) return StoredRecord::NoFile;
+    uint64_t size = 0;
+    StoredRecord result = StoredRecord::Unreadable;
+    MachineStatisticsRecord read;
+    if (SizeOf(f, size) && size < RecordOffset(gameId) + RecordSize) {
+        result = StoredRecord::NotThere;
+    } else if (size > 0 && SeekTo(f, RecordOffset(gameId)) &&
+               std::fread(&read, 1, RecordSize, f) == RecordSize) {
+        statistics = read;
+        result = StoredRecord::Read;
+    }
+    std::fclose(f);
+    return result;
+}
+} // namespace
+
 void LoadMachineStatistics(uint16_t gameId, MachineStatisticsRecord& statistics) {
     statistics = MachineStatisticsRecord{};
     if (!CurrentProfile) return;
     std::string path = StatisticsFileName(*CurrentProfile);
     if (path.empty()) return;
-    uint64_t needed = RecordOffset(gameId) + RecordSize;
-
-    FILE* f = OpenGameFile(path, "rb");
-    if (!f) {
+    switch (ReadRecord(path, gameId, statistics)) {
+    case StoredRecord::NoFile:
         CreateStatisticsFile(path, 0, nullptr);
-        return;
-    }
-    uint64_t size = 0;
-    if (!SizeOf(f, size)) {
-        std::fclose(f);
-        return;
-    }
-    if (size < needed) {
+        break;
+    case StoredRecord::NotThere:
         // The record is not there yet: it starts from zero, and the file is grown to hold it.
-        std::fclose(f);
         UpdateStatisticsFile(path, gameId, nullptr);
-        return;
+        break;
+    default:
+        break;
     }
-    MachineStatisticsRecord read;
-    if (SeekTo(f, RecordOffset(gameId)) && std::fread(&read, 1, RecordSize, f) == RecordSize)
-        statistics = read;
-    std::fclose(f);
+}
+
+void ReadMachineStatistics(uint16_t gameId, MachineStatisticsRecord& statistics) {
+    statistics = MachineStatisticsRecord{};
+    if (!CurrentProfile) return;
+    std::string path = StatisticsFileName(*CurrentProfile);
+    if (!path.empty()) ReadRecord(path, gameId, statistics);
 }
 
 bool BDKClient::WriteMachineStatistics(uint16_t gameId, const MachineStatisticsRecord& record, int) {
@@ -118,6 +138,9 @@ bool BDKClient::WriteMachineStatistics(uint16_t gameId, const MachineStatisticsR
     std::string path = StatisticsFileName(*CurrentProfile);
     if (path.empty()) return false;
     // Only where no file is may a new one be made; one that exists but cannot be updated is left alone.
-    if (GameFileExists(path)) return UpdateStatisticsFile(path, gameId, &record);
-    return CreateStatisticsFile(path, gameId, &record);
+    errno = 0;
+    bool saved = GameFileExists(path) ? UpdateStatisticsFile(path, gameId, &record)
+                                      : CreateStatisticsFile(path, gameId, &record);
+    ReportSave(SavedFile::Statistics, path, saved, errno);
+    return saved;
 }

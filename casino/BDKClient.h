@@ -30,3 +30,5 @@ std::string StatisticsFileName(const PlayerProfile& profile);
 // there yet. A missing file is made with 129 zero records; a short one is grown with zeros. A file that
 // exists but cannot be opened is left alone.
 void LoadMachineStatistics(uint16_t gameId, MachineStatisticsRecord& statistics);
+// The same record read only: zero when it is not there, and the file is never made, grown or written.
+void ReadMachineStatistics(uint16_t gameId, MachineStatisticsRecord& statistics);

@@ -154,9 +154,7 @@ void CashierManager::ScanSavedPlayers() {
         if (!IsUsableProfileFileName(fileName)) continue;
         PlayerProfile profile;
         profile.Load(fileName);
-        if (!IsUsableFileStem(profile.fileStem) ||
-            !IsUsableNameInPath(profile.firstName, sizeof profile.firstName - 1))
-            continue;
+        if (!IsUsableProfile(profile)) continue;
         playerNames[playerCount] = std::string(profile.firstName) + " " + profile.lastName;
         playerStems[playerCount] = profile.fileStem;
         ++playerCount;
@@ -222,6 +220,8 @@ void CashierManager::AddFunds() {
     }
     if (player.dreamWorldBalance < kLowBalance) player.dreamWorldBalance += kFundsRefill;
     if (player.realWorldBalance < kLowBalance) player.realWorldBalance += kFundsRefill;
+    // Money that reached the balance is on disk at once, not at the next save.
+    player.Save();
 }
 
 bool CashierManager::IsAcceptedFirstNameCharacter(uint8_t character) {

@@ -140,7 +140,11 @@ const char* CasinoGameClass::GetPlayerName() {
 }
 
 void CasinoGameClass::LoadMachineStatistics() {
-    ::LoadMachineStatistics(static_cast<uint16_t>(gameId), statistics);
+    // A machine without a client never writes its record, so it has no reason to make or grow the file.
+    if (client)
+        ::LoadMachineStatistics(static_cast<uint16_t>(gameId), statistics);
+    else
+        ::ReadMachineStatistics(static_cast<uint16_t>(gameId), statistics);
     statisticsAvailable = 1;
 }
 

@@ -49,10 +49,11 @@ void GameManager::OpenStatisticsScreen() {
 }
 
 void GameManager::ShowMachineStatistics(int gameId) {
-    // A machine of its own is built to read and format its stored record; no fallback machine here.
+    // A machine of its own is built to read and format its stored record; no fallback machine here. It
+    // gets no client: a look only reads the record, and a machine with a client writes it when it goes.
     CasinoGameClass* machine = nullptr;
     if (gameId >= 0 && gameId <= kLastMachineId && gameId != kRetiredGameId)
-        machine = builders.createScreen(gameId, TheBDKClient);
+        machine = builders.createScreen(gameId, nullptr);
     if (!machine) {
         std::snprintf(statisticsTitle, sizeof statisticsTitle, "%s", kMissingConstructorTitle);
         return;

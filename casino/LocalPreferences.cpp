@@ -1,8 +1,10 @@
 #include "casino/LocalPreferences.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
+#include "casino/SaveFailures.h"
 #include "platform/Files.h"
 
 LocalPreferences Preferences = [] {
@@ -54,5 +56,8 @@ void LoadPreferences() {
 }
 
 bool SavePreferences() {
-    return WriteGameFileAtomic(PreferencesFile, &Preferences, sizeof Preferences);
+    errno = 0;
+    bool saved = WriteGameFileAtomic(PreferencesFile, &Preferences, sizeof Preferences);
+    ReportSave(SavedFile::Preferences, PreferencesFile, saved, errno);
+    return saved;
 }

@@ -2,11 +2,13 @@
 
 #include <strings.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <type_traits>
 #include <vector>
 
+#include "casino/SaveFailures.h"
 #include "platform/Files.h"
 
 PlayerProfile* CurrentProfile = new PlayerProfile();
@@ -86,6 +88,10 @@ template <size_t N> std::string_view FieldText(const char (&field)[N]) {
     return std::string_view(field, strnlen(field, N));
 }
 
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && strncasecmp(a.data(), b.data(), a.size()) == 0;
+}
+
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() &&
            strncasecmp(text.data() + text.size() - suffix.size(), suffix.data(), suffix.size()) == 0;
@@ -127,7 +133,10 @@ int PlayerProfile::Save() const {
     std::string path = FilePath();
     if (path.empty()) return 0;
     std::array<uint8_t, FileSize> bytes = ToBytes();
-    return WriteGameFileAtomic(path, bytes.data(), bytes.size()) ? 1 : 0;
+    errno = 0;
+    bool saved = WriteGameFileAtomic(path, bytes.data(), bytes.size());
+    ReportSave(SavedFile::Player, path, saved, errno);
+    return saved ? 1 : 0;
 }
 
 void PlayerProfile::Load(const std::string& fileName) {
@@ -138,6 +147,17 @@ void PlayerProfile::Load(const std::string& fileName) {
     size_t n = std::fread(bytes, 1, sizeof bytes, f);
     std::fclose(f);
     FromBytes(bytes, n);
+    // The record belongs to the file it came from: a stem naming another file (a backup copied over, a
+    // profile brought from another computer) would have the next save overwrite that player's file. A
+    // stem that is no usable name marks a damaged record, which is never listed, played or saved.
+    std::string_view stem(fileName.data(), fileName.size() - ProfileExtension.size());
+    if (IsUsableFileStem(FieldText(fileStem)) && !EqualIgnoringCase(FieldText(fileStem), stem))
+        SetProfileText(fileStem, stem);
+}
+
+bool IsUsableProfile(const PlayerProfile& profile) {
+    return IsUsableFileStem(FieldText(profile.fileStem)) &&
+           IsUsableNameInPath(FieldText(profile.firstName), sizeof profile.firstName - 1);
 }
 
 bool IsUsableNameInPath(std::string_view name, size_t maxLength) {
@@ -189,7 +209,10 @@ bool LoadLastPlayer() {
         NewProfile();
         return false;
     }
-    CurrentProfile->Load(name);
+    // A profile the cashier would not list is not played either: the cashier opens instead.
+    PlayerProfile loaded;
+    loaded.Load(name);
+    *CurrentProfile = IsUsableProfile(loaded) ? loaded : PlayerProfile();
     return true;
 }
 
@@ -197,5 +220,8 @@ bool WriteLastPlayerFile(const PlayerProfile& profile) {
     std::string_view stem = FieldText(profile.fileStem);
     if (!IsUsableFileStem(stem)) return false;
     std::string text = std::string(stem) + std::string(ProfileExtension);
-    return WriteGameFileAtomic(LastPlayerFile, text.data(), text.size());
+    errno = 0;
+    bool saved = WriteGameFileAtomic(LastPlayerFile, text.data(), text.size());
+    ReportSave(SavedFile::LastPlayer, LastPlayerFile, saved, errno);
+    return saved;
 }

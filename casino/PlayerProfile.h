@@ -19,7 +19,8 @@ class PlayerProfile {
     int Save() const;
     // Reads "..\SavedData\Vantaro\" + fileName (the name includes ".sav"). A file that cannot be opened,
     // or a name that is not a plain profile file name, leaves the record unchanged; a short file fills
-    // the fields it reaches.
+    // the fields it reaches. A usable stem read that differs from the file's own name (ignoring case)
+    // becomes that name, so the record is only ever saved back to the file it was read from.
     void Load(const std::string& fileName);
 
     // The profile file of this record's stem, or "" when the stem is not usable in a path.
@@ -66,6 +67,9 @@ bool IsUsableFileStem(std::string_view stem);
 // A profile file name: a usable stem followed by ".sav".
 bool IsUsableProfileFileName(std::string_view fileName);
 
+// A profile the cashier lists and the game plays: its stem and first name can become parts of paths.
+bool IsUsableProfile(const PlayerProfile& profile);
+
 // "MM/DD/YY", the form of creationDate.
 std::string FormatCreationDate(const std::tm& date);
 // Today's date from the calendar, in that form.
@@ -78,7 +82,8 @@ extern PlayerProfile* CurrentProfile;
 void NewProfile();
 // Start-up: loads the profile that the last-player file names. False when there was no usable
 // last-player file (the profile is then empty); true when a profile file was named, whether or not it
-// could be read, and the profile's unlocks are then to be applied.
+// could be read, and the profile's unlocks are then to be applied. A profile that cannot be read or is
+// not usable leaves the profile empty, so the game opens on the cashier.
 bool LoadLastPlayer();
 // Writes the last-player file: the profile's stem followed by ".sav", with no line end. Nothing is
 // written for a profile without a usable stem.

@@ -44,8 +44,11 @@ void SlotGameClass::CashOut() {
     }
     ForfeitChallengeCredits();
     int64_t& balance = balanceMode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
+    const int64_t before = balance;
     balance = SaturatingAdd(balance, int64_t{creditMeter} * denomination);
     creditMeter = 0;
+    // Money that reached the balance is on disk at once: a crash after a big cash-out must not lose it.
+    if (balance != before) CurrentProfile->Save();
 }
 
 int64_t VipPointsForBet(int64_t amountBetCents) {

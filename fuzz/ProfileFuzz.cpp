@@ -1,5 +1,7 @@
 // A player's .sav file as the cashier lists and loads it, then played with: the balances and points it
 // holds go through a machine's money moves.
+#include <strings.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -37,7 +39,6 @@ VANTARO_FUZZ_TARGET(Profile) {
     FuzzSetUp();
     // Selecting a player applies its unlocks through the game manager.
     static GameManager* manager = new GameManager(GameBuilders{});
-    (void)manager;
     EmptySavedPlayers();
     NewProfile();
     FuzzWriteInput("SavedData/Vantaro/Fuzz.sav", data, size);
@@ -46,6 +47,9 @@ VANTARO_FUZZ_TARGET(Profile) {
         for (int row = 0; row < CashierManager::kMaxListedPlayers; ++row)
             if (!cashier.ListedStem(row).empty()) cashier.SelectPlayer(row);
     }
+    // A record read from Fuzz.sav is saved back there and nowhere else.
+    if (CurrentProfile->fileStem[0] != '\0' && strcasecmp(CurrentProfile->fileStem, "Fuzz") != 0)
+        std::abort();
     // What is loaded is saved as it was read.
     PlayerProfile again;
     again.FromBytes(CurrentProfile->ToBytes().data(), PlayerProfile::FileSize);
@@ -61,6 +65,14 @@ VANTARO_FUZZ_TARGET(Profile) {
             machine.CashOut();
         }
     }
+    // The same file as the last player: played only when the cashier would list it.
+    NewProfile();
+    FuzzWriteInput("SavedData/Vantaro/Fuzz.sav", data, size);
+    FuzzWriteInput("VantaroLastPlayerInfo.cfg", reinterpret_cast<const uint8_t*>("Fuzz.sav"), 8);
+    if (LoadLastPlayer()) manager->ApplyProfileUnlocks();
+    if (CurrentProfile->fileStem[0] != '\0' &&
+        (!IsUsableProfile(*CurrentProfile) || strcasecmp(CurrentProfile->fileStem, "Fuzz") != 0))
+        std::abort();
     NewProfile();
     FuzzTakeMessageBoxCount();
     return 0;

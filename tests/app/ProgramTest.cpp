@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -137,6 +138,83 @@ TEST_F(Program, ANamedPlayerStartsInTheLobbyAndIsSavedAtTheEnd) {
     PlayerProfile saved;
     saved.Load("Ada1234.sav");
     EXPECT_EQ(saved.realWorldBalance, 777);
+}
+
+// The profile the last-player file names, as found on disk: a copy whose stem names another player's
+// file, or bytes that are no profile at all.
+TEST_F(Program, ALastProfileNeverOverwritesAnotherPlayerAndABadOneOpensTheCashier) {
+    auto profileFile = [](int32_t id, const std::string& stem, const std::string& first,
+                          const std::string& last, int64_t balance) {
+        PlayerProfile p;
+        p.playerId = id;
+        SetProfileText(p.fileStem, stem);
+        SetProfileText(p.firstName, first);
+        SetProfileText(p.lastName, last);
+        p.realWorldBalance = balance;
+        p.dreamWorldBalance = balance;
+        p.lobbyHelpShown = 1;
+        auto bytes = p.ToBytes();
+        return std::vector<uint8_t>(bytes.begin(), bytes.end());
+    };
+    std::vector<uint8_t> binary(240);
+    for (size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<uint8_t>(i * 73 + 5);
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> ann;
+        const char* firstScreen;
+        std::string annStemAfter; // "" when the file is left as it was
+    } cases[] = {
+        {"a copy naming Bob's file", profileFile(5, "Bob9", "Ann", "Copy", 1), "Lobby", "Ann5"},
+        {"binary bytes", binary, "Cashier", ""},
+    };
+    const std::vector<uint8_t> bob = profileFile(9, "Bob9", "Bob", "Good", 999999);
+    for (const Case& c : cases) {
+        root.WriteFile("SavedData/Vantaro/Ann5.sav", c.ann);
+        root.WriteFile("SavedData/Vantaro/Bob9.sav", bob);
+        root.WriteFile("VantaroLastPlayerInfo.cfg", "Ann5.sav");
+        titles.clear();
+        ScriptedInput::Close();
+        EXPECT_EQ(Run(), 0) << c.name;
+        ASSERT_FALSE(titles.empty()) << c.name;
+        EXPECT_EQ(titles.front(), c.firstScreen) << c.name;
+        EXPECT_EQ(root.ReadFile("SavedData/Vantaro/Bob9.sav"), bob) << c.name;
+        PlayerProfile ann;
+        ann.Load("Ann5.sav");
+        if (c.annStemAfter.empty()) {
+            EXPECT_EQ(root.ReadFile("SavedData/Vantaro/Ann5.sav"), c.ann) << c.name;
+        } else {
+            EXPECT_STREQ(ann.fileStem, c.annStemAfter.c_str()) << c.name;
+            EXPECT_STREQ(ann.lastName, "Copy") << c.name;
+        }
+        if (!TheBDKClient) TheBDKClient = new BDKClient();
+        if (!CurrentProfile) CurrentProfile = new PlayerProfile();
+    }
+}
+
+// A save that fails is said once, and the game goes on to its end.
+TEST_F(Program, APlayerFileThatCannotBeSavedIsReportedOnce) {
+    PlayerProfile ada;
+    ada.playerId = 1234;
+    SetProfileText(ada.fileStem, "Ada1234");
+    SetProfileText(ada.firstName, "Ada");
+    ada.lobbyHelpShown = 1;
+    auto bytes = ada.ToBytes();
+    root.WriteFile("SavedData/Vantaro/Ada1234.sav", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    root.WriteFile("VantaroLastPlayerInfo.cfg", "Ada1234.sav");
+    onPass = [this](GameManager&) {
+        // The save folder becomes a plain file, which no one can write into, root included.
+        std::filesystem::remove_all(root.Root() + "/SavedData/Vantaro");
+        root.WriteFile("SavedData/Vantaro", "not a folder");
+        CurrentProfile->Save();
+        CurrentProfile->Save();
+        QuitRequested = 1;
+    };
+    EXPECT_EQ(Run(), 0);
+    std::vector<std::string> saveErrors;
+    for (const auto& [title, text] : platform.messageBoxes)
+        if (title == "Save Error") saveErrors.push_back(text);
+    EXPECT_EQ(saveErrors, std::vector<std::string>{"The player file could not be saved: not a directory"});
 }
 
 TEST_F(Program, AFrameLimitEndsTheRunLikeAClose) {

@@ -312,19 +312,19 @@ TEST_F(CashierTest, ChoosingAPlayerSavesTheCurrentOneAndNamesTheChosenInTheLastP
     EXPECT_STREQ(CurrentProfile->fileStem, "Bob2");
 }
 
-TEST_F(CashierTest, FundsRefillOnlyTheBalancesThatRanLow) {
+TEST_F(CashierTest, FundsRefillOnlyTheBalancesThatRanLowAndSaveThemAtOnce) {
     struct Case {
         int64_t dream, real, dreamAfter, realAfter;
         bool noFundsSound;
+        int64_t dreamOnDisk, realOnDisk; // the player was saved with 2001 and 1001
     } cases[] = {
-        {49999, 60000, 299999, 60000, false},
-        {50000, 50000, 50000, 50000, true},
-        {60000, 0, 60000, 250000, false},
-        {-10, 49999, 249990, 299999, false},
+        {49999, 60000, 299999, 60000, false, 299999, 60000},
+        {50000, 50000, 50000, 50000, true, 2001, 1001}, // nothing added, nothing written
+        {60000, 0, 60000, 250000, false, 60000, 250000},
+        {-10, 49999, 249990, 299999, false, 249990, 299999},
     };
     for (const Case& c : cases) {
         *CurrentProfile = SavePlayer("Ann", 1);
-        std::vector<uint8_t> saved = SaveFile("Ann1");
         CurrentProfile->dreamWorldBalance = c.dream;
         CurrentProfile->realWorldBalance = c.real;
         CashierManager cashier(nullptr, 0);
@@ -333,7 +333,10 @@ TEST_F(CashierTest, FundsRefillOnlyTheBalancesThatRanLow) {
         EXPECT_EQ(CurrentProfile->dreamWorldBalance, c.dreamAfter) << c.dream << " " << c.real;
         EXPECT_EQ(CurrentProfile->realWorldBalance, c.realAfter) << c.dream << " " << c.real;
         EXPECT_EQ(Playing(AddFundsSound), c.noFundsSound) << c.dream << " " << c.real;
-        EXPECT_EQ(SaveFile("Ann1"), saved); // not saved here
+        PlayerProfile onDisk;
+        onDisk.Load("Ann1.sav");
+        EXPECT_EQ(onDisk.dreamWorldBalance, c.dreamOnDisk) << c.dream << " " << c.real;
+        EXPECT_EQ(onDisk.realWorldBalance, c.realOnDisk) << c.dream << " " << c.real;
         Quiet();
     }
 }

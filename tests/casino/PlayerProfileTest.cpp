@@ -111,9 +111,9 @@ TEST_F(PlayerProfileTest, AShortFileFillsOnlyTheBytesItReachesAndALongOneOnlyIts
 
     std::vector<uint8_t> longFile = FullProfileBytes();
     longFile.resize(400, 0x55);
-    root.WriteFile("SavedData/Vantaro/Long.sav", longFile);
+    root.WriteFile("SavedData/Vantaro/Ann1234567.sav", longFile);
     PlayerProfile q;
-    q.Load("Long.sav");
+    q.Load("Ann1234567.sav");
     EXPECT_EQ(ToVector(q.ToBytes()), FullProfileBytes());
 }
 
@@ -127,16 +127,64 @@ TEST_F(PlayerProfileTest, TextFieldsWithoutTerminatorAreCutOnLoad) {
     ByteBuilder b;
     b.I32(5).Text(std::string(64, 'S'), 64).Text(std::string(32, 'F'), 32).Text(std::string(32, 'L'), 32);
     b.I64(0).I64(0).I64(0).I64(0).I32(0).I32(0).Text(std::string(16, '9'), 16);
-    root.WriteFile("SavedData/Vantaro/Open.sav", b.bytes);
+    root.WriteFile("SavedData/Vantaro/" + std::string(63, 'S') + ".sav", b.bytes);
     PlayerProfile p;
-    p.Load("Open.sav");
+    p.Load(std::string(63, 'S') + ".sav");
     EXPECT_EQ(std::string(p.fileStem), std::string(63, 'S'));
     EXPECT_EQ(std::string(p.firstName), std::string(31, 'F'));
     EXPECT_EQ(std::string(p.lastName), std::string(31, 'L'));
     EXPECT_EQ(std::string(p.creationDate), std::string(15, '9'));
-    // The cut stem is an ordinary name again.
+    // The cut stem is an ordinary name again, the file's own.
     ASSERT_EQ(p.Save(), 1);
-    EXPECT_TRUE(root.Exists("SavedData/Vantaro/" + std::string(63, 'S') + ".sav"));
+    EXPECT_EQ(root.ReadFile("SavedData/Vantaro/" + std::string(63, 'S') + ".sav").size(), 240u);
+}
+
+// A profile whose stored stem names another file: a backup copied over, or a file brought from another
+// computer. The loaded record is saved back to its own file and never over the other player's.
+TEST_F(PlayerProfileTest, AProfileIsSavedOnlyToTheFileItWasReadFrom) {
+    PlayerProfile bob;
+    bob.playerId = 9;
+    SetProfileText(bob.fileStem, "Bob9");
+    SetProfileText(bob.firstName, "Bob");
+    SetProfileText(bob.lastName, "Good");
+    bob.realWorldBalance = 999999;
+    bob.dreamWorldBalance = 999999;
+    const auto bobBytes = bob.ToBytes();
+    struct Case {
+        std::string storedStem;
+        std::string stemAfterLoad;
+    } cases[] = {
+        {"Bob9", "Ann5"},  {"BOB9", "Ann5"},
+        {"Ann5x", "Ann5"}, {"ann5", "ann5"}, // the same name in another case is the same file
+        {"Ann5", "Ann5"},
+    };
+    for (const Case& c : cases) {
+        root.WriteFile("SavedData/Vantaro/Bob9.sav", std::vector<uint8_t>(bobBytes.begin(), bobBytes.end()));
+        ByteBuilder ann;
+        ann.I32(5).Text(c.storedStem, 64).Text("Ann", 32).Text("Copy", 32).I64(1).I64(1);
+        ann.Zeros(240 - ann.bytes.size());
+        root.WriteFile("SavedData/Vantaro/Ann5.sav", ann.bytes);
+
+        PlayerProfile loaded;
+        loaded.Load("Ann5.sav");
+        EXPECT_EQ(std::string(loaded.fileStem), c.stemAfterLoad) << c.storedStem;
+        loaded.realWorldBalance = 2;
+        ASSERT_EQ(loaded.Save(), 1) << c.storedStem;
+        EXPECT_TRUE(WriteLastPlayerFile(loaded));
+
+        EXPECT_EQ(root.ReadFile("SavedData/Vantaro/Bob9.sav"),
+                  std::vector<uint8_t>(bobBytes.begin(), bobBytes.end()))
+            << c.storedStem;
+        EXPECT_EQ(FilesUnder(root.Root() + "/SavedData"),
+                  (std::set<std::string>{"Vantaro/Ann5.sav", "Vantaro/Bob9.sav"}))
+            << c.storedStem;
+        PlayerProfile again;
+        again.Load("Ann5.sav");
+        EXPECT_STREQ(again.firstName, "Ann") << c.storedStem;
+        EXPECT_EQ(again.realWorldBalance, 2) << c.storedStem;
+        std::vector<uint8_t> last = root.ReadFile("VantaroLastPlayerInfo.cfg");
+        EXPECT_EQ(std::string(last.begin(), last.end()), c.stemAfterLoad + ".sav") << c.storedStem;
+    }
 }
 
 TEST_F(PlayerProfileTest, AStemThatIsNotAPlainNameWritesNothingAnywhere) {
@@ -222,6 +270,46 @@ TEST_F(PlayerProfileTest, LastPlayerFileChoosesTheProfile) {
     *CurrentProfile = FullProfile();
     EXPECT_FALSE(LoadLastPlayer());
     EXPECT_EQ(CurrentProfile->fileStem[0], '\0');
+}
+
+// The profile the last-player file names is played only when the cashier would list it; otherwise the
+// profile stays empty and the game opens on the cashier.
+TEST_F(PlayerProfileTest, ALastProfileTheCashierWouldRefuseLeavesTheProfileEmpty) {
+    std::vector<uint8_t> binary(240);
+    for (size_t i = 0; i < binary.size(); ++i)
+        binary[i] = static_cast<uint8_t>(i * 73 + 5); // a control byte early in every text field
+    auto profileFile = [](const std::string& stem, const std::string& first) {
+        ByteBuilder b;
+        b.I32(5).Text(stem, 64).Text(first, 32).Text("Lee", 32).I64(1500).I64(2500);
+        b.Zeros(240 - b.bytes.size());
+        return b.bytes;
+    };
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+        std::string stem; // "" for an empty profile
+        std::string firstName;
+    } cases[] = {
+        {"binary", binary, "", ""},
+        {"empty file", {}, "", ""},
+        {"no first name", profileFile("Ann5", ""), "", ""},
+        {"slash in the first name", profileFile("Ann5", "A/n"), "", ""},
+        {"control byte in the first name", profileFile("Ann5", "A\x01n"), "", ""},
+        {"first name of 32 bytes", profileFile("Ann5", std::string(32, 'A')), "Ann5", std::string(31, 'A')},
+        {"another player's stem", profileFile("Bob9", "Ann"), "Ann5", "Ann"},
+        {"unusable stem", profileFile("a/b", "Ann"), "", ""},
+        {"no stem", profileFile("", "Ann"), "", ""},
+        {"plain", profileFile("Ann5", "Ann"), "Ann5", "Ann"},
+    };
+    root.WriteFile("VantaroLastPlayerInfo.cfg", "Ann5.sav");
+    for (const Case& c : cases) {
+        root.WriteFile("SavedData/Vantaro/Ann5.sav", c.bytes);
+        *CurrentProfile = FullProfile();
+        EXPECT_TRUE(LoadLastPlayer()) << c.name;
+        EXPECT_EQ(std::string(CurrentProfile->fileStem), c.stem) << c.name;
+        EXPECT_EQ(std::string(CurrentProfile->firstName), c.firstName) << c.name;
+        EXPECT_EQ(CurrentProfile->realWorldBalance, c.stem.empty() ? 0 : 1500) << c.name;
+    }
 }
 
 TEST_F(PlayerProfileTest, LastPlayerFileHoldsTheProfileFileNameWithoutALineEnd) {

@@ -1,5 +1,6 @@
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "tests/support/EngineFixture.h"
 #include "tests/support/LentAsset.h"
 #include "tests/support/SoundFixtures.h"
+#include "tests/support/TestPlatform.h"
 
 namespace {
 using CreditMeter = EngineTest;
@@ -147,6 +149,49 @@ TEST_F(CreditMeter, LeavingTheMachineCashesOut) {
         machine.creditMeter = 12;
     }
     EXPECT_EQ(CurrentProfile->dreamWorldBalance, 1200);
+}
+
+// Money that reaches the balance is in the player's file at once, not at the next save.
+TEST_F(CreditMeter, ACashOutSavesTheProfileAtOnce) {
+    TempGameRoot root;
+    struct Case {
+        uint8_t balanceMode;
+        int32_t denomination, meter;
+        bool challenge;
+        bool saved;
+        int64_t realOnDisk, dreamOnDisk;
+    } cases[] = {
+        {0, 25, 300, false, true, 17500, 20000},
+        {1, 100, 12, false, true, 10000, 21200},
+        {1, 100, 0, false, false, 0, 0}, // nothing to move
+        {0, 25, 300, true, false, 0, 0}, // held for the challenge
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(std::filesystem::path(root.Root()) / "SavedData/Vantaro/Ann1.sav");
+        SetChallengeActive(c.challenge);
+        *CurrentProfile = PlayerProfile();
+        SetProfileText(CurrentProfile->fileStem, "Ann1");
+        SetProfileText(CurrentProfile->firstName, "Ann");
+        CurrentProfile->realWorldBalance = 10000;
+        CurrentProfile->dreamWorldBalance = 20000;
+        {
+            TestMachine machine;
+            machine.balanceMode = c.balanceMode;
+            machine.denomination = c.denomination;
+            machine.creditMeter = c.meter;
+            machine.CashOut();
+            EXPECT_EQ(root.Exists("SavedData/Vantaro/Ann1.sav"), c.saved) << c.meter;
+            if (c.saved) {
+                PlayerProfile onDisk;
+                onDisk.Load("Ann1.sav");
+                EXPECT_EQ(onDisk.realWorldBalance, c.realOnDisk) << c.meter;
+                EXPECT_EQ(onDisk.dreamWorldBalance, c.dreamOnDisk) << c.meter;
+            }
+            machine.creditMeter = 0;
+        }
+        SetChallengeActive(false);
+    }
+    *CurrentProfile = PlayerProfile();
 }
 
 TEST_F(CreditMeter, VipPointsByAmountBet) {

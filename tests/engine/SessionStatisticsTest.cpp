@@ -256,6 +256,8 @@ TEST_F(SessionStatisticsTest, CommitBodiesAddTheirFeatureGroupsThenSave) {
 }
 
 TEST_F(SessionStatisticsTest, CommitBodiesNeedAClientAndARecordThatWasRead) {
+    // The record is in the file from the start, zero: no commit below may change it.
+    ASSERT_TRUE(client.WriteMachineStatistics(TestMachine::TestGameId, MachineStatisticsRecord{}));
     for (bool withClient : {false, true}) {
         ReelTestMachine machine({.client = withClient ? &client : nullptr});
         machine.statisticsAvailable = withClient ? 0 : 1;
