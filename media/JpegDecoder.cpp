@@ -10,6 +10,7 @@
 #include "media/ZandorSurface.h"
 #include "platform/Files.h"
 #include "platform/MessageBox.h"
+#include "platform/PictureLimits.h"
 
 namespace {
 
@@ -58,11 +59,12 @@ uint8_t* DecodeOpenFile(FILE* file, int* widthOut, int* heightOut) {
     cinfo.progress = &progress;
     jpeg_stdio_src(&cinfo, file);
     jpeg_read_header(&cinfo, TRUE);
-    // No surface could hold a bigger picture. Refused before decoding starts, as a progressive
-    // decode reads every scan into memory sized by the header.
+    // No surface could hold a bigger picture, and none of the game's is near the pixel budget. Refused
+    // before decoding starts, as a progressive decode reads every scan into memory sized by the header.
     jpeg_calc_output_dimensions(&cinfo);
     if (cinfo.output_width > static_cast<JDIMENSION>(kMaxSurfaceSide) ||
-        cinfo.output_height > static_cast<JDIMENSION>(kMaxSurfaceSide)) {
+        cinfo.output_height > static_cast<JDIMENSION>(kMaxSurfaceSide) ||
+        static_cast<int64_t>(cinfo.output_width) * cinfo.output_height > kMaxPicturePixels) {
         jpeg_destroy_decompress(&cinfo);
         return nullptr;
     }

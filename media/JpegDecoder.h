@@ -15,7 +15,8 @@ constexpr int kMaxJpegScans = 100;
 
 // Decodes a .jpg (a game path) at its natural size into red, green, blue. Null when the file cannot
 // be opened or decoded or the memory cannot be had; the outputs stay 0 until the header is read.
-// A header declaring more than kMaxSurfaceSide on a side fails before any decoding, and the decoder's
+// A header declaring more than kMaxSurfaceSide on a side or kMaxPicturePixels in all fails before any
+// decoding, and the decoder's
 // memory is capped. Recoverable damage shows one "JPEG Error" box with the library's text and still gives the
 // picture.
 std::unique_ptr<uint8_t[]> DecodeJpegFile(const std::string& path, int* widthOut, int* heightOut);

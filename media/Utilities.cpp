@@ -5,9 +5,12 @@
 #include <cstdio>
 #include <cstring>
 
+#include "media/HitTestRecorder.h"
 #include "platform/Input.h"
 
 namespace {
+
+HitTestRecorder hitTestRecorder = nullptr;
 
 // Wide arithmetic so that edges near the ends of the int range cannot overflow.
 bool InsideInclusive(int64_t x, int64_t y, int64_t left, int64_t top, int64_t right, int64_t bottom) {
@@ -65,7 +68,12 @@ char* WriteGroups(char* out, uint64_t value, bool commas) {
 
 } // namespace
 
+void SetHitTestRecorder(HitTestRecorder recorder) {
+    hitTestRecorder = recorder;
+}
+
 bool PointInRect(int x, int y, int left, int top, int width, int height) {
+    if (hitTestRecorder) hitTestRecorder(left, top, width, height);
     return InsideInclusive(x, y, left, top, static_cast<int64_t>(left) + width,
                            static_cast<int64_t>(top) + height);
 }
@@ -75,10 +83,16 @@ bool PointInRect(int x, int y, const HitRect& area) {
 }
 
 bool PointInRectLTRB(int x, int y, int left, int top, int right, int bottom) {
+    if (hitTestRecorder)
+        hitTestRecorder(left, top, static_cast<int>(static_cast<int64_t>(right) - left),
+                        static_cast<int>(static_cast<int64_t>(bottom) - top));
     return InsideInclusive(x, y, left, top, right, bottom);
 }
 
 bool PointInRectOffset(int x, int y, int left, int top, int width, int height, int dx, int dy) {
+    if (hitTestRecorder)
+        hitTestRecorder(static_cast<int>(static_cast<int64_t>(left) + dx),
+                        static_cast<int>(static_cast<int64_t>(top) + dy), width, height);
     int64_t px = static_cast<int64_t>(x) - dx;
     int64_t py = static_cast<int64_t>(y) - dy;
     return InsideInclusive(px, py, left, top, static_cast<int64_t>(left) + width,

@@ -283,7 +283,7 @@ std::unique_ptr<PcmSource> OpenSoundFile(const std::string& gamePath, std::strin
         if (error) *error = "File not found.";
         return nullptr;
     }
-    int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    int fd = OpenGameFileForReading(gamePath);
     if (fd < 0) {
         if (error) *error = kUnsupported;
         return nullptr;

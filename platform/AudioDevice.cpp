@@ -1,10 +1,14 @@
 #include "platform/AudioDevice.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 
+#include <cstdarg>
+#include <cstdio>
 #include <memory>
 
 #include "platform/AudioDecoder.h"
+#include "platform/DebugLog.h"
 
 namespace {
 
@@ -21,8 +25,41 @@ void FillOutput(void* user, Uint8* stream, int length) {
     static_cast<Mixer*>(user)->Mix(reinterpret_cast<int16_t*>(stream), static_cast<size_t>(length) / 4);
 }
 
+// What the system's sound library (ALSA) calls with each failure it meets.
+using SoundLibraryErrorHandler = void (*)(const char* file, int line, const char* function, int error,
+                                          const char* format, ...);
+
+void SoundLibraryErrorToDebugLog(const char* file, int line, const char* function, int, const char* format,
+                                 ...) {
+    if (!DebugLogEnabled() || !format) return;
+    char message[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(message, sizeof message, format, arguments);
+    va_end(arguments);
+    char text[768];
+    std::snprintf(text, sizeof text, "ALSA lib %s:%d:(%s) %s\n", file ? file : "?", line,
+                  function ? function : "?", message);
+    DebugLog(text);
+}
+
+// The sound library SDL opens writes its own failures to standard error, eight lines at every start on a
+// machine without a sound card. Its handler is set before SDL opens it, so they go to the debug log. The
+// library stays loaded for the life of the process: SDL's own open finds it, handler and all.
+void QuietSoundLibrary() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return; // no ALSA here, so nothing of it to quieten
+    using SetHandler = int (*)(SoundLibraryErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler")))
+        set(SoundLibraryErrorToDebugLog);
+}
+
 // SDL's output at our format; false (with the reason noted) when the machine has none.
 bool OpenSystemOutput(Mixer* mixer) {
+    QuietSoundLibrary();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         state.lastError = SDL_GetError();
         return false;

@@ -100,6 +100,23 @@ bool MatchFrom(const char* p, const char* n) {
     return *n == 0;
 }
 
+// Only a regular file is opened for reading: a FIFO would make the open wait for a writer for ever, and
+// a device or folder is never a game file. The look comes before the open; the open itself does not wait,
+// in case the entry is swapped between the two, and what it opened is looked at again.
+int OpenRegularFile(const std::string& path, int access) {
+    struct stat info {};
+    if (path.empty() || stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return -1;
+    int fd = open(path.c_str(), access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd < 0) return -1;
+    const int flags = fcntl(fd, F_GETFL);
+    if (fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || flags < 0 ||
+        fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 MissingFileRecorder& MissingFiles() {
     static MissingFileRecorder recorder;
     return recorder;
@@ -147,9 +164,19 @@ std::string ResolvePathForCreate(const std::string& gamePath) {
 
 FILE* OpenGameFile(const std::string& gamePath, const char* mode) {
     bool creates = std::strchr(mode, 'w') || std::strchr(mode, 'a');
-    std::string path = creates ? ResolvePathForCreate(gamePath) : ResolvePath(gamePath);
-    if (path.empty()) return nullptr;
-    return std::fopen(path.c_str(), mode);
+    if (creates) {
+        std::string path = ResolvePathForCreate(gamePath);
+        return path.empty() ? nullptr : std::fopen(path.c_str(), mode);
+    }
+    int fd = OpenRegularFile(ResolvePath(gamePath), std::strchr(mode, '+') ? O_RDWR : O_RDONLY);
+    if (fd < 0) return nullptr;
+    FILE* file = fdopen(fd, mode);
+    if (!file) close(fd);
+    return file;
+}
+
+int OpenGameFileForReading(const std::string& gamePath) {
+    return OpenRegularFile(ResolvePath(gamePath), O_RDONLY);
 }
 
 bool GameFileExists(const std::string& gamePath) {
@@ -158,14 +185,11 @@ bool GameFileExists(const std::string& gamePath) {
 
 bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out) {
     out.clear();
-    std::string path = ResolvePath(gamePath);
-    if (path.empty() || IsFolder(path)) return false;
-    FILE* f = std::fopen(path.c_str(), "rb");
+    FILE* f = OpenGameFile(gamePath, "rb");
     if (!f) return false;
     // Sized once: growing while reading copies a picture's file several times over into fresh memory.
     struct stat info;
-    if (fstat(fileno(f), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
-        out.reserve(static_cast<size_t>(info.st_size));
+    if (fstat(fileno(f), &info) == 0 && info.st_size > 0) out.reserve(static_cast<size_t>(info.st_size));
     uint8_t buffer[65536];
     size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)

@@ -22,8 +22,11 @@ void SetMissingFileRecorder(MissingFileRecorder recorder);
 // as written. "" when the folder resolves nowhere.
 std::string ResolvePathForCreate(const std::string& gamePath);
 
-// fopen of a game path: modes that write or append create through ResolvePathForCreate.
+// fopen of a game path: modes that write or append create through ResolvePathForCreate; the others open
+// only a regular file (never a FIFO, device or folder), as every read of a game file does.
 FILE* OpenGameFile(const std::string& gamePath, const char* mode);
+// The same for a reader that wants the descriptor: read-only, -1 when no regular file is there.
+int OpenGameFileForReading(const std::string& gamePath);
 bool GameFileExists(const std::string& gamePath);
 bool ReadGameFile(const std::string& gamePath, std::vector<uint8_t>& out);
 // Tells one version of a file from another: the file itself, its size and when it was last written.

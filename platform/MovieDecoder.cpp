@@ -14,7 +14,7 @@ const MovieLibrary* ffmpeg = nullptr;
 
 // The game's movies are Bink and AVI files; nothing else is ever probed for.
 constexpr const char* kMovieFormats = "avi,bink";
-// The game's movies fit the 800 x 600 screen; a header claiming far more is damaged.
+// The game's movies fit the 800 x 600 screen; a header or a frame claiming far more is damaged.
 constexpr int kMaxMovieSide = 4096;
 constexpr int kSoundRate = 44100;
 // Far above any rate a sound track is recorded at. A damaged header can claim billions, and setting up
@@ -102,6 +102,9 @@ AVCodecContext* OpenCodec(const AVStream* stream) {
     if (!context) return nullptr;
     // One thread: frames come out as soon as their packet goes in, and decoding stays deterministic.
     context->thread_count = 1;
+    // Each frame of a stream may declare its own size; one far past the header's is refused before the
+    // decoder makes room for it.
+    context->max_pixels = static_cast<int64_t>(kMaxMovieSide) * kMaxMovieSide;
     if (ffmpeg->avcodec_parameters_to_context(context, stream->codecpar) < 0 ||
         ffmpeg->avcodec_open2(context, codec, nullptr) < 0)
         ffmpeg->avcodec_free_context(&context);
@@ -275,7 +278,9 @@ class FfmpegMovieDecoder final : public MovieDecoder {
     // padded: the converter may write a little past a row's last pixel.
     bool ConvertPicture() {
         hasPicture = false;
-        if (shown->width <= 0 || shown->height <= 0) return false;
+        if (shown->width <= 0 || shown->height <= 0 || shown->width > kMaxMovieSide ||
+            shown->height > kMaxMovieSide)
+            return false;
         auto source = static_cast<AVPixelFormat>(shown->format);
         // The converter is made again only when the pictures change shape. The library's own check
         // would make it anew for every frame of a full-range (JPEG) format, which it stores renamed.

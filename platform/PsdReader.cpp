@@ -4,6 +4,8 @@
 #include <memory>
 #include <new>
 
+#include "platform/PictureLimits.h"
+
 namespace {
 
 // Big-endian reads that refuse to pass the end of the data.
@@ -80,6 +82,7 @@ bool ReadPsdHeader(const uint8_t* data, size_t size, PsdHeader& out) {
     if (!in.U16(channels) || channels < 1 || channels > 4) return false;
     if (!in.U32(height) || !in.U32(width)) return false;
     if (width < 1 || height < 1 || width > kPsdMaxSide || height > kPsdMaxSide) return false;
+    if (static_cast<int64_t>(width) * height > kMaxPicturePixels) return false;
     if (!in.U16(depth) || depth != 8 || !in.U16(mode) || mode != 3) return false;
     // Colour-mode data, image resources, layers and masks.
     if (!in.SkipSection() || !in.SkipSection() || !in.SkipSection()) return false;

@@ -13,7 +13,8 @@ struct PsdPicture {
     std::vector<uint8_t> planes[4];
 };
 
-// Neither side may be larger than this; bigger files are refused as not real pictures.
+// Neither side may be larger than this, nor the picture hold more than kMaxPicturePixels; bigger files
+// are refused as not real pictures.
 constexpr int kPsdMaxSide = 8192;
 
 // The checked header of a file ReadPsd accepts, and where its image data starts.

@@ -1,5 +1,6 @@
 #include "soak/MoneySession.h"
 
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <string>
@@ -13,6 +14,7 @@
 #include "casino/MachineStatisticsRecord.h"
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "media/HitTestRecorder.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
 #include "platform/Clock.h"
@@ -99,6 +101,32 @@ std::string CheckRecord(int gameId, uint8_t mode, const Ledger& ledger) {
     return {};
 }
 
+// The hit areas the screen has looked for the pointer in since the player last chose where to click,
+// noted while a bonus game is played; null otherwise. Repeats are kept once, and a few dozen are plenty.
+std::vector<HitRect>* lookedAt = nullptr;
+constexpr size_t MostHitAreas = 64;
+
+void NoteHitArea(int left, int top, int width, int height) {
+    if (!lookedAt || lookedAt->size() >= MostHitAreas || width < 0 || height < 0) return;
+    for (const HitRect& area : *lookedAt)
+        if (area.x == left && area.y == top && area.width == width && area.height == height) return;
+    lookedAt->push_back(HitRect{left, top, width, height});
+}
+
+// Looking goes on for one session at a time, and stops whatever way the session ends.
+struct LookingForHitAreas {
+    explicit LookingForHitAreas(std::vector<HitRect>& areas) {
+        lookedAt = &areas;
+        SetHitTestRecorder(NoteHitArea);
+    }
+    ~LookingForHitAreas() {
+        SetHitTestRecorder(nullptr);
+        lookedAt = nullptr;
+    }
+    LookingForHitAreas(const LookingForHitAreas&) = delete;
+    LookingForHitAreas& operator=(const LookingForHitAreas&) = delete;
+};
+
 void Click(GameManager& manager, int x, int y) {
     GetInputRecord().mouseX = x;
     GetInputRecord().mouseY = y;
@@ -123,6 +151,7 @@ class Session {
           balance(plan.balanceMode ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance) {}
 
     MoneySessionResult Play() {
+        LookingForHitAreas looking(hitAreas);
         SeedRandom(plan.seed);
         Preferences.startInDreamWorld = plan.balanceMode != 0;
         startCents = balance;
@@ -146,9 +175,12 @@ class Session {
                             std::to_string(state) + ")");
             }
             if (state >= SpinState::BonusGame || machine->IsInBonusState()) {
+                lookedAt = &hitAreas;
                 PlayBonus();
             } else {
                 clickDue = false;
+                lookedAt = nullptr; // the dashboard's buttons are pressed by keys and known places
+                hitAreas.clear();
                 if (state == SpinState::Idle && !machine->freeSpinsRunning) {
                     if (!ChooseAtRest()) return result;
                 } else if (ledger.spins >= plan.spins) {
@@ -254,7 +286,9 @@ class Session {
     }
 
     // A bonus game or feature of the machine's own is played by a click now and then, anywhere on the
-    // screen: the pointer moves there a frame before the click, as a player's would, so that what answers
+    // screen or, half the time, inside one of the areas the screen has looked for the pointer in, as a
+    // player looks before clicking: a target of a few pixels is found at once, not after thousands of
+    // clicks. The pointer moves there a frame before the click, as a player's would, so that what answers
     // to the pointer's rest has seen it. The button is let go at once, for the machines that pick on the
     // release. Now and then the player sits back for a few seconds: a game that waits for a pause in
     // the clicking gets one.
@@ -268,11 +302,25 @@ class Session {
             clickDue = false;
             if (player() % 8 == 0) restFrames = static_cast<int>(player() % RestMs / plan.frameMs);
         } else if (player() % 10 == 0) {
-            input.mouseX = static_cast<int>(player() % 800);
-            input.mouseY = static_cast<int>(player() % 600);
+            if (!hitAreas.empty() && player() % 2) {
+                const HitRect area = hitAreas[player() % hitAreas.size()];
+                input.mouseX = PointIn(area.x, area.width, 800);
+                input.mouseY = PointIn(area.y, area.height, 600);
+            } else {
+                input.mouseX = static_cast<int>(player() % 800);
+                input.mouseY = static_cast<int>(player() % 600);
+            }
+            hitAreas.clear(); // from here on, what the screen looks for at the new place
             manager.OnMouseMove(input.mouseX, input.mouseY);
             clickDue = true;
         }
+    }
+
+    // A place from start over size pixels (edges included, as the hit tests count them), on the screen.
+    int PointIn(int start, int size, int screenSize) {
+        const int64_t at =
+            int64_t{start} + static_cast<int64_t>(player() % (static_cast<uint32_t>(size) + 1));
+        return static_cast<int>(std::clamp<int64_t>(at, 0, screenSize - 1));
     }
 
     // Dollars a player might type: one to ninety thousand, small amounts the likeliest.
@@ -329,6 +377,7 @@ class Session {
     MoneySessionResult result;
     bool clickDue = false;
     int restFrames = 0;
+    std::vector<HitRect> hitAreas;
 };
 
 } // namespace

@@ -80,4 +80,32 @@ INSTANTIATE_TEST_SUITE_P(Built, EveryMachineSession,
                                     (std::get<1>(info.param) ? "DreamWorld" : "RealWorld");
                          });
 
+// Bonus games whose targets are a few pixels wide (the 24-pixel spots of TNT's blueprint, the 25-pixel
+// ones of Dizi Rera Zarudivudi's highway) are played on at any frame time: at short frames the player
+// once missed them for the whole of its patience and reported a spin that never settled.
+TEST_F(MachineTest, TheSoakPlayerFindsSmallTargetsAtShortFrameTimes) {
+    const struct {
+        const char* player;
+        int gameId;
+        uint32_t seed;
+        int32_t spins;
+        uint32_t frameMs;
+    } cases[] = {
+        {"Ana", 20, 4, 10, 2},
+        {"Bea", 75, 6, 10, 2},
+        {"Cid", 75, 11, 21, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("machine ") + std::to_string(c.gameId) + ", seed " + std::to_string(c.seed) +
+                     ", frames of " + std::to_string(c.frameMs) + " ms");
+        *CurrentProfile = PlayerProfile();
+        SetProfileText(CurrentProfile->firstName, c.player); // a statistics file of its own
+        CurrentProfile->playerId = 7;
+        const MoneySessionResult result =
+            PlayMoneySession(*manager, {c.gameId, 0, c.seed, c.spins, c.frameMs});
+        EXPECT_EQ(result.failure, "") << "after spin " << result.failedSpin;
+        EXPECT_EQ(result.spins, c.spins);
+    }
+}
+
 } // namespace

@@ -1,4 +1,9 @@
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -88,6 +93,37 @@ TEST(AudioDevice, TheSystemOutputPlaysAndCloses) {
     EXPECT_EQ(mixer->StreamStatus(s), AudioStatus::Playing);
     AudioDevice::Close();
     EXPECT_FALSE(AudioDevice::IsOpen());
+}
+
+// Without a sound card the system's sound library reports its own failures; they never reach standard
+// error, which stays quiet unless the debug log is on. The game goes on without sound.
+TEST(AudioDevice, StartingWithoutASoundCardWritesNothingToStandardError) {
+    const char* before = std::getenv("SDL_AUDIODRIVER");
+    const std::string driver = before ? before : "";
+    FILE* caught = std::tmpfile();
+    ASSERT_NE(caught, nullptr);
+    std::fflush(stderr);
+    const int standardError = dup(2);
+    dup2(fileno(caught), 2);
+    for (const char* tried : {"alsa", "dsp", "pulseaudio"}) {
+        setenv("SDL_AUDIODRIVER", tried, 1);
+        AudioDevice::Open(AudioDeviceKind::System);
+        EXPECT_TRUE(AudioDevice::IsOpen()) << tried;
+        AudioDevice::Close();
+    }
+    std::fflush(stderr);
+    dup2(standardError, 2);
+    close(standardError);
+    if (before)
+        setenv("SDL_AUDIODRIVER", driver.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    std::string written;
+    std::rewind(caught);
+    for (int c; (c = std::fgetc(caught)) != EOF;)
+        written += static_cast<char>(c);
+    std::fclose(caught);
+    EXPECT_EQ(written, "");
 }
 
 } // namespace

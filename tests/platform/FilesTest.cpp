@@ -1,15 +1,21 @@
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <csignal>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "platform/AudioDecoder.h"
 #include "platform/Files.h"
 #include "tests/support/TestPlatform.h"
 
@@ -187,6 +193,67 @@ TEST(Files, APathHoldingANulByteNamesNothing) {
     EXPECT_TRUE(root.Exists("Gfx/x.psd"));
     EXPECT_FALSE(root.Exists("Gfx/y.psd"));
     EXPECT_FALSE(root.Exists("Gfx/New"));
+}
+
+// A FIFO where a save file or picture is expected would make an open for reading wait for a writer for
+// ever; a device reads as endless or empty data. Every reader of the file layer refuses them, and a
+// folder, at once. A reader still waiting after a while is let go by opening the FIFO's other end.
+TEST(Files, OnlyRegularFilesAreOpenedForReading) {
+    TempGameRoot root;
+    root.WriteFile("SavedData/Vantaro/Ann1.sav", "abc");
+    root.MakeFolder("SavedData/Vantaro/Folder.sav");
+    const std::string fifo = root.Root() + "/SavedData/Vantaro/Fifo.sav";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/null", root.Root() + "/SavedData/Vantaro/Device.sav");
+
+    auto opens = [](const char* mode) {
+        return [mode](const std::string& path) {
+            FILE* f = OpenGameFile(path, mode);
+            if (f) std::fclose(f);
+            return f != nullptr;
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<bool(const std::string&)> read; // true when the entry was opened or read
+    } readers[] = {
+        {"OpenGameFile rb", opens("rb")},
+        {"OpenGameFile r", opens("r")},
+        {"OpenGameFile r+b", opens("r+b")},
+        {"ReadGameFile",
+         [](const std::string& path) {
+             std::vector<uint8_t> bytes;
+             return ReadGameFile(path, bytes);
+         }},
+        {"OpenGameFileForReading",
+         [](const std::string& path) {
+             int fd = OpenGameFileForReading(path);
+             if (fd >= 0) close(fd);
+             return fd >= 0;
+         }},
+        {"OpenSoundFile", [](const std::string& path) { return OpenSoundFile(path, nullptr) != nullptr; }},
+    };
+    for (const char* entry : {"..\\SavedData\\Vantaro\\Fifo.sav", "..\\SavedData\\Vantaro\\Device.sav",
+                              "..\\SavedData\\Vantaro\\Folder.sav"})
+        for (const auto& reader : readers) {
+            SCOPED_TRACE(std::string(reader.name) + " of " + entry);
+            auto result = std::async(std::launch::async, reader.read, std::string(entry));
+            if (result.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+                ADD_FAILURE() << "still waiting";
+                int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+                if (writer >= 0) close(writer);
+            }
+            EXPECT_FALSE(result.get());
+        }
+
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(ReadGameFile("..\\saveddata\\vantaro\\ANN1.sav", bytes));
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "abc");
+    FILE* update = OpenGameFile("..\\SavedData\\Vantaro\\Ann1.sav", "r+b");
+    ASSERT_NE(update, nullptr);
+    EXPECT_EQ(std::fputc('x', update), 'x');
+    std::fclose(update);
+    EXPECT_EQ(root.ReadFile("SavedData/Vantaro/Ann1.sav"), (std::vector<uint8_t>{'x', 'b', 'c'}));
 }
 
 } // namespace

@@ -331,6 +331,64 @@ TEST_F(MovieDecoderTest, APictureThatCannotBeDecodedFailsEveryTimeAndTheOnesBefo
     }
 }
 
+// Each Motion JPEG picture declares its own size. A frame wider or taller than the side limit is a
+// damaged frame, and one far larger than the clip (16000 x 16000 would take most of a gigabyte) is refused
+// before the decoder makes room for it; the frames around it still play at the clip's size.
+TEST_F(MovieDecoderTest, AFrameLargerThanTheSideLimitIsADamagedFrame) {
+    const struct {
+        int width, height;
+        std::vector<bool> decoded; // frames 1 to 3
+    } cases[] = {
+        {4096, 8, {true, true, true}},
+        {4097, 8, {true, false, true}},
+        {8, 4097, {true, false, true}},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(std::to_string(test.width) + " x " + std::to_string(test.height));
+        TestAviClip clip;
+        clip.width = 32;
+        clip.height = 24;
+        clip.frames = 3;
+        clip.videoCodec = AV_CODEC_ID_MJPEG;
+        clip.oddFrame = 2;
+        clip.oddWidth = test.width;
+        clip.oddHeight = test.height;
+        WriteClip(clip);
+        auto decoder = OpenMovieDecoder(kClip, {});
+        ASSERT_NE(decoder, nullptr);
+        std::vector<bool> decoded;
+        for (uint32_t n = 1; n <= decoder->FrameCount(); ++n) {
+            decoder->GoToFrame(n);
+            decoded.push_back(decoder->DecodeFrame());
+        }
+        EXPECT_EQ(decoded, test.decoded);
+        EXPECT_EQ(decoder->Width(), 32);
+        EXPECT_EQ(decoder->Height(), 24);
+    }
+
+    // A frame whose header alone claims 16000 x 16000.
+    TestAviClip small;
+    small.width = 32;
+    small.height = 24;
+    small.frames = 3;
+    small.videoCodec = AV_CODEC_ID_MJPEG;
+    WriteClip(small);
+    std::vector<uint8_t> bytes = root.ReadFile("Gfx/Movies/Clip.avi");
+    const std::string text(bytes.begin(), bytes.end());
+    // The start-of-frame segment of picture 2: marker, length, precision, then height and width.
+    const size_t header = text.find(std::string("\xFF\xC0", 2), PictureChunk(bytes, 2));
+    ASSERT_LT(header, PictureChunk(bytes, 3));
+    for (size_t at : {header + 5, header + 7}) {
+        bytes[at] = 16000 >> 8;
+        bytes[at + 1] = 16000 & 0xFF;
+    }
+    root.WriteFile("Gfx/Movies/Clip.avi", bytes);
+    auto decoder = OpenMovieDecoder(kClip, {});
+    ASSERT_NE(decoder, nullptr);
+    decoder->GoToFrame(2);
+    EXPECT_FALSE(decoder->DecodeFrame());
+}
+
 // Offsets of the sound chunks ("01wb") between the "movi" list and the index of a written clip.
 std::vector<size_t> SoundChunks(const std::vector<uint8_t>& clip) {
     std::string bytes(clip.begin(), clip.end());

@@ -26,6 +26,10 @@ struct TestAviClip {
     int soundChannels = 2;
     // PCM keeps every sample exact; MP2 comes in frames with headers of their own, as many clips do.
     AVCodecID soundCodec = AV_CODEC_ID_PCM_S16LE;
+    // Motion JPEG only: one frame (from 1) coded at a size of its own, as a damaged clip may hold.
+    int oddFrame = 0;
+    int oddWidth = 0;
+    int oddHeight = 0;
 };
 
 // Frame n (from 1) of a test clip: every pixel differs from its neighbours and from the other frames.
@@ -101,12 +105,23 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
 
     AVFrame* frame = av_frame_alloc();
     for (int n = 1; ok && n <= clip.frames; ++n) {
+        const bool odd = n == clip.oddFrame;
+        const int width = odd ? clip.oddWidth : clip.width, height = odd ? clip.oddHeight : clip.height;
+        AVCodecContext* coder = video;
+        if (odd) {
+            coder = avcodec_alloc_context3(videoCodec);
+            coder->width = width;
+            coder->height = height;
+            coder->pix_fmt = pictureFormat;
+            coder->time_base = video->time_base;
+            ok = avcodec_open2(coder, videoCodec, nullptr) >= 0;
+        }
         frame->format = pictureFormat;
-        frame->width = clip.width;
-        frame->height = clip.height;
-        ok = av_frame_get_buffer(frame, 0) >= 0;
-        for (int y = 0; ok && y < clip.height; ++y)
-            for (int x = 0; x < clip.width; ++x) {
+        frame->width = width;
+        frame->height = height;
+        ok = ok && av_frame_get_buffer(frame, 0) >= 0;
+        for (int y = 0; ok && y < height; ++y)
+            for (int x = 0; x < width; ++x) {
                 if (exact) {
                     TestAviPixel(n, x, y, frame->data[0] + y * frame->linesize[0] + x * 4);
                     continue;
@@ -120,8 +135,9 @@ inline bool WriteTestAvi(const std::string& path, const TestAviClip& clip) {
                 }
             }
         frame->pts = n - 1;
-        ok = ok && TestAviDetail::Encode(video, frame, format, videoStream);
+        ok = ok && TestAviDetail::Encode(coder, frame, format, videoStream);
         av_frame_unref(frame);
+        if (coder != video) avcodec_free_context(&coder);
     }
     ok = ok && TestAviDetail::Encode(video, nullptr, format, videoStream);
 
