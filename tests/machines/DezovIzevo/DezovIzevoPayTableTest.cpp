@@ -1,0 +1,39 @@
+// "Dezov Izevo": its whole pay table, each pay read back from a line the machine evaluates
+// (the scatter's from the window its scatter pay counts).
+#include "machines/DezovIzevo/DezovIzevo.h"
+#include "tests/support/PayTableLines.h"
+
+namespace {
+
+using DezovIzevoPayTable = MachineTest;
+
+TEST_F(DezovIzevoPayTable, EveryPayAsPrinted) {
+    PayTableMachine<DezovIzevoSlotGameClass> machine(nullptr, 0);
+    // A run ends on 1 (2 after a run of 1s); a run of wilds on 10.
+    const PayLineFill fill{1, 2, SymbolsOf({12, 14}), 10};
+    ExpectLinePays(machine,
+                   {
+                       {1, {0, 0, 20, 60, 300}},
+                       {2, {0, 0, 30, 75, 400}},
+                       {3, {0, 2, 8, 20, 75}},
+                       {4, {0, 0, 10, 30, 100}},
+                       {5, {0, 0, 40, 100, 500}},
+                       {6, {0, 2, 6, 15, 50}},
+                       {7, {0, 0, 12, 40, 150}},
+                       {8, {0, 0, 50, 200, 2500}},
+                       {9, {0, 0, 15, 50, 200}},
+                       {11, {0, 0, 0, 0, 0}},
+                       {13, {0, 0, 0, 0, 0}},
+                       {14, {0, 10, 200, 1000, 2500}},
+                   },
+                   fill);
+    // The special wild 12 has no pays of its own: a line led by it is paid the wild 14's row.
+    ExpectLinePays(machine,
+                   {
+                       {12, {0, 10, 200, 1000, 2500}},
+                   },
+                   fill);
+    ExpectScatterPays(machine, {10, {0, 0, 2, 20, 100}}, {1});
+}
+
+} // namespace
