@@ -108,6 +108,9 @@ void CarnivalRemasteredSlotGameClass::SetLineBetFontColour() {
 bool CarnivalRemasteredSlotGameClass::UsesLongPaylineArt() {
     return ReturnTrue();
 }
+void CarnivalRemasteredSlotGameClass::ResetAnticipation() {
+    ResetAnticipationCounter();
+}
 void CarnivalRemasteredSlotGameClass::SaveMachineStatistics() {
     CommitGameStatisticsTwoFeatures();
 }

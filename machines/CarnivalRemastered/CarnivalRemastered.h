@@ -72,6 +72,7 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
     void DrawInGameBonusTrigger() override;
+    void ResetAnticipation() override;
     void PlayFeatureTriggerSound() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;

@@ -102,6 +102,9 @@ void VurodoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
+void VurodoSlotGameClass::SetRenderer(void* renderer) {
+    SetMovieRenderer(renderer);
+}
 void VurodoSlotGameClass::SetLineBetFontColour() {
     SetLineBetFontBlack();
 }
