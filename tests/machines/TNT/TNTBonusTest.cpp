@@ -1,12 +1,15 @@
 // The bonus game on a scripted generator and the manual clock: the blueprint test's outcomes and reveal
 // timing, the city's set-up draws, placing, the plunger, the blasts, the sinking buildings, the flying
 // values and the pay at the end.
+#include <functional>
 #include <numeric>
 #include <vector>
 
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
+#include "platform/PixelFormat.h"
 #include "tests/machines/TNT/TNTFixture.h"
+#include "tests/support/PlainPicture.h"
 #include "tests/support/ScriptedDraws.h"
 
 namespace {
@@ -108,6 +111,56 @@ TEST_F(TNTBonus, CitySetUpShufflesMultipliersAndValues) {
     const std::vector<int32_t> counts = {12, 10, 12, 15, 10, 15};
     for (int32_t b = 0; b < TNT::BuildingCount; ++b)
         EXPECT_EQ(machine.buildings[b].windowCount, counts[static_cast<size_t>(b)]);
+}
+
+// The glow, the blasts and the dust belong to the city: the fence (445) and the street (477) are laid
+// over their lower parts before the city goes on the screen.
+TEST_F(TNTBonus, StreetAndFenceCoverTheGlowTheBlastsAndTheDust) {
+    struct Case {
+        const char* layer;
+        std::function<void(TestTNT&)> show;
+    };
+    const Case cases[] = {
+        {"glow",
+         [](TestTNT& machine) {
+             machine.bonusPictures.windowGlows[0] = SolidPicture(800, 600, 0, 0, 250);
+             machine.buildings[0].glowing = 1;
+             machine.buildings[0].glowTime = timeGetTime() - 400;
+         }},
+        {"blast",
+         [](TestTNT& machine) {
+             machine.bonusPictures.blasts[0] = SolidPicture(800, 600, 0, 0, 250);
+             machine.windows[0][0].exploding = 1;
+             machine.buildings[0].explosionFrame[0] = 0;
+         }},
+        {"dust",
+         [](TestTNT& machine) {
+             for (int32_t frame = 0; frame < TNT::DustFrames; ++frame)
+                 machine.bonusPictures.dust[frame] = SolidPicture(800, 600, 0, 0, 250);
+             machine.spinState = M::Exploding;
+             machine.selectedBuilding = 0;
+             machine.buildings[0].collapsing = 1;
+             machine.buildings[0].dustFrame = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        TestTNT machine(nullptr, 0);
+        machine.GiveFeaturePictures();
+        // Only the first building stands, so nothing else comes between its layers and the street.
+        for (int32_t b = 1; b < TNT::BuildingCount; ++b)
+            machine.bonusPictures.buildings[b] = nullptr;
+        machine.SetUpCity();
+        machine.spinState = M::BonusScreen;
+        machine.bonusPictures.canvas = SolidPicture(800, 600, 0, 0, 0);
+        machine.bonusPictures.street = SolidPicture(800, 34, 200, 0, 0);
+        machine.bonusPictures.fence = SolidPicture(800, 32, 0, 200, 0);
+        c.show(machine);
+        machine.DrawCity();
+        EXPECT_EQ(platform.PixelAt(400, 300), MakePixelFormat32().Pack(0, 0, 250));
+        EXPECT_EQ(platform.PixelAt(400, 460), MakePixelFormat32().Pack(0, 200, 0));
+        EXPECT_EQ(platform.PixelAt(400, 500), MakePixelFormat32().Pack(200, 0, 0));
+    }
 }
 
 TEST_F(TNTBonus, SinkDepthFollowsTheChargesPlaced) {
