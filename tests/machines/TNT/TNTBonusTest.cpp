@@ -1,7 +1,9 @@
 // The bonus game on a scripted generator and the manual clock: the blueprint test's outcomes and reveal
 // timing, the city's set-up draws, placing, the plunger, the blasts, the sinking buildings, the flying
 // values and the pay at the end.
+#include <algorithm>
 #include <functional>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
@@ -161,6 +163,39 @@ TEST_F(TNTBonus, StreetAndFenceCoverTheGlowTheBlastsAndTheDust) {
         EXPECT_EQ(platform.PixelAt(400, 460), MakePixelFormat32().Pack(0, 200, 0));
         EXPECT_EQ(platform.PixelAt(400, 500), MakePixelFormat32().Pack(200, 0, 0));
     }
+}
+
+// One seed's city worked out by a second generator: the multipliers 1, 1, 1, 2, 3, 4 swapped 100 times,
+// then ten charge values (a draw of 0 to 2 out of 6 gives 1, 3 or 4 gives 2, 5 gives 3) swapped 100 times.
+TEST_F(TNTBonus, CityMultipliersAndChargeValuesFollowTheirDraws) {
+    TestTNT machine(nullptr, 0);
+    SeedRandom(77);
+    RandomGenerator shadow;
+    shadow.Seed(77);
+    machine.SetUpCity();
+    int32_t multipliers[6] = {1, 1, 1, 2, 3, 4};
+    for (int swap = 0; swap < 100; ++swap) {
+        const uint32_t a = shadow.NextUInt32() % 6;
+        const uint32_t b = shadow.NextUInt32() % 6;
+        std::swap(multipliers[a], multipliers[b]);
+    }
+    const int32_t valueOfDraw[6] = {1, 1, 1, 2, 2, 3};
+    int32_t values[10];
+    for (int32_t& value : values)
+        value = valueOfDraw[shadow.NextUInt32() % 6];
+    for (int swap = 0; swap < 100; ++swap) {
+        const uint32_t a = shadow.NextUInt32() % 10;
+        const uint32_t b = shadow.NextUInt32() % 10;
+        std::swap(values[a], values[b]);
+    }
+    for (int32_t b = 0; b < TNT::BuildingCount; ++b)
+        EXPECT_EQ(machine.buildings[b].multiplier, multipliers[b]) << b;
+    for (int32_t k = 0; k < 10; ++k)
+        EXPECT_EQ(machine.charges[k].value, values[k]) << k;
+    // The seed draws all three values.
+    for (int32_t value : {1, 2, 3})
+        EXPECT_NE(std::find(std::begin(values), std::end(values), value), std::end(values)) << value;
+    EXPECT_EQ(RandomUInt32(), shadow.NextUInt32());
 }
 
 TEST_F(TNTBonus, SinkDepthFollowsTheChargesPlaced) {
