@@ -54,6 +54,8 @@ TEST_F(FiveWildLineCount, CountedOnlyWhereTheMachinesRuleCountsIt) {
 // The whole spin: on these stops line 4 shows five Wilds, paid but not counted.
 TEST_F(FiveWildLineCount, DadArerazSpinOfFiveWildsLeavesTheCount) {
     FiveWildProbe<DirivEdovSlotGameClass> machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
     machine.SetBet(9, 5);
     machine.ShowStops({21, 34, 19, 34, 29});
     machine.EvaluateWins();
