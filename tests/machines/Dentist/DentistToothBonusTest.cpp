@@ -174,13 +174,13 @@ TEST_F(DentistToothBonus, ClicksThatCountAndClicksThatDoNot) {
     EXPECT_EQ(machine.teeth[8].worked, 0);
 }
 
-// The bonus starts with one to seven bad teeth, as its first draw says.
-TEST_F(DentistToothBonus, OneToSevenBadTeethByTheFirstDraw) {
+// The bonus starts with one to seven bad teeth, as its draw after the patient's resting face says.
+TEST_F(DentistToothBonus, OneToSevenBadTeethByTheirDraw) {
     for (uint32_t draw = 0; draw < 7; ++draw) {
         SCOPED_TRACE(draw);
         TestDentist machine(nullptr, 0);
         machine.Ready(1000, 15, 5);
-        SeedSoNextDrawsAre({[draw](uint32_t v) { return v % 7 == draw; }});
+        SeedSoNextDrawsAre({[](uint32_t) { return true; }, [draw](uint32_t v) { return v % 7 == draw; }});
         machine.bonusTriggered = 1;
         machine.spinState = SpinState::BonusGame;
         machine.StartBonusGame();

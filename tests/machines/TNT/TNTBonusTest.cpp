@@ -120,22 +120,24 @@ TEST_F(TNTBonus, CitySetUpShufflesMultipliersAndValues) {
 TEST_F(TNTBonus, StreetAndFenceCoverTheGlowTheBlastsAndTheDust) {
     struct Case {
         const char* layer;
+        uint8_t blue; // what the layer leaves on the city above the fence
         std::function<void(TestTNT&)> show;
     };
     const Case cases[] = {
-        {"glow",
+        // The glow at its full 255 of 256 over the black city.
+        {"glow", 249,
          [](TestTNT& machine) {
              machine.bonusPictures.windowGlows[0] = SolidPicture(800, 600, 0, 0, 250);
              machine.buildings[0].glowing = 1;
              machine.buildings[0].glowTime = timeGetTime() - 400;
          }},
-        {"blast",
+        {"blast", 250,
          [](TestTNT& machine) {
              machine.bonusPictures.blasts[0] = SolidPicture(800, 600, 0, 0, 250);
              machine.windows[0][0].exploding = 1;
              machine.buildings[0].explosionFrame[0] = 0;
          }},
-        {"dust",
+        {"dust", 250,
          [](TestTNT& machine) {
              for (int32_t frame = 0; frame < TNT::DustFrames; ++frame)
                  machine.bonusPictures.dust[frame] = SolidPicture(800, 600, 0, 0, 250);
@@ -159,7 +161,7 @@ TEST_F(TNTBonus, StreetAndFenceCoverTheGlowTheBlastsAndTheDust) {
         machine.bonusPictures.fence = SolidPicture(800, 32, 0, 200, 0);
         c.show(machine);
         machine.DrawCity();
-        EXPECT_EQ(platform.PixelAt(400, 300), MakePixelFormat32().Pack(0, 0, 250));
+        EXPECT_EQ(platform.PixelAt(400, 300), MakePixelFormat32().Pack(0, 0, c.blue));
         EXPECT_EQ(platform.PixelAt(400, 460), MakePixelFormat32().Pack(0, 200, 0));
         EXPECT_EQ(platform.PixelAt(400, 500), MakePixelFormat32().Pack(200, 0, 0));
     }
