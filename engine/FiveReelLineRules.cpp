@@ -107,7 +107,7 @@ PaylinePay FiveReelSlotGameClass::ScorePaylineRun(const PaylineRun& run, const P
 
 int32_t FiveReelSlotGameClass::PayPaylineRun(const PaylineRun& run, int32_t line, const PaylineRule& rule) {
     const PaylinePay pay = ScorePaylineRun(run, rule);
-    if (pay.fiveWilds && totalBet == lineCount * 5)
+    if (rule.countsFiveWildLines && pay.fiveWilds && totalBet == lineCount * 5)
         ++CurrentSessionBlock().words[StatisticsWord::FiveWildLines];
     if (pay.result <= 0) return 0;
     if (pay.wildHelped && rule.wildInWinOnHelp) wildInWin = 1;

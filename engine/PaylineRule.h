@@ -52,7 +52,8 @@ struct PaylineRule {
     SymbolSet unpaidRuns = 0;           // a run of these pays nothing on the line (scatters)
     SymbolSet wildRunsPaidAsSymbol = 0; // wilds whose run alone pays through the symbol branch
     std::array<SymbolPair, 4> pairs{};
-    bool wildInWinOnHelp = true; // a symbol pay a wild helped sets wildInWin
+    bool wildInWinOnHelp = true;     // a symbol pay a wild helped sets wildInWin
+    bool countsFiveWildLines = true; // five wilds at the maximum bet count in the session statistics
     std::array<LinePayFactor, 2> factors{};
 };
 

@@ -602,6 +602,16 @@ void ZandorSurface::DrawOnto(ZandorSurface* target, int x, int y) {
          hasAlpha ? Mode::Mask : Mode::Opaque, 0);
 }
 
+void ZandorSurface::DrawBlendedOnto(ZandorSurface* target, int x, int y, int alphaValue) {
+    if (!target) {
+        DrawBlended(x, y, alphaValue);
+        return;
+    }
+    if (target == this || target->bitsPerPixel != bitsPerPixel) return;
+    Blit(target->pixels.get(), target->width, target->height, target->pitch, x, y, nullptr,
+         hasAlpha ? Mode::MaskTimesAlpha : Mode::ConstantAlpha, alphaValue);
+}
+
 void ZandorSurface::DrawStretched(int left, int top, int right, int bottom) {
     if (Recorder().kept) {
         const Rect target{left, top, right, bottom};

@@ -73,6 +73,9 @@ class ZandorSurface {
     void DrawScaled(int x, int y, float factor, const Rect* sourceRect = nullptr);
     // Whole picture onto target at (x, y), no offset, mask or opaque; a null target is Draw(x, y).
     void DrawOnto(ZandorSurface* target, int x, int y);
+    // Whole picture onto target at (x, y), no offset, as DrawBlended blends it; a null target is
+    // DrawBlended(x, y, alpha).
+    void DrawBlendedOnto(ZandorSurface* target, int x, int y, int alpha);
     // Whole picture stretched (nearest pixel, opaque) into left..right x top..bottom of the back
     // surface, no offset; the visible part of the source is cut in proportion.
     void DrawStretched(int left, int top, int right, int bottom);

@@ -271,6 +271,7 @@ constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
+    .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
     .countUpLoop = CountUpLoop::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,

@@ -324,5 +324,6 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     void DrawActTriggerCells(int32_t act);
     void DrawBobboWildCells();
     void DrawFrameLights();
-    void DrawPseudoLineBoxes(int32_t symbol, bool triggerOnly);
+    // Boxes around the cells that show the symbol: the winning ones only, or every one.
+    void DrawPseudoLineBoxes(int32_t symbol, bool triggerOnly, bool winCellsOnly);
 };

@@ -317,7 +317,7 @@ void CircusOxuSlotGameClass::LoadTintedWinBoxPictures(const char* pattern, RgbCo
 
 // Boxes round the cells showing `symbol`: only the marked cells of the running act's trigger reels when
 // triggerOnly, else every marked cell of the window.
-void CircusOxuSlotGameClass::DrawPseudoLineBoxes(int32_t symbol, bool triggerOnly) {
+void CircusOxuSlotGameClass::DrawPseudoLineBoxes(int32_t symbol, bool triggerOnly, bool winCellsOnly) {
     // The engine asks for the box pictures anew whenever the shown win changes.
     if (shownLineChanged) LoadTintedWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd", RgbColour{255, 255, 255});
     if (winAnimStep < 0 || winAnimStep > 4 || !winBoxFrames[winAnimStep]) return;
@@ -327,7 +327,7 @@ void CircusOxuSlotGameClass::DrawPseudoLineBoxes(int32_t symbol, bool triggerOnl
             if (std::find(std::begin(reels), std::end(reels), reel) == std::end(reels)) continue;
         }
         for (int32_t row = 0; row < RowCount; ++row)
-            if (winCells[reel][row] && reelWindow[reel][row] == symbol) {
+            if ((winCells[reel][row] || !winCellsOnly) && reelWindow[reel][row] == symbol) {
                 const Point cell = cellPositions[reel * RowCount + row];
                 winBoxFrames[winAnimStep]->Draw(cell.x - WinBoxShiftX, cell.y - WinBoxShiftY);
             }
@@ -337,12 +337,12 @@ void CircusOxuSlotGameClass::DrawPseudoLineBoxes(int32_t symbol, bool triggerOnl
 void CircusOxuSlotGameClass::DrawInGameBonusWin() {
     if (spinState != SpinState::ShowWins) {
         if (activeFeature >= Bobbo && activeFeature <= Elephant)
-            DrawPseudoLineBoxes(ActTriggers[activeFeature].symbol, true);
+            DrawPseudoLineBoxes(ActTriggers[activeFeature].symbol, true, true);
         if (spinState == SpinState::FeaturePending && activeFeature >= Bobbo && activeFeature <= Elephant)
             DrawInBox(infoFontA, messageBox, ActivatedTexts[activeFeature], CentreBoth);
         return;
     }
-    DrawPseudoLineBoxes(inGameBonusSymbol, false);
+    DrawPseudoLineBoxes(inGameBonusSymbol, false, true);
     const std::string text = "IN GAME BONUS PAID: " + WithCommas(lineWins[inGameBonusLineIndex]);
     DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
     if (lastWin > 0) DrawTotalPaid();
@@ -350,7 +350,8 @@ void CircusOxuSlotGameClass::DrawInGameBonusWin() {
 
 void CircusOxuSlotGameClass::DrawBonusGameWin() {
     if (spinState != SpinState::ShowWins) return;
-    DrawPseudoLineBoxes(StrongmanBonus, false);
+    // Every Ivan on view, also one a later act's spin has left unmarked.
+    DrawPseudoLineBoxes(StrongmanBonus, false, false);
     const std::string text = "IVAN SCATTER PAID: " + WithCommas(lineWins[bonusLineIndex]);
     DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
     if (lastWin >= 1) DrawTotalPaid();

@@ -32,10 +32,12 @@ constexpr int32_t PayTable[SymbolCount][ReelCount] = {
 
 // The line rule: the Wild (11) stands in for every line symbol; the Bonus (9) and the Scatter (10) end
 // every run, and a line of Scatters pays nothing. A run of Wilds alone is paid through the symbol's
-// branch, so that it records the wild as helping the win.
+// branch, so that it records the wild as helping the win. A line of five Wilds is not counted in the
+// statistics.
 constexpr PaylineRule LineRule = [] {
     PaylineRule rule = StandardWildRule(11, SymbolsOf({9, 10}), SymbolsOf({10}));
     rule.wildRunsPaidAsSymbol = SymbolsOf({11});
+    rule.countsFiveWildLines = false;
     return rule;
 }();
 

@@ -30,8 +30,13 @@ constexpr int32_t PayTable[SymbolCount][ReelCount] = {
 };
 
 // The Wild (10) stands in for symbols 1 to 7; the Bonus (8) and the Scatter (9) end every run, and a
-// line of Scatters pays nothing.
-constexpr PaylineRule BaseLineRule = StandardWildRule(10, SymbolsOf({8, 9}), SymbolsOf({9}));
+// line of Scatters pays nothing. A run of Wilds alone is paid through the symbol's branch, so that it
+// records the wild as helping the win.
+constexpr PaylineRule BaseLineRule = [] {
+    PaylineRule rule = StandardWildRule(10, SymbolsOf({8, 9}), SymbolsOf({9}));
+    rule.wildRunsPaidAsSymbol = SymbolsOf({10});
+    return rule;
+}();
 
 // Symbol ids by strip position, reels 1 to 5, in RealWorld mode. Stop 3 shows a Bonus on the bottom
 // row of reels 1 and 5; stop 6 a Moon in the middle row of every reel.

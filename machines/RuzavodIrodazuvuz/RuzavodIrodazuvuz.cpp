@@ -39,6 +39,7 @@ void LoadMusic(Owned<LoopingMusicClass>& music, const char* name, uint32_t relay
 
 RuzavodIrodazuvuzSlotGameClass::RuzavodIrodazuvuzSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
+    writesSpinTime = 0;
     InitMachine(MachineGameId, RuzavodIrodazuvuz::Descriptor);
     DrawReelFiveMarks();
     countUpLoopPeriodMs = CountUpLoopPeriodMs;

@@ -52,10 +52,11 @@ constexpr int32_t AnywherePayTable[(SymbolCount + 1) * 5] = {
 
 // The tent stands in for 1 to 9; the free-games symbol and the wink end a run and a line led by the
 // wink pays nothing. A symbol win the tent helped is doubled after the comparison with the tents' own
-// row, which is never doubled.
+// row, which is never doubled. A line of five tents is not counted in the statistics.
 constexpr PaylineRule LineRule = [] {
     PaylineRule rule =
         StandardWildRule(WildSymbol, SymbolsOf({FreeGamesSymbol, WinkSymbol}), SymbolsOf({WinkSymbol}));
+    rule.countsFiveWildLines = false;
     rule.factors[0] = {
         .factor = 2, .onlyWhenWildHelped = true, .symbolPayOnly = true, .afterComparison = true};
     return rule;

@@ -357,27 +357,17 @@ void TNTSlotGameClass::DrawCity() {
                 onCanvas(p.chargesPicture, point.x, point.y + drop);
             }
         }
-    }
-    onCanvas(p.street, 0, 477);
-    onCanvas(p.fence, 0, 445);
-    const int32_t offsetX = shaking ? shakeX : 0;
-    const int32_t offsetY = shaking ? shakeY : 0;
-    if (canvas) canvas->Draw(offsetX, offsetY);
-    for (int32_t b = 0; b < BuildingCount; ++b) {
-        const Building& building = buildings[b];
-        const BuildingLayout& layout = Buildings[b];
-        const int32_t drop = static_cast<int32_t>(building.drop);
         // The glow fades in over its 255 ms.
         if (building.glowing && p.windowGlows[b])
-            p.windowGlows[b]->DrawBlended(
-                layout.glow.x + offsetX, layout.glow.y + drop + offsetY,
+            p.windowGlows[b]->DrawBlendedOnto(
+                canvas, layout.glow.x, layout.glow.y + drop,
                 static_cast<int32_t>(std::min<uint32_t>(now - building.glowTime, 255)));
         for (int32_t w = 0; w < building.windowCount; ++w) {
             if (!windows[b][w].exploding) continue;
             const int32_t frame = building.explosionFrame[w];
-            if (frame < 0 || frame >= BlastFrames || !p.blasts[frame]) continue;
+            if (frame < 0 || frame >= BlastFrames) continue;
             const Point point = ChargePoint(b, w);
-            p.blasts[frame]->Draw(point.x - 68 + offsetX, point.y + drop - 33 + offsetY);
+            onCanvas(p.blasts[frame], point.x - 68, point.y + drop - 33);
         }
     }
     if (spinState == Exploding && selectedBuilding >= 0 && selectedBuilding < BuildingCount) {
@@ -389,9 +379,15 @@ void TNTSlotGameClass::DrawCity() {
             const ZandorSurface& picture = *p.buildings[selectedBuilding];
             const int32_t x = layout.picture.x + (picture.Width() - first.Width()) / 2;
             const int32_t y = layout.picture.y + picture.Height() - first.Height();
-            p.dust[building.dustFrame]->Draw(x + offsetX, y + offsetY);
+            onCanvas(p.dust[building.dustFrame], x, y);
         }
     }
+    // The street and the fence stand in front of everything the city shows.
+    onCanvas(p.street, 0, 477);
+    onCanvas(p.fence, 0, 445);
+    const int32_t offsetX = shaking ? shakeX : 0;
+    const int32_t offsetY = shaking ? shakeY : 0;
+    if (canvas) canvas->Draw(offsetX, offsetY);
     if (p.controlPanel) p.controlPanel->Draw(0, 511);
 
     char text[16];

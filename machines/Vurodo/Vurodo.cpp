@@ -103,6 +103,9 @@ void VurodoSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
+void VurodoSlotGameClass::SetRenderer(void* renderer) {
+    SetMovieRenderer(renderer);
+}
 void VurodoSlotGameClass::RestartAnimations() {
     EmptyFunction();
 }

@@ -62,6 +62,7 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     void UnloadGraphics() override;
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
+    void SetRenderer(void* renderer) override;
 
     // The machine's side of the engine's contract.
     void OnSpinStart() override;

@@ -92,7 +92,8 @@ void ZavarezSlotGameClass::UpdateHaunting() {
     if (spinState != GhostVisit) return;
     const int32_t frame = reelGhost.GetPosition();
     const int32_t cell = hauntReel * RowCount + hauntRow;
-    if (frame == GhostWildFrame && !hauntedWild[cell]) {
+    if (frame == GhostWildFrame) {
+        // Held on its first frame while the ghost stands on the cell.
         hauntedWild[cell] = 1;
         wildWordTick[cell] = timeGetTime();
     } else if (frame == GhostLeaveFrame) {

@@ -216,6 +216,25 @@ TEST_F(AdventureScreenTest, ThePhotographTakesClicksOnlyOnceItsChallengeIsWon) {
     EXPECT_EQ(screen->SelectedChallenge(), 0);
 }
 
+// A map's first marker has no path to it: right after a map is reached, its first click offers the
+// challenge.
+TEST_F(AdventureScreenTest, TheFirstMarkerOfANewMapOffersItsChallengeAtOnce) {
+    const struct {
+        int32_t progress;
+        int map, challenge;
+    } rows[] = {{0, 0, 0}, {15, 1, 15}, {30, 2, 30}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.progress);
+        Open(row.progress, 0, 0);
+        ASSERT_EQ(screen->MapIndex(), row.map);
+        const Point point = OnMarker(row.map, 0);
+        EXPECT_TRUE(Click(point.x, point.y));
+        EXPECT_EQ(screen->Mode(), Mode::ChallengeOffer);
+        EXPECT_EQ(screen->SelectedChallenge(), row.challenge);
+        EXPECT_EQ(screen->PathMovie(), nullptr);
+    }
+}
+
 TEST_F(AdventureScreenTest, ADoneMarkerOffersItsChallengeAgainWithItsOwnPage) {
     Open(5, 0, 1);
     struct Row {

@@ -213,7 +213,7 @@ constexpr MachineChoices Expected[] = {
      CountUpLoop::OutsideFreeSpins, CountUpLoopUpdate::FadesAndStinger, 9, 7, 0},
     {45, "CarnivalRemastered", LineBetFontColour::Black, true, MarqueeChoice::OneOfTwo,
      StatisticsCommit::TwoFeatureGroups, StatisticsPanel::BonusAndInGameBonus, FreeSpinRecord::None,
-     AnticipationReset::None, AnticipationSound::None, PayTableMeters::WithLineBet,
+     AnticipationReset::Counter, AnticipationSound::None, PayTableMeters::WithLineBet,
      CountUpLoop::OutsideFreeSpins, CountUpLoopUpdate::Stinger, 9, 17, 12},
     {46, "RariZoRezeruzAdurovivir", LineBetFontColour::Black, true, MarqueeChoice::OneOfTwo,
      StatisticsCommit::OneFeatureGroup, StatisticsPanel::FreeSpins, FreeSpinRecord::Round,

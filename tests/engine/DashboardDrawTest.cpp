@@ -9,6 +9,7 @@
 #include "platform/Display.h"
 #include "tests/engine/DashboardFixture.h"
 #include "tests/media/PsdFixture.h"
+#include "tests/support/PlainPicture.h"
 
 namespace {
 using Events = std::vector<std::string>;
@@ -459,7 +460,13 @@ TEST_F(DashboardTest, HandPayChequeIsDrawnLast) {
     machine->spinState = SpinState::HandPay;
     machine->creditMeter = 50000;
     machine->denomination = 25;
+    machine->handPayChequePicture = SolidPicture(4, 4, 9, 8, 7);
     DrawFrame(*machine);
+    // The cheque's corner at (108, 120).
+    const uint32_t cheque = Display::Format().Pack(9, 8, 7) & 0xFFFFFFu;
+    EXPECT_EQ(platform.PixelAt(108, 120) & 0xFFFFFFu, cheque);
+    EXPECT_NE(platform.PixelAt(107, 120) & 0xFFFFFFu, cheque);
+    EXPECT_NE(platform.PixelAt(108, 119) & 0xFFFFFFu, cheque);
     EXPECT_EQ(ReadLine(504, 157, 695, 174), TodaysCreationDate());
     EXPECT_EQ(ReadLine(191, 180, 540, 236), "JOE");
     EXPECT_EQ(ReadLine(544, 194, 679, 232), "12,500");

@@ -70,6 +70,32 @@ TEST_F(SessionStatisticsTest, PaidSpinsCountStreaksClassesMoneyAndTime) {
         ASSERT_EQ(word, 0u);
 }
 
+// The longest streaks keep their maximum when a shorter one follows; wins are classed low below 250,
+// high from 250 to 3499 and jackpot from 3500.
+TEST_F(SessionStatisticsTest, LongestStreaksAndWinClassesOverSpinRuns) {
+    const struct {
+        std::vector<int32_t> wins;
+        uint32_t longestWin, longestLoss, jackpots, highs, lows;
+    } cases[] = {
+        {{10, 20, 30, 0, 5, 0, 0, 0, 0, 7}, 3, 4, 0, 0, 5},
+        {{3000, 3499, 3500, 249, 250}, 5, 0, 1, 3, 1},
+    };
+    for (const auto& c : cases) {
+        ReelTestMachine machine;
+        machine.balanceMode = 0;
+        machine.denomination = 25;
+        machine.totalBet = 20;
+        for (int32_t won : c.wins)
+            Spin(machine, won);
+        const SlotStatisticsBlock& block = machine.sessionStats[RealWorldBlock];
+        EXPECT_EQ(block.words[3], c.longestWin) << c.wins.size();
+        EXPECT_EQ(block.words[4], c.longestLoss) << c.wins.size();
+        EXPECT_EQ(block.words[8], c.jackpots) << c.wins.size();
+        EXPECT_EQ(block.words[9], c.highs) << c.wins.size();
+        EXPECT_EQ(block.words[10], c.lows) << c.wins.size();
+    }
+}
+
 TEST_F(SessionStatisticsTest, LosingSpinsMakeNetWinningsNegative) {
     ReelTestMachine machine;
     machine.balanceMode = 1;

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +157,65 @@ TEST_F(SpinWins, HandPayLimit) {
         EXPECT_TRUE(sawLimit) << challenge; // the step that crosses the limit is cut short in both
         EXPECT_EQ(machine.spinState, challenge ? SpinState::ShowWins : SpinState::HandPay) << challenge;
         machine.creditMeter = 0;
+    }
+}
+
+// The moments the spin road waits for: nothing at the edge itself, the step one millisecond after it.
+TEST_F(SpinWins, WaitsEndOneMillisecondAfterTheirEdge) {
+    struct Case {
+        const char* name;
+        uint32_t edgeMs;
+        std::function<void(SpinMachine&)> prepare;
+        std::function<bool(const SpinMachine&)> stepped;
+    };
+    const Case cases[] = {
+        {"NextFreeSpinStartsByItself", 2000,
+         [](SpinMachine& m) {
+             m.freeSpinsRunning = 1;
+             m.freeSpinsLeft = 3;
+             m.winCycleDone = 1;
+             m.winCycleDoneTime = timeGetTime();
+         },
+         [](const SpinMachine& m) { return m.spinState != SpinState::Idle; }},
+        {"CountUpTick", 175,
+         [](SpinMachine& m) {
+             m.spinState = SpinState::ShowWins;
+             m.spinWin = 1000;
+             m.countUpTickTime = timeGetTime();
+         },
+         [](const SpinMachine& m) { return m.countUpTickTime == timeGetTime(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SpinMachine machine;
+        Ready(machine);
+        machine.spinState = SpinState::Idle;
+        c.prepare(machine);
+        platform.Advance(c.edgeMs);
+        machine.Frame();
+        EXPECT_FALSE(c.stepped(machine));
+        platform.Advance(1);
+        machine.Frame();
+        EXPECT_TRUE(c.stepped(machine));
+    }
+}
+
+// The cheque comes as soon as the meter shows the limit, not only past it.
+TEST_F(SpinWins, HandPayComesWhenTheMeterReachesTheLimit) {
+    SetChallengeActive(false);
+    const struct {
+        int32_t meter, win, state;
+    } cases[] = {{49990, 10, SpinState::HandPay}, {49989, 10, SpinState::ShowWins}};
+    for (const auto& c : cases) {
+        SpinMachine machine;
+        machine.creditMeter = c.meter;
+        machine.spinWin = c.win;
+        machine.EndSpin();
+        machine.RunUntil([&] { return machine.spinState == SpinState::HandPay || machine.spinWin == 0; },
+                         101);
+        machine.RunUntil([&] { return machine.spinState == SpinState::HandPay; }, 101, 5);
+        EXPECT_EQ(machine.creditMeter, c.meter + c.win) << c.meter;
+        EXPECT_EQ(machine.spinState, c.state) << c.meter;
     }
 }
 

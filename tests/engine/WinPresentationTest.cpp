@@ -1,4 +1,5 @@
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "casino/PlayerProfile.h"
@@ -188,6 +189,31 @@ TEST_F(WinPresentation, AMachinesOwnMarksAndColoursReplaceTheBoxesAndTheTable) {
     EXPECT_NE(BoxPixel(0, 2), Rgb(0, 0, 104));
     // The table still colours the lines a machine leaves to it.
     EXPECT_EQ(own.PaylineWinColour(3).g, 132);
+    const struct {
+        int32_t line;
+        uint8_t r, g, b;
+    } colours[] = {{3, 38, 132, 26}, {12, 201, 201, 201}, {21, 0, 250, 127}, {24, 254, 53, 252}};
+    for (const auto& c : colours) {
+        const RgbColour colour = own.PaylineWinColour(c.line);
+        EXPECT_EQ(std::tuple(colour.r, colour.g, colour.b), std::tuple(c.r, c.g, c.b)) << c.line + 1;
+    }
+}
+
+// The two shared tints of the line-bet numbers.
+TEST_F(WinPresentation, LineBetFontTints) {
+    const struct {
+        void (FiveReelSlotGameClass::*tint)();
+        uint32_t colour;
+    } cases[] = {{&FiveReelSlotGameClass::SetLineBetFontWhite, 0xFFFFFFu},
+                 {&FiveReelSlotGameClass::SetLineBetFontBlack, 0x000000u}};
+    for (const auto& c : cases) {
+        ClearScreenForReading();
+        (machine.get()->*c.tint)();
+        machine->lineBetFont->DrawText(100, 100, "5", 0);
+        const std::vector<ScreenText> texts = ReadTexts(90, 90, 300, 200);
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].colour, c.colour);
+    }
 }
 
 TEST_F(WinPresentation, LongPaylineArtComesFromItsOwnFolder) {
@@ -425,6 +451,7 @@ TEST_F(WinPresentation, FeatureBoxesFollowWhereTheTriggerCameFrom) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "BONUS GAME ACTIVATED");
     EXPECT_EQ(texts[0].colour, 0x26841Au); // line 4's colour
+    EXPECT_GT(texts[0].left, 69 + 20);     // centred across the box, not set at its left
 }
 
 // A struck-out line (symbol -1) is no feature line, even on a machine without that feature's symbol.

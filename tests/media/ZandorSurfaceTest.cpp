@@ -406,6 +406,30 @@ TEST_F(SurfaceTest, DrawOntoAnotherSurfaceStaysInsideItAndNullTargetIsDraw) {
     EXPECT_EQ(platform.PixelAt(1, 0), 0u);
 }
 
+// Blending onto another picture gives the pixels blending onto the screen gives, in both blend kinds.
+TEST_F(SurfaceTest, DrawBlendedOntoAnotherSurfaceMatchesDrawBlended) {
+    HeadlessPlatform platform;
+    for (bool masked : {false, true}) {
+        SCOPED_TRACE(masked ? "mask x alpha" : "constant alpha");
+        ZandorSurface sprite;
+        MakeGradient(sprite, 4, 4, masked, 200);
+        ZandorSurface target;
+        target.Create(6, 6);
+        target.Fill(40, 80, 120);
+        ClearScreen(40, 80, 120);
+        sprite.DrawBlendedOnto(&target, 1, 2, 128);
+        sprite.DrawBlended(1, 2, 128);
+        for (int y = 0; y < 6; ++y)
+            for (int x = 0; x < 6; ++x)
+                EXPECT_EQ(SurfacePixel(target, x, y) & 0xFFFFFFu, platform.PixelAt(x, y) & 0xFFFFFFu)
+                    << x << "," << y;
+        EXPECT_NE(SurfacePixel(target, 2, 3) & 0xFFFFFFu, Display::Format().Pack(40, 80, 120) & 0xFFFFFFu);
+        ClearScreen(0, 0, 0);
+        sprite.DrawBlendedOnto(nullptr, 0, 0, 255);
+        EXPECT_NE(platform.PixelAt(1, 1) & 0xFFFFFFu, 0u);
+    }
+}
+
 TEST_F(SurfaceTest, PixelAlphaAndFillEditsStayInsideThePicture) {
     for (int bits : {32, 16}) {
         HeadlessPlatform platform(bits);

@@ -47,6 +47,14 @@ TEST_F(CarnivalRules, IdentityAndSettings) {
     EXPECT_EQ(machine.targetY[39], 109.0f);
 }
 
+// The reset before each spin clears the machine's anticipation step.
+TEST_F(CarnivalRules, ResettingTheAnticipationClearsItsCounter) {
+    TestCarnival machine(nullptr, 0);
+    machine.anticipationCounter = 3;
+    machine.ResetAnticipation();
+    EXPECT_EQ(machine.anticipationCounter, 0);
+}
+
 TEST_F(CarnivalRules, LineRule) {
     TestCarnival machine(nullptr, 0);
     struct Case {

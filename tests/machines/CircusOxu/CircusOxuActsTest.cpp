@@ -22,10 +22,13 @@ uint32_t SeedWhere(const std::function<bool(RandomGenerator&)>& wanted) {
     }
 }
 
+// The Elephant's awards, as multiples of the total bet, drawn uniformly.
+constexpr int32_t ElephantAwards[12] = {1, 1, 2, 2, 3, 4, 4, 5, 6, 7, 9, 10};
+
 // The Elephant's deal as a second generator makes it: the awards of the three places, then 75 swaps.
 void ShadowDeal(RandomGenerator& shadow, int32_t totalBet, int32_t (&awards)[3], int32_t (&creditsOnly)[3]) {
     for (int32_t& award : awards)
-        award = CircusOxu::ElephantAwardTable[shadow.NextUInt32() % 12] * totalBet;
+        award = ElephantAwards[shadow.NextUInt32() % 12] * totalBet;
     creditsOnly[0] = creditsOnly[1] = 1;
     creditsOnly[2] = 0;
     for (int swap = 0; swap < 75; ++swap) {
@@ -159,6 +162,23 @@ TEST_F(CircusActs, BobboWildsArePaidByTheReevaluation) {
 }
 
 // ----- Elephant -----
+
+// Every entry of the award table, each dealt first by a seed that draws it.
+TEST_F(CircusActs, ElephantDealsEachAwardOfTheTable) {
+    machine.SetBet(15, 1);
+    for (uint32_t entry = 0; entry < 12; ++entry) {
+        const uint32_t seed = SeedWhere([entry](RandomGenerator& g) { return g.NextUInt32() % 12 == entry; });
+        SeedRandom(seed);
+        RandomGenerator shadow;
+        shadow.Seed(seed);
+        machine.ShuffleElephantAwards();
+        int32_t awards[3];
+        int32_t creditsOnly[3];
+        ShadowDeal(shadow, 15, awards, creditsOnly);
+        for (int place = 0; place < 3; ++place)
+            EXPECT_EQ(machine.elephantAwards[place], awards[place]) << entry << " place " << place;
+    }
+}
 
 TEST_F(CircusActs, ElephantDealsAwardsAndSwapsInOrder) {
     machine.SetBet(15, 2);

@@ -90,6 +90,32 @@ TEST_F(CircusPresentation, LightsAlternateAtRest) {
         EXPECT_EQ(LampLit(0, row), row % 2 == 1) << row;
 }
 
+// Ivan's scatter pay boxes every cell that shows him, marked as winning or not; the in-game bonus pay
+// boxes only the winning cells of its symbol.
+TEST_F(CircusPresentation, IvanScatterPaidBoxesEveryIvanOnView) {
+    machine.SetWindow({{15, 1, 2}, {3, 15, 4}, {5, 6, 15}, {14, 1, 2}, {14, 3, 4}});
+    machine.winCells[0][0] = 1;
+    machine.winCells[3][0] = 1;
+    machine.spinState = SpinState::ShowWins;
+    machine.shownLineChanged = 0;
+    machine.winAnimStep = 0;
+    machine.winBoxFrames[0] = SolidPicture(8, 8, 0, 200, 200);
+    const auto boxed = [&](int32_t reel, int32_t row) {
+        return platform.PixelAt(85 + 129 * reel - 3 + 2, 14 + 104 * row - 11 + 2) == Colour(0, 200, 200);
+    };
+    machine.DrawBonusGameWin();
+    EXPECT_TRUE(boxed(0, 0));
+    EXPECT_TRUE(boxed(1, 1));
+    EXPECT_TRUE(boxed(2, 2));
+    EXPECT_FALSE(boxed(3, 0));
+    ClearScreen();
+    machine.inGameBonusSymbol = 14;
+    machine.DrawInGameBonusWin();
+    EXPECT_TRUE(boxed(3, 0));
+    EXPECT_FALSE(boxed(4, 0));
+    EXPECT_FALSE(boxed(0, 0));
+}
+
 TEST_F(CircusPresentation, ClownStaysStillAndBobboWildsCoverTheirCells) {
     // Middle row: Clown, Clown, Seal, Lion, Lion; a Bobbo wild on reel 3's middle cell.
     machine.SetWindow({{1, 9, 1}, {1, 9, 1}, {2, 7, 2}, {3, 4, 3}, {5, 4, 5}});

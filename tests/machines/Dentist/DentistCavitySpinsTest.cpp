@@ -121,7 +121,7 @@ TEST_F(DentistCavitySpins, RevealTakesEightSecondsAndFourHundredMsMorePerCavity)
     TestDentist machine(nullptr, 0);
     machine.LoadSounds();
     machine.Ready(1000, 15, 1, 0);
-    machine.scriptedStops = {Quiet, OneCavity, TwoCavities};
+    machine.scriptedStops = {Quiet, OneCavity, TwoCavities, Trigger};
     for (int spin = 0; spin < 6; ++spin)
         machine.scriptedStops.push_back(Quiet);
     StartRound(machine);
@@ -131,7 +131,9 @@ TEST_F(DentistCavitySpins, RevealTakesEightSecondsAndFourHundredMsMorePerCavity)
         int32_t line; // from 1, 0 for none
         int32_t credits;
     };
-    for (const Expected& e : {Expected{8000, 0, 0, 0}, Expected{8400, 1, 4, 10}, Expected{8800, 2, 8, 20}}) {
+    // The last spin pays 200 before its reveal finds nothing: paid once, not twice.
+    for (const Expected& e : {Expected{8000, 0, 0, 0}, Expected{8400, 1, 4, 10}, Expected{8800, 2, 8, 20},
+                              Expected{8000, 0, 0, 200}}) {
         SCOPED_TRACE(e.cavities);
         const int32_t totalBefore = machine.lineWins[machine.freeSpinLineIndex] + machine.freeSpinWin;
         const uint32_t took = RevealTime(machine);

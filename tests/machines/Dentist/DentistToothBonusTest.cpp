@@ -9,6 +9,7 @@
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/Dentist/DentistFixture.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace {
 
@@ -171,6 +172,46 @@ TEST_F(DentistToothBonus, ClicksThatCountAndClicksThatDoNot) {
     machine.HandleMouseDown(278, 220, nullptr, nullptr);
     EXPECT_EQ(machine.selectedTooth, 4);
     EXPECT_EQ(machine.teeth[8].worked, 0);
+}
+
+// The bonus starts with one to seven bad teeth, as its draw after the patient's resting face says.
+TEST_F(DentistToothBonus, OneToSevenBadTeethByTheirDraw) {
+    for (uint32_t draw = 0; draw < 7; ++draw) {
+        SCOPED_TRACE(draw);
+        TestDentist machine(nullptr, 0);
+        machine.Ready(1000, 15, 5);
+        SeedSoNextDrawsAre({[](uint32_t) { return true; }, [draw](uint32_t v) { return v % 7 == draw; }});
+        machine.bonusTriggered = 1;
+        machine.spinState = SpinState::BonusGame;
+        machine.StartBonusGame();
+        const int32_t expected = static_cast<int32_t>(draw) + 1;
+        EXPECT_EQ(machine.teethLeft, expected);
+        int32_t bad = 0;
+        for (int32_t tooth = 0; tooth < Dentist::ToothCount; ++tooth)
+            bad += machine.teeth[tooth].bad ? 1 : 0;
+        EXPECT_EQ(bad, expected);
+    }
+}
+
+// After a paid tooth with teeth still to do, one draw in five sends the nurse's suction arm.
+TEST_F(DentistToothBonus, TheSuctionVisitsOnOneDrawInFive) {
+    for (uint32_t draw = 0; draw < 5; ++draw) {
+        SCOPED_TRACE(draw);
+        TestDentist machine(nullptr, 0);
+        machine.Ready(1000, 15, 5);
+        machine.bonusTriggered = 1;
+        machine.spinState = SpinState::BonusGame;
+        machine.StartBonusGame();
+        machine.teethLeft = 2;
+        machine.selectedTool = 0;
+        machine.selectedTooth = 0;
+        machine.spinState = M::ShowToothValue;
+        machine.leverStepTime = timeGetTime();
+        platform.Advance(3001);
+        SeedSoNextDrawsAre({[draw](uint32_t v) { return v % 5 == draw; }});
+        machine.PayToothValue();
+        EXPECT_EQ(machine.spinState, draw == 0 ? M::SuctionVisit : M::PickTool);
+    }
 }
 
 TEST_F(DentistToothBonus, OneBadToothEndsWithoutTheSuctionAndPaysItsAward) {

@@ -55,9 +55,10 @@ TEST_F(ZadodeRules, LineRuleWithTheMoonMultiplier) {
     for (const Case& c : {
              // Four Cow tails through two wilds beat the two wilds' own pay.
              Case{{10, 10, 3, 3, 1}, 1, 100, 3, 4, true},
-             // A lone Wild pays once the run ends at a Bonus or a Scatter.
-             Case{{10, 8, 1, 1, 1}, 1, 1, 10, 1, false},
-             Case{{10, 10, 10, 9, 1}, 1, 50, 10, 3, false},
+             // A lone Wild pays once the run ends at a Bonus or a Scatter; wilds alone are paid as
+             // the symbol, with the wild counted as helping.
+             Case{{10, 8, 1, 1, 1}, 1, 1, 10, 1, true},
+             Case{{10, 10, 10, 9, 1}, 1, 50, 10, 3, true},
              // The multiplier scales the Moon run before it is compared with the wilds' pay.
              Case{{6, 6, 10, 6, 1}, 4, 80, 6, 4, true},
              Case{{6, 6, 10, 6, 1}, 1, 20, 6, 4, true},
@@ -65,7 +66,7 @@ TEST_F(ZadodeRules, LineRuleWithTheMoonMultiplier) {
              Case{{10, 10, 10, 6, 1}, 3, 60, 6, 4, true},
              // It never scales another symbol or the wilds alone.
              Case{{1, 1, 1, 6, 6}, 5, 10, 1, 3, false},
-             Case{{10, 10, 10, 10, 10}, 5, 3000, 10, 5, false},
+             Case{{10, 10, 10, 10, 10}, 5, 3000, 10, 5, true},
              // Lines led by a Scatter or a Bonus pay nothing, whatever follows.
              Case{{9, 10, 10, 10, 10}, 1, 0, 0, 0, false},
              Case{{8, 10, 10, 1, 1}, 1, 0, 0, 0, false},
@@ -87,6 +88,21 @@ TEST_F(ZadodeRules, LineRuleWithTheMoonMultiplier) {
         EXPECT_EQ(machine.lineSymbol[4], c.symbol);
         EXPECT_EQ(machine.wildInWin != 0, c.wildInWin);
     }
+}
+
+// Five Wilds across the window on one line at one credit: paid as the Wild's own run, and a win the
+// wild took part in.
+TEST_F(ZadodeRules, AWholeLineOfWildsIsAWinWithWild) {
+    TestZadode machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
+    machine.SetBet(1, 1);
+    machine.ClearWins();
+    machine.ShowStops({34, 34, 34, 34, 34});
+    machine.EvaluateWins();
+    EXPECT_EQ(machine.lineWins[0], 3000);
+    EXPECT_EQ(machine.lineSymbol[0], 10);
+    EXPECT_EQ(machine.wildInWin, 1);
 }
 
 TEST_F(ZadodeRules, FiveWildsCountOnlyAtTheMaximumBet) {

@@ -256,12 +256,27 @@ TEST_F(ZoolandRules, MarksAreDrawnAtTheLeversLastFrameAndKept) {
         ASSERT_TRUE(RunFrames(
             machine, [&] { return machine.leverFrame == 8; }, 5000, 1));
         const std::vector<uint8_t> before(std::begin(machine.reelFiveMarks), std::end(machine.reelFiveMarks));
-        SeedRandom(1234);
+        // A seed whose 64 draws hold both sides of the mode's odds: a draw just below the threshold and
+        // one on it.
+        const uint32_t threshold = mode ? 7u : 13u;
+        uint32_t seed = 1;
+        for (;; ++seed) {
+            RandomGenerator probe;
+            probe.Seed(seed);
+            bool below = false, on = false;
+            for (int32_t position = 0; position < StripLength; ++position) {
+                const uint32_t draw = probe.NextUInt32() & 127;
+                below = below || draw == threshold - 1;
+                on = on || draw == threshold;
+            }
+            if (below && on) break;
+        }
+        SeedRandom(seed);
         RandomGenerator mirror;
-        mirror.Seed(1234);
+        mirror.Seed(seed);
         std::vector<uint8_t> expected;
         for (int32_t position = 0; position < StripLength; ++position)
-            expected.push_back((mirror.NextUInt32() & 127) < (mode ? 7u : 13u) ? 1 : 0);
+            expected.push_back((mirror.NextUInt32() & 127) < threshold ? 1 : 0);
         ASSERT_TRUE(RunFrames(
             machine, [&] { return machine.leverFrame == 9; }, 5000, 1));
         const std::vector<uint8_t> after(std::begin(machine.reelFiveMarks), std::end(machine.reelFiveMarks));

@@ -50,6 +50,42 @@ TEST_F(ZoolandStampede, TheHerdIsPlacedAndOrderedFromTheBackRow) {
     }
 }
 
+// One seed's herd worked out by a second generator: kind and frame of each wildebeest, then each one's
+// offsets, x drawn before y, group by group.
+TEST_F(ZoolandStampede, TheHerdsOffsetsFollowTheirDraws) {
+    const struct {
+        int32_t first, last;
+        uint32_t xRange;
+        int32_t xBase;
+        uint32_t yRange; // 0: on the ground, no draw
+    } groups[] = {{1, 4, 201, 200, 11},    {5, 9, 201, 500, 31},    {10, 14, 201, 750, 31},
+                  {15, 19, 201, 1000, 31}, {20, 24, 201, 1250, 10}, {25, 29, 201, 1500, 10},
+                  {30, 36, 201, 1750, 10}, {37, 37, 50, 2000, 0},   {38, 38, 50, 2250, 0},
+                  {39, 39, 50, 2550, 0}};
+    TestZooland machine(nullptr, 0);
+    SeedRandom(41);
+    RandomGenerator mirror;
+    mirror.Seed(41);
+    machine.SetUpHerd();
+    for (int32_t i = 0; i < 40; ++i) {
+        EXPECT_EQ(machine.herdKind[i], static_cast<int32_t>(mirror.NextUInt32() % 3)) << i;
+        EXPECT_EQ(machine.herdFrame[i], static_cast<int32_t>(mirror.NextUInt32() & 15)) << i;
+    }
+    EXPECT_EQ(machine.herdX[0], 0);
+    EXPECT_EQ(machine.herdY[0], 0);
+    int32_t highest = 0;
+    for (const auto& group : groups)
+        for (int32_t i = group.first; i <= group.last; ++i) {
+            const int32_t x = static_cast<int32_t>(mirror.NextUInt32() % group.xRange) + group.xBase;
+            const int32_t y = group.yRange ? static_cast<int32_t>(mirror.NextUInt32() % group.yRange) : 0;
+            EXPECT_EQ(machine.herdX[i], x) << i;
+            EXPECT_EQ(machine.herdY[i], y) << i;
+            highest = std::max(highest, y);
+        }
+    // The seed lifts a wildebeest above the ten pixels the other groups can reach.
+    EXPECT_GT(highest, 10);
+}
+
 TEST_F(ZoolandStampede, ThePauseIsFifteenSecondsAndAFewMilliseconds) {
     TestZooland machine(nullptr, 0);
     std::set<uint32_t> pauses;

@@ -1,12 +1,17 @@
 // The bonus game on a scripted generator and the manual clock: the blueprint test's outcomes and reveal
 // timing, the city's set-up draws, placing, the plunger, the blasts, the sinking buildings, the flying
 // values and the pay at the end.
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <numeric>
 #include <vector>
 
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
+#include "platform/PixelFormat.h"
 #include "tests/machines/TNT/TNTFixture.h"
+#include "tests/support/PlainPicture.h"
 #include "tests/support/ScriptedDraws.h"
 
 namespace {
@@ -108,6 +113,91 @@ TEST_F(TNTBonus, CitySetUpShufflesMultipliersAndValues) {
     const std::vector<int32_t> counts = {12, 10, 12, 15, 10, 15};
     for (int32_t b = 0; b < TNT::BuildingCount; ++b)
         EXPECT_EQ(machine.buildings[b].windowCount, counts[static_cast<size_t>(b)]);
+}
+
+// The glow, the blasts and the dust belong to the city: the fence (445) and the street (477) are laid
+// over their lower parts before the city goes on the screen.
+TEST_F(TNTBonus, StreetAndFenceCoverTheGlowTheBlastsAndTheDust) {
+    struct Case {
+        const char* layer;
+        uint8_t blue; // what the layer leaves on the city above the fence
+        std::function<void(TestTNT&)> show;
+    };
+    const Case cases[] = {
+        // The glow at its full 255 of 256 over the black city.
+        {"glow", 249,
+         [](TestTNT& machine) {
+             machine.bonusPictures.windowGlows[0] = SolidPicture(800, 600, 0, 0, 250);
+             machine.buildings[0].glowing = 1;
+             machine.buildings[0].glowTime = timeGetTime() - 400;
+         }},
+        {"blast", 250,
+         [](TestTNT& machine) {
+             machine.bonusPictures.blasts[0] = SolidPicture(800, 600, 0, 0, 250);
+             machine.windows[0][0].exploding = 1;
+             machine.buildings[0].explosionFrame[0] = 0;
+         }},
+        {"dust", 250,
+         [](TestTNT& machine) {
+             for (int32_t frame = 0; frame < TNT::DustFrames; ++frame)
+                 machine.bonusPictures.dust[frame] = SolidPicture(800, 600, 0, 0, 250);
+             machine.spinState = M::Exploding;
+             machine.selectedBuilding = 0;
+             machine.buildings[0].collapsing = 1;
+             machine.buildings[0].dustFrame = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.layer);
+        TestTNT machine(nullptr, 0);
+        machine.GiveFeaturePictures();
+        // Only the first building stands, so nothing else comes between its layers and the street.
+        for (int32_t b = 1; b < TNT::BuildingCount; ++b)
+            machine.bonusPictures.buildings[b] = nullptr;
+        machine.SetUpCity();
+        machine.spinState = M::BonusScreen;
+        machine.bonusPictures.canvas = SolidPicture(800, 600, 0, 0, 0);
+        machine.bonusPictures.street = SolidPicture(800, 34, 200, 0, 0);
+        machine.bonusPictures.fence = SolidPicture(800, 32, 0, 200, 0);
+        c.show(machine);
+        machine.DrawCity();
+        EXPECT_EQ(platform.PixelAt(400, 300), MakePixelFormat32().Pack(0, 0, c.blue));
+        EXPECT_EQ(platform.PixelAt(400, 460), MakePixelFormat32().Pack(0, 200, 0));
+        EXPECT_EQ(platform.PixelAt(400, 500), MakePixelFormat32().Pack(200, 0, 0));
+    }
+}
+
+// One seed's city worked out by a second generator: the multipliers 1, 1, 1, 2, 3, 4 swapped 100 times,
+// then ten charge values (a draw of 0 to 2 out of 6 gives 1, 3 or 4 gives 2, 5 gives 3) swapped 100 times.
+TEST_F(TNTBonus, CityMultipliersAndChargeValuesFollowTheirDraws) {
+    TestTNT machine(nullptr, 0);
+    SeedRandom(77);
+    RandomGenerator shadow;
+    shadow.Seed(77);
+    machine.SetUpCity();
+    int32_t multipliers[6] = {1, 1, 1, 2, 3, 4};
+    for (int swap = 0; swap < 100; ++swap) {
+        const uint32_t a = shadow.NextUInt32() % 6;
+        const uint32_t b = shadow.NextUInt32() % 6;
+        std::swap(multipliers[a], multipliers[b]);
+    }
+    const int32_t valueOfDraw[6] = {1, 1, 1, 2, 2, 3};
+    int32_t values[10];
+    for (int32_t& value : values)
+        value = valueOfDraw[shadow.NextUInt32() % 6];
+    for (int swap = 0; swap < 100; ++swap) {
+        const uint32_t a = shadow.NextUInt32() % 10;
+        const uint32_t b = shadow.NextUInt32() % 10;
+        std::swap(values[a], values[b]);
+    }
+    for (int32_t b = 0; b < TNT::BuildingCount; ++b)
+        EXPECT_EQ(machine.buildings[b].multiplier, multipliers[b]) << b;
+    for (int32_t k = 0; k < 10; ++k)
+        EXPECT_EQ(machine.charges[k].value, values[k]) << k;
+    // The seed draws all three values.
+    for (int32_t value : {1, 2, 3})
+        EXPECT_NE(std::find(std::begin(values), std::end(values), value), std::end(values)) << value;
+    EXPECT_EQ(RandomUInt32(), shadow.NextUInt32());
 }
 
 TEST_F(TNTBonus, SinkDepthFollowsTheChargesPlaced) {

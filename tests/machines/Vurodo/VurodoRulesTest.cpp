@@ -48,6 +48,14 @@ TEST_F(VurodoRules, IdentityAndSettings) {
     EXPECT_STREQ(text, "DO THAT VURODO!");
 }
 
+// The renderer the manager hands over goes to the machine's movies.
+TEST_F(VurodoRules, KeepsTheRendererForItsMovies) {
+    TestVurodo machine(nullptr, 0);
+    int renderer = 0;
+    machine.SetRenderer(&renderer);
+    EXPECT_EQ(machine.movieRenderer, &renderer);
+}
+
 TEST_F(VurodoRules, PayTableAsPrinted) {
     TestVurodo machine(nullptr, 0);
     const int32_t expected[11][5] = {

@@ -140,6 +140,35 @@ TEST_F(ZavarezSpookySpins, AHauntedCellOnReel3PaysTheDudeLineOnlyAfterTheVisit) 
     machine.UnloadGraphics();
 }
 
+// While the ghost stands on its wild frame every update restarts the cell's wild word, which so stays on
+// its first picture until the ghost moves on.
+TEST_F(ZavarezSpookySpins, TheWildWordWaitsWhileTheGhostStandsOnTheCell) {
+    TestZavarez machine(nullptr, 0);
+    machine.LoadSounds();
+    machine.LoadAll();
+    machine.Ready(1000, 9, 2, 0);
+    machine.scriptedStops = {DudeLine};
+    for (int spin = 0; spin < 10; ++spin)
+        machine.scriptedStops.push_back(Quiet);
+    StartRound(machine);
+    machine.hauntedStopMask[2][5] = 1;
+    ToVisit(machine);
+    const int32_t cell = 2 * 3 + 1;
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.hauntedWild[cell] != 0; }, 5000, 10));
+    int32_t framesOnTheCell = 0;
+    while (machine.reelGhost.GetPosition() == 25 && framesOnTheCell < 20) {
+        EXPECT_EQ(machine.wildWordTick[cell], timeGetTime()) << framesOnTheCell;
+        EXPECT_EQ(machine.wildWordFrame[cell], 0) << framesOnTheCell;
+        Frame(10);
+        machine.Draw(0);
+        ++framesOnTheCell;
+    }
+    EXPECT_GE(framesOnTheCell, 5);
+    machine.UnloadSounds();
+    machine.UnloadGraphics();
+}
+
 TEST_F(ZavarezSpookySpins, AVisitFollowsEveryFreeSpinEvenWithNothingHaunted) {
     TestZavarez machine(nullptr, 0);
     machine.LoadSounds();
