@@ -323,6 +323,29 @@ int FontClass::MeasureLayout(const char* text, int flags) const {
     return width;
 }
 
+namespace {
+FontClass::DrawnTextWatcher drawnTextWatcher = nullptr;
+
+// The area of a text's glyph cells so far; empty (right <= left) before the first.
+void AddToArea(Rect* area, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (area->right <= area->left) {
+        *area = Rect{x, y, x + width, y + height};
+        return;
+    }
+    *area = Rect{std::min(area->left, x), std::min(area->top, y), std::max(area->right, x + width),
+                 std::max(area->bottom, y + height)};
+}
+
+void TellWatcher(const char* text, const Rect& area) {
+    if (drawnTextWatcher && area.right > area.left) drawnTextWatcher(text, area);
+}
+} // namespace
+
+void FontClass::SetDrawnTextWatcher(DrawnTextWatcher watcher) {
+    drawnTextWatcher = watcher;
+}
+
 void FontClass::DrawText(int x, int y, const char* text, int flags, int alpha) {
     if (text == nullptr || !Drawable()) return;
     bool upper = (flags & kFontUpperCase) != 0;
@@ -332,11 +355,17 @@ void FontClass::DrawText(int x, int y, const char* text, int flags, int alpha) {
         offset = (flags & kFontCenter) ? -(width / 2) : -width;
     }
     int verticalOffset = (flags & kFontCenterVertical) ? -(cellHeight / 2) : 0;
+    Rect area;
     for (size_t i = 0; text[i] != '\0'; ++i) {
         unsigned c = CharacterAt(text, i, upper);
-        if (Covers(c)) DrawGlyph(x + offset, y + verticalOffset, c, 0, alpha);
+        if (Covers(c)) {
+            DrawGlyph(x + offset, y + verticalOffset, c, 0, alpha);
+            if (drawnTextWatcher)
+                AddToArea(&area, x + offset, y + verticalOffset, LayoutAdvance(c), cellHeight);
+        }
         offset += (flags & kFontFixedAdvance) ? cellWidth : LayoutAdvance(c);
     }
+    TellWatcher(text, area);
 }
 
 void FontClass::DrawBox(int left, int top, int right, int bottom, const char* text, int flags, int clip,
@@ -350,6 +379,7 @@ void FontClass::DrawBox(int left, int top, int right, int bottom, const char* te
     if (flags & kFontCenterVertical) y = (bottom - top) / 2 - cellHeight / 2;
 
     size_t length = std::strlen(text);
+    Rect area;
     bool fading = fade && revealLimit >= 0 && static_cast<size_t>(revealLimit) < length;
     for (size_t i = 0; i < length; ++i) {
         if (revealLimit >= 0 && i > static_cast<size_t>(revealLimit)) break;
@@ -371,9 +401,12 @@ void FontClass::DrawBox(int left, int top, int right, int bottom, const char* te
                 if (age < std::size(kRevealFade)) glyphAlpha = kRevealFade[age];
             }
             DrawGlyph(left + x, top + y + std::max(clip, 0), c, clip, glyphAlpha);
+            if (drawnTextWatcher)
+                AddToArea(&area, left + x, top + y + std::max(clip, 0), advance, cellHeight - std::abs(clip));
         }
         x += advance;
     }
+    TellWatcher(text, area);
 }
 
 void FontClass::DrawTextInBox(int left, int top, int right, int bottom, const char* text, int flags,

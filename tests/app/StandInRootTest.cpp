@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <iostream>
@@ -60,6 +61,31 @@ void LinkDataFolders(const TempGameRoot& root, const fs::path& generated) {
     }
 }
 
+// The ink of the stand-in pictures' own labels (scripts/make-standin), drawn unsmoothed; JPEG pictures
+// move it a little.
+constexpr int LabelInk[3] = {206, 198, 160};
+constexpr int LabelInkTolerance = 16;
+
+bool IsLabelInk(uint32_t pixel) {
+    const int channel[3] = {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                            static_cast<int>(pixel & 0xFF)};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(channel[i] - LabelInk[i]) > LabelInkTolerance) return false;
+    return true;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string Describe(const std::string& text, const Rect& area) {
+    return "\"" + text + "\" at (" + std::to_string(area.left) + ", " + std::to_string(area.top) + ")-(" +
+           std::to_string(area.right) + ", " + std::to_string(area.bottom) + ")";
+}
+
+// The dashboard: the band under the reels where a machine writes its meters and messages.
+constexpr int DashboardTop = 330;
+
 // Virtual-key codes of the keys the road uses.
 constexpr int KeyReturn = 0x0D;
 constexpr int KeySpace = 0x20;
@@ -76,8 +102,12 @@ class StandInRoad {
         SetMissingFileRecorder([this](const std::string& path) { missing.push_back(path); });
         // Each spin's time line would only fill the test's output.
         spinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
+        watching = this;
+        FontClass::SetDrawnTextWatcher(&StandInRoad::TextDrawn);
     }
     ~StandInRoad() {
+        FontClass::SetDrawnTextWatcher(nullptr);
+        watching = nullptr;
         SetMissingFileRecorder(nullptr);
         FiveReelSlotGameClass::SetSpinTimeOutput(spinTimeOutput);
         if (!TheBDKClient) TheBDKClient = new BDKClient();
@@ -124,6 +154,39 @@ class StandInRoad {
     void Adventure();
 
   private:
+    // ----- What the game writes -----
+    // Every text the game draws must fall on plain picture, never on a stand-in label; while the
+    // dashboard is watched, no two different texts drawn in one pass may meet there.
+    static inline StandInRoad* watching = nullptr;
+    static void TextDrawn(const char* text, const Rect& area) {
+        if (watching) watching->Check(text, area);
+    }
+    void Check(const std::string& text, const Rect& area) {
+        if (text.find_first_not_of(' ') == std::string::npos) return;
+        const std::string where = screenTitle + ": " + Describe(text, area);
+        if (checkedAreas.insert(where).second) {
+            int ink = 0;
+            for (int y = std::max(0, area.top); y < std::min(600, area.bottom); ++y)
+                for (int x = std::max(0, area.left); x < std::min(800, area.right); ++x)
+                    ink += IsLabelInk(platform.PixelAt(x, y)) ? 1 : 0;
+            // a few pixels of a glyph's own edge may come near the ink by chance
+            if (ink > 3) labelsUnderText.insert(where);
+        }
+        if (watchDashboard && area.top >= DashboardTop) {
+            for (const auto& [other, otherArea] : passTexts)
+                if (other != text && Overlap(area, otherArea))
+                    overlappingTexts.insert(screenTitle + ": " + Describe(other, otherArea) + " and " +
+                                            Describe(text, area));
+            passTexts.emplace_back(text, area);
+        }
+    }
+    void WatchDashboard(bool on) {
+        Then([this, on](GameManager&) {
+            watchDashboard = on;
+            return true;
+        });
+    }
+
     // ----- Steps -----
     void Then(Step step) { steps.push_back(std::move(step)); }
     void Passes(int count) {
@@ -250,6 +313,9 @@ class StandInRoad {
         GameRunOptions options;
         options.headless = true;
         options.afterPass = [this](GameManager& manager) {
+            passTexts.clear();
+            CasinoGameClass* screen = manager.CurrentScreen();
+            screenTitle = screen ? screen->GetTitle() : "no screen";
             platform.Advance(100);
             if (next < steps.size() && steps[next](manager)) ++next;
             if (next >= steps.size() || gaveUp) QuitRequested = 1;
@@ -259,6 +325,8 @@ class StandInRoad {
         for (const auto& [title, text] : platform.messageBoxes)
             ADD_FAILURE() << "message box " << title << ": " << text;
         EXPECT_EQ(MissingData(), std::vector<std::string>{});
+        EXPECT_EQ(labelsUnderText, std::set<std::string>{}) << "texts drawn over stand-in labels";
+        EXPECT_EQ(overlappingTexts, std::set<std::string>{}) << "dashboard texts that meet";
     }
 
   private:
@@ -269,6 +337,12 @@ class StandInRoad {
     std::vector<Step> steps;
     size_t next = 0;
     bool gaveUp = false;
+    std::string screenTitle = "no screen";
+    std::set<std::string> checkedAreas;
+    std::set<std::string> labelsUnderText;
+    bool watchDashboard = false;
+    std::vector<std::pair<std::string, Rect>> passTexts;
+    std::set<std::string> overlappingTexts;
 
   public:
     std::set<int> modesSpun; // balance modes the machine spun in
@@ -466,9 +540,12 @@ void StandInRoad::Machine(int gameId) {
             FiveReelSlotGameClass* machine = MachineOf(manager);
             return machine && EngineFields::Read(machine, CreditMeterField) > 0;
         });
+        Passes(2); // the insert-money box closes
+        WatchDashboard(true);
         Spin('m');
         Spin(' ');
         Settle();
+        WatchDashboard(false);
     }
     Click(127 + 20, 418 + 20); // PAY TABLE
     WaitFor("the pay table", [](GameManager& manager) { return manager.CurrentScreen()->IsPayTableShown(); });
