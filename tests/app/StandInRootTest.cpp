@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -189,6 +190,24 @@ class StandInRoad {
 
     // ----- Steps -----
     void Then(Step step) { steps.push_back(std::move(step)); }
+    // With VANTARO_STANDIN_SHOTS naming a folder, the frame on the screen is kept there as NAME.ppm, to
+    // look at the stand-in data as a player sees it; without it, nothing.
+    void Shot(const std::string& name) {
+        Then([this, name](GameManager&) {
+            const char* folder = std::getenv("VANTARO_STANDIN_SHOTS");
+            if (!folder) return true;
+            std::ofstream out(fs::path(folder) / (name + ".ppm"), std::ios::binary);
+            out << "P6\n800 600\n255\n";
+            for (int y = 0; y < 600; ++y)
+                for (int x = 0; x < 800; ++x) {
+                    const uint32_t pixel = platform.PixelAt(x, y);
+                    const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8),
+                                         static_cast<char>(pixel)};
+                    out.write(rgb, 3);
+                }
+            return true;
+        });
+    }
     void Passes(int count) {
         auto left = std::make_shared<int>(count);
         Then([left](GameManager&) { return --*left <= 0; });
@@ -399,6 +418,50 @@ TEST(StandInRoot, TheReadersTakeWhatTheGeneratorWrites) {
             drawn = drawn || (platform.PixelAt(x, y) & 0xFFFFFF) != 0;
     EXPECT_TRUE(drawn);
 
+    // The type sits on one baseline: a comma and a full stop at its foot, not raised; descenders below it.
+    ZandorSurface sheet;
+    ASSERT_TRUE(sheet.Load("..\\Gfx\\Sample\\Font20x24.psd", true));
+    // The lowest and highest rows of a character's glyph in the sheet (16 cells of 20 x 24 a row, from 32).
+    auto rowsOf = [&sheet](char c) {
+        const int index = c - 32;
+        const int left = index % 16 * 20;
+        const int top = index / 16 * 24;
+        int highest = 24;
+        int lowest = -1;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (sheet.GetAlphaAt((top + y) * sheet.Width() + left + x) > 127) {
+                    highest = std::min(highest, y);
+                    lowest = std::max(lowest, y);
+                }
+        return std::pair<int, int>{highest, lowest};
+    };
+    const int baseline = rowsOf('0').second;
+    const auto [commaTop, commaFoot] = rowsOf(',');
+    EXPECT_GE(commaFoot, baseline);
+    EXPECT_GT(commaTop, rowsOf('0').first + (baseline - rowsOf('0').first) / 2) << "a raised comma";
+    EXPECT_NEAR(rowsOf('.').second, baseline, 1);
+    EXPECT_GT(rowsOf('.').first, rowsOf('0').first + (baseline - rowsOf('0').first) / 2)
+        << "a raised full stop";
+    for (char c : {'p', 'g', 'y'}) {
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_GT(rowsOf(c).second, baseline + 2);
+    }
+    // Ordinary type, not glyphs that fill their cells: digits well inside the cell's width.
+    EXPECT_LE(font.GetCharWidth('0'), 15);
+    EXPECT_GT(font.GetCharWidth('1'), font.GetCharWidth('.'));
+
+    // A picture's label is drawn in the one ink that the whole-program runs look for under drawn texts.
+    ZandorSurface labelled;
+    ASSERT_TRUE(labelled.Load("..\\Gfx\\Sample\\Packed.psd", true));
+    FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+    labelled.Draw(0, 0);
+    int ink = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 80; ++x)
+            ink += IsLabelInk(platform.PixelAt(x, y)) ? 1 : 0;
+    EXPECT_GT(ink, 10);
+
     Bitmap24PixelInfo map(40, 30);
     map.Load("..\\Gfx\\Sample\\Map.bmp");
     EXPECT_TRUE(map.HasImage());
@@ -489,6 +552,8 @@ void StandInRoad::Casino() {
     Click(506 + 10, 209 + 10); // MALE
     Click(274 + 10, 355 + 10); // DONE
     WaitFor("Bob", [](GameManager&) { return std::string(CurrentProfile->firstName) == "Bob"; });
+    Passes(2);
+    Shot("cashier");
     Click(50 + 10, 110 + 5);             // the first listed player
     Click(102 + 10, 401 + 10);           // DELETE
     Click(281 + 73 + 10, 243 + 57 + 10); // Yes
@@ -500,7 +565,11 @@ void StandInRoad::Casino() {
     // The first lobby visit shows the help once.
     WaitForScreen("Lobby");
     WaitFor("the help", [](GameManager&) { return ThePopupManager->GetMode() == 72; });
+    Passes(2);
+    Shot("lobby-help");
     Click(353 + 20, 411 + 20); // help's close
+    Passes(2);
+    Shot("lobby");
     Click(263 + 20, 519 + 20); // OPTIONS
     Click(446 + 20, 302 + 10); // options' close
     Click(628 + 20, 498 + 20); // STATS
@@ -545,6 +614,7 @@ void StandInRoad::Machine(int gameId) {
         Spin('m');
         Spin(' ');
         Settle();
+        Shot("machine-" + MachineFolder(gameId) + "-" + std::to_string(mode));
         WatchDashboard(false);
     }
     Click(127 + 20, 418 + 20); // PAY TABLE
@@ -575,6 +645,8 @@ void StandInRoad::Adventure() {
     WaitForAdventureMode("the Jungle Island map", AdventureScreenMode::Map);
     Click(643 + 5, 277 + 5); // the first marker
     WaitForAdventureMode("the challenge offer", AdventureScreenMode::ChallengeOffer);
+    Passes(2);
+    Shot("challenge-offer");
     Click(576 + 20, 455 + 20); // Decline
     Click(0 + 20, 500 + 20);   // Back to the Desert
     Click(213 + 20, 366 + 20); // a done marker's photograph
@@ -587,6 +659,18 @@ void StandInRoad::Adventure() {
     });
     Click(640 + 20, 0 + 20); // Slots menu
     WaitForScreen("Lobby");
+    // Back to the map, and a challenge accepted: its machine runs with the challenge's goal and clock.
+    Click(306 + 20, 398 + 20); // ADVENTURE
+    WaitForAdventureMode("the Jungle Island map once more", AdventureScreenMode::Map);
+    Click(643 + 5, 277 + 5); // the first marker
+    WaitForAdventureMode("the offer once more", AdventureScreenMode::ChallengeOffer);
+    Click(438 + 20, 455 + 20); // Accept
+    WaitFor("the challenge's machine", [](GameManager& manager) {
+        FiveReelSlotGameClass* machine = MachineOf(manager);
+        return machine && machine->IsLoaded();
+    });
+    Passes(30);
+    Shot("challenge-running");
 }
 
 } // namespace
