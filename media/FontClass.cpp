@@ -1,4 +1,5 @@
 #include "media/FontClass.h"
+#include "media/DrawnTextWatcher.h"
 
 #include <algorithm>
 #include <cctype>
@@ -324,7 +325,7 @@ int FontClass::MeasureLayout(const char* text, int flags) const {
 }
 
 namespace {
-FontClass::DrawnTextWatcher drawnTextWatcher = nullptr;
+DrawnTextWatcher drawnTextWatcher = nullptr;
 
 // The area of a text's glyph cells so far; empty (right <= left) before the first.
 void AddToArea(Rect* area, int x, int y, int width, int height) {
@@ -342,7 +343,7 @@ void TellWatcher(const char* text, const Rect& area) {
 }
 } // namespace
 
-void FontClass::SetDrawnTextWatcher(DrawnTextWatcher watcher) {
+void SetDrawnTextWatcher(DrawnTextWatcher watcher) {
     drawnTextWatcher = watcher;
 }
 

@@ -68,11 +68,6 @@ class FontClass {
                         bool fade = false, int clip = 0);
     void DrawTextScaled(int x, int y, const char* text, int flags, float scale, int clip = 0);
 
-    // Called after each text drawn at its own size, with the text and the screen area of its glyphs'
-    // cells, so a test can see where the game writes; null (the default) calls nothing.
-    using DrawnTextWatcher = void (*)(const char* text, const Rect& area);
-    static void SetDrawnTextWatcher(DrawnTextWatcher watcher);
-
   private:
     bool Covers(unsigned character) const;
     int LayoutAdvance(unsigned character) const;

@@ -24,6 +24,7 @@
 #include "casino/ScreenIds.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/Bitmap24PixelInfo.h"
+#include "media/DrawnTextWatcher.h"
 #include "media/FontClass.h"
 #include "media/ZandorBinkMovie.h"
 #include "media/ZandorSurface.h"
@@ -104,10 +105,10 @@ class StandInRoad {
         // Each spin's time line would only fill the test's output.
         spinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
         watching = this;
-        FontClass::SetDrawnTextWatcher(&StandInRoad::TextDrawn);
+        SetDrawnTextWatcher(&StandInRoad::TextDrawn);
     }
     ~StandInRoad() {
-        FontClass::SetDrawnTextWatcher(nullptr);
+        SetDrawnTextWatcher(nullptr);
         watching = nullptr;
         SetMissingFileRecorder(nullptr);
         FiveReelSlotGameClass::SetSpinTimeOutput(spinTimeOutput);
