@@ -171,7 +171,7 @@ class StandInRoad {
             for (int y = std::max(0, area.top); y < std::min(600, area.bottom); ++y)
                 for (int x = std::max(0, area.left); x < std::min(800, area.right); ++x)
                     ink += IsLabelInk(platform.PixelAt(x, y)) ? 1 : 0;
-            // a few pixels of a glyph's own edge may come near the ink by chance
+            // a few smoothed pixels of a text drawn there before may come near the ink by chance
             if (ink > 3) labelsUnderText.insert(where);
         }
         if (watchDashboard && area.top >= DashboardTop) {
