@@ -1,4 +1,5 @@
 #include "media/FontClass.h"
+#include "media/DrawnTextWatcher.h"
 
 #include <algorithm>
 #include <cctype>
@@ -323,56 +324,102 @@ int FontClass::MeasureLayout(const char* text, int flags) const {
     return width;
 }
 
+namespace {
+DrawnTextWatcher drawnTextWatcher = nullptr;
+
+// The area of a text's glyph cells so far; empty (right <= left) before the first.
+void AddToArea(Rect* area, int x, int y, int width, int height) {
+    if (width <= 0 || height <= 0) return;
+    if (area->right <= area->left) {
+        *area = Rect{x, y, x + width, y + height};
+        return;
+    }
+    *area = Rect{std::min(area->left, x), std::min(area->top, y), std::max(area->right, x + width),
+                 std::max(area->bottom, y + height)};
+}
+
+void TellWatcher(const char* text, const Rect& area) {
+    if (drawnTextWatcher && area.right > area.left) drawnTextWatcher(text, area);
+}
+} // namespace
+
+void SetDrawnTextWatcher(DrawnTextWatcher watcher) {
+    drawnTextWatcher = watcher;
+}
+
 void FontClass::DrawText(int x, int y, const char* text, int flags, int alpha) {
     if (text == nullptr || !Drawable()) return;
     bool upper = (flags & kFontUpperCase) != 0;
-    int offset = 0;
+    int start = 0;
     if (flags & (kFontCenter | kFontRight)) {
         int width = MeasureLayout(text, flags);
-        offset = (flags & kFontCenter) ? -(width / 2) : -width;
+        start = (flags & kFontCenter) ? -(width / 2) : -width;
     }
     int verticalOffset = (flags & kFontCenterVertical) ? -(cellHeight / 2) : 0;
-    for (size_t i = 0; text[i] != '\0'; ++i) {
-        unsigned c = CharacterAt(text, i, upper);
-        if (Covers(c)) DrawGlyph(x + offset, y + verticalOffset, c, 0, alpha);
-        offset += (flags & kFontFixedAdvance) ? cellWidth : LayoutAdvance(c);
+    // With a watcher, a first pass finds the text's area and tells it before anything is drawn.
+    for (int pass = drawnTextWatcher ? 0 : 1; pass < 2; ++pass) {
+        Rect area;
+        int offset = start;
+        for (size_t i = 0; text[i] != '\0'; ++i) {
+            unsigned c = CharacterAt(text, i, upper);
+            if (Covers(c)) {
+                if (pass == 0)
+                    AddToArea(&area, x + offset, y + verticalOffset, LayoutAdvance(c), cellHeight);
+                else
+                    DrawGlyph(x + offset, y + verticalOffset, c, 0, alpha);
+            }
+            offset += (flags & kFontFixedAdvance) ? cellWidth : LayoutAdvance(c);
+        }
+        if (pass == 0) TellWatcher(text, area);
     }
 }
 
 void FontClass::DrawBox(int left, int top, int right, int bottom, const char* text, int flags, int clip,
                         int alpha, int revealLimit, bool fade) {
-    int x = 0;
-    int y = 0;
+    int startX = 0;
+    int startY = 0;
     if (flags & (kFontCenter | kFontRight)) {
         int width = MeasureLayout(text, 0);
-        x = (flags & kFontCenter) ? (right - left) / 2 - width / 2 : right - left - width;
+        startX = (flags & kFontCenter) ? (right - left) / 2 - width / 2 : right - left - width;
     }
-    if (flags & kFontCenterVertical) y = (bottom - top) / 2 - cellHeight / 2;
+    if (flags & kFontCenterVertical) startY = (bottom - top) / 2 - cellHeight / 2;
 
     size_t length = std::strlen(text);
     bool fading = fade && revealLimit >= 0 && static_cast<size_t>(revealLimit) < length;
-    for (size_t i = 0; i < length; ++i) {
-        if (revealLimit >= 0 && i > static_cast<size_t>(revealLimit)) break;
-        unsigned c = CharacterAt(text, i, false);
-        if ((flags & kFontWordWrap) && x != 0) {
-            int word = 0;
-            for (size_t j = i; j < length && text[j] != ' '; ++j)
-                word += LayoutAdvance(CharacterAt(text, j, false));
-            if (left + x + word > right) {
-                x = 0;
-                y += cellHeight;
+    // With a watcher, a first pass finds the text's area and tells it before anything is drawn.
+    for (int pass = drawnTextWatcher ? 0 : 1; pass < 2; ++pass) {
+        Rect area;
+        int x = startX;
+        int y = startY;
+        for (size_t i = 0; i < length; ++i) {
+            if (revealLimit >= 0 && i > static_cast<size_t>(revealLimit)) break;
+            unsigned c = CharacterAt(text, i, false);
+            if ((flags & kFontWordWrap) && x != 0) {
+                int word = 0;
+                for (size_t j = i; j < length && text[j] != ' '; ++j)
+                    word += LayoutAdvance(CharacterAt(text, j, false));
+                if (left + x + word > right) {
+                    x = 0;
+                    y += cellHeight;
+                }
             }
-        }
-        int advance = LayoutAdvance(c);
-        if (Covers(c) && top + y + cellHeight <= bottom && left + x + advance <= right) {
-            int glyphAlpha = alpha;
-            if (fading) {
-                size_t age = static_cast<size_t>(revealLimit) - i;
-                if (age < std::size(kRevealFade)) glyphAlpha = kRevealFade[age];
+            int advance = LayoutAdvance(c);
+            if (Covers(c) && top + y + cellHeight <= bottom && left + x + advance <= right) {
+                if (pass == 0) {
+                    AddToArea(&area, left + x, top + y + std::max(clip, 0), advance,
+                              cellHeight - std::abs(clip));
+                } else {
+                    int glyphAlpha = alpha;
+                    if (fading) {
+                        size_t age = static_cast<size_t>(revealLimit) - i;
+                        if (age < std::size(kRevealFade)) glyphAlpha = kRevealFade[age];
+                    }
+                    DrawGlyph(left + x, top + y + std::max(clip, 0), c, clip, glyphAlpha);
+                }
             }
-            DrawGlyph(left + x, top + y + std::max(clip, 0), c, clip, glyphAlpha);
+            x += advance;
         }
-        x += advance;
+        if (pass == 0) TellWatcher(text, area);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <set>
@@ -22,6 +24,7 @@
 #include "casino/ScreenIds.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "media/Bitmap24PixelInfo.h"
+#include "media/DrawnTextWatcher.h"
 #include "media/FontClass.h"
 #include "media/ScreenFrame.h"
 #include "media/ZandorBinkMovie.h"
@@ -61,6 +64,31 @@ void LinkDataFolders(const TempGameRoot& root, const fs::path& generated) {
     }
 }
 
+// The ink of the stand-in pictures' own labels (scripts/make-standin), drawn unsmoothed; JPEG pictures
+// move it a little.
+constexpr int LabelInk[3] = {206, 198, 160};
+constexpr int LabelInkTolerance = 16;
+
+bool IsLabelInk(uint32_t pixel) {
+    const int channel[3] = {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                            static_cast<int>(pixel & 0xFF)};
+    for (int i = 0; i < 3; ++i)
+        if (std::abs(channel[i] - LabelInk[i]) > LabelInkTolerance) return false;
+    return true;
+}
+
+bool Overlap(const Rect& a, const Rect& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+std::string Describe(const std::string& text, const Rect& area) {
+    return "\"" + text + "\" at (" + std::to_string(area.left) + ", " + std::to_string(area.top) + ")-(" +
+           std::to_string(area.right) + ", " + std::to_string(area.bottom) + ")";
+}
+
+// The dashboard: the band under the reels where a machine writes its meters and messages.
+constexpr int DashboardTop = 330;
+
 // Virtual-key codes of the keys the road uses.
 constexpr int KeyReturn = 0x0D;
 constexpr int KeySpace = 0x20;
@@ -77,8 +105,12 @@ class StandInRoad {
         SetMissingFileRecorder([this](const std::string& path) { missing.push_back(path); });
         // Each spin's time line would only fill the test's output.
         spinTimeOutput = FiveReelSlotGameClass::SetSpinTimeOutput(nullptr);
+        watching = this;
+        SetDrawnTextWatcher(&StandInRoad::TextDrawn);
     }
     ~StandInRoad() {
+        SetDrawnTextWatcher(nullptr);
+        watching = nullptr;
         SetMissingFileRecorder(nullptr);
         FiveReelSlotGameClass::SetSpinTimeOutput(spinTimeOutput);
         if (!TheBDKClient) TheBDKClient = new BDKClient();
@@ -125,8 +157,59 @@ class StandInRoad {
     void Adventure();
 
   private:
+    // ----- What the game writes -----
+    // Every text the game draws must fall on plain picture, never on a stand-in label; while the
+    // dashboard is watched, no two different texts drawn in one pass may meet there.
+    static inline StandInRoad* watching = nullptr;
+    static void TextDrawn(const char* text, const Rect& area) {
+        if (watching) watching->Check(text, area);
+    }
+    void Check(const std::string& text, const Rect& area) {
+        if (text.find_first_not_of(' ') == std::string::npos) return;
+        const std::string where = screenTitle + ": " + Describe(text, area);
+        if (checkedAreas.insert(where).second) {
+            int ink = 0;
+            for (int y = std::max(0, area.top); y < std::min(600, area.bottom); ++y)
+                for (int x = std::max(0, area.left); x < std::min(800, area.right); ++x)
+                    ink += IsLabelInk(platform.PixelAt(x, y)) ? 1 : 0;
+            // a few smoothed pixels of a text drawn there before may come near the ink by chance
+            if (ink > 3) labelsUnderText.insert(where);
+        }
+        if (watchDashboard && area.top >= DashboardTop) {
+            for (const auto& [other, otherArea] : passTexts)
+                if (other != text && Overlap(area, otherArea))
+                    overlappingTexts.insert(screenTitle + ": " + Describe(other, otherArea) + " and " +
+                                            Describe(text, area));
+            passTexts.emplace_back(text, area);
+        }
+    }
+    void WatchDashboard(bool on) {
+        Then([this, on](GameManager&) {
+            watchDashboard = on;
+            return true;
+        });
+    }
+
     // ----- Steps -----
     void Then(Step step) { steps.push_back(std::move(step)); }
+    // With VANTARO_STANDIN_SHOTS naming a folder, the frame on the screen is kept there as NAME.ppm, to
+    // look at the stand-in data as a player sees it; without it, nothing.
+    void Shot(const std::string& name) {
+        Then([this, name](GameManager&) {
+            const char* folder = std::getenv("VANTARO_STANDIN_SHOTS");
+            if (!folder) return true;
+            std::ofstream out(fs::path(folder) / (name + ".ppm"), std::ios::binary);
+            out << "P6\n800 600\n255\n";
+            for (int y = 0; y < 600; ++y)
+                for (int x = 0; x < 800; ++x) {
+                    const uint32_t pixel = platform.PixelAt(x, y);
+                    const char rgb[3] = {static_cast<char>(pixel >> 16), static_cast<char>(pixel >> 8),
+                                         static_cast<char>(pixel)};
+                    out.write(rgb, 3);
+                }
+            return true;
+        });
+    }
     void Passes(int count) {
         auto left = std::make_shared<int>(count);
         Then([left](GameManager&) { return --*left <= 0; });
@@ -263,6 +346,9 @@ class StandInRoad {
                 frames->push_back(BackSurfaceDigest());
                 framesComposed = ScreenFramesComposed();
             }
+            passTexts.clear();
+            CasinoGameClass* screen = manager.CurrentScreen();
+            screenTitle = screen ? screen->GetTitle() : "no screen";
             platform.Advance(100);
             if (next < steps.size() && steps[next](manager)) ++next;
             if (next >= steps.size() || gaveUp) QuitRequested = 1;
@@ -272,6 +358,8 @@ class StandInRoad {
         for (const auto& [title, text] : platform.messageBoxes)
             ADD_FAILURE() << "message box " << title << ": " << text;
         EXPECT_EQ(MissingData(), std::vector<std::string>{});
+        EXPECT_EQ(labelsUnderText, std::set<std::string>{}) << "texts drawn over stand-in labels";
+        EXPECT_EQ(overlappingTexts, std::set<std::string>{}) << "dashboard texts that meet";
     }
 
   private:
@@ -295,6 +383,12 @@ class StandInRoad {
     std::vector<Step> steps;
     size_t next = 0;
     bool gaveUp = false;
+    std::string screenTitle = "no screen";
+    std::set<std::string> checkedAreas;
+    std::set<std::string> labelsUnderText;
+    bool watchDashboard = false;
+    std::vector<std::pair<std::string, Rect>> passTexts;
+    std::set<std::string> overlappingTexts;
 
   public:
     std::set<int> modesSpun; // balance modes the machine spun in
@@ -350,6 +444,50 @@ TEST(StandInRoot, TheReadersTakeWhatTheGeneratorWrites) {
         for (int x = 0; x < 20; ++x)
             drawn = drawn || (platform.PixelAt(x, y) & 0xFFFFFF) != 0;
     EXPECT_TRUE(drawn);
+
+    // The type sits on one baseline: a comma and a full stop at its foot, not raised; descenders below it.
+    ZandorSurface sheet;
+    ASSERT_TRUE(sheet.Load("..\\Gfx\\Sample\\Font20x24.psd", true));
+    // The lowest and highest rows of a character's glyph in the sheet (16 cells of 20 x 24 a row, from 32).
+    auto rowsOf = [&sheet](char c) {
+        const int index = c - 32;
+        const int left = index % 16 * 20;
+        const int top = index / 16 * 24;
+        int highest = 24;
+        int lowest = -1;
+        for (int y = 0; y < 24; ++y)
+            for (int x = 0; x < 20; ++x)
+                if (sheet.GetAlphaAt((top + y) * sheet.Width() + left + x) > 127) {
+                    highest = std::min(highest, y);
+                    lowest = std::max(lowest, y);
+                }
+        return std::pair<int, int>{highest, lowest};
+    };
+    const int baseline = rowsOf('0').second;
+    const auto [commaTop, commaFoot] = rowsOf(',');
+    EXPECT_GE(commaFoot, baseline);
+    EXPECT_GT(commaTop, rowsOf('0').first + (baseline - rowsOf('0').first) / 2) << "a raised comma";
+    EXPECT_NEAR(rowsOf('.').second, baseline, 1);
+    EXPECT_GT(rowsOf('.').first, rowsOf('0').first + (baseline - rowsOf('0').first) / 2)
+        << "a raised full stop";
+    for (char c : {'p', 'g', 'y'}) {
+        SCOPED_TRACE(std::string(1, c));
+        EXPECT_GT(rowsOf(c).second, baseline + 2);
+    }
+    // Ordinary type, not glyphs that fill their cells: digits well inside the cell's width.
+    EXPECT_LE(font.GetCharWidth('0'), 15);
+    EXPECT_GT(font.GetCharWidth('1'), font.GetCharWidth('.'));
+
+    // A picture's label is drawn in the one ink that the whole-program runs look for under drawn texts.
+    ZandorSurface labelled;
+    ASSERT_TRUE(labelled.Load("..\\Gfx\\Sample\\Packed.psd", true));
+    FillScreenRect(0, 0, 800, 600, 0, 0, 0);
+    labelled.Draw(0, 0);
+    int ink = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < 80; ++x)
+            ink += IsLabelInk(platform.PixelAt(x, y)) ? 1 : 0;
+    EXPECT_GT(ink, 10);
 
     Bitmap24PixelInfo map(40, 30);
     map.Load("..\\Gfx\\Sample\\Map.bmp");
@@ -466,6 +604,8 @@ void StandInRoad::Casino() {
     Click(506 + 10, 209 + 10); // MALE
     Click(274 + 10, 355 + 10); // DONE
     WaitFor("Bob", [](GameManager&) { return std::string(CurrentProfile->firstName) == "Bob"; });
+    Passes(2);
+    Shot("cashier");
     Click(50 + 10, 110 + 5);             // the first listed player
     Click(102 + 10, 401 + 10);           // DELETE
     Click(281 + 73 + 10, 243 + 57 + 10); // Yes
@@ -477,7 +617,11 @@ void StandInRoad::Casino() {
     // The first lobby visit shows the help once.
     WaitForScreen("Lobby");
     WaitFor("the help", [](GameManager&) { return ThePopupManager->GetMode() == 72; });
+    Passes(2);
+    Shot("lobby-help");
     Click(353 + 20, 411 + 20); // help's close
+    Passes(2);
+    Shot("lobby");
     Click(263 + 20, 519 + 20); // OPTIONS
     Click(446 + 20, 302 + 10); // options' close
     Click(628 + 20, 498 + 20); // STATS
@@ -517,9 +661,13 @@ void StandInRoad::Machine(int gameId) {
             FiveReelSlotGameClass* machine = MachineOf(manager);
             return machine && EngineFields::Read(machine, CreditMeterField) > 0;
         });
+        Passes(2); // the insert-money box closes
+        WatchDashboard(true);
         Spin('m');
         Spin(' ');
         Settle();
+        Shot("machine-" + MachineFolder(gameId) + "-" + std::to_string(mode));
+        WatchDashboard(false);
     }
     Click(127 + 20, 418 + 20); // PAY TABLE
     WaitFor("the pay table", [](GameManager& manager) { return manager.CurrentScreen()->IsPayTableShown(); });
@@ -549,6 +697,8 @@ void StandInRoad::Adventure() {
     WaitForAdventureMode("the Jungle Island map", AdventureScreenMode::Map);
     Click(643 + 5, 277 + 5); // the first marker
     WaitForAdventureMode("the challenge offer", AdventureScreenMode::ChallengeOffer);
+    Passes(2);
+    Shot("challenge-offer");
     Click(576 + 20, 455 + 20); // Decline
     Click(0 + 20, 500 + 20);   // Back to the Desert
     Click(213 + 20, 366 + 20); // a done marker's photograph
@@ -561,6 +711,18 @@ void StandInRoad::Adventure() {
     });
     Click(640 + 20, 0 + 20); // Slots menu
     WaitForScreen("Lobby");
+    // Back to the map, and a challenge accepted: its machine runs with the challenge's goal and clock.
+    Click(306 + 20, 398 + 20); // ADVENTURE
+    WaitForAdventureMode("the Jungle Island map once more", AdventureScreenMode::Map);
+    Click(643 + 5, 277 + 5); // the first marker
+    WaitForAdventureMode("the offer once more", AdventureScreenMode::ChallengeOffer);
+    Click(438 + 20, 455 + 20); // Accept
+    WaitFor("the challenge's machine", [](GameManager& manager) {
+        FiveReelSlotGameClass* machine = MachineOf(manager);
+        return machine && machine->IsLoaded();
+    });
+    Passes(30);
+    Shot("challenge-running");
 }
 
 } // namespace
