@@ -375,7 +375,9 @@ class StandInRoad {
 
     TempGameRoot root;
     HeadlessPlatform platform;
-    bool stillFramesKept = true;
+    // Off unless a test asks: the label check reads the back surface as each text is drawn, which a
+    // held-back frame has not composed yet.
+    bool stillFramesKept = false;
     std::vector<uint64_t>* frames = nullptr;
     unsigned framesComposed = 0;
     std::vector<std::string> missing;
