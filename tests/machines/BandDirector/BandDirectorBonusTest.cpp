@@ -27,9 +27,30 @@ std::pair<int32_t, int32_t> LevelPoint(int32_t level) {
 }
 constexpr std::pair<int32_t, int32_t> DonePoint = {20, 580};
 
+// The multipliers of the total bet by row 3 x (instruments - 1) + level and by grade, F to the top A;
+// -1 where a level never draws the grade.
+constexpr float AwardMultipliers[15][13] = {
+    {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 12.0f, 13.0f, 14.0f, 15.0f, 16.0f, 17.0f, 24.0f, 25.0f}, // 1 beginner
+    {-1.0f, -1.0f, -1.0f, 9.0f, 10.0f, 11.0f, 12.0f, 13.0f, 14.0f, 16.0f, 20.0f, 30.0f,
+     35.0f}, // 1 intermediate
+    {5.0f, 7.0f, 9.0f, 11.0f, 13.0f, 14.0f, 15.0f, 16.0f, 17.0f, 18.0f, 21.0f, 25.0f, 50.0f}, // 1 expert
+    {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 5.5f, 6.0f, 7.0f, 7.5f, 8.0f, 9.0f, 12.0f, 13.0f},    // 2 beginner
+    {-1.0f, -1.0f, -1.0f, 4.0f, 4.5f, 5.5f, 6.0f, 6.5f, 7.5f, 8.0f, 10.0f, 15.0f, 18.0f}, // 2 intermediate
+    {3.0f, 4.0f, 5.0f, 5.5f, 6.0f, 6.5f, 7.0f, 7.5f, 8.5f, 9.0f, 10.0f, 14.0f, 25.0f},    // 2 expert
+    {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 4.0f, 4.2f, 4.8f, 5.0f, 5.2f, 6.0f, 8.0f, 8.2f},  // 3 beginner
+    {-1.0f, -1.0f, -1.0f, 2.8f, 3.0f, 3.8f, 4.0f, 4.2f, 5.0f, 5.0f, 7.0f, 10.0f, 12.0f},  // 3 intermediate
+    {2.0f, 2.2f, 3.0f, 3.8f, 4.0f, 4.8f, 5.0f, 5.2f, 5.8f, 6.0f, 7.0f, 8.0f, 17.0f},      // 3 expert
+    {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 2.8f, 3.0f, 3.6f, 3.8f, 4.0f, 4.2f, 6.0f, 6.5f},  // 4 beginner
+    {-1.0f, -1.0f, -1.0f, 1.8f, 2.0f, 2.8f, 3.0f, 3.2f, 3.8f, 4.0f, 5.0f, 8.0f, 9.0f},    // 4 intermediate
+    {1.0f, 2.0f, 2.2f, 2.6f, 3.0f, 3.4f, 3.8f, 4.0f, 4.2f, 4.8f, 5.2f, 6.0f, 13.0f},      // 4 expert
+    {-1.0f, -1.0f, -1.0f, -1.0f, -1.0f, 2.0f, 2.5f, 3.0f, 3.2f, 3.4f, 3.6f, 4.6f, 5.0f},  // 5 beginner
+    {-1.0f, -1.0f, -1.0f, 1.6f, 1.8f, 2.0f, 2.4f, 2.7f, 3.0f, 3.4f, 4.0f, 6.0f, 7.0f},    // 5 intermediate
+    {1.0f, 1.2f, 1.8f, 2.2f, 2.6f, 2.8f, 3.0f, 3.2f, 3.4f, 3.8f, 4.2f, 5.0f, 10.0f},      // 5 expert
+};
+
 // The award of a multiplier at a total bet: formed in double and truncated.
 int32_t AwardOf(int32_t row, int32_t grade, int32_t totalBet) {
-    return static_cast<int32_t>(static_cast<double>(Tables::BandDirectorAwardTable[row][grade]) * totalBet);
+    return static_cast<int32_t>(static_cast<double>(AwardMultipliers[row][grade]) * totalBet);
 }
 
 class BandDirectorBonus : public BandDirectorTest {

@@ -31,6 +31,8 @@ class CarnivalGallery : public CarnivalTest {
 };
 
 TEST_F(CarnivalGallery, DealsBulletTargetsThenDrawnCreditsThenSwapsAllButTheLast) {
+    // A credit target's value, x the total bet, by its draw % 12.
+    const int32_t prizes[12] = {1, 1, 1, 2, 2, 2, 3, 3, 4, 4, 5, 6};
     for (uint32_t seed : {3u, 17u, 2024u}) {
         SCOPED_TRACE(seed);
         TestCarnival machine(nullptr, 0);
@@ -42,7 +44,7 @@ TEST_F(CarnivalGallery, DealsBulletTargetsThenDrawnCreditsThenSwapsAllButTheLast
         int32_t values[TargetCount];
         for (int32_t i = 0; i < TargetCount; ++i) {
             types[i] = i < 4 ? 1 : 2;
-            values[i] = i < 4 ? std::array{3, 2, 2, 2}[i] : PrizeTable[twin.NextUInt32() % 12] * 50;
+            values[i] = i < 4 ? std::array{3, 2, 2, 2}[i] : prizes[twin.NextUInt32() % 12] * 50;
         }
         for (int swap = 0; swap < 156; ++swap) {
             const uint32_t i = twin.NextUInt32() % 39;

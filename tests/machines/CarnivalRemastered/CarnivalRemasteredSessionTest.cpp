@@ -39,6 +39,10 @@ Point ShotAt(const TestCarnival& machine, RandomGenerator& player) {
 }
 
 TEST_F(CarnivalSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
+    // The strength test's award, x the total bet, by award row and level 1 to 5.
+    const int32_t strengthAwards[5][5] = {
+        {1, 2, 3, 4, 6}, {2, 3, 4, 5, 7}, {3, 4, 5, 6, 8}, {4, 5, 6, 7, 9}, {5, 6, 7, 8, 10},
+    };
     SetProfileText(CurrentProfile->firstName, "Ana");
     CurrentProfile->playerId = 7;
     CurrentProfile->realWorldBalance = 250000;
@@ -96,7 +100,7 @@ TEST_F(CarnivalSession, MoneyIsNeitherMadeNorLostAndTheRecordMatches) {
                 ++strengthTests;
                 strengthTotals += award;
                 largestStrength = std::max<int64_t>(largestStrength, award);
-                EXPECT_EQ(award, StrengthAwards[machine->awardRow][machine->strengthLevel - 1] * 25);
+                EXPECT_EQ(award, strengthAwards[machine->awardRow][machine->strengthLevel - 1] * 25);
             }
             previousState = state;
         }

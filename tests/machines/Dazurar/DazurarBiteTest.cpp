@@ -12,6 +12,10 @@ namespace {
 using DazurarBite = DazurarTest;
 using Machine = DazurarSlotGameClass;
 
+// The pay of a bitten cell, x the total bet, by the symbol it shows (id 1 to 13): Castle, Harker, Lucy,
+// Mina, Renfield, VanHelsing, Wolf, Bat, Hypnotize, Scatter, InGameBonus, Bonus, Wild.
+constexpr int32_t BiteValues[13] = {2, 6, 5, 8, 4, 7, 3, 1, 9, 0, 0, 0, 10};
+
 // RealWorld at 26, 41, 9, 41, 13 shows 6 4 8 | 6 8 4 | 11 8 3 | 6 8 2 | 1 9 10: the InGameBonus on top
 // of reel 3, and line 15 (2, 1, 1, 1, 2) reads Bat four, 15 credits a credit bet.
 constexpr std::array<int32_t, ReelCount> BiteStops = {26, 41, 9, 41, 13};
@@ -152,7 +156,7 @@ TEST_F(DazurarBite, BitesRespinAndPay) {
                 }
                 const int32_t symbol = Dazurar::BiteRespinStrip[(t - 2 + row + StripLength) % StripLength];
                 EXPECT_EQ(machine.reelWindow[reel][row], symbol) << seed << " cell " << cell;
-                bitePay += Dazurar::BiteValueTable[symbol - 1] * 30;
+                bitePay += BiteValues[symbol - 1] * 30;
             }
         }
         EXPECT_EQ(machine.lineWins[17], bitePay) << seed;

@@ -11,6 +11,18 @@ namespace {
 using DazurarCoffin = DazurarTest;
 using Machine = DazurarSlotGameClass;
 
+// A coffin's value, x the total bet, by the row drawn for the game and the coffin's content.
+constexpr double CoffinValues[8][5] = {
+    {0.25, 0.5, 0.75, 1, 1.25},
+    {0.5, 1, 1.5, 2, 2.5},
+    {0.25, 0.5, 0.75, 1, 1.25},
+    {0.25, 0.5, 0.75, 1, 1.25},
+    {0.5, 1, 1.5, 2, 2.5},
+    {0.5, 1, 1.5, 2, 2.5},
+    {1, 2, 3, 4, 5},
+    {2, 3, 4, 5, 6},
+};
+
 Point WeaponPoint(int32_t weapon) {
     const HitRect& hit = Dazurar::Weapons[weapon].hit;
     return {hit.x + hit.width / 2, hit.y + hit.height / 2};
@@ -56,8 +68,7 @@ TEST_F(DazurarCoffin, ValueRowsByMode) {
             // Content k holds the k-th smallest value: content and value travel together.
             for (int32_t coffin = 0; coffin < 5; ++coffin) {
                 const int32_t content = machine.coffinContent[coffin];
-                EXPECT_EQ(machine.coffinValue[coffin],
-                          static_cast<int32_t>(Dazurar::CoffinValueTable[row][content] * 30))
+                EXPECT_EQ(machine.coffinValue[coffin], static_cast<int32_t>(CoffinValues[row][content] * 30))
                     << int(mode) << " seed " << seed;
             }
             std::vector<int32_t> contents(std::begin(machine.coffinContent), std::end(machine.coffinContent));

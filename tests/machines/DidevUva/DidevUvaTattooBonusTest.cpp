@@ -9,6 +9,16 @@ namespace {
 
 using namespace DidevUva;
 
+// The board before its shuffle, cell 0 first: three butterflies, three swallows, three buzzards, the
+// bulldog, a scorpion, a spider, fourteen skulls, then three scorpions and three spiders.
+constexpr int32_t Board[32] = {0, 0, 0, 1, 1, 1, 2, 2, 2, 5, 3, 4, 6, 6, 6, 6,
+                               6, 6, 6, 6, 6, 6, 6, 6, 6, 6, 3, 3, 3, 4, 4, 4};
+// Credits under a cell, x the total bet, by the draw % 14.
+constexpr int32_t Amounts[14] = {1, 1, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 10};
+// The prize code of each kind: 2x, 2x, 3x, credits, credits, next, chicken out.
+constexpr int32_t PrizeCodes[7] = {2, 2, 3, 0, 0, 1, 4};
+constexpr int32_t Skull = 6;
+
 class DidevUvaTattoo : public DidevUvaTest {
   protected:
     DidevUvaTattoo() {
@@ -26,10 +36,10 @@ class DidevUvaTattoo : public DidevUvaTest {
     // the total bet.
     void LayBoard(std::vector<int32_t> kinds) {
         for (int32_t cell = 0; cell < TattooCellCount; ++cell) {
-            const int32_t kind = cell < static_cast<int32_t>(kinds.size()) ? kinds[cell] : SkullKind;
+            const int32_t kind = cell < static_cast<int32_t>(kinds.size()) ? kinds[cell] : Skull;
             machine.tattooTypes[cell] = kind;
-            machine.tattooResults[cell] = TypeResults[kind];
-            machine.tattooAmounts[cell] = kind == SkullKind ? 0 : machine.totalBet;
+            machine.tattooResults[cell] = PrizeCodes[kind];
+            machine.tattooAmounts[cell] = kind == Skull ? 0 : machine.totalBet;
             machine.tattooRevealed[cell] = 0;
         }
     }
@@ -57,8 +67,8 @@ TEST_F(DidevUvaTattoo, BoardDrawsAmountsThenSwaps) {
     int32_t kinds[TattooCellCount];
     int32_t amounts[TattooCellCount];
     for (int32_t cell = 0; cell < TattooCellCount; ++cell) {
-        kinds[cell] = BoardKinds[cell];
-        amounts[cell] = kinds[cell] == SkullKind ? 0 : AmountSteps[mirror.NextUInt32() % 14] * 9;
+        kinds[cell] = Board[cell];
+        amounts[cell] = kinds[cell] == Skull ? 0 : Amounts[mirror.NextUInt32() % 14] * 9;
     }
     for (int32_t swap = 0; swap < 100; ++swap) {
         const uint32_t a = mirror.NextUInt32() & 31;
@@ -74,8 +84,8 @@ TEST_F(DidevUvaTattoo, BoardDrawsAmountsThenSwaps) {
     for (int32_t cell = 0; cell < TattooCellCount; ++cell) {
         EXPECT_EQ(machine.tattooTypes[cell], kinds[cell]) << cell;
         EXPECT_EQ(machine.tattooAmounts[cell], amounts[cell]) << cell;
-        EXPECT_EQ(machine.tattooResults[cell], TypeResults[kinds[cell]]) << cell;
-        skulls += kinds[cell] == SkullKind;
+        EXPECT_EQ(machine.tattooResults[cell], PrizeCodes[kinds[cell]]) << cell;
+        skulls += kinds[cell] == Skull;
     }
     EXPECT_EQ(skulls, 14);
     // The first release closes the introduction.

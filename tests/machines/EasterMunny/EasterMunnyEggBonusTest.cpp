@@ -88,8 +88,10 @@ TEST_F(EasterMunnyBonus, RoundsDrawKindsAndColoursThenValuesThenTheButterflies) 
         }
         for (int32_t i = 0; i < Tables::EggCount; ++i) {
             const uint32_t draw = mirror.NextUInt32() % 5;
-            const int32_t multiplier = kinds[i] == Tables::GoodEgg ? Tables::GoodEggMultipliers[draw]
-                                                                   : Tables::BadEggMultipliers[draw];
+            // An egg's value, x the total bet, by its draw % 5: good eggs 3, 3, 4, 4, 5, bad eggs 1.
+            const int32_t goodEgg[5] = {3, 3, 4, 4, 5};
+            const int32_t badEgg[5] = {1, 1, 1, 1, 1};
+            const int32_t multiplier = kinds[i] == Tables::GoodEgg ? goodEgg[draw] : badEgg[draw];
             EXPECT_EQ(machine->pickEggs[i].value, multiplier * 15);
             if (kinds[i] == Tables::GoodEgg) {
                 EXPECT_TRUE(machine->pickEggs[i].value == 45 || machine->pickEggs[i].value == 60 ||

@@ -84,6 +84,12 @@ class FireworksBonusGame : public FireworksBonus {
 // The kinds and the award indexes are exchanged together, the burst counts stay where they were dealt;
 // the award table is one of the three, times the total bet.
 TEST_F(FireworksBonus, DealPlungersExchangesKindsWithAwards) {
+    // The three award tables a launch draws from, x the total bet.
+    const int32_t awardTables[3][20] = {
+        {1, 1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 4, 4, 4, 4, 4},
+        {1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 3, 3, 3, 4, 4, 4, 5, 5},
+        {1, 1, 1, 1, 1, 1, 2, 2, 2, 3, 3, 3, 3, 4, 4, 4, 4, 4, 4, 5},
+    };
     auto machine = MakeMachine(3); // total bet 27
     for (uint32_t seed : {1u, 5u, 99u, 2024u, 31337u}) {
         SCOPED_TRACE(seed);
@@ -102,7 +108,7 @@ TEST_F(FireworksBonus, DealPlungersExchangesKindsWithAwards) {
             mirror.NextUInt32();
         const uint32_t table = mirror.NextUInt32() % 3;
         for (int32_t i = 0; i < AwardEntries; ++i)
-            EXPECT_EQ(machine->plungerAwards[i], PlungerAwardTables[table][i] * 27);
+            EXPECT_EQ(machine->plungerAwards[i], awardTables[table][i] * 27);
     }
 }
 

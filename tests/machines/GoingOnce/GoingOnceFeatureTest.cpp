@@ -108,6 +108,44 @@ TEST_F(GoingOnceFeatures, SalePricesLieInTheirRangeByBase) {
     }
 }
 
+// Each price drawn by the draw that makes it: the 100 swaps of the item order take 200 draws, then the
+// target and the five reels' prices take one each.
+TEST_F(GoingOnceFeatures, SalePricesFollowTheirTableByBase) {
+    // Three scatters: base 1 plus the step of r % 19.
+    const int32_t smallSteps[19] = {1, 1, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 5, 6, 7, 8, 9, 10};
+    const std::function<int32_t(uint32_t)> priceOf[] = {
+        [&](uint32_t r) { return 1 + smallSteps[r % 19]; },
+        [](uint32_t r) { return 10 + static_cast<int32_t>(static_cast<uint32_t>(5u * r) % 21); },
+        [](uint32_t r) { return 60 + static_cast<int32_t>(static_cast<uint32_t>(20u * r) % 31); },
+    };
+    const int32_t bases[] = {1, 10, 60};
+    for (int32_t b = 0; b < 3; ++b) {
+        SCOPED_TRACE(bases[b]);
+        std::set<int32_t> stepsSeen;
+        for (uint32_t seed = 1; seed <= 40; ++seed) {
+            TestGoingOnce machine(nullptr, 0);
+            machine.saleBase = bases[b];
+            SeedRandom(seed);
+            RandomGenerator mirror;
+            mirror.Seed(seed);
+            for (int draw = 0; draw < 200; ++draw)
+                mirror.NextUInt32();
+            machine.StartInGameBonus();
+            uint32_t r = mirror.NextUInt32();
+            stepsSeen.insert(static_cast<int32_t>(r % 19));
+            EXPECT_EQ(machine.saleTarget, priceOf[b](r)) << seed;
+            for (int32_t reel = 0; reel < ReelCount; ++reel) {
+                r = mirror.NextUInt32();
+                stepsSeen.insert(static_cast<int32_t>(r % 19));
+                EXPECT_EQ(machine.reelSaleValues[reel], priceOf[b](r)) << seed << " reel " << reel;
+            }
+        }
+        if (b == 0) {
+            EXPECT_EQ(stepsSeen.size(), 19u); // every step of the small table drawn
+        }
+    }
+}
+
 TEST_F(GoingOnceFeatures, TheSaleBidsUpToItsTargetAndPaysIt) {
     for (uint32_t seed : {3u, 17u, 42u}) {
         SCOPED_TRACE(seed);
@@ -347,6 +385,70 @@ TEST_F(GoingOnceFeatures, ItemSlotsDrawTheirValuesCountsAndMultipliers) {
                 EXPECT_LE(machine.itemMultipliers[i], 10);
             }
         }
+    }
+}
+
+// Every raise the bonus games draw, from the bid it makes on an opening price of 100 at 2 per line, and
+// the paddle spin that comes with the larger ones.
+TEST_F(GoingOnceFeatures, BonusRaisesAndTheirPaddleSpins) {
+    struct Game {
+        const char* name;
+        int32_t kind;
+        int32_t state;
+        std::set<int32_t> raises; // in credits per line
+        int32_t firstPaddleSpin;
+    };
+    const Game games[] = {
+        {"auctioneer",
+         M::AuctioneerBonus,
+         M::AuctionBidding,
+         {1, 3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33, 35, 37, 39},
+         23},
+        {"seller",
+         M::SellerBonus,
+         M::SellerBidding,
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20},
+         12},
+    };
+    constexpr int32_t betPerLine = 2;
+    constexpr int32_t price = 100;
+    for (const Game& game : games) {
+        SCOPED_TRACE(game.name);
+        std::set<int32_t> seen;
+        for (uint32_t seed = 1; seed <= 200; ++seed) {
+            TestGoingOnce machine(nullptr, 0);
+            machine.Ready(25, betPerLine);
+            machine.bonusKind = game.kind;
+            machine.ResetBidders();
+            machine.spinState = game.state;
+            machine.highBidder = 0;
+            machine.bidders[0].animState = M::Idle;
+            machine.bidTimer = 0;
+            machine.bidWait = 0;
+            machine.currentItem = 0;
+            machine.picks[0] = 0;
+            machine.currentPick = 0;
+            machine.itemBidCounts[0] = 10;
+            machine.bidsMade = 0;
+            machine.standingPrice = price;
+            machine.pickPrices[0] = price;
+            SeedRandom(seed);
+            if (game.kind == M::AuctioneerBonus)
+                machine.UpdateAuctioneer(100000);
+            else
+                machine.UpdateSeller(100000);
+            const int32_t bidder = machine.highBidder;
+            ASSERT_NE(bidder, 0) << seed;
+            const int32_t raised = machine.bidders[bidder].bid - price;
+            EXPECT_EQ(raised % betPerLine, 0) << seed;
+            const int32_t raise = raised / betPerLine;
+            EXPECT_EQ(game.raises.count(raise), 1u) << "raise " << raise;
+            EXPECT_EQ(machine.bidders[bidder].animState,
+                      raise >= game.firstPaddleSpin ? M::PaddleSpin : M::Raise)
+                << "raise " << raise;
+            seen.insert(raise);
+        }
+        EXPECT_EQ(seen, game.raises);
     }
 }
 

@@ -51,6 +51,8 @@ class PiggyBankinCoinDrop : public PiggyBankinTest {
 };
 
 TEST_F(PiggyBankinCoinDrop, PrizesAreOneRowShuffled) {
+    // The banks' prizes of each row, x the total bet.
+    const int32_t rows[4][5] = {{4, 5, 6, 7, 8}, {5, 6, 7, 8, 9}, {6, 7, 8, 9, 10}, {7, 8, 9, 10, 11}};
     for (uint32_t row = 0; row < 4; ++row) {
         SCOPED_TRACE(row);
         TestPiggyBankin machine(nullptr, 0);
@@ -61,7 +63,7 @@ TEST_F(PiggyBankinCoinDrop, PrizesAreOneRowShuffled) {
         std::copy(std::begin(machine.prizes), std::end(machine.prizes), prizes.begin());
         std::sort(prizes.begin(), prizes.end());
         for (int32_t bank = 0; bank < BankCount; ++bank)
-            EXPECT_EQ(prizes[bank], PrizeRows[row][bank] * 45);
+            EXPECT_EQ(prizes[bank], rows[row][bank] * 45);
     }
 }
 

@@ -327,7 +327,8 @@ TEST_F(RezedaRules, TheDeveloperForcePutsABonusLineOnPaylineFive) {
         // Reels 4 and 5 keep their random stops and may lengthen the line.
         const int32_t run = machine.lineRunLength[4];
         ASSERT_GE(run, 3);
-        EXPECT_EQ(machine.freeSpinsLeft, RezedaVaruza::FreeSpinsForRun[run - 3]);
+        const int32_t spinsByRun[3] = {9, 14, 19}; // a run of 3, 4, 5
+        EXPECT_EQ(machine.freeSpinsLeft, spinsByRun[run - 3]);
         EXPECT_EQ(machine.featureStartDelay, 3000);
     }
 }

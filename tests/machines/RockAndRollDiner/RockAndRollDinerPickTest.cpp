@@ -16,6 +16,9 @@ namespace {
 using M = RockAndRollDinerSlotGameClass;
 using namespace RockAndRollDiner;
 
+// The free-spin multiplier of a record kind: vinyl, bronze, silver, gold.
+constexpr int32_t KindMultipliers[4] = {1, 2, 3, 5};
+
 class RockAndRollDinerPick : public RockAndRollDinerTest {
   protected:
     RockAndRollDinerPick() {
@@ -103,7 +106,7 @@ TEST_F(RockAndRollDinerPick, StatesTwelveToFifteen) {
     ASSERT_EQ(machine.spinState, M::PickPlaying);
     EXPECT_EQ(machine.pickedSleeve, 2);
     const int32_t kind = machine.sleeveRecord[2];
-    EXPECT_EQ(machine.freeSpinMultiplier, RecordMultipliers[kind]);
+    EXPECT_EQ(machine.freeSpinMultiplier, KindMultipliers[kind]);
     EXPECT_EQ(PlayingOf(machine, Song4A, 2), 1);
     EXPECT_EQ(PlayingOf(machine, Song2A, 4) + PlayingOf(machine, Song3A, 2), 0);
     EXPECT_TRUE(Playing(machine, SwitchRecord));
@@ -166,7 +169,7 @@ TEST_F(RockAndRollDinerPick, SleeveZeroSongAndTheRoundsClose) {
         StartPick(machine, 1);
         const Point at = SleevePoint(machine, 0);
         machine.HandleBonusGameClick(at.x, at.y);
-        const int32_t multiplier = RecordMultipliers[machine.sleeveRecord[0]];
+        const int32_t multiplier = KindMultipliers[machine.sleeveRecord[0]];
         RunFrames(
             machine, [&] { return machine.spinState == M::PickClickToBegin; }, 15000);
         ASSERT_EQ(machine.spinState, M::PickClickToBegin);

@@ -80,6 +80,11 @@ class RozudevBonus : public RozudevTest {
 };
 
 TEST_F(RozudevBonus, PrizeTablesAsPrinted) {
+    // The prize kinds by draw & 63.
+    const int32_t kinds[64] = {4, 1, 2, 5, 5, 5, 0, 0, 3, 0, 0, 5, 0, 5, 2, 5, 5, 0, 3, 0, 0, 5,
+                               0, 1, 5, 5, 5, 0, 3, 0, 0, 5, 0, 5, 1, 5, 5, 0, 3, 0, 0, 5, 0, 2,
+                               5, 5, 5, 0, 4, 1, 5, 5, 5, 5, 5, 5, 5, 5, 3, 5, 5, 5, 2, 5};
+    EXPECT_TRUE(std::equal(std::begin(kinds), std::end(kinds), std::begin(Tables::PrizeKinds)));
     int32_t counts[6] = {};
     for (int32_t kind : Tables::PrizeKinds)
         ++counts[kind];

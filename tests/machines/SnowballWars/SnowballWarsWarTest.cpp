@@ -240,6 +240,39 @@ TEST_F(SnowballWarsWar, ThrowsAreWorthTheirBandTimesTheRun) {
     EXPECT_EQ(kinds.size(), 7u);
 }
 
+// A hit is worth 20 to 100 x the bet per line by its value draw (the one after the draw of its kind),
+// times 1, 2 or 3 for a run of three, four or five.
+TEST_F(SnowballWarsWar, AHitIsWorthItsDrawnValueTimesTheRun) {
+    struct Run {
+        int32_t length;
+        int32_t factor;
+    };
+    for (const Run& run : {Run{3, 1}, Run{4, 2}, Run{5, 3}}) {
+        SCOPED_TRACE(run.length);
+        Start(run.length);
+        const int32_t bet = machine.betPerLine;
+        std::set<int32_t> values;
+        for (uint32_t seed = 1; seed < 20000 && values.size() < 40; ++seed) {
+            for (Thrower& t : machine.opponentThrowers)
+                t.flagA = 0;
+            machine.ClearPlayerSnowballs();
+            SeedRandom(seed);
+            RandomGenerator mirror;
+            mirror.Seed(seed);
+            if (mirror.NextUInt32() % 100 >= 2) continue; // no hit on this seed
+            const int32_t multiple = static_cast<int32_t>(mirror.NextUInt32() % 81) + 20;
+            machine.ThrowPlayerSnowball(0);
+            ASSERT_EQ(machine.playerSnowballs.size(), 1u);
+            ASSERT_EQ(machine.playerSnowballs[0].kind, 6) << seed;
+            EXPECT_EQ(machine.playerSnowballs[0].value, multiple * bet * run.factor) << seed;
+            values.insert(multiple);
+        }
+        EXPECT_EQ(values.size(), 40u);
+        EXPECT_GE(*values.begin(), 20);
+        EXPECT_LE(*values.rbegin(), 100);
+    }
+}
+
 TEST_F(SnowballWarsWar, NoHitWithoutAStandingTargetAndNoTargetTwice) {
     Start();
     // One opponent standing: at most one hit can be on its way to it.

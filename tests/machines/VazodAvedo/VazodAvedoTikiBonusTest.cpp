@@ -19,6 +19,11 @@ namespace {
 using M = VazodAvedoSlotGameClass;
 using namespace VazodAvedo;
 
+// The credits (x the line bet, one more on a coin toss) of boxes 1 to 4 by the run of 3, 4 or 5, and
+// their multipliers.
+constexpr int32_t BaseCredits[3][4] = {{2, 4, 6, 8}, {4, 6, 8, 11}, {5, 8, 11, 14}};
+constexpr int32_t Multipliers[4] = {2, 3, 5, 10};
+
 class VazodAvedoTikiBonus : public VazodAvedoTest {
   protected:
     void SetUp() override {
@@ -120,14 +125,14 @@ TEST_F(VazodAvedoTikiBonus, PrizesAreDrawnBoxByBoxThenShuffledWithTheirPatterns)
         RandomGenerator twin;
         twin.Seed(seed);
         Start(run);
-        const int32_t(&base)[4] = BoxBaseCredits[run - 3];
+        const int32_t(&base)[4] = BaseCredits[run - 3];
         int32_t kind[5][4], value[5][4], pattern[5][4];
         for (int32_t r = 0; r < 5; ++r) {
             for (int32_t box = 0; box < 4; ++box) {
                 pattern[r][box] = box;
                 const bool multiplier = r > 0 && twin.NextUInt32() % 3 == 0;
                 kind[r][box] = multiplier ? 1 : 0;
-                value[r][box] = multiplier ? BoxMultipliers[box]
+                value[r][box] = multiplier ? Multipliers[box]
                                            : (base[box] + static_cast<int32_t>(twin.NextUInt32() & 1)) * 2;
             }
         }
@@ -160,11 +165,10 @@ TEST_F(VazodAvedoTikiBonus, PrizesAreDrawnBoxByBoxThenShuffledWithTheirPatterns)
                     EXPECT_EQ(machine.boxKind[r][box], 0);
                 }
                 if (machine.boxKind[r][box] == 1) {
-                    EXPECT_EQ(machine.boxValue[r][box], BoxMultipliers[made]);
+                    EXPECT_EQ(machine.boxValue[r][box], Multipliers[made]);
                 } else {
                     const int32_t lineBets = machine.boxValue[r][box] / 2;
-                    EXPECT_TRUE(lineBets == BoxBaseCredits[1][made] ||
-                                lineBets == BoxBaseCredits[1][made] + 1);
+                    EXPECT_TRUE(lineBets == BaseCredits[1][made] || lineBets == BaseCredits[1][made] + 1);
                 }
             }
         }

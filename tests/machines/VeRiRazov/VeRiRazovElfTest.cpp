@@ -21,6 +21,10 @@ namespace {
 using M = VeRiRazovSlotGameClass;
 using namespace VeRiRazov;
 
+// By outcome r: the x at which the chorus line turns, and the award x the total bet.
+constexpr int32_t ElfStops[5] = {-489, -360, -231, -102, 27};
+constexpr int32_t ElfAwards[5] = {3, 5, 7, 9, 11};
+
 class VeRiRazovElf : public VeRiRazovBonusTest {
   protected:
     // The widths the line's timing depends on: the chorus 690, the card 60 (one row each keeps the
@@ -39,7 +43,7 @@ class VeRiRazovElf : public VeRiRazovBonusTest {
     }
 };
 
-// Every outcome r pays ElfAwardTable[r] x the bet, times the card's multiplier when it shows, into the
+// Every outcome r pays ElfAwards[r] x the bet, times the card's multiplier when it shows, into the
 // in-game bonus line, with frames of 16 ms and of 200 ms: the line moves by its speed whatever the
 // frame rate (whole pixels per frame would never move it at 16 ms).
 TEST_F(VeRiRazovElf, EveryOutcomeReachesItsResultAndPays) {
@@ -95,7 +99,7 @@ TEST_F(VeRiRazovElf, EveryOutcomeReachesItsResultAndPays) {
                 ASSERT_EQ(machine.spinState, SpinState::ShowWins);
                 EXPECT_TRUE(sawResult);
                 EXPECT_EQ(machine.elfCardShown, card.shown ? 1 : 0);
-                const int32_t award = ElfAwardTable[r] * TotalBet * card.multiplier;
+                const int32_t award = ElfAwards[r] * TotalBet * card.multiplier;
                 EXPECT_EQ(machine.elfAward, award);
                 EXPECT_EQ(machine.lineWins[machine.inGameBonusLineIndex], award);
                 EXPECT_EQ(machine.lineWins[machine.bonusLineIndex], 0);
@@ -136,7 +140,7 @@ TEST_F(VeRiRazovElf, BlinkThenSpreadThenTheLine) {
     EXPECT_EQ(machine.chorusPhase, 1);
     EXPECT_EQ(machine.elfSpreadPhase, 0);
     EXPECT_EQ(machine.chorusX, 85.0f - 60.0f - 690.0f);
-    EXPECT_EQ(machine.chorusTarget, ElfStopTable[4]);
+    EXPECT_EQ(machine.chorusTarget, ElfStops[4]);
     EXPECT_EQ(machine.elfMultiplier, 4);
     // 40 pixels a second going out.
     Step(machine, 16);

@@ -16,6 +16,9 @@ namespace {
 using M = VeRiRazovSlotGameClass;
 using namespace VeRiRazov;
 
+// The prize of each reindeer identity, x the total bet.
+constexpr int32_t ReindeerPrizes[15] = {15, 12, 10, 9, 8, 7, 6, 5, 1, 1, 1, 1, 1, 1, 0};
+
 class VeRiRazovPickBonus : public VeRiRazovBonusTest {
   protected:
     static uint32_t Colour(uint8_t r, uint8_t g, uint8_t b) { return MakePixelFormat32().Pack(r, g, b); }
@@ -67,7 +70,7 @@ TEST_F(VeRiRazovPickBonus, ReindeerShuffledInPairsByAHundredSwaps) {
         EXPECT_EQ(machine.picksRemaining, 3);
         for (int32_t cell = 0; cell < BoardCells; ++cell) {
             EXPECT_EQ(machine.reindeerIdentity[cell], identity[cell]) << seed << " cell " << cell;
-            EXPECT_EQ(machine.reindeerPrize[cell], ReindeerPrizeTable[identity[cell]] * TotalBet);
+            EXPECT_EQ(machine.reindeerPrize[cell], ReindeerPrizes[identity[cell]] * TotalBet);
         }
     }
 }

@@ -13,6 +13,10 @@ namespace {
 using VuvoduduRules = VuvoduduTest;
 using M = VuvoduduSlotGameClass;
 
+// The miles a marker shows, by its draw % 25.
+constexpr int32_t MileValues[25] = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 2, 2, 2,
+                                    2, 3, 3, 3, 4, 4, 5, 5, 6, 7, 8, 9};
+
 TEST_F(VuvoduduRules, IdentityAndSettings) {
     TestVuvodudu machine(nullptr, 0);
     EXPECT_STREQ(machine.GetTitle(), "Vuvodudu");
@@ -81,7 +85,7 @@ TEST_F(VuvoduduRules, LineRule) {
 void ExpectMarkersFrom(const TestVuvodudu& machine, RandomGenerator& twin, uint32_t threshold) {
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t stop = 0; stop < StripLength; ++stop) {
-            EXPECT_EQ(machine.mileValue[reel][stop], Vuvodudu::MileValueTable[twin.NextUInt32() % 25]);
+            EXPECT_EQ(machine.mileValue[reel][stop], MileValues[twin.NextUInt32() % 25]);
             const int32_t symbol = machine.reelStrips[reel][stop];
             if (symbol == 10 || symbol == 12) {
                 EXPECT_EQ(machine.mileMarked[reel][stop], 0) << reel << " " << stop;

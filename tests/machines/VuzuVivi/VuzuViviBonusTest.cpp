@@ -26,6 +26,9 @@ namespace {
 using M = VuzuViviSlotGameClass;
 using Stops = std::array<int32_t, ReelCount>;
 
+// The coffee symbol of each cup: iced coffee, espresso, cappi, coffee, mocha.
+constexpr int32_t CupCoffee[5] = {5, 3, 1, 2, 7};
+
 class VuzuViviBonus : public VuzuViviTest {
   protected:
     // The developer stops put the Bonus on reels 1 to 3; the spin is played to its end.
@@ -172,7 +175,7 @@ TEST_F(VuzuViviBonus, ASpinPaysThePickedCoffeeTimesTheMultiplierAndCountsSpinSym
         EXPECT_EQ(machine->pendingBonusWin, c.pay);
         EXPECT_EQ(machine->spinSymbolCount, c.spinSymbols);
         EXPECT_EQ(machine->bonusSpinsLeft, c.spinSymbols);
-        EXPECT_EQ(machine->winningCoffee, c.pay > 0 ? VuzuVivi::CupCoffees[c.cup] : 0);
+        EXPECT_EQ(machine->winningCoffee, c.pay > 0 ? CupCoffee[c.cup] : 0);
         EXPECT_EQ(
             std::count(&machine->bonusMarks[0][0], &machine->bonusMarks[0][0] + ReelCount * RowCount, 1),
             c.marked);

@@ -19,6 +19,9 @@ using WhatsTheDifferenceBonus = WhatsTheDifferenceTest;
 using M = WhatsTheDifferenceSlotGameClass;
 using namespace WhatsTheDifference;
 
+// What a found difference pays in rounds 1 to 10, x the total bet.
+constexpr int32_t RoundPays[10] = {1, 2, 3, 5, 7, 10, 20, 40, 100, 250};
+
 void Click(TestWhatsTheDifference& machine, const Point& at) {
     machine.HandleBonusGameClick(at.x, at.y);
 }
@@ -302,7 +305,7 @@ TEST_F(WhatsTheDifferenceBonus, TenRoundsOnePickEachAndTheJackpotPaidOut) {
         // Clicks are ignored until the next round starts.
         Click(machine, PointOn(machine, M::LeftSide, OrdinaryDifference(machine)));
         EXPECT_EQ(machine.foundCount, 1);
-        expected += round == 9 ? 100000 : 100 * RoundMultipliers[round];
+        expected += round == 9 ? 100000 : 100 * RoundPays[round];
         if (round == 9) break;
         RunFrames(machine, [&] { return machine.spinState == M::RoundComplete; });
         ASSERT_EQ(machine.spinState, M::RoundComplete);

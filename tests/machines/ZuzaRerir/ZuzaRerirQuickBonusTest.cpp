@@ -13,6 +13,9 @@ namespace {
 
 using M = ZuzaRerirSlotGameClass;
 
+// An item's value, x the total bet, by the symbol of its cell (none for 0 and 9).
+constexpr int32_t ItemFactors[12] = {0, 2, 5, 7, 9, 12, 14, 17, 22, 0, 25, 20};
+
 class ZuzaRerirQuickBonus : public ZuzaRerirTest {
   protected:
     // Plain columns that pay nothing on any line, with the quick-bonus symbol on top of `reels`.
@@ -224,7 +227,7 @@ TEST_F(ZuzaRerirQuickBonus, TenBallsLandOnTenCellsAndPayOnce) {
         EXPECT_EQ(item.paid, 1);
         const int32_t symbol = machine.reelWindow[item.targetReel][item.targetRow];
         EXPECT_NE(symbol, M::QuickBonus);
-        EXPECT_EQ(item.value, ZuzaRerir::ItemValueFactors[symbol] * 9);
+        EXPECT_EQ(item.value, ItemFactors[symbol] * 9);
         targets.insert(item.targetReel * RowCount + item.targetRow);
         paid += item.value;
     }
