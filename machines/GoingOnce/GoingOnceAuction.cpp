@@ -513,8 +513,9 @@ void GoingOnceSlotGameClass::UpdateSeller(uint32_t now) {
             }
             break;
         }
-        const int32_t k = static_cast<int32_t>(RandomUInt32() % 20 + 1);
+        // The new bidder is drawn before the raise.
         const int32_t bidder = DrawOtherBidder();
+        const int32_t k = static_cast<int32_t>(RandomUInt32() % 20 + 1);
         StartBid(bidder, pickPrices[std::clamp(currentPick, 0, 2)] + k * betPerLine,
                  k >= 12 ? PaddleSpin : Raise);
         leverStepTime = now;

@@ -446,6 +446,16 @@ TEST_F(GoingOnceFeatures, BonusRaisesAndTheirPaddleSpins) {
             EXPECT_EQ(machine.bidders[bidder].animState,
                       raise >= game.firstPaddleSpin ? M::PaddleSpin : M::Raise)
                 << "raise " << raise;
+            if (game.kind == M::SellerBonus) {
+                // The seller draws the new bidder (again until it is not the high bidder), then the raise.
+                RandomGenerator mirror;
+                mirror.Seed(seed);
+                int32_t expectedBidder = 0;
+                while (expectedBidder == 0)
+                    expectedBidder = static_cast<int32_t>(mirror.NextUInt32() % 5);
+                EXPECT_EQ(bidder, expectedBidder) << seed;
+                EXPECT_EQ(raise, static_cast<int32_t>(mirror.NextUInt32() % 20 + 1)) << seed;
+            }
             seen.insert(raise);
         }
         EXPECT_EQ(seen, game.raises);
