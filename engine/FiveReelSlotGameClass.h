@@ -2,12 +2,15 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/DashboardLayout.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/LoadPlan.h"
 #include "engine/MoneyEntryBox.h"
 #include "engine/PaylineRule.h"
 #include "engine/ReelMotion.h"
@@ -268,6 +271,41 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // to symbolCount) the machine then loads, keeping any already there; the second frees them all.
     void CreateMachineSlotPictures(int32_t symbolCount);
     void UnloadMachineSlotGraphics();
+    // One LoadGraphics call of a machine's picture-loading plan (engine/LoadPlan.h): the rows of the
+    // current progress value run in order, then progress takes the next row's value (`end` after the
+    // last row) unless a row of the machine's own set it. The animation sets are the machine's, named
+    // by number in the rows; they, the logo and the rows' own pictures are what UnloadPlannedGraphics
+    // frees.
+    template <class Machine>
+    void RunLoadPlan(std::span<const LoadRow<Machine>> plan,
+                     std::initializer_list<std::span<FrameAnimation>> animationSets = {}, int32_t end = 100) {
+        Machine& machine = static_cast<Machine&>(*this);
+        plannedAnimationSets.assign(animationSets.begin(), animationSets.end());
+        const int32_t progress = loadProgress;
+        auto row = plan.begin();
+        while (row != plan.end() && row->progress < progress)
+            ++row;
+        for (; row != plan.end() && row->progress == progress; ++row) {
+            if (row->own)
+                (machine.*row->own)(progress);
+            else if (row->picture)
+                RunLoadPicture(machine.*row->picture, row->art);
+            else
+                RunLoadArt(row->art);
+        }
+        if (loadProgress == progress) loadProgress = row != plan.end() ? row->progress : end;
+    }
+    template <class Machine, std::size_t Rows>
+    void RunLoadPlan(const LoadRow<Machine> (&plan)[Rows],
+                     std::initializer_list<std::span<FrameAnimation>> animationSets = {}, int32_t end = 100) {
+        RunLoadPlan(std::span<const LoadRow<Machine>>(plan), animationSets, end);
+    }
+    // The engine's standard pictures (UnloadStandardSlotGraphics), the logo, and the animation sets
+    // and pictures the plan loaded.
+    void UnloadPlannedGraphics();
+    // A row's picture from the graphics folder, made when empty; a name ending in .jpg is read as a
+    // JPEG (which has no alpha).
+    void LoadFolderPicture(Owned<ZandorSurface>& picture, const char* name, bool alpha);
     void LoadStandardSlotSounds();
     // Frees the standard samples and the anticipation and count-up samples the machine opened.
     void UnloadStandardSlotSounds();
@@ -1086,4 +1124,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The machine's choices among the shared bodies: the engine's defaults until InitMachine names
     // the machine's own.
     const MachineDescriptor* descriptor;
+    // What the load plan loaded beyond the engine's slots, for UnloadPlannedGraphics.
+    std::vector<std::span<FrameAnimation>> plannedAnimationSets;
+    std::vector<Owned<ZandorSurface>*> plannedPictures;
+    void RunLoadArt(const LoadArt& art);
+    void RunLoadPicture(Owned<ZandorSurface>& picture, const LoadArt& art);
 };

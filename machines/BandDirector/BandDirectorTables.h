@@ -3,6 +3,7 @@
 // and sounds, and the band bonus's files, award multipliers and layout.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -79,28 +80,48 @@ inline constexpr int CymbalsSequence[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 
 inline constexpr int SnareDrumSequence[] = {0, 1, 0, 1, 0, 1, 0,  1,  0,  1,  0,  1,  0,  2, 3,
                                             4, 5, 6, 7, 8, 9, 10, 11, 12, 12, 12, 12, 12, 12};
 
-// The ten symbol animations, in the machine's order: symbol, pattern under the animation folder,
-// frames, frame delay and sequence (none: the frames in order).
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-    uint32_t delayMs;
-    const int* sequence;
-    int sequenceLength;
-};
+// The ten symbol animations, in the machine's order: pattern under the animation folder, frames,
+// frame delay, sequence (none: the frames in order) and the symbol shown.
 inline constexpr int AnimationCount = 10;
-inline constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {10, "BandDirector\\BandDirector%05d.psd", 21, 50, TwentyHoldFiveSequence, 26},
-    {9, "Cymbals\\Cymbals_%05d.psd", 12, 100, CymbalsSequence, 17},
-    {11, "SnareDrum\\snaredrum_%d.psd", 13, 100, SnareDrumSequence, 29},
-    {1, "Clarinet\\clarinet_%05d.psd", 11, 100, ClarinetSequence, 14},
-    {3, "Flute\\flute_%d.psd", 10, 100, FluteSequence, 19},
-    {4, "Metronome\\metronome_%05d.psd", 21, 50, nullptr, 0},
-    {5, "Notepaper\\notepaper_%d.psd", 3, 400, NotePaperSequence, 6},
-    {6, "Trombone\\trombone_%05d.psd", 5, 100, TromboneSequence, 12},
-    {7, "Trumpet\\trumpet_%05d.psd", 21, 67, nullptr, 0},
-    {8, "TuningFork\\TuningFork%05d.psd", 21, 50, TwentyHoldFiveSequence, 26},
+inline constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "BandDirector\\BandDirector%05d.psd",
+     .frames = 21,
+     .delayMs = 50,
+     .sequence = TwentyHoldFiveSequence,
+     .symbol = 10},
+    {.pattern = "Cymbals\\Cymbals_%05d.psd",
+     .frames = 12,
+     .delayMs = 100,
+     .sequence = CymbalsSequence,
+     .symbol = 9},
+    {.pattern = "SnareDrum\\snaredrum_%d.psd",
+     .frames = 13,
+     .delayMs = 100,
+     .sequence = SnareDrumSequence,
+     .symbol = 11},
+    {.pattern = "Clarinet\\clarinet_%05d.psd",
+     .frames = 11,
+     .delayMs = 100,
+     .sequence = ClarinetSequence,
+     .symbol = 1},
+    {.pattern = "Flute\\flute_%d.psd", .frames = 10, .delayMs = 100, .sequence = FluteSequence, .symbol = 3},
+    {.pattern = "Metronome\\metronome_%05d.psd", .frames = 21, .delayMs = 50, .symbol = 4},
+    {.pattern = "Notepaper\\notepaper_%d.psd",
+     .frames = 3,
+     .delayMs = 400,
+     .sequence = NotePaperSequence,
+     .symbol = 5},
+    {.pattern = "Trombone\\trombone_%05d.psd",
+     .frames = 5,
+     .delayMs = 100,
+     .sequence = TromboneSequence,
+     .symbol = 6},
+    {.pattern = "Trumpet\\trumpet_%05d.psd", .frames = 21, .delayMs = 67, .symbol = 7},
+    {.pattern = "TuningFork\\TuningFork%05d.psd",
+     .frames = 21,
+     .delayMs = 50,
+     .sequence = TwentyHoldFiveSequence,
+     .symbol = 8},
 };
 
 // Win sounds by symbol id; Clefs and Zozu Vadeduru have none.

@@ -1,0 +1,107 @@
+#include <cstdio>
+#include <string>
+
+#include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
+#include "media/FrameAnimation.h"
+#include "media/Owned.h"
+#include "media/ZandorSurface.h"
+
+namespace {
+
+bool EndsInJpg(const char* name) {
+    const std::string text(name);
+    return text.size() >= 4 && text.compare(text.size() - 4, 4, ".jpg") == 0;
+}
+
+} // namespace
+
+void FiveReelSlotGameClass::LoadFolderPicture(Owned<ZandorSurface>& picture, const char* name, bool alpha) {
+    if (EndsInJpg(name))
+        MakeIfEmpty(picture)->LoadJpeg(GetGraphicsFolder() + name);
+    else
+        MakeIfEmpty(picture)->LoadFromFolder(name, alpha);
+}
+
+void FiveReelSlotGameClass::RunLoadPicture(Owned<ZandorSurface>& picture, const LoadArt& art) {
+    LoadFolderPicture(picture, art.name, art.alpha);
+    for (Owned<ZandorSurface>* kept : plannedPictures)
+        if (kept == &picture) return;
+    plannedPictures.push_back(&picture);
+}
+
+void FiveReelSlotGameClass::RunLoadArt(const LoadArt& art) {
+    switch (art.kind) {
+    case LoadKind::Standard:
+        LoadStandardSlotGraphics();
+        break;
+    case LoadKind::SlotPictures:
+        CreateMachineSlotPictures(art.count);
+        break;
+    case LoadKind::Folder:
+        SetGraphicsFolder(art.name);
+        break;
+    case LoadKind::ReelPlate:
+        LoadFolderPicture(reelPlatePicture, art.name, false);
+        break;
+    case LoadKind::PayTablePages:
+        for (int32_t page = 0; page < payTablePageCount; ++page) {
+            char name[40];
+            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            LoadFolderPicture(payTablePages[page], name, false);
+        }
+        break;
+    case LoadKind::LineBetOverlays:
+        LoadFolderPicture(lineBetOverlayLeft, art.name, true);
+        LoadFolderPicture(lineBetOverlayRight, art.name2, true);
+        break;
+    case LoadKind::Symbols:
+        for (std::size_t symbol = 0; symbol < art.names.size() && symbol < MaxSymbols; ++symbol)
+            LoadFolderPicture(symbolPictures[symbol], art.names[symbol], art.alpha);
+        break;
+    case LoadKind::Paylines:
+        LoadPaylineAndCursorPictures();
+        break;
+    case LoadKind::AllocateAnimations:
+        if (art.set < plannedAnimationSets.size()) {
+            const std::span<FrameAnimation> set = plannedAnimationSets[art.set];
+            for (std::size_t i = 0; i < art.art.size() && i < set.size(); ++i)
+                set[i].AllocateFrames(art.art[i].frames);
+        }
+        break;
+    case LoadKind::AllocateLogo:
+        logoAnimation.AllocateFrames(art.count);
+        break;
+    case LoadKind::Animations:
+        if (art.set < plannedAnimationSets.size()) {
+            const std::span<FrameAnimation> set = plannedAnimationSets[art.set];
+            for (int32_t i = art.first; i < art.first + art.count; ++i) {
+                if (i < 0 || static_cast<std::size_t>(i) >= set.size() ||
+                    static_cast<std::size_t>(i) >= art.art.size())
+                    break;
+                const AnimationArt& file = art.art[i];
+                const std::string pattern = std::string(art.name ? art.name : "") + file.pattern;
+                set[i].LoadFrames(pattern.c_str(), file.firstNumber, file.alpha, file.delayMs,
+                                  static_cast<int>(file.sequence.size()), file.sequence.data(), file.jpeg);
+            }
+        }
+        break;
+    case LoadKind::Logo:
+        logoAnimation.LoadFrames(art.name, art.first, art.alpha, art.delayMs, 0, nullptr, false);
+        break;
+    case LoadKind::Picture:
+    case LoadKind::Own:
+        break;
+    }
+}
+
+void FiveReelSlotGameClass::UnloadPlannedGraphics() {
+    UnloadStandardSlotGraphics();
+    logoAnimation.Free();
+    for (const std::span<FrameAnimation> set : plannedAnimationSets)
+        for (FrameAnimation& animation : set)
+            animation.Free();
+    for (Owned<ZandorSurface>* picture : plannedPictures)
+        picture->reset();
+    plannedPictures.clear();
+}
