@@ -2,10 +2,12 @@
 // choice and runs the shared body it names.
 #include "engine/FiveReelSlotGameClass.h"
 #include "engine/MachineDescriptor.h"
+#include "media/ZandorSample.h"
 
 void FiveReelSlotGameClass::InitMachine(int32_t machineGameId, const MachineDescriptor& machineDescriptor,
                                         const std::function<void()>& beforeRandomizeReels) {
     descriptor = &machineDescriptor;
+    writesSpinTime = machineDescriptor.writesSpinTime ? 1 : 0;
     InitMachine(machineGameId, beforeRandomizeReels);
 }
 
@@ -147,22 +149,22 @@ void FiveReelSlotGameClass::DrawPayTableMeters() {
 
 bool FiveReelSlotGameClass::UsesCountUpLoopSound() {
     switch (descriptor->countUpLoop) {
-    case CountUpLoop::None:
+    case CountUpLoopRule::None:
         return false;
-    case CountUpLoop::OutsideFreeSpins:
+    case CountUpLoopRule::OutsideFreeSpins:
         return IsNotInFreeSpins();
-    case CountUpLoop::Always:
+    case CountUpLoopRule::Always:
         return true;
     }
     return false;
 }
 
 void FiveReelSlotGameClass::StartCountUpLoopSound() {
-    if (descriptor->countUpLoop != CountUpLoop::None) StartCountUpLoop();
+    if (descriptor->countUpLoop != CountUpLoopRule::None) StartCountUpLoop();
 }
 
 void FiveReelSlotGameClass::StopCountUpLoopSound() {
-    if (descriptor->countUpLoop != CountUpLoop::None) StopCountUpLoop();
+    if (descriptor->countUpLoop != CountUpLoopRule::None) StopCountUpLoop();
 }
 
 void FiveReelSlotGameClass::UpdateSounds() {
@@ -184,6 +186,20 @@ void FiveReelSlotGameClass::PayScatters() {
 
 void FiveReelSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
     PlayJingleOfKind(kind, looped, descriptor->jingleFiles);
+}
+
+void FiveReelSlotGameClass::PlayFeatureTriggerSound() {
+    const char* file = descriptor->featureTriggerSound;
+    if (!file) return;
+    const TriggerSampleMade made = descriptor->triggerSampleMade;
+    if (inGameBonusTriggered) {
+        // The empty sample frees the old one with whatever it had open.
+        if (featureTriggerSample || made != TriggerSampleMade::Never)
+            featureTriggerSample.reset(new ZandorSample);
+        return;
+    }
+    if (made == TriggerSampleMade::Always) MakeIfEmpty(featureTriggerSample);
+    if (featureTriggerSample) featureTriggerSample->OpenStream(file);
 }
 
 void FiveReelSlotGameClass::PlayWinSound() {

@@ -1,6 +1,5 @@
 // The machines whose in-game bonus runs once on every free spin before the spin is paid: its trigger,
 // the win display of the spins it adds, and the statistics panel of a bonus game beside free spins.
-#include <cstdio>
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
@@ -9,10 +8,6 @@
 
 using namespace dashboard;
 
-namespace {
-constexpr int BoxFrameCount = 5;
-} // namespace
-
 void FiveReelSlotGameClass::CheckInGameBonusEachFreeSpin(uint8_t doneThisSpin) {
     if (freeSpinsRunning && !doneThisSpin) inGameBonusTriggered = 1;
 }
@@ -20,13 +15,7 @@ void FiveReelSlotGameClass::CheckInGameBonusEachFreeSpin(uint8_t doneThisSpin) {
 void FiveReelSlotGameClass::DrawAdditionalSpinsInGameWin() {
     if (shownLineChanged) {
         // Always the short payline art's boxes, whichever art the machine's lines use.
-        SetGraphicsFolder("..\\Gfx\\SlotGames\\Paylines\\");
-        for (int frame = 0; frame < BoxFrameCount; ++frame) {
-            char name[64];
-            std::snprintf(name, sizeof name, "BonusBoxAnim\\BonusBox%d.psd", frame);
-            winBoxFrames[frame].reset(new ZandorSurface());
-            winBoxFrames[frame]->LoadFromFolder(name, true);
-        }
+        LoadWinBoxPictures("BonusBoxAnim\\BonusBox%d.psd", false);
         Tint(infoFontA, RgbColour{255, 255, 255});
         shownLineChanged = 0;
     }

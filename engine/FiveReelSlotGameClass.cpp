@@ -176,7 +176,6 @@ void FiveReelSlotGameClass::AddStatistics() {}
 void FiveReelSlotGameClass::DrawFreeSpinsTrigger() {
     DrawBonusTrigger();
 }
-void FiveReelSlotGameClass::PlayFeatureTriggerSound() {}
 void FiveReelSlotGameClass::SelectReelStopSound() {}
 void FiveReelSlotGameClass::SelectLeverSound() {}
 void FiveReelSlotGameClass::StartFreeSpinMusic() {}

@@ -493,8 +493,13 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void DrawWinBoxAt(const Point& cell);
     virtual RgbColour PaylineWinColour(int32_t line);
     // The five box frames of a shown feature win made anew from `pattern` (a pattern of the frame
-    // number alone), in the payline art's folder.
+    // number alone), in the payline art's folder (the machine's, or the long or short art as asked).
     void LoadWinBoxPictures(const char* pattern);
+    void LoadWinBoxPictures(const char* pattern, bool longArt);
+    // The pictures of a shown win made anew from the long or short payline art: with a line (0 first),
+    // its payline picture for a run of `run` reels and its boxes; with none (-1), the box frames of
+    // boxPattern and no payline picture.
+    void LoadShownWinPictures(int32_t line, int32_t run, const char* boxPattern, bool longArt);
     // Makes the memory of the first win's pictures ready (see readyWinBoxFrames); files that cannot be
     // read are passed over without a word, as their load reports them when a win shows them.
     void ReadyWinPictureMemory();
@@ -609,8 +614,14 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The trigger-symbol anticipation for any symbol and any three watched reels, in stopping order.
     void PlayTriggerSymbolAnticipation(int32_t reel, const int32_t* symbols, int32_t symbol,
                                        std::array<int32_t, 3> reels = {0, 2, 4});
-    // The base window and reel positions StartFreeSpins saved come back, with the position above the
-    // window following the top row.
+    // The base window and reel positions kept in savedReelWindow and savedReelPositions, for a feature
+    // that changes the reels and gives them back at its end.
+    void SaveReels();
+    // SaveReels with the wins marked on the base window cleared (cells, line symbols and runs): what a
+    // free-spin round does before its reels change.
+    void SaveReelsClearingWins();
+    // The base window and reel positions SaveReels kept come back, with the position above the window
+    // following the top row.
     void RestoreSavedReels();
     // The reel stop rule on any reel positions (bottom, middle, top, above the window) and strip, for
     // reels a machine spins on its own. FeedReelStop: when mayFeed, notArmed is 1 and
@@ -923,6 +934,10 @@ class FiveReelSlotGameClass : public SlotGameClass {
     void ClearSpinLineWins();
     // Everything a spin won and showed, for the first `lines` lines, the pseudo-lines and the meters.
     void ClearWinResults(int32_t lines);
+    // The part of ClearWinResults that is not the wins themselves: the paid meter, the scatter-paid and
+    // feature trigger flags, and the state of the win shown (line, animation step, cycle). For machines
+    // that clear the wins by keep rules of their own.
+    void ClearWinTriggersAndShowing();
     // The end of a free-spin round: LeaveFreeSpinRound, then the base window paid again with the round's
     // total. Machines that pay the round their own way replace it.
     virtual void CloseFreeSpinRound();

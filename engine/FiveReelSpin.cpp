@@ -459,9 +459,8 @@ void FiveReelSlotGameClass::ClearSpinLineWins() {
         clear(index);
 }
 
-void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
+void FiveReelSlotGameClass::ClearWinTriggersAndShowing() {
     paidMeter = 0;
-    spinWin = 0;
     scatterPaid = 0;
     bonusTriggered = 0;
     inGameBonusTriggered = 0;
@@ -471,6 +470,11 @@ void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
     shownLineChanged = 0;
     winCycleDone = 0;
     winCycleDoneTime = timeGetTime();
+}
+
+void FiveReelSlotGameClass::ClearWinResults(int32_t lines) {
+    ClearWinTriggersAndShowing();
+    spinWin = 0;
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
     lines = std::clamp(std::max(lines, spinWinEntries), 0, MaxPaylines);
     std::fill(lineSymbol, lineSymbol + lines, 0);

@@ -69,15 +69,23 @@ void FiveReelSlotGameClass::ReevaluateSpin() {
 void FiveReelSlotGameClass::StartFreeSpins() {
     if (freeSpinsRunning) return;
     // The base window comes back when the round ends.
+    SaveReelsClearingWins();
+    BeginFreeSpinRound();
+}
+
+void FiveReelSlotGameClass::SaveReels() {
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row) {
             savedReelWindow[reel][row] = reelWindow[reel][row];
             savedReelPositions[reel][row] = reelPositions[reel][row];
         }
+}
+
+void FiveReelSlotGameClass::SaveReelsClearingWins() {
+    SaveReels();
     std::fill(&winCells[0][0], &winCells[0][0] + ReelCount * RowCount, 0);
     std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
     std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
-    BeginFreeSpinRound();
 }
 
 void FiveReelSlotGameClass::BeginFreeSpinRound() {

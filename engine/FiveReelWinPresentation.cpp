@@ -162,8 +162,21 @@ void FiveReelSlotGameClass::DrawLineWin() {
 }
 
 void FiveReelSlotGameClass::LoadWinBoxPictures(const char* pattern) {
-    WinPictureRenewal(winBoxFrames, readyWinBoxFrames, nullptr, nullptr, DrawsLongPaylineArt())
-        .LoadFrames(pattern);
+    LoadWinBoxPictures(pattern, DrawsLongPaylineArt());
+}
+
+void FiveReelSlotGameClass::LoadWinBoxPictures(const char* pattern, bool longArt) {
+    WinPictureRenewal(winBoxFrames, readyWinBoxFrames, nullptr, nullptr, longArt).LoadFrames(pattern);
+}
+
+void FiveReelSlotGameClass::LoadShownWinPictures(int32_t line, int32_t run, const char* boxPattern,
+                                                 bool longArt) {
+    WinPictureRenewal renewal(winBoxFrames, readyWinBoxFrames, &shownPaylinePicture, &readyPaylinePicture,
+                              longArt);
+    if (line >= 0)
+        renewal.LoadPayline(line + 1, run);
+    else
+        renewal.LoadFrames(boxPattern);
 }
 
 void FiveReelSlotGameClass::ReadyWinPictureMemory() {

@@ -53,10 +53,17 @@ enum class AnticipationSound : uint8_t {
 enum class PayTableMeters : uint8_t { Standard, WithLineBet };
 
 // Slots 135 to 137: when the count-up plays the looped sample.
-enum class CountUpLoop : uint8_t { None, OutsideFreeSpins, Always };
+enum class CountUpLoopRule : uint8_t { None, OutsideFreeSpins, Always };
 
 // Slot 105: what each frame does for the count-up loop.
 enum class CountUpLoopUpdate : uint8_t { None, Stinger, FadesAndStinger };
+
+// Slot 74: where the feature trigger sound's sample is made when the machine holds none.
+enum class TriggerSampleMade : uint8_t {
+    ForSilence, // only as the empty sample of an in-game bonus's silence
+    Never,      // nowhere: a machine without one sounds nothing and stays without
+    Always,     // for the trigger sound too
+};
 
 struct MachineDescriptor {
     LineBetFontColour lineBetFont = LineBetFontColour::Black;
@@ -69,7 +76,7 @@ struct MachineDescriptor {
     AnticipationReset anticipationReset = AnticipationReset::None;
     AnticipationSound anticipationSound = AnticipationSound::None;
     PayTableMeters payTableMeters = PayTableMeters::Standard;
-    CountUpLoop countUpLoop = CountUpLoop::None;
+    CountUpLoopRule countUpLoop = CountUpLoopRule::None;
     CountUpLoopUpdate countUpLoopUpdate = CountUpLoopUpdate::None;
     // Slot 97: the symbol whose scatters pay, 0 for none.
     int32_t scatterPaySymbol = 0;
@@ -77,6 +84,12 @@ struct MachineDescriptor {
     std::span<const char* const> jingleFiles = {};
     // Slot 79: the win sound of each symbol, for the best line win; none plays nothing.
     std::span<const char* const> winSoundFiles = {};
+    // Slot 74: the one trigger sound of every feature but an in-game bonus, which starts in silence (an
+    // empty sample takes the old one's place); null: the slot sounds nothing.
+    const char* featureTriggerSound = nullptr;
+    TriggerSampleMade triggerSampleMade = TriggerSampleMade::ForSilence;
+    // Whether a spin's time goes to the spin-time output.
+    bool writesSpinTime = true;
 };
 
 // What a machine that names nothing gets.

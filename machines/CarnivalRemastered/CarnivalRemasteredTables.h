@@ -273,7 +273,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
-#include "engine/KeptPicture.h"
 #include "machines/Chocolate/Chocolate.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
@@ -338,27 +337,14 @@ void ChocolateSlotGameClass::DrawBonusFreeSpinWinBox() {
     if (!onLine && !onScatter && !onBonus) return;
 
     if (shownLineChanged) {
-        // The pictures go into the surfaces of the last win shown; a picture that fails shows nothing.
-        SetGraphicsFolder("..\\Gfx\\SlotGames\\Paylines\\");
-        char name[96];
-        for (int frame = 0; frame <= LastBoxFrame; ++frame) {
-            if (onLine)
-                std::snprintf(name, sizeof name, "Payline%d\\PayBoxAnim\\PayBox%d.psd", shownLine + 1, frame);
-            else
-                std::snprintf(name, sizeof name,
-                              onScatter ? "ScatterBoxAnim\\ScatterBox%d.psd" : "BonusBoxAnim\\BonusBox%d.psd",
-                              frame);
-            LoadKeptPicture(winBoxFrames[frame], name, true);
-        }
-        if (onLine) {
-            std::snprintf(name, sizeof name, "Payline%d\\Payline%d.%d.psd", shownLine + 1, shownLine + 1,
-                          std::clamp(fsLineRunLength[shownLine], 1, ReelCount));
-            LoadKeptPicture(shownPaylinePicture, name, true);
+        // The short payline art's pictures, whichever art the base game's lines use.
+        LoadShownWinPictures(
+            onLine ? shownLine : -1, onLine ? std::clamp(fsLineRunLength[shownLine], 1, ReelCount) : 0,
+            onScatter ? "ScatterBoxAnim\\ScatterBox%d.psd" : "BonusBoxAnim\\BonusBox%d.psd", false);
+        if (onLine)
             Tint(infoFontA, FreeSpinLineColours[std::min(shownLine, 8)]);
-        } else {
-            shownPaylinePicture.reset(new ZandorSurface());
+        else
             Tint(infoFontA, onScatter ? ScatterBoxColour : White);
-        }
         shownLineChanged = 0;
     }
 

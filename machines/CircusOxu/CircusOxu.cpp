@@ -282,19 +282,12 @@ void CircusOxuSlotGameClass::ClearActWinState(ActClearing clearing) {
     }
     spinWin = 0;
     lastWin = 0;
-    if (clearing == ActClearing::Bobbo) {
-        paidMeter = 0;
-        scatterPaid = 0;
-        bonusTriggered = 0;
-        freeSpinsTriggered = 0;
-        winAnimStep = 0;
-        shownLine = -1;
-        shownLineChanged = 0;
-        winCycleDone = 0;
-        winCycleDoneTime = timeGetTime();
-    } else {
+    // Bobbo's act ends before the lines are paid again: the triggers and the win shown start afresh (the
+    // in-game bonus flag among them was cleared as the act finished).
+    if (clearing == ActClearing::Bobbo)
+        ClearWinTriggersAndShowing();
+    else
         wildInWin = 0;
-    }
 }
 
 void CircusOxuSlotGameClass::FinishAct(CircusFeature act) {

@@ -170,7 +170,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::Bonus,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,

@@ -289,7 +289,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::OneFeatureGroup,
     .statisticsPanel = StatisticsPanel::Bonus,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,

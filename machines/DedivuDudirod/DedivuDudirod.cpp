@@ -146,15 +146,6 @@ void DedivuDudirodSlotGameClass::ChooseReelStops() {
 
 // ----- Sounds -----
 
-void DedivuDudirodSlotGameClass::PlayFeatureTriggerSound() {
-    if (inGameBonusTriggered) {
-        // The expansion starts silently: an empty sample stands in, the old one freed with it.
-        featureTriggerSample.reset(new ZandorSample);
-        return;
-    }
-    MakeIfEmpty(featureTriggerSample)->OpenStream(SoundPath("FFBonus.mp3"));
-}
-
 void DedivuDudirodSlotGameClass::PlayWinSound() {
     WinSoundOptions options;
     // The wild's sample belongs to the expansion, never to a win.

@@ -272,6 +272,9 @@ constexpr uint32_t AmbienceRelayMs = 10000;
 constexpr int32_t FishDropSounds = 18;
 constexpr int32_t CongratsSounds = 3;
 
+// The trigger sound of every feature but the in-game bonus.
+constexpr const char* FeatureTriggerSoundFile = "..\\Sounds\\SlotGames\\DedivuDudirod\\FFBonus.mp3";
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
@@ -280,6 +283,8 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::CounterD,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
+    .triggerSampleMade = TriggerSampleMade::Always,
 };
 
 } // namespace DedivuDudirod

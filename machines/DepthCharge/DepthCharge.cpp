@@ -171,15 +171,6 @@ void DepthChargeSlotGameClass::SelectReelStopSound() {
     MakeIfEmpty(reelStopSample)->OpenStream(name);
 }
 
-void DepthChargeSlotGameClass::PlayFeatureTriggerSound() {
-    if (inGameBonusTriggered) {
-        // The sonar starts in silence.
-        featureTriggerSample.reset(new ZandorSample);
-        return;
-    }
-    MakeIfEmpty(featureTriggerSample)->OpenStream(FeatureTriggerSoundFile);
-}
-
 void DepthChargeSlotGameClass::PlayWinSound() {
     WinSoundOptions options;
     // The machine leaves wildSymbol unset: its Wild is named here, so that its own win sound clears

@@ -109,7 +109,6 @@ class DepthChargeSlotGameClass : public FiveReelSlotGameClass {
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void PlayFeatureTriggerSound() override;
     void SelectReelStopSound() override;
     void PlayWinSound() override;
     void DrawWinningSymbols() override;

@@ -260,6 +260,8 @@ constexpr MachineDescriptor Descriptor{
     .payTableMeters = PayTableMeters::WithLineBet,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
+    .triggerSampleMade = TriggerSampleMade::Always,
 };
 
 } // namespace DepthCharge

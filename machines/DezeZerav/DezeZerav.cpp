@@ -179,15 +179,6 @@ void DezeZeravSlotGameClass::ChooseReelStops() {
 
 // ----- Sounds -----
 
-void DezeZeravSlotGameClass::PlayFeatureTriggerSound() {
-    if (!inGameBonusTriggered) {
-        if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("BBonus.mp3"));
-        return;
-    }
-    // The Publicity bonus is announced in silence.
-    if (featureTriggerSample) featureTriggerSample.reset(new ZandorSample);
-}
-
 void DezeZeravSlotGameClass::LoadSounds() {
     LoadStandardSlotSounds();
     OpenSlot(reelStopSample, "BReelStop.mp3");

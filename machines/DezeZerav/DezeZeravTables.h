@@ -210,6 +210,9 @@ constexpr int CityNumberPictures = 10; // "0Cities.psd" to "9Cities.psd"
 constexpr int32_t PublicityPictures = 16;
 constexpr int32_t MostBursts = 12;
 
+// The trigger sound of every feature but the in-game bonus.
+constexpr const char* FeatureTriggerSoundFile = "..\\Sounds\\SlotGames\\Dezezerav\\BBonus.mp3";
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
@@ -217,10 +220,12 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::Counter,
     .anticipationSound = AnticipationSound::BonusSymbol,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
+    .triggerSampleMade = TriggerSampleMade::Never,
 };
 
 } // namespace DezeZerav

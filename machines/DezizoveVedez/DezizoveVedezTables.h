@@ -293,7 +293,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::Counter,
     .anticipationSound = AnticipationSound::BonusSymbol,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,

@@ -46,7 +46,6 @@ bool ReelShows(const int32_t (&column)[RowCount], int32_t symbol) {
 
 DezovIzevoSlotGameClass::DezovIzevoSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    writesSpinTime = 0;
     InitMachine(MachineGameId, DezovIzevo::Descriptor);
     countUpLoopPeriodMs = CountUpLoopPeriodMs;
     countUpLoopFadeMs = CountUpLoopFadeMs;

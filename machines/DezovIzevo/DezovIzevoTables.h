@@ -186,9 +186,10 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::Round,
     .anticipationReset = AnticipationReset::CounterB,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace DezovIzevo

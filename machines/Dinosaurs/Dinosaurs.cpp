@@ -28,7 +28,6 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const char* name) {
 
 DinosaursSlotGameClass::DinosaursSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    writesSpinTime = 0;
     InitMachine(MachineGameId, Dinosaurs::Descriptor);
     lineBetOverlayLeftPos = Point{46, 5};
     lineBetOverlayRightPos = Point{721, 5};

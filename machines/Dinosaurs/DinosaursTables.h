@@ -236,8 +236,9 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::ThreeFeatureGroups,
     .anticipationReset = AnticipationReset::CounterD,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace Dinosaurs

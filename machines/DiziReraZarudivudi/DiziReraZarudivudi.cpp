@@ -86,9 +86,6 @@ void DiziReraZarudivudiSlotGameClass::ResetSessionStatistics() {
 void DiziReraZarudivudiSlotGameClass::CheckBonusTrigger() {
     KeepBestBonusLine();
 }
-void DiziReraZarudivudiSlotGameClass::PayScatters() {
-    PayScattersOfSymbol(Scatter);
-}
 void DiziReraZarudivudiSlotGameClass::DrawReel(int32_t reel) {
     DrawReelLeavingAnimatedCells(reel);
 }

@@ -86,7 +86,6 @@ class DiziReraZarudivudiSlotGameClass : public FiveReelSlotGameClass {
     void DrawLogo() override;
     void PlayJingle(int32_t kind, int32_t looped) override;
     void CheckBonusTrigger() override;
-    void PayScatters() override;
     void UpdateSounds() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;

@@ -203,7 +203,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::Bonus,
     .anticipationReset = AnticipationReset::CounterB,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,

@@ -44,7 +44,6 @@ bool IsBonusFamily(int32_t symbol) {
 
 GoingOnceSlotGameClass::GoingOnceSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    writesSpinTime = 0;
     reelMotion.scrollEaseStartTime = timeGetTime();
     InitMachine(MachineGameId, GoingOnce::Descriptor);
     // The line-bet overlays stand at their own places; the rest of the layout is constant tables.

@@ -253,8 +253,9 @@ constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace GoingOnce

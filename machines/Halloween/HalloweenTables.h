@@ -165,7 +165,7 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::Round,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
 };

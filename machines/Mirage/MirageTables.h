@@ -149,7 +149,7 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::Round,
     .anticipationReset = AnticipationReset::CounterB,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .scatterPaySymbol = 8,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,

@@ -219,15 +219,6 @@ void PicnicSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* sym
     PlayTriggerSymbolAnticipation(reel, symbols, Bonus);
 }
 
-void PicnicSlotGameClass::PlayFeatureTriggerSound() {
-    if (inGameBonusTriggered) {
-        // The carriers start in silence.
-        featureTriggerSample.reset(new ZandorSample);
-        return;
-    }
-    if (featureTriggerSample) featureTriggerSample->OpenStream(FeatureTriggerSoundFile);
-}
-
 // ----- Animations -----
 
 void PicnicSlotGameClass::DrawWinningSymbols() {

@@ -83,7 +83,6 @@ class PicnicSlotGameClass : public FiveReelSlotGameClass {
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void PlayFeatureTriggerSound() override;
     void SelectReelStopSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;

@@ -253,6 +253,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::CounterB,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
 };
 
 } // namespace Picnic

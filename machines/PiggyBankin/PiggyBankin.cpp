@@ -169,15 +169,6 @@ void PiggyBankinSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t
     if (play) PlayOnceIfAudible(anticipationSamples[reel], EffectsVolumePercent());
 }
 
-void PiggyBankinSlotGameClass::PlayFeatureTriggerSound() {
-    if (inGameBonusTriggered) {
-        // The scatter pick starts in silence.
-        featureTriggerSample.reset(new ZandorSample);
-        return;
-    }
-    OpenOwnStream(featureTriggerSample, FeatureTriggerSoundFile);
-}
-
 // ----- Reels and animations -----
 
 ZandorSurface* PiggyBankinSlotGameClass::CoinOrSymbol(int32_t reel, int32_t symbol) const {

@@ -57,7 +57,6 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
-    void PlayFeatureTriggerSound() override;
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;

@@ -278,6 +278,8 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::Counter,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
+    .triggerSampleMade = TriggerSampleMade::Always,
 };
 
 } // namespace PiggyBankin

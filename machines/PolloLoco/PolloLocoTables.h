@@ -329,7 +329,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,

@@ -185,7 +185,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::Bonus,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .scatterPaySymbol = 8,
     .jingleFiles = JingleFiles,

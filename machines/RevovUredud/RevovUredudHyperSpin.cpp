@@ -128,11 +128,7 @@ void RevovUredudSlotGameClass::StartInGameBonus() {
     for (int32_t reel = 0; reel < HyperReels; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)
             hyperGrid[reel * RowCount + row] = reelWindow[reel + 1][row];
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            savedReelWindow[reel][row] = reelWindow[reel][row];
-            savedReelPositions[reel][row] = reelPositions[reel][row];
-        }
+    SaveReels();
     std::fill(std::begin(hyperValues), std::end(hyperValues), 0);
     std::fill(std::begin(hyperPending), std::end(hyperPending), 0);
     std::fill(std::begin(hyperShown), std::end(hyperShown), 0);

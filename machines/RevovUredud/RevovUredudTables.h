@@ -228,7 +228,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .anticipationReset = AnticipationReset::CounterC,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
 };

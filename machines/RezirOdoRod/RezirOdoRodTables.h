@@ -247,7 +247,7 @@ constexpr BubbleMotion BurstMotion{325.0f, 6.0f, 90.0f, 55};
 constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::Always,
+    .countUpLoop = CountUpLoopRule::Always,
     .scatterPaySymbol = 11,
     .jingleFiles = JingleFiles,
 };

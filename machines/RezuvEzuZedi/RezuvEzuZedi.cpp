@@ -16,17 +16,6 @@ using namespace RezuvEzuZedi;
 
 namespace {
 
-constexpr const char* JingleFiles[8] = {
-    nullptr,
-    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCIntro.mp3",
-    nullptr,
-    nullptr,
-    nullptr,
-    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCSmalljack.mp3",
-    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCJackpot.mp3",
-    ElectricBuzzJingle,
-};
-
 std::string SoundPath(const char* name) {
     return std::string(SoundFolder) + name;
 }
@@ -111,9 +100,6 @@ void RezuvEzuZediSlotGameClass::FillStatisticsPanel(ListBoxClass* list,
     FiveReelSlotGameClass::FillStatisticsPanel(list, record);
     FillFeatureRows(list, record, 22, StatisticsWord::FeatureGroupA, BonusLabels);
     FillFeatureRows(list, record, 27, StatisticsWord::FeatureGroupB, FastCashLabels);
-}
-void RezuvEzuZediSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 void RezuvEzuZediSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

@@ -53,7 +53,6 @@ class RezuvEzuZediSlotGameClass : public FiveReelSlotGameClass {
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
     void DrawBonusGameWin() override;

@@ -3,6 +3,7 @@
 // machine was made with them.
 #include <cstdint>
 
+#include "engine/FiveReelSlotGameClass.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -289,11 +290,24 @@ constexpr int32_t CallBoxWidth = 140;
 constexpr int32_t CallBoxHeight = 63;
 constexpr Point DirectionBoxPosition = {34, 455};
 
+// The file of each jingle kind.
+constexpr const char* JingleFiles[8] = {
+    nullptr,
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCIntro.mp3",
+    nullptr,
+    nullptr,
+    nullptr,
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCSmalljack.mp3",
+    "..\\Sounds\\SlotGames\\RezuvEzuZedi\\MFCJackpot.mp3",
+    ElectricBuzzJingle,
+};
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
     .anticipationReset = AnticipationReset::CounterC,
     .scatterPaySymbol = 9,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace RezuvEzuZedi

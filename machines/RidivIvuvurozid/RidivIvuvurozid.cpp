@@ -67,7 +67,6 @@ RidivIvuvurozidSlotGameClass::RidivIvuvurozidSlotGameClass(BDKClient* client, in
     countUpLoopEnded = 0;
     countUpLoopFading = 0;
     // This machine's spin road keeps no spin-time log.
-    writesSpinTime = 0;
 }
 
 RidivIvuvurozidSlotGameClass::~RidivIvuvurozidSlotGameClass() {

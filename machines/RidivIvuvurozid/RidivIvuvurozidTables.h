@@ -136,9 +136,10 @@ constexpr uint32_t BonusMusicRelayMs = 129859;
 constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace RidivIvuvurozid

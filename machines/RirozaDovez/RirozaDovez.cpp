@@ -207,15 +207,6 @@ void RirozaDovezSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t
     }
 }
 
-void RirozaDovezSlotGameClass::PlayFeatureTriggerSound() {
-    // The re-spin offer comes without a sound: the sample makes way for an empty one.
-    if (inGameBonusTriggered) {
-        featureTriggerSample.reset(new ZandorSample);
-        return;
-    }
-    if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("BBBonus.mp3"));
-}
-
 void RirozaDovezSlotGameClass::StartFreeSpinMusic() {
     if (freeSpinMusic) freeSpinMusic->FadeIn(MusicFadeMs, MusicVolumePercent(), kFadeInPlayLooped);
 }

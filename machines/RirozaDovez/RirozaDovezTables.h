@@ -187,6 +187,9 @@ constexpr const char* JingleFiles[8] = {
 
 constexpr const char* MarqueeTexts[2] = {"MAD SLOTS DISEASE!", "93 PERCENT LEAN SLOTS!"};
 
+// The trigger sound of every feature but the in-game bonus.
+constexpr const char* FeatureTriggerSoundFile = "..\\Sounds\\SlotGames\\RirozaDovez\\BBBonus.mp3";
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::OneFeatureGroup,
@@ -194,6 +197,7 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::Round,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
 };
 
 } // namespace RirozaDovez

@@ -61,7 +61,6 @@ constexpr bool IsChaseSymbol(int32_t symbol) {
 
 RivIduvuSlotGameClass::RivIduvuSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    writesSpinTime = 0;
     cops.clear();
     InitMachine(MachineGameId, RivIduvu::Descriptor);
     countUpLoopPeriodMs = 444.0;

@@ -169,8 +169,9 @@ constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
     .marquee = MarqueeChoice::OneOfThree,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace RivIduvu

@@ -283,7 +283,7 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::Round,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .jingleFiles = JingleFiles,
 };

@@ -246,7 +246,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::Counter,
     .anticipationSound = AnticipationSound::BonusSymbol,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .scatterPaySymbol = 11,
     .jingleFiles = JingleFiles,
 };

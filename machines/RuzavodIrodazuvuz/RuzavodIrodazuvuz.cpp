@@ -39,7 +39,6 @@ void LoadMusic(Owned<LoopingMusicClass>& music, const char* name, uint32_t relay
 
 RuzavodIrodazuvuzSlotGameClass::RuzavodIrodazuvuzSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    writesSpinTime = 0;
     InitMachine(MachineGameId, RuzavodIrodazuvuz::Descriptor);
     DrawReelFiveMarks();
     countUpLoopPeriodMs = CountUpLoopPeriodMs;

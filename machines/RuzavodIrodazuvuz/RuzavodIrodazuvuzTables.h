@@ -195,8 +195,9 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::Bonus,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace RuzavodIrodazuvuz

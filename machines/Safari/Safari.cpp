@@ -13,15 +13,6 @@ using namespace Safari;
 
 namespace {
 
-constexpr const char* JingleFiles[8] = {nullptr,
-                                        "..\\Sounds\\SlotGames\\Diridi\\SIntro.mp3",
-                                        nullptr,
-                                        nullptr,
-                                        nullptr,
-                                        "..\\Sounds\\SlotGames\\Diridi\\SSmalljack.mp3",
-                                        "..\\Sounds\\SlotGames\\Diridi\\SLargejack.mp3",
-                                        ElectricBuzzJingle};
-
 // Only the wild has a win sound of its own.
 constexpr const char* WinSoundFiles[SymbolCount + 1] = {nullptr, nullptr, nullptr,      nullptr, nullptr,
                                                         nullptr, nullptr, nullptr,      nullptr, nullptr,
@@ -102,9 +93,6 @@ void SafariSlotGameClass::CheckBonusTrigger() {
 }
 int32_t SafariSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t line) {
     return EvaluatePaylineWild12B(symbols, line);
-}
-void SafariSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 void SafariSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);

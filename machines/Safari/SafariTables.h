@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/FiveReelSlotGameClass.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -464,6 +465,16 @@ constexpr const char* HuntPictureFiles[HuntPictureCount] = {
     "Smoke.psd",
 };
 
+// The file of each jingle kind.
+constexpr const char* JingleFiles[8] = {nullptr,
+                                        "..\\Sounds\\SlotGames\\Diridi\\SIntro.mp3",
+                                        nullptr,
+                                        nullptr,
+                                        nullptr,
+                                        "..\\Sounds\\SlotGames\\Diridi\\SSmalljack.mp3",
+                                        "..\\Sounds\\SlotGames\\Diridi\\SLargejack.mp3",
+                                        ElectricBuzzJingle};
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .marquee = MarqueeChoice::OneOfFour,
@@ -471,6 +482,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::BonusAndInGameBonus,
     .anticipationReset = AnticipationReset::CounterD,
     .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace Safari

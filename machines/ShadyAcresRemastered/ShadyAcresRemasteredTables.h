@@ -138,7 +138,7 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::Round,
     .anticipationReset = AnticipationReset::CounterB,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
 };
 

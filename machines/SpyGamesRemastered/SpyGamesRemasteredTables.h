@@ -187,7 +187,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::OneFeatureGroup,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .jingleFiles = JingleFiles,
 };

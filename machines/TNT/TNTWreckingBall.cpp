@@ -30,15 +30,7 @@ void TNTSlotGameClass::StartBallEntry() {
     spinState = BallEntry;
     entryStartTime = timeGetTime();
     // The base window comes back when the round closes.
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            savedReelWindow[reel][row] = reelWindow[reel][row];
-            savedReelPositions[reel][row] = reelPositions[reel][row];
-        }
-    for (auto& reel : winCells)
-        std::fill(std::begin(reel), std::end(reel), 0);
-    std::fill(std::begin(lineSymbol), std::end(lineSymbol), 0);
-    std::fill(std::begin(lineRunLength), std::end(lineRunLength), 0);
+    SaveReelsClearingWins();
     shownLineChanged = 1;
     RandomizeReels();
     for (auto& reel : smashedStopMarks)

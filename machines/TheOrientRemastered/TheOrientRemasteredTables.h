@@ -151,7 +151,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::NoFeatureGroups,
     .anticipationReset = AnticipationReset::CounterC,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,

@@ -43,7 +43,6 @@ constexpr PaylineRule LineRule = StandardWildRule(13, SymbolRange(9, 12), Symbol
 TokyoLightsSlotGameClass::TokyoLightsSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
     reelMotion.scrollEaseStartTime = timeGetTime();
-    writesSpinTime = 0;
     InitMachine(MachineGameId, TokyoLights::Descriptor, [this] { SetUpSignAreas(); });
     countUpLoopPeriodMs = 517.0;
     countUpLoopFadeMs = 100.0;

@@ -231,8 +231,9 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::BonusAndFreeSpins,
     .freeSpinRecord = FreeSpinRecord::RoundC,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace TokyoLights

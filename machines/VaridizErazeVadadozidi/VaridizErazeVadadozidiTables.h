@@ -270,7 +270,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::Counter,
     .anticipationSound = AnticipationSound::BonusSymbol,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,

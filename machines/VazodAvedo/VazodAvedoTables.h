@@ -305,7 +305,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::Counter,
     .anticipationSound = AnticipationSound::BonusSymbol,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,

@@ -108,9 +108,6 @@ void VeRiRazovSlotGameClass::ResetSessionStatistics() {
 
 // ----- Shared bodies this machine names -----
 
-void VeRiRazovSlotGameClass::PayScatters() {
-    PayScattersOfSymbol(Scatter);
-}
 void VeRiRazovSlotGameClass::DrawReelFrame() {
     DrawLights();
 }

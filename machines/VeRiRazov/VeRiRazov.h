@@ -97,7 +97,6 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    void PayScatters() override;
     void DrawBonusGameWin() override;
     void DrawInGameBonusWin() override;
     bool HandleGameMouseDown(int32_t x, int32_t y) override;

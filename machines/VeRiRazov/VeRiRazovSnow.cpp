@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/KeptPicture.h"
 #include "machines/VeRiRazov/VeRiRazov.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -46,10 +47,8 @@ int32_t VeRiRazovSlotGameClass::SnowWind(uint32_t random) {
 
 void VeRiRazovSlotGameClass::StartSnow() {
     SetGraphicsFolder(GfxFolder);
-    for (int32_t i = 0; i < 3; ++i) {
-        snowflakePictures[i].reset(new ZandorSurface);
-        snowflakePictures[i]->LoadFromFolder(SnowflakeFiles[i], true);
-    }
+    for (int32_t i = 0; i < 3; ++i)
+        LoadKeptPicture(snowflakePictures[i], SnowflakeFiles[i], true);
     for (int32_t i = 0; i < MaxSnowflakes; ++i) {
         snowflakePositions[i][0] = static_cast<int32_t>(RandomUInt32() % 800) * 100;
         snowflakePositions[i][1] = static_cast<int32_t>(RandomUInt32() % 600) * 100;

@@ -277,6 +277,7 @@ constexpr const char* MarqueeTexts[2] = {"YOU BETTER BE GOOD!", "NAUGHTY OR NICE
 
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
+    .scatterPaySymbol = 13,
     .jingleFiles = JingleFiles,
 };
 

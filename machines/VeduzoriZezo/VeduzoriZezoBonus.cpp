@@ -88,11 +88,7 @@ void VeduzoriZezoSlotGameClass::StartInGameBonus() {
 
     std::fill(&bonusStrips[0][0], &bonusStrips[0][0] + ReelCount * StripLength, -1);
     // The base game's reels come back at the end.
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            savedReelPositions[reel][row] = reelPositions[reel][row];
-            savedReelWindow[reel][row] = reelWindow[reel][row];
-        }
+    SaveReels();
     std::fill(&matchedCells[0][0], &matchedCells[0][0] + ReelCount * RowCount, 0);
 
     SetUpPlates();

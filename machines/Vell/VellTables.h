@@ -264,7 +264,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .anticipationReset = AnticipationReset::Counter,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::Always,
+    .countUpLoop = CountUpLoopRule::Always,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,

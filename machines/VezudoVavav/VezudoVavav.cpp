@@ -48,7 +48,6 @@ bool ReelShows(const int32_t (&column)[RowCount], int32_t symbol) {
 
 VezudoVavavSlotGameClass::VezudoVavavSlotGameClass(BDKClient* client, int unused)
     : FiveReelSlotGameClass(client, unused) {
-    writesSpinTime = 0;
     InitMachine(MachineGameId, VezudoVavav::Descriptor);
     countUpLoopPeriodMs = 333.0;
     countUpLoopFadeMs = 100.0;

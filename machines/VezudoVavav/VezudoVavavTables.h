@@ -160,9 +160,10 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .anticipationReset = AnticipationReset::CounterD,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
+    .writesSpinTime = false,
 };
 
 } // namespace VezudoVavav

@@ -139,15 +139,6 @@ void VirEvariSlotGameClass::ChooseReelStops() {
 
 // ----- Sounds -----
 
-void VirEvariSlotGameClass::PlayFeatureTriggerSound() {
-    if (!inGameBonusTriggered) {
-        if (featureTriggerSample) featureTriggerSample->OpenStream(FeatureTriggerSoundFile);
-        return;
-    }
-    // The Jig is announced in silence.
-    featureTriggerSample.reset(new ZandorSample);
-}
-
 void VirEvariSlotGameClass::LoadSounds() {
     LoadStandardSlotSounds();
     const std::pair<ZandorSample*, const char*> engineFiles[] = {

@@ -283,6 +283,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::CounterC,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
 };
 
 } // namespace VirEvari

@@ -196,7 +196,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::CounterB,
     .anticipationSound = AnticipationSound::TriggerSymbol,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
 };

@@ -189,15 +189,6 @@ void VurazuriVidovaSlotGameClass::OnFreeSpinsEnded() {
 
 // ----- Sounds -----
 
-void VurazuriVidovaSlotGameClass::PlayFeatureTriggerSound() {
-    if (!inGameBonusTriggered) {
-        if (featureTriggerSample) featureTriggerSample->OpenStream(FeatureTriggerSoundFile);
-        return;
-    }
-    // The scatter pick is announced in silence.
-    featureTriggerSample.reset(new ZandorSample);
-}
-
 void VurazuriVidovaSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t* symbols) {
     if (!symbols || reel < 0 || reel >= ReelCount) return;
     auto shows = [&](int32_t r, int32_t symbol) {

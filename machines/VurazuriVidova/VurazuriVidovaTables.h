@@ -244,6 +244,7 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::CounterB,
     .payTableMeters = PayTableMeters::WithLineBet,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
 };
 
 } // namespace VurazuriVidova

@@ -263,15 +263,6 @@ void VurodoSlotGameClass::SelectReelStopSound() {
     reelStopSample->OpenStream(path);
 }
 
-void VurodoSlotGameClass::PlayFeatureTriggerSound() {
-    if (inGameBonusTriggered) {
-        // The award summary starts in silence; the sample it replaces is freed with the old handle.
-        featureTriggerSample.reset(new ZandorSample);
-        return;
-    }
-    if (featureTriggerSample) featureTriggerSample->OpenStream(SoundPath("VMBonus.mp3"));
-}
-
 void VurodoSlotGameClass::StartFreeSpinMusic() {
     if (ZandorSample* music = OwnSample(FreeSpinMusic))
         music->FadeIn(1000, MusicVolumePercent(), kFadeInPlayLooped);

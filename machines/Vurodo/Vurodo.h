@@ -74,7 +74,6 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     void StartInGameBonus() override;
     void StartFreeSpins() override;
     void ResetAnticipation() override;
-    void PlayFeatureTriggerSound() override;
     void SelectReelStopSound() override;
     void StartFreeSpinMusic() override;
     void StopFreeSpinMusic() override;

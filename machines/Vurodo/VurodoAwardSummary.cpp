@@ -63,7 +63,7 @@ void VurodoSlotGameClass::EnterAwardStage(int32_t stage) {
         StartSummaryCountUp();
         break;
     case 6:
-        if (ZandorSample* loop = OwnSample(Vurodo::CountUpLoop)) loop->Stop();
+        if (ZandorSample* loop = OwnSample(CountUpLoop)) loop->Stop();
         PlayOwnSample(TotalAppear);
         break;
     default:
@@ -73,7 +73,7 @@ void VurodoSlotGameClass::EnterAwardStage(int32_t stage) {
 
 void VurodoSlotGameClass::StartSummaryCountUp() {
     countUpStepTime = timeGetTime();
-    if (freeSpinWin > 0) PlayLoopedIfAudible(OwnSample(Vurodo::CountUpLoop), EffectsVolumePercent());
+    if (freeSpinWin > 0) PlayLoopedIfAudible(OwnSample(CountUpLoop), EffectsVolumePercent());
 }
 
 bool VurodoSlotGameClass::HandleAwardSummaryClick() {

@@ -202,11 +202,15 @@ constexpr const char* RecordLabels[4] = {
     "Largest Free Spin Multiplier:",
 };
 
+// The trigger sound of every feature but the in-game bonus.
+constexpr const char* FeatureTriggerSoundFile = "..\\Sounds\\SlotGames\\VurodoMoolah\\VMBonus.mp3";
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .anticipationSound = AnticipationSound::TriggerSymbol,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
+    .featureTriggerSound = FeatureTriggerSoundFile,
 };
 
 } // namespace Vurodo

@@ -213,7 +213,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::FreeSpin,
     .freeSpinRecord = FreeSpinRecord::Round,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,
 };

@@ -101,11 +101,8 @@ void VuzuViviSlotGameClass::StartBonusGame() {
     winningCoffee = 0;
     resultsSeen = 0;
     // The triggering spin's reels come back before its win is shown.
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        for (int32_t row = 0; row < RowCount; ++row) {
-            bonusWindow[reel][row] = savedReelWindow[reel][row] = reelWindow[reel][row];
-            savedReelPositions[reel][row] = reelPositions[reel][row];
-        }
+    SaveReels();
+    std::copy(&savedReelWindow[0][0], &savedReelWindow[0][0] + ReelCount * RowCount, &bonusWindow[0][0]);
 
     std::copy(std::begin(CupValues), std::end(CupValues), cupValues);
     for (int32_t swap = 0; swap < CupSwaps; ++swap) {

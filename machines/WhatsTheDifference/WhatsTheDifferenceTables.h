@@ -363,7 +363,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::Bonus,
     .anticipationReset = AnticipationReset::CounterB,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,

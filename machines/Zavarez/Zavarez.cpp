@@ -12,9 +12,6 @@
 using namespace Zavarez;
 
 namespace {
-constexpr const char* JingleFiles[8] = {nullptr, IntroJingle,     nullptr,         nullptr,
-                                        nullptr, SmallJackJingle, LargeJackJingle, ElectricBuzzJingle};
-
 bool ColumnShows(const int32_t* column, int32_t symbol) {
     return std::find(column, column + RowCount, symbol) != column + RowCount;
 }
@@ -96,9 +93,6 @@ int32_t ZavarezSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t li
 }
 void ZavarezSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusAward} * denomination);
-}
-void ZavarezSlotGameClass::PlayJingle(int32_t kind, int32_t looped) {
-    PlayJingleOfKind(kind, looped, JingleFiles);
 }
 
 void ZavarezSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {

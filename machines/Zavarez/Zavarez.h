@@ -143,7 +143,6 @@ class ZavarezSlotGameClass : public FiveReelSlotGameClass {
     void DrawWinningSymbols() override;
     void RestartAnimations() override;
     void GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) override;
-    void PlayJingle(int32_t kind, int32_t looped) override;
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void EvaluateWins() override;
     void CheckBonusTrigger() override;

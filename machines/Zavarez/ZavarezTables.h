@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/FiveReelSlotGameClass.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -393,6 +394,10 @@ constexpr Point EyePositions[EyeCount] = {{60, 4},  {76, 22},  {128, 4},  {166, 
                                           {694, 6}, {746, 10}, {768, 24}, {698, 116}, {326, 372}};
 constexpr Point KnifePositions[4] = {{244, 0}, {268, 2}, {293, 4}, {318, 6}}; // y below the knives' own
 
+// The file of each jingle kind.
+constexpr const char* JingleFiles[8] = {nullptr, IntroJingle,     nullptr,         nullptr,
+                                        nullptr, SmallJackJingle, LargeJackJingle, ElectricBuzzJingle};
+
 // The machine's choices among the engine's shared bodies.
 constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroupsB,
@@ -400,6 +405,7 @@ constexpr MachineDescriptor Descriptor{
     .freeSpinRecord = FreeSpinRecord::RoundB,
     .anticipationReset = AnticipationReset::CounterD,
     .scatterPaySymbol = 11,
+    .jingleFiles = JingleFiles,
 };
 
 } // namespace Zavarez

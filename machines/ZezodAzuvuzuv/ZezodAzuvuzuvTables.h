@@ -261,7 +261,7 @@ constexpr MachineDescriptor Descriptor{
     .longPaylineArt = true,
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .jingleFiles = JingleFiles,
     .winSoundFiles = WinSoundFiles,

@@ -175,7 +175,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsPanel = StatisticsPanel::FreeSpin,
     .freeSpinRecord = FreeSpinRecord::Round,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,
 };

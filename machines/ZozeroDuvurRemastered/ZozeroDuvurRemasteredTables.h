@@ -177,7 +177,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::OneFeatureGroup,
     .statisticsPanel = StatisticsPanel::FreeSpin,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
 };
 

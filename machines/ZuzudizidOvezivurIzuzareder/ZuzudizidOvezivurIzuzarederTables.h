@@ -287,7 +287,7 @@ constexpr MachineDescriptor Descriptor{
     .statisticsCommit = StatisticsCommit::TwoFeatureGroups,
     .anticipationReset = AnticipationReset::CounterC,
     .payTableMeters = PayTableMeters::WithLineBet,
-    .countUpLoop = CountUpLoop::OutsideFreeSpins,
+    .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .countUpLoopUpdate = CountUpLoopUpdate::FadesAndStinger,
     .scatterPaySymbol = 9,
     .jingleFiles = JingleFiles,
