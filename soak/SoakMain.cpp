@@ -9,7 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "app/ScreenFactory.h"
@@ -21,6 +23,7 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/DrawingSkip.h"
+#include "platform/MovieLibrary.h"
 #include "soak/MoneySession.h"
 
 namespace {
@@ -72,6 +75,20 @@ MoneySessionResult RunJob(const Options& options, const Job& job) {
     CurrentProfile->playerId = 7;
     GameManager manager{GameBuilders{}};
     return PlayMoneySession(manager, {job.gameId, job.mode, job.seed, options.spins, options.frameMs});
+}
+
+// A session's process ends without running the destructors and library finalisers of everything it
+// loaded, which cost more than many spins; only its game root is removed. A sanitized build ends the
+// ordinary way, so that its leak check still sees every session.
+[[noreturn]] void EndSession(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+    std::exit(status);
+#else
+    std::error_code ignored;
+    std::filesystem::remove_all(FuzzRoot(), ignored);
+    std::fflush(nullptr);
+    _exit(status);
+#endif
 }
 
 struct Running {
@@ -145,6 +162,12 @@ int RunAll(const Options& options) {
                 jobs.size(), jobs.size() / 2, options.spins, options.seed, parallel);
     std::fflush(stdout);
 
+    // What every session sets up alike is set up once here, and each forked session shares it: the
+    // headless display with its back surface, and the movie libraries, whose loading costs a session of a
+    // machine with movies more than its thousand spins.
+    FuzzSetUpProcess();
+    GetMovieLibrary();
+
     const auto start = std::chrono::steady_clock::now();
     std::vector<Running> running;
     Totals totals;
@@ -167,9 +190,9 @@ int RunAll(const Options& options) {
                 const std::string line = std::to_string(result.spins) + " " + std::to_string(result.frames) +
                                          " " + std::to_string(result.failedSpin) + " " + result.failure +
                                          "\n";
-                if (write(ends[1], line.data(), line.size()) < 0) std::exit(3);
+                const bool written = write(ends[1], line.data(), line.size()) >= 0;
                 close(ends[1]);
-                std::exit(result.failure.empty() ? 0 : 1);
+                EndSession(!written ? 3 : result.failure.empty() ? 0 : 1);
             }
             close(ends[1]);
             running.push_back({pid, ends[0], jobs[next]});
