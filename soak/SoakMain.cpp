@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/ScreenFactory.h"
@@ -103,9 +105,8 @@ struct Totals {
     double cpuSeconds = 0;
     int failures = 0;
     int jobs = 0;
-    // The session that played the fewest spins per second of its own CPU time.
-    double slowestRate = 0;
-    Job slowest;
+    // Each session's spins per second of its own CPU time, to name the slowest.
+    std::vector<std::pair<double, Job>> rates;
 };
 
 void Collect(const Options& options, const Running& running, int status, const rusage& usage,
@@ -127,11 +128,7 @@ void Collect(const Options& options, const Running& running, int status, const r
     if (parsed) {
         totals.spins += spins;
         totals.frames += frames;
-        const double rate = cpu > 0 ? static_cast<double>(spins) / cpu : 0.0;
-        if (spins > 0 && (totals.slowestRate == 0 || rate < totals.slowestRate)) {
-            totals.slowestRate = rate;
-            totals.slowest = running.job;
-        }
+        if (spins > 0 && cpu > 0) totals.rates.emplace_back(static_cast<double>(spins) / cpu, running.job);
     }
     const bool exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (parsed && exitedCleanly) return;
@@ -218,10 +215,15 @@ int RunAll(const Options& options) {
                 static_cast<long long>(totals.spins), wall, parallel, wall > 0 ? totals.spins / wall : 0.0,
                 totals.cpuSeconds > 0 ? totals.spins / totals.cpuSeconds : 0.0,
                 totals.spins ? static_cast<double>(totals.frames) / static_cast<double>(totals.spins) : 0.0);
-    if (totals.slowestRate > 0)
-        std::printf(
-            "soak: slowest session machine %d, %s mode: %.0f spins/s per core (target: at least 15000)\n",
-            totals.slowest.gameId, totals.slowest.mode ? "dream world" : "real world", totals.slowestRate);
+    // The few slowest, since the overall figure is held back most by them.
+    std::sort(totals.rates.begin(), totals.rates.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < totals.rates.size() && i < 5; ++i) {
+        const auto& [rate, job] = totals.rates[i];
+        std::printf("soak: %s session machine %d, %s mode: %.0f spins/s per core (target: at least 15000)\n",
+                    i == 0 ? "slowest" : "next slowest", job.gameId, job.mode ? "dream world" : "real world",
+                    rate);
+    }
     if (totals.failures) {
         std::printf("soak: %d of %d sessions FAILED\n", totals.failures, totals.jobs);
         return 1;
