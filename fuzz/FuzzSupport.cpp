@@ -25,6 +25,19 @@ void RemoveRoot() {
 }
 } // namespace
 
+void FuzzSetUpProcess() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    UseManualClock(100000);
+    Display::SetHeadlessDepths(true, true);
+    Display::Create(false, true);
+    Display::SetMode(32);
+    ResetInput();
+    SetMessageBoxRecorder([](const std::string&, const std::string&) { ++messageBoxes; });
+    SetShellRecorder([](const std::string&) {});
+}
+
 void FuzzSetUp() {
     if (!root.empty()) return;
     // Memory-backed when there is one and TMPDIR names nothing else: the writers sync every save, which
@@ -45,13 +58,7 @@ void FuzzSetUp() {
         std::perror("chdir");
         std::abort();
     }
-    UseManualClock(100000);
-    Display::SetHeadlessDepths(true, true);
-    Display::Create(false, true);
-    Display::SetMode(32);
-    ResetInput();
-    SetMessageBoxRecorder([](const std::string&, const std::string&) { ++messageBoxes; });
-    SetShellRecorder([](const std::string&) {});
+    FuzzSetUpProcess();
 }
 
 const std::string& FuzzRoot() {

@@ -9,6 +9,10 @@
 // inside it, as the game runs. The root is removed when the process ends.
 void FuzzSetUp();
 
+// The part of FuzzSetUp without the root: the clock, the display and the recorders. Done before forking,
+// the processes forked share it (the display's back surface among them) instead of each making its own.
+void FuzzSetUpProcess();
+
 // The root's path on disk ("/dev/shm/vantaro-fuzz-XXXXXX", or under TMPDIR when that is set).
 const std::string& FuzzRoot();
 

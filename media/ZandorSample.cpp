@@ -327,7 +327,8 @@ void UpdateSampleFades() {
     bool running = false;
     fadesRunning = false;
     for (size_t i = 0; i < registry.size(); ++i) {
-        registry[i]->StepFades(now);
+        // Most samples have no fade on: passed over without a call.
+        if (registry[i]->fadeIn.active || registry[i]->fadeOut.active) registry[i]->StepFades(now);
         running = running || registry[i]->fadeIn.active || registry[i]->fadeOut.active;
     }
     // A fade that a step started on a sample already passed has set the flag again.

@@ -552,15 +552,21 @@ void ZandorSurface::Draw(int x, int y) {
 }
 
 void ZandorSurface::DrawPart(int x, int y, const Rect* sourceRect) {
-    if (Recorder().kept) {
-        ScreenDraw draw =
-            DrawOf(ScreenDraw::Kind::Part, this, Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect);
-        draw.opaque = !hasAlpha;
-        Submit(draw);
-        return;
-    }
-    BlitToScreen(Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect,
-                 hasAlpha ? Mode::Mask : Mode::Opaque, 0);
+    // The draw itself out of line, so that the many draws of pictures that never loaded (asked first, with
+    // nothing worked out) return at once. A kept frame still notes them.
+    const auto drawNow = [this](int atX, int atY, const Rect* source) __attribute__((noinline)) {
+        if (Recorder().kept) {
+            ScreenDraw draw = DrawOf(ScreenDraw::Kind::Part, this, Shift(atX, drawOffset.x),
+                                     Shift(atY, drawOffset.y), source);
+            draw.opaque = !hasAlpha;
+            Submit(draw);
+            return;
+        }
+        BlitToScreen(Shift(atX, drawOffset.x), Shift(atY, drawOffset.y), source,
+                     hasAlpha ? Mode::Mask : Mode::Opaque, 0);
+    };
+    if (!Recorder().kept && (width <= 0 || height <= 0 || !pixels)) return;
+    drawNow(x, y, sourceRect);
 }
 
 void ZandorSurface::DrawBlended(int x, int y, int alphaValue) {

@@ -106,11 +106,27 @@ std::string CheckRecord(int gameId, uint8_t mode, const Ledger& ledger) {
 std::vector<HitRect>* lookedAt = nullptr;
 constexpr size_t MostHitAreas = 64;
 
+// Where the last area looked for was found, plus one: a screen looks for the same areas in the same
+// order frame after frame, so the next is nearly always there and the list is not gone through.
+size_t nextLookedAt = 0;
+
 void NoteHitArea(int left, int top, int width, int height) {
     if (!lookedAt || lookedAt->size() >= MostHitAreas || width < 0 || height < 0) return;
-    for (const HitRect& area : *lookedAt)
-        if (area.x == left && area.y == top && area.width == width && area.height == height) return;
-    lookedAt->push_back(HitRect{left, top, width, height});
+    const auto same = [&](const HitRect& area) {
+        return area.x == left && area.y == top && area.width == width && area.height == height;
+    };
+    std::vector<HitRect>& areas = *lookedAt;
+    if (nextLookedAt < areas.size() && same(areas[nextLookedAt])) {
+        ++nextLookedAt;
+        return;
+    }
+    for (size_t i = 0; i < areas.size(); ++i)
+        if (same(areas[i])) {
+            nextLookedAt = i + 1;
+            return;
+        }
+    areas.push_back(HitRect{left, top, width, height});
+    nextLookedAt = areas.size();
 }
 
 // Looking goes on for one session at a time, and stops whatever way the session ends.

@@ -5,11 +5,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/ScreenFactory.h"
@@ -21,6 +25,7 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/DrawingSkip.h"
+#include "platform/MovieLibrary.h"
 #include "soak/MoneySession.h"
 
 namespace {
@@ -74,6 +79,20 @@ MoneySessionResult RunJob(const Options& options, const Job& job) {
     return PlayMoneySession(manager, {job.gameId, job.mode, job.seed, options.spins, options.frameMs});
 }
 
+// A session's process ends without running the destructors and library finalisers of everything it
+// loaded, which cost more than many spins; only its game root is removed. A sanitized build ends the
+// ordinary way, so that its leak check still sees every session.
+[[noreturn]] void EndSession(int status) {
+#if defined(__SANITIZE_ADDRESS__)
+    std::exit(status);
+#else
+    std::error_code ignored;
+    std::filesystem::remove_all(FuzzRoot(), ignored);
+    std::fflush(nullptr);
+    _exit(status);
+#endif
+}
+
 struct Running {
     pid_t pid = 0;
     int pipe = -1;
@@ -86,9 +105,8 @@ struct Totals {
     double cpuSeconds = 0;
     int failures = 0;
     int jobs = 0;
-    // The session that played the fewest spins per second of its own CPU time.
-    double slowestRate = 0;
-    Job slowest;
+    // Each session's spins per second of its own CPU time, to name the slowest.
+    std::vector<std::pair<double, Job>> rates;
 };
 
 void Collect(const Options& options, const Running& running, int status, const rusage& usage,
@@ -110,11 +128,7 @@ void Collect(const Options& options, const Running& running, int status, const r
     if (parsed) {
         totals.spins += spins;
         totals.frames += frames;
-        const double rate = cpu > 0 ? static_cast<double>(spins) / cpu : 0.0;
-        if (spins > 0 && (totals.slowestRate == 0 || rate < totals.slowestRate)) {
-            totals.slowestRate = rate;
-            totals.slowest = running.job;
-        }
+        if (spins > 0 && cpu > 0) totals.rates.emplace_back(static_cast<double>(spins) / cpu, running.job);
     }
     const bool exitedCleanly = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (parsed && exitedCleanly) return;
@@ -145,6 +159,12 @@ int RunAll(const Options& options) {
                 jobs.size(), jobs.size() / 2, options.spins, options.seed, parallel);
     std::fflush(stdout);
 
+    // What every session sets up alike is set up once here, and each forked session shares it: the
+    // headless display with its back surface, and the movie libraries, whose loading costs a session of a
+    // machine with movies more than its thousand spins.
+    FuzzSetUpProcess();
+    GetMovieLibrary();
+
     const auto start = std::chrono::steady_clock::now();
     std::vector<Running> running;
     Totals totals;
@@ -167,9 +187,9 @@ int RunAll(const Options& options) {
                 const std::string line = std::to_string(result.spins) + " " + std::to_string(result.frames) +
                                          " " + std::to_string(result.failedSpin) + " " + result.failure +
                                          "\n";
-                if (write(ends[1], line.data(), line.size()) < 0) std::exit(3);
+                const bool written = write(ends[1], line.data(), line.size()) >= 0;
                 close(ends[1]);
-                std::exit(result.failure.empty() ? 0 : 1);
+                EndSession(!written ? 3 : result.failure.empty() ? 0 : 1);
             }
             close(ends[1]);
             running.push_back({pid, ends[0], jobs[next]});
@@ -195,10 +215,15 @@ int RunAll(const Options& options) {
                 static_cast<long long>(totals.spins), wall, parallel, wall > 0 ? totals.spins / wall : 0.0,
                 totals.cpuSeconds > 0 ? totals.spins / totals.cpuSeconds : 0.0,
                 totals.spins ? static_cast<double>(totals.frames) / static_cast<double>(totals.spins) : 0.0);
-    if (totals.slowestRate > 0)
-        std::printf(
-            "soak: slowest session machine %d, %s mode: %.0f spins/s per core (target: at least 15000)\n",
-            totals.slowest.gameId, totals.slowest.mode ? "dream world" : "real world", totals.slowestRate);
+    // The few slowest, since the overall figure is held back most by them.
+    std::sort(totals.rates.begin(), totals.rates.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < totals.rates.size() && i < 5; ++i) {
+        const auto& [rate, job] = totals.rates[i];
+        std::printf("soak: %s session machine %d, %s mode: %.0f spins/s per core (target: at least 15000)\n",
+                    i == 0 ? "slowest" : "next slowest", job.gameId, job.mode ? "dream world" : "real world",
+                    rate);
+    }
     if (totals.failures) {
         std::printf("soak: %d of %d sessions FAILED\n", totals.failures, totals.jobs);
         return 1;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -105,7 +106,11 @@ void VuvoduduSlotGameClass::ResetAnticipation() {}
 
 void VuvoduduSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
     if (!buffer || size == 0) return;
-    std::snprintf(buffer, size, "%s", MarqueeTexts[marqueeIndex != 0 ? 1 : 0]);
+    // Asked for every frame the reels spin: copied, cut to the buffer, rather than formatted.
+    const char* text = MarqueeTexts[marqueeIndex != 0 ? 1 : 0];
+    const size_t length = std::min(std::strlen(text), size - 1);
+    std::memcpy(buffer, text, length);
+    buffer[length] = '\0';
 }
 
 // The motorcycle starts the map again whenever the money it rides for changes.

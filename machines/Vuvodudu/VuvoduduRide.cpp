@@ -223,8 +223,12 @@ void VuvoduduSlotGameClass::DrawRide() {
             if (highlight) highlight->Draw(at.x, at.y);
         }
     }
-    char text[40];
-    std::snprintf(text, sizeof text, "MILES TO TRAVEL: %d", milesRemaining);
+    // Drawn every frame of the ride: the text is made again only when the miles change.
+    constexpr size_t TextSize = 40;
+    static TextOfNumber<TextSize> milesText;
+    const char* text = milesText.For(milesRemaining, [](char* out, int64_t miles) {
+        std::snprintf(out, TextSize, "MILES TO TRAVEL: %d", static_cast<int32_t>(miles));
+    });
     Tint(infoFontB, Yellow);
     DrawInBox(infoFontB, messageBox, text, CentreBoth);
     UpdateSounds();

@@ -2,6 +2,10 @@
 // it takes and ignores, and the map and logo box in the logo area.
 #include "tests/machines/Vuvodudu/VuvoduduFixture.h"
 
+#include "media/DrawnTextWatcher.h"
+#include "media/FontClass.h"
+#include "tests/media/PsdFixture.h"
+
 namespace {
 
 using M = VuvoduduSlotGameClass;
@@ -135,6 +139,35 @@ TEST_F(VuvoduduRide, TheEngineRevsWithTheMilesLeft) {
     // One or two miles leave the engine idling.
     Ride(0, 2);
     EXPECT_EQ(machine.engineRevs, 0.0f);
+}
+
+// The ride's message is made again only when the miles change: every frame it reads the miles left.
+TEST_F(VuvoduduRide, TheMessageReadsTheMilesLeftEveryFrame) {
+    root.WriteFile("Gfx/Block.psd", PsdFixture::Solid(8 * 16, 10 * 6, 255, 255, 255, 255).Build());
+    machine.infoFontB.reset(new FontClass);
+    machine.infoFontB->Init(8, 10, "..\\Gfx\\Block.psd", 16, nullptr, 96, 32);
+    static std::vector<std::string> drawn;
+    SetDrawnTextWatcher([](const char* text, const Rect&) { drawn.emplace_back(text); });
+    std::vector<std::string> shown;
+    for (int32_t ride = 0; ride < 2; ++ride) {
+        machine.mapPosition = 0;
+        machine.SignsWorth(ride == 0 ? 4 : 3);
+        machine.StartBonus(M::MileageRide);
+        for (uint32_t elapsed = 0; machine.spinState == M::Riding && elapsed < 20000; elapsed += 10) {
+            Frame(10);
+            machine.UpdateBonusGame();
+            drawn.clear();
+            machine.DrawRide();
+            const std::string expected = "MILES TO TRAVEL: " + std::to_string(machine.milesRemaining);
+            ASSERT_NE(std::find(drawn.begin(), drawn.end(), expected), drawn.end()) << elapsed;
+            if (shown.empty() || shown.back() != expected) shown.push_back(expected);
+        }
+    }
+    SetDrawnTextWatcher(nullptr);
+    EXPECT_EQ(shown,
+              (std::vector<std::string>{"MILES TO TRAVEL: 4", "MILES TO TRAVEL: 3", "MILES TO TRAVEL: 2",
+                                        "MILES TO TRAVEL: 1", "MILES TO TRAVEL: 0", "MILES TO TRAVEL: 3",
+                                        "MILES TO TRAVEL: 2", "MILES TO TRAVEL: 1", "MILES TO TRAVEL: 0"}));
 }
 
 TEST_F(VuvoduduRide, TheMapShowsInTheLogoAreaAndTheLogoBoxWaitsItsPause) {

@@ -40,6 +40,11 @@ TEST_F(VuvoduduRules, IdentityAndSettings) {
     EXPECT_STREQ(text, "LIVE TO RIDE!");
     machine.GetMarqueeText(text, sizeof text, 1);
     EXPECT_STREQ(text, "RIDE TO LIVE!");
+    // Cut to the buffer, always ended.
+    machine.GetMarqueeText(text, 5, 0);
+    EXPECT_STREQ(text, "LIVE");
+    machine.GetMarqueeText(text, 1, 1);
+    EXPECT_STREQ(text, "");
 }
 
 TEST_F(VuvoduduRules, LineRule) {
