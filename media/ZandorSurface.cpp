@@ -329,17 +329,34 @@ BlitBox Union(const BlitBox& a, const BlitBox& b) {
                    std::max(a.bottom, b.bottom)};
 }
 
-// Adds an area to be composed again; areas that meet become one, so no pixel is drawn twice.
+// Adds an area to be composed again; areas that meet become one, so no pixel is drawn twice. Many
+// scattered areas would cost a pass over the draws each: past a few, the two whose union grows least
+// join.
 void AddChangedArea(std::vector<BlitBox>& areas, BlitBox area) {
     if (IsEmpty(area)) return;
-    for (size_t i = 0; i < areas.size();) {
-        if (IsEmpty(Intersection(areas[i], area))) {
-            ++i;
-            continue;
+    constexpr size_t kMostAreas = 8;
+    for (;;) {
+        for (size_t i = 0; i < areas.size();) {
+            if (IsEmpty(Intersection(areas[i], area))) {
+                ++i;
+                continue;
+            }
+            area = Union(area, areas[i]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
         }
-        area = Union(area, areas[i]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
-        i = 0;
+        if (areas.size() < kMostAreas) break;
+        size_t best = 0;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const int64_t growth = AreaSize(Union(areas[i], area)) - AreaSize(areas[i]) - AreaSize(area);
+            if (growth < bestGrowth) {
+                bestGrowth = growth;
+                best = i;
+            }
+        }
+        area = Union(area, areas[best]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best));
     }
     areas.push_back(area);
 }
@@ -370,26 +387,6 @@ void FindChangedScreenAreas(const FrameRecorder& recorder, std::vector<BlitBox>&
             AddChangedArea(areas, recorder.previousAreas[i]);
         for (size_t i = start; i < current.size() - end; ++i)
             AddChangedArea(areas, recorder.currentAreas[i]);
-    }
-    // Many scattered areas cost a pass over the draws each: the two whose union grows least join.
-    constexpr size_t kMostAreas = 8;
-    while (areas.size() > kMostAreas) {
-        size_t first = 0, second = 1;
-        int64_t best = INT64_MAX;
-        for (size_t i = 0; i < areas.size(); ++i)
-            for (size_t j = i + 1; j < areas.size(); ++j) {
-                const int64_t growth =
-                    AreaSize(Union(areas[i], areas[j])) - AreaSize(areas[i]) - AreaSize(areas[j]);
-                if (growth < best) {
-                    best = growth;
-                    first = i;
-                    second = j;
-                }
-            }
-        const BlitBox joined = Union(areas[first], areas[second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(second));
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(first));
-        AddChangedArea(areas, joined);
     }
 }
 
