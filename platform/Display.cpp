@@ -175,6 +175,20 @@ bool ScaleIntoWindow(const PixelRect& area) {
     return ok;
 }
 
+// Blackens the window around the picture; the picture itself is scaled in whole after, so filling
+// it too would only write a full window of pixels twice.
+void FillBars() {
+    const int width = state.surface->w, height = state.surface->h;
+    const Letterbox& box = state.box;
+    const SDL_Rect bars[] = {{0, 0, width, box.y},
+                             {0, box.y + box.h, width, height - box.y - box.h},
+                             {0, box.y, box.x, box.h},
+                             {box.x + box.w, box.y, width - box.x - box.w, box.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(state.surface, &bar, SDL_MapRGB(state.surface->format, 0, 0, 0));
+}
+
 // Copies areas of the back surface into the copy of what the window shows.
 void NoteShown(const std::vector<PixelRect>& areas) {
     const int bytes = state.format.BytesPerPixel();
@@ -221,7 +235,7 @@ void PresentOwnScaling() {
     if (state.showNext || state.shown.size() != state.back.size()) {
         whole = true;
         changed.assign(1, PixelRect{0, 0, kScreenWidth, kScreenHeight});
-        SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));
+        FillBars();
         state.shown = state.back;
     }
     if (!whole) NoteShown(changed);
