@@ -44,7 +44,7 @@ void StillScreen(benchmark::State& state) {
     }
     const int screenId = static_cast<int>(state.range(0));
     double cpu = 0, wall = 0;
-    unsigned shown = 0, passes = 0, composed = 0;
+    unsigned shown = 0, passes = 0, composed = 0, composedInPart = 0;
     // Wall time of each pass that showed a new picture: a pass that shows one does not wait, so this
     // is what drawing and showing it took, the delay it adds to input taken in that pass.
     std::vector<double> showingPassMs;
@@ -53,7 +53,7 @@ void StillScreen(benchmark::State& state) {
         bool asked = false;
         Clock::time_point loadedAt{}, start{}, lastPass{};
         double cpuStart = 0;
-        unsigned shownStart = 0, shownBefore = 0, composedStart = 0;
+        unsigned shownStart = 0, shownBefore = 0, composedStart = 0, inPartStart = 0;
         GameRunOptions options;
         options.afterPass = [&](GameManager& manager) {
             CasinoGameClass* screen = manager.CurrentScreen();
@@ -74,11 +74,13 @@ void StillScreen(benchmark::State& state) {
                 cpuStart = ProcessCpuSeconds();
                 shownStart = shownBefore = Display::PresentCount();
                 composedStart = ScreenFramesComposed();
+                inPartStart = ScreenFramesComposedInPart();
             } else if (now - start >= MeasuredTime) {
                 cpu = ProcessCpuSeconds() - cpuStart;
                 wall = std::chrono::duration<double>(now - start).count();
                 shown = Display::PresentCount() - shownStart;
                 composed = ScreenFramesComposed() - composedStart;
+                composedInPart = ScreenFramesComposedInPart() - inPartStart;
                 measured = true;
                 QuitRequested = 1;
             } else {
@@ -99,6 +101,7 @@ void StillScreen(benchmark::State& state) {
     state.counters["shown_per_s"] = shown / wall;
     state.counters["passes_per_s"] = passes / wall;
     state.counters["composed_per_s"] = composed / wall;
+    state.counters["composed_in_part_per_s"] = composedInPart / wall;
     if (!showingPassMs.empty()) {
         std::sort(showingPassMs.begin(), showingPassMs.end());
         state.counters["showing_pass_median_ms"] = showingPassMs[showingPassMs.size() / 2];

@@ -43,23 +43,33 @@ MP3PlayerClass::~MP3PlayerClass() {
 
 void MP3PlayerClass::LoadGraphics() {
     std::string text = kJukeboxDefaultFolder;
+    bool fileHoldsText = false;
     if (FILE* file = OpenGameFile(kJukeboxFolderFile, "rb")) {
         char buffer[kFolderTextLimit];
         size_t got = std::fread(buffer, 1, sizeof buffer, file);
+        const bool whole = std::fgetc(file) == EOF;
         std::fclose(file);
         // The text ends at its first NUL byte, as the last-player file's does: ".." and a NUL would
         // otherwise be a folder that holds itself, rescanned until the time runs out, and written back.
         text = TrimJukeboxFolderText(std::string(buffer, strnlen(buffer, got)));
+        fileHoldsText = whole && std::string(buffer, got) == text;
     }
-    SetFolder(text);
+    // A file that holds just this folder already is not made again: a safe write waits for the disk,
+    // at every start.
+    TakeFolder(text, !fileHoldsText);
 }
 
 void MP3PlayerClass::SetFolder(const std::string& path) {
+    TakeFolder(path, true);
+}
+
+void MP3PlayerClass::TakeFolder(const std::string& path, bool writeFile) {
     folder = path;
     ClearTrackList();
     tracks.reserve(10);
-    // Rewritten every time, so the player finds the file to edit; a file that cannot be made is no loss.
-    WriteGameFileAtomic(kJukeboxFolderFile, folder.data(), folder.size());
+    // Written every time it would differ, so the player finds the file to edit; a file that cannot be
+    // made is no loss.
+    if (writeFile) WriteGameFileAtomic(kJukeboxFolderFile, folder.data(), folder.size());
     scanStartTime = timeGetTime();
     ScanFolder(folder);
     Shuffle();

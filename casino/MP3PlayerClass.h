@@ -59,6 +59,8 @@ class MP3PlayerClass {
     ZandorSample* Stream() const { return stream; }
 
   private:
+    // SetFolder; the folder file is written only when asked.
+    void TakeFolder(const std::string& path, bool writeFile);
     void ClearTrackList();
     void ScanFolder(const std::string& path);
     void Shuffle();

@@ -23,6 +23,20 @@ namespace {
 std::string graphicsFolder;
 Point drawOffset;
 
+// Where draws onto the back surface may change pixels: everywhere but while a frame is composed
+// again in part, when each changed area is drawn on its own.
+constexpr BlitBox kAnywhere{INT_MIN, INT_MIN, INT_MAX, INT_MAX};
+BlitBox screenClip = kAnywhere;
+
+BlitBox Intersection(const BlitBox& a, const BlitBox& b) {
+    return BlitBox{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                   std::min(a.bottom, b.bottom)};
+}
+
+bool IsEmpty(const BlitBox& box) {
+    return box.left >= box.right || box.top >= box.bottom;
+}
+
 constexpr size_t kGraphicsFolderMax = 511;
 
 // The format a picture of that depth is packed in: the screen's when it has that depth.
@@ -146,21 +160,29 @@ struct SurfaceMarks {
     uint64_t drawnInFrame = 0;
 };
 
-// While still frames are kept, the draws of a frame are held back as long as they repeat those of the
-// previous one; the first that differs has all of them done, in order, onto the back surface as it is,
-// and the rest of the frame is drawn as it comes. A frame that repeated every draw leaves the back
-// surface alone: it already shows that very picture, provided that frame began by covering the whole
-// screen opaquely (otherwise what it shows depends on the frame before, so it is composed anyway).
+// While still frames are kept, the draws of a frame are held back until it ends. A frame that repeats
+// every draw of the previous one leaves the back surface alone: it already shows that very picture,
+// provided that frame began by covering the whole screen opaquely (otherwise what it shows depends on
+// the frame before, so it is composed anyway). A frame that differs in some draws is composed again
+// only where those draws were or are: every draw that meets such an area is done again, in order, kept
+// inside it. Should a picture change after its draw in the open frame, the draws so far are done at
+// once onto the back surface as it is, and the rest of the frame as it comes.
 struct FrameRecorder {
     bool kept = false;
     bool open = false;
-    // The draws so far repeat the previous frame's and are held back.
+    // The draws so far are held back.
     bool following = false;
+    // Some draw so far differs from the previous frame's.
+    bool differs = false;
     uint64_t frame = 0;
     bool previousValid = false;
     unsigned generation = 0;
     std::vector<ScreenDraw> previous, current;
+    // Where on the screen each draw may change pixels.
+    std::vector<BlitBox> previousAreas, currentAreas;
+    std::vector<BlitBox> changed;
     unsigned composed = 0;
+    unsigned composedInPart = 0;
 };
 // Never destroyed: pictures held in static objects go after everything else.
 FrameRecorder& Recorder() {
@@ -237,6 +259,43 @@ void GoDirect() {
     ExecuteNow(recorder.current.data(), recorder.current.size());
 }
 
+// The screen pixels a draw may change: exactly those of the draws cut by a clipping rectangle, at most
+// a pixel more on each axis for the scaled ones.
+BlitBox AreaOf(const ScreenDraw& draw) {
+    constexpr BlitBox screen{0, 0, kScreenWidth, kScreenHeight};
+    const BlitBox box{draw.left, draw.top, draw.right, draw.bottom};
+    if (draw.kind == ScreenDraw::Kind::Fill) return Intersection(box, screen);
+    const ZandorSurface& surface = *draw.surface;
+    const Rect& clip = surface.ClipRect();
+    const BlitBox clipBox{clip.left, clip.top, clip.right, clip.bottom};
+    switch (draw.kind) {
+    case ScreenDraw::Kind::Stretched:
+        return Intersection(Intersection(box, clipBox), screen);
+    case ScreenDraw::Kind::Scaled: {
+        // Scaled pictures with a mask show the source rectangle, kept inside the picture; others all of it.
+        BlitBox area{0, 0, surface.Width(), surface.Height()};
+        if (draw.hasBox && surface.HasAlpha()) area = Intersection(box, area);
+        if (!(draw.factor > 0.0f) || IsEmpty(area)) return BlitBox{};
+        const auto reach = [&draw](int position, int size) {
+            const double end = std::ceil(double{draw.factor * static_cast<float>(size)}) + 1.0 + position;
+            return static_cast<int>(std::clamp(end, double{INT_MIN}, double{INT_MAX}));
+        };
+        return Intersection(BlitBox{draw.x, draw.y, reach(draw.x, area.right - area.left),
+                                    reach(draw.y, area.bottom - area.top)},
+                            screen);
+    }
+    default: {
+        const BlitImage source{nullptr, surface.Width(), surface.Height(), 0, 0, nullptr};
+        const BlitImage target{nullptr, kScreenWidth, kScreenHeight, 0, 0, nullptr};
+        BlitSpan span;
+        if (!ClipBlit(source, draw.hasBox ? box : BlitBox{0, 0, surface.Width(), surface.Height()}, clipBox,
+                      target, draw.x, draw.y, span))
+            return BlitBox{};
+        return BlitBox{span.dstX, span.dstY, span.dstX + span.width, span.dstY + span.height};
+    }
+    }
+}
+
 void Submit(ScreenDraw draw) {
     FrameRecorder& recorder = Recorder();
     if (!recorder.open) {
@@ -252,13 +311,104 @@ void Submit(ScreenDraw draw) {
         marks.drawnInFrame = recorder.frame;
     }
     recorder.current.push_back(draw);
+    recorder.currentAreas.push_back(AreaOf(draw));
     if (!recorder.following) {
         ExecuteNow(&draw, 1);
         return;
     }
     const size_t index = recorder.current.size() - 1;
-    if (index < recorder.previous.size() && recorder.previous[index] == draw) return;
-    GoDirect();
+    if (index >= recorder.previous.size() || !(recorder.previous[index] == draw)) recorder.differs = true;
+}
+
+int64_t AreaSize(const BlitBox& box) {
+    return int64_t{box.right - box.left} * (box.bottom - box.top);
+}
+
+BlitBox Union(const BlitBox& a, const BlitBox& b) {
+    return BlitBox{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                   std::max(a.bottom, b.bottom)};
+}
+
+// Adds an area to be composed again; areas that meet become one, so no pixel is drawn twice. Many
+// scattered areas would cost a pass over the draws each: past a few, the two whose union grows least
+// join.
+void AddChangedArea(std::vector<BlitBox>& areas, BlitBox area) {
+    if (IsEmpty(area)) return;
+    constexpr size_t kMostAreas = 8;
+    for (;;) {
+        for (size_t i = 0; i < areas.size();) {
+            if (IsEmpty(Intersection(areas[i], area))) {
+                ++i;
+                continue;
+            }
+            area = Union(area, areas[i]);
+            areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(i));
+            i = 0;
+        }
+        if (areas.size() < kMostAreas) break;
+        size_t best = 0;
+        int64_t bestGrowth = INT64_MAX;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const int64_t growth = AreaSize(Union(areas[i], area)) - AreaSize(areas[i]) - AreaSize(area);
+            if (growth < bestGrowth) {
+                bestGrowth = growth;
+                best = i;
+            }
+        }
+        area = Union(area, areas[best]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best));
+    }
+    areas.push_back(area);
+}
+
+// The areas where the picture of `current` can differ from that of `previous`: where the draws that
+// differ were and are. Lists of one length are compared draw for draw; otherwise whatever lies between
+// their common beginning and end differs. Outside these areas the same draws meet every pixel in the
+// same order, so it keeps its colour.
+void FindChangedScreenAreas(const FrameRecorder& recorder, std::vector<BlitBox>& areas) {
+    areas.clear();
+    const auto& previous = recorder.previous;
+    const auto& current = recorder.current;
+    if (previous.size() == current.size()) {
+        for (size_t i = 0; i < current.size(); ++i)
+            if (!(previous[i] == current[i])) {
+                AddChangedArea(areas, recorder.previousAreas[i]);
+                AddChangedArea(areas, recorder.currentAreas[i]);
+            }
+    } else {
+        const size_t shorter = std::min(previous.size(), current.size());
+        size_t start = 0, end = 0;
+        while (start < shorter && previous[start] == current[start])
+            ++start;
+        while (end < shorter - start &&
+               previous[previous.size() - 1 - end] == current[current.size() - 1 - end])
+            ++end;
+        for (size_t i = start; i < previous.size() - end; ++i)
+            AddChangedArea(areas, recorder.previousAreas[i]);
+        for (size_t i = start; i < current.size() - end; ++i)
+            AddChangedArea(areas, recorder.currentAreas[i]);
+    }
+}
+
+// Composes the held-back frame again only where it differs from the previous one, which the back
+// surface shows. False when it must be composed whole: its first draw, which covers the screen, is not
+// the previous frame's.
+bool ComposeChangedAreas() {
+    FrameRecorder& recorder = Recorder();
+    if (recorder.current.empty() || recorder.previous.empty() ||
+        !(recorder.current.front() == recorder.previous.front()))
+        return false;
+    std::vector<BlitBox>& areas = recorder.changed;
+    FindChangedScreenAreas(recorder, areas);
+    if (areas.empty()) return true;
+    recorder.following = false;
+    for (const BlitBox& area : areas) {
+        screenClip = area;
+        for (size_t i = 0; i < recorder.current.size(); ++i)
+            if (!IsEmpty(Intersection(recorder.currentAreas[i], area))) ExecuteNow(&recorder.current[i], 1);
+    }
+    screenClip = kAnywhere;
+    return true;
 }
 
 // Whether the draw alone decides every pixel of the screen.
@@ -302,8 +452,10 @@ void BeginScreenFrame() {
     recorder.open = true;
     ++recorder.frame;
     recorder.current.clear();
+    recorder.currentAreas.clear();
     if (recorder.generation != BackSurfaceGeneration()) recorder.previousValid = false;
     recorder.following = recorder.previousValid;
+    recorder.differs = false;
 }
 
 void EndScreenFrame() {
@@ -311,9 +463,20 @@ void EndScreenFrame() {
     if (!recorder.kept || !recorder.open) return;
     recorder.open = false;
     const unsigned generation = BackSurfaceGeneration();
-    if (recorder.following && generation == recorder.generation &&
-        recorder.current.size() == recorder.previous.size()) {
+    const bool sameSurface = recorder.following && generation == recorder.generation;
+    if (sameSurface && !recorder.differs && recorder.current.size() == recorder.previous.size()) {
         KeepShownPicture();
+    } else if (sameSurface && ComposeChangedAreas()) {
+        if (recorder.changed.empty()) {
+            KeepShownPicture();
+        } else {
+            ++recorder.composed;
+            ++recorder.composedInPart;
+            std::vector<PixelRect> areas;
+            for (const BlitBox& area : recorder.changed)
+                areas.push_back(PixelRect{area.left, area.top, area.right, area.bottom});
+            BackSurfaceRedrawnIn(areas.data(), areas.size());
+        }
     } else {
         if (recorder.following) GoDirect();
         ++recorder.composed;
@@ -321,13 +484,19 @@ void EndScreenFrame() {
     }
     recorder.following = false;
     recorder.previous.swap(recorder.current);
+    recorder.previousAreas.swap(recorder.currentAreas);
     recorder.current.clear();
+    recorder.currentAreas.clear();
     recorder.generation = generation;
     recorder.previousValid = !recorder.previous.empty() && CoversScreen(recorder.previous.front());
 }
 
 unsigned ScreenFramesComposed() {
     return Recorder().composed;
+}
+
+unsigned ScreenFramesComposedInPart() {
+    return Recorder().composedInPart;
 }
 
 void NoteSurfaceChanged(const ZandorSurface* surface) {
@@ -520,7 +689,9 @@ void ZandorSurface::Blit(uint8_t* dstPixels, int dstWidth, int dstHeight, int ds
                       ? BlitBox{sourceRect->left, sourceRect->top, sourceRect->right, sourceRect->bottom}
                       : BlitBox{0, 0, width, height};
     BlitSpan span;
-    if (!ClipBlit(src, box, BlitBox{clip.left, clip.top, clip.right, clip.bottom}, dst, x, y, span)) return;
+    // The screen clip stands aside but while a frame is composed in part, which draws onto the screen.
+    const BlitBox clipBox = Intersection(BlitBox{clip.left, clip.top, clip.right, clip.bottom}, screenClip);
+    if (!ClipBlit(src, box, clipBox, dst, x, y, span)) return;
     const PixelFormat& format = FormatFor(bitsPerPixel);
     switch (mode) {
     case Mode::Opaque:
@@ -629,7 +800,7 @@ void ZandorSurface::DrawStretched(int left, int top, int right, int bottom) {
         return;
     BlitImage src{pixels.get(), width, height, pitch, bitsPerPixel / 8, nullptr};
     BlitStretched(ScreenImage(), BlitBox{left, top, right, bottom}, src,
-                  BlitBox{clip.left, clip.top, clip.right, clip.bottom});
+                  Intersection(BlitBox{clip.left, clip.top, clip.right, clip.bottom}, screenClip));
 }
 
 void ZandorSurface::DrawScaled(int x, int y, float factor, const Rect* sourceRect) {
@@ -680,12 +851,26 @@ struct ScaledPlan {
     int screenY = 0;
 };
 
+// Keeps the planned pixels of one axis that lie in start..end on the screen; false when none do.
+bool TrimScaledAxis(std::vector<int>& sources, int& screenStart, int start, int end) {
+    const int64_t first = std::max<int64_t>(int64_t{start} - screenStart, 0);
+    const int64_t last = std::min<int64_t>(int64_t{end} - screenStart, static_cast<int64_t>(sources.size()));
+    if (first >= last) return false;
+    sources.erase(sources.begin() + last, sources.end());
+    sources.erase(sources.begin(), sources.begin() + first);
+    screenStart += static_cast<int>(first);
+    return true;
+}
+
+// The scaled draw planned whole, then kept inside the screen clip: exactly the pixels it would have.
 bool PlanScaled(float factor, int x, int y, const Rect& area, const PixelBuffer& dest, bool phaseFromPicture,
                 ScaledPlan& plan) {
     return PlanScaledAxis(factor, x, area.left, area.right - area.left, dest.width, phaseFromPicture,
                           plan.columns, plan.screenX) &&
            PlanScaledAxis(factor, y, area.top, area.bottom - area.top, dest.height, phaseFromPicture,
-                          plan.rows, plan.screenY);
+                          plan.rows, plan.screenY) &&
+           TrimScaledAxis(plan.columns, plan.screenX, screenClip.left, screenClip.right) &&
+           TrimScaledAxis(plan.rows, plan.screenY, screenClip.top, screenClip.bottom);
 }
 
 // The source rectangle of the alpha scalers, kept inside the picture.
@@ -834,7 +1019,8 @@ void FillScreenRect(int left, int top, int right, int bottom, uint8_t r, uint8_t
         Submit(draw);
         return;
     }
-    FillBox(ScreenImage(), BlitBox{left, top, right, bottom}, Display::Format().Pack(r, g, b));
+    FillBox(ScreenImage(), Intersection(BlitBox{left, top, right, bottom}, screenClip),
+            Display::Format().Pack(r, g, b));
 }
 
 void* GetWindowHandle() {

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <dirent.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <initializer_list>
@@ -44,9 +45,11 @@ struct DisplayState {
     bool drawingSkipped = false;
     // What the window shows now: a back surface equal to it is not uploaded and presented again.
     std::vector<uint8_t> shown;
-    // Set by the drawing side when the frame left the back surface as it was at the last present,
-    // so that a still picture costs no comparison at all.
-    bool backUnchanged = false;
+    // Set by the drawing side when its frames left the back surface as it was at the last present
+    // outside the areas in `changedSincePresent` (none: a still picture), so that a still picture
+    // costs no comparison at all and a changed area no more than itself.
+    bool backKnown = false;
+    std::vector<PixelRect> changedSincePresent;
     bool redrawnSincePresent = false;
     // Whether the window holds the back surface as it was at the last present.
     bool backShown = false;
@@ -172,25 +175,57 @@ bool ScaleIntoWindow(const PixelRect& area) {
     return ok;
 }
 
+// Blackens the window around the picture; the picture itself is scaled in whole after, so filling
+// it too would only write a full window of pixels twice.
+void FillBars() {
+    const int width = state.surface->w, height = state.surface->h;
+    const Letterbox& box = state.box;
+    const SDL_Rect bars[] = {{0, 0, width, box.y},
+                             {0, box.y + box.h, width, height - box.y - box.h},
+                             {0, box.y, box.x, box.h},
+                             {box.x + box.w, box.y, width - box.x - box.w, box.h}};
+    for (const SDL_Rect& bar : bars)
+        if (bar.w > 0 && bar.h > 0)
+            SDL_FillRect(state.surface, &bar, SDL_MapRGB(state.surface->format, 0, 0, 0));
+}
+
+// Copies areas of the back surface into the copy of what the window shows.
+void NoteShown(const std::vector<PixelRect>& areas) {
+    const int bytes = state.format.BytesPerPixel();
+    for (const PixelRect& area : areas)
+        for (int y = area.y0; y < area.y1; ++y) {
+            const size_t at = static_cast<size_t>(y) * state.pitch + static_cast<size_t>(area.x0) * bytes;
+            std::memcpy(&state.shown[at], &state.back[at], static_cast<size_t>(area.x1 - area.x0) * bytes);
+        }
+}
+
+// Whether the drawing side told which areas changed since the last present, which the window shows
+// as it was then.
+bool ChangedAreasKnown() {
+    return state.backKnown && state.backShown && !state.showNext && state.shown.size() == state.back.size();
+}
+
 // Shows the back surface in the window surface: all of it with the bars when the window lost its
 // picture, else only the areas that changed since the last one shown.
 void PresentOwnScaling() {
-    if (state.backUnchanged && state.backShown && !state.showNext) {
+    if (ChangedAreasKnown() && state.changedSincePresent.empty()) {
         WaitFrameTime();
         return;
     }
-    state.backShown = false;
     bool whole = state.showNext || state.shown.size() != state.back.size();
     std::vector<PixelRect> changed;
     if (!whole) {
-        changed = FindChangedAreas(state.shown.data(), state.back.data(), kScreenWidth, kScreenHeight,
-                                   state.pitch, state.format.BytesPerPixel());
+        changed = ChangedAreasKnown()
+                      ? state.changedSincePresent
+                      : FindChangedAreas(state.shown.data(), state.back.data(), kScreenWidth, kScreenHeight,
+                                         state.pitch, state.format.BytesPerPixel());
         if (changed.empty()) {
             state.backShown = true;
             WaitFrameTime();
             return;
         }
     }
+    state.backShown = false;
     WaitUntil(state.lastShown + state.frameTime);
     // Taken after the wait: the window may have been resized or exposed meanwhile.
     if (!TakeWindowSurface()) {
@@ -200,16 +235,12 @@ void PresentOwnScaling() {
     if (state.showNext || state.shown.size() != state.back.size()) {
         whole = true;
         changed.assign(1, PixelRect{0, 0, kScreenWidth, kScreenHeight});
-        SDL_FillRect(state.surface, nullptr, SDL_MapRGB(state.surface->format, 0, 0, 0));
+        FillBars();
         state.shown = state.back;
     }
+    if (!whole) NoteShown(changed);
     std::vector<SDL_Rect> sent;
     for (const PixelRect& area : changed) {
-        if (!whole)
-            for (int y = area.y0; y < area.y1; ++y)
-                std::memcpy(&state.shown[static_cast<size_t>(y) * state.pitch],
-                            &state.back[static_cast<size_t>(y) * state.pitch],
-                            static_cast<size_t>(state.pitch));
         const PixelRect scaled = state.scaler.Affected(area);
         if (scaled.Empty()) continue;
         if (!ScaleIntoWindow(scaled)) {
@@ -333,7 +364,8 @@ bool Display::SetMode(int bitsPerPixel) {
     state.back.assign(static_cast<size_t>(state.pitch) * kScreenHeight, 0);
     state.shown.clear();
     state.showNext = true;
-    state.backUnchanged = false;
+    state.backKnown = false;
+    state.changedSincePresent.clear();
     state.backShown = false;
     ++state.backGeneration;
     return true;
@@ -362,7 +394,10 @@ PixelBuffer Display::BackSurface() {
 void Display::Present() {
     // Consumed by this present whichever way it goes.
     struct Consume {
-        ~Consume() { state.backUnchanged = state.redrawnSincePresent = false; }
+        ~Consume() {
+            state.backKnown = state.redrawnSincePresent = false;
+            state.changedSincePresent.clear();
+        }
     } consume;
     if (state.ownScaling && state.window && !state.back.empty()) {
         PresentOwnScaling();
@@ -372,23 +407,35 @@ void Display::Present() {
         ++state.presents;
         return;
     }
-    // Most passes redraw the very same picture; comparing it costs far less than uploading,
-    // scaling and presenting it.
-    if (!state.showNext && state.backUnchanged && state.backShown) {
-        WaitFrameTime();
-        return;
+    if (ChangedAreasKnown()) {
+        if (state.changedSincePresent.empty()) {
+            WaitFrameTime();
+            return;
+        }
+        NoteShown(state.changedSincePresent);
+        const int bytes = state.format.BytesPerPixel();
+        for (const PixelRect& area : state.changedSincePresent) {
+            const SDL_Rect rect{area.x0, area.y0, area.x1 - area.x0, area.y1 - area.y0};
+            SDL_UpdateTexture(state.texture, &rect,
+                              &state.back[static_cast<size_t>(area.y0) * state.pitch +
+                                          static_cast<size_t>(area.x0) * bytes],
+                              state.pitch);
+        }
+    } else {
+        // Most passes redraw the very same picture; comparing it costs far less than uploading,
+        // scaling and presenting it.
+        if (!state.showNext && state.shown.size() == state.back.size() &&
+            std::memcmp(state.shown.data(), state.back.data(), state.back.size()) == 0) {
+            state.backShown = true;
+            WaitFrameTime();
+            return;
+        }
+        state.shown = state.back;
+        SDL_UpdateTexture(state.texture, nullptr, state.back.data(), state.pitch);
     }
-    if (!state.showNext && state.shown.size() == state.back.size() &&
-        std::memcmp(state.shown.data(), state.back.data(), state.back.size()) == 0) {
-        state.backShown = true;
-        WaitFrameTime();
-        return;
-    }
-    state.shown = state.back;
     state.showNext = false;
     state.backShown = true;
     ++state.presents;
-    SDL_UpdateTexture(state.texture, nullptr, state.back.data(), state.pitch);
     SDL_SetRenderDrawColor(state.renderer, 0, 0, 0, 255);
     SDL_RenderClear(state.renderer);
     SDL_RenderCopy(state.renderer, state.texture, nullptr, nullptr);
@@ -397,12 +444,30 @@ void Display::Present() {
 }
 
 void KeepShownPicture() {
-    if (!state.redrawnSincePresent) state.backUnchanged = true;
+    if (!state.redrawnSincePresent) state.backKnown = true;
+}
+
+void BackSurfaceRedrawnIn(const PixelRect* areas, size_t count) {
+    if (state.redrawnSincePresent) return;
+    // Areas of many frames kept apart would cost more than comparing the picture once.
+    constexpr size_t kMostAreas = 32;
+    const PixelRect screen{0, 0, kScreenWidth, kScreenHeight};
+    for (size_t i = 0; i < count; ++i) {
+        const PixelRect area{std::max(areas[i].x0, screen.x0), std::max(areas[i].y0, screen.y0),
+                             std::min(areas[i].x1, screen.x1), std::min(areas[i].y1, screen.y1)};
+        if (!area.Empty()) state.changedSincePresent.push_back(area);
+    }
+    if (state.changedSincePresent.size() > kMostAreas) {
+        BackSurfaceRedrawn();
+        return;
+    }
+    state.backKnown = true;
 }
 
 void BackSurfaceRedrawn() {
     state.redrawnSincePresent = true;
-    state.backUnchanged = false;
+    state.backKnown = false;
+    state.changedSincePresent.clear();
 }
 
 unsigned BackSurfaceGeneration() {

@@ -167,7 +167,9 @@ class StandInRoad {
     void Check(const std::string& text, const Rect& area) {
         if (text.find_first_not_of(' ') == std::string::npos) return;
         const std::string where = screenTitle + ": " + Describe(text, area);
-        if (checkedAreas.insert(where).second) {
+        // A held-back frame has not been composed when its texts are drawn: the run that composes every
+        // frame looks instead.
+        if (!stillFramesKept && checkedAreas.insert(where).second) {
             int ink = 0;
             for (int y = std::max(0, area.top); y < std::min(600, area.bottom); ++y)
                 for (int x = std::max(0, area.left); x < std::min(800, area.right); ++x)
@@ -336,6 +338,7 @@ class StandInRoad {
         frames = digests;
     }
     unsigned FramesComposed() const { return framesComposed; }
+    unsigned FramesComposedInPart() const { return framesComposedInPart; }
 
     void Run() {
         GameRunOptions options;
@@ -345,6 +348,7 @@ class StandInRoad {
             if (frames) {
                 frames->push_back(BackSurfaceDigest());
                 framesComposed = ScreenFramesComposed();
+                framesComposedInPart = ScreenFramesComposedInPart();
             }
             passTexts.clear();
             CasinoGameClass* screen = manager.CurrentScreen();
@@ -376,10 +380,11 @@ class StandInRoad {
     TempGameRoot root;
     HeadlessPlatform platform;
     // Off unless a test asks: the label check reads the back surface as each text is drawn, which a
-    // held-back frame has not composed yet.
+    // held-back frame has not composed yet, so it is left out while frames are kept.
     bool stillFramesKept = false;
     std::vector<uint64_t>* frames = nullptr;
     unsigned framesComposed = 0;
+    unsigned framesComposedInPart = 0;
     std::vector<std::string> missing;
     FiveReelSlotGameClass::SpinTimeOutput spinTimeOutput = nullptr;
     std::vector<Step> steps;
@@ -558,27 +563,31 @@ TEST_P(StandInMachine, PlaysInBothBalanceModesWithoutABox) {
 INSTANTIATE_TEST_SUITE_P(Built, StandInMachine, ::testing::ValuesIn(BuiltMachineIds()));
 
 // Kept still frames show, pass for pass, the very pictures that composing every frame shows, through the
-// casino's screens and a machine played in both balance modes.
+// casino's screens and a machine played in both balance modes, frames composed only where they changed
+// included.
 TEST(StandInRoot, KeptStillFramesShowWhatComposingEveryFrameShows) {
     const int gameId = BuiltMachineIds().front();
     for (bool machine : {false, true}) {
         SCOPED_TRACE(machine ? "a machine" : "the casino");
         std::vector<uint64_t> everyFrame, kept;
-        unsigned composed = 0;
+        unsigned composed = 0, inPart = 0;
         for (bool keep : {false, true}) {
             StandInRoad road;
             machine ? road.Machine(gameId) : road.Casino();
             road.RecordFrames(keep, keep ? &kept : &everyFrame);
             road.Run();
             composed = road.FramesComposed();
+            inPart = road.FramesComposedInPart();
         }
         ASSERT_EQ(kept.size(), everyFrame.size());
         const auto differs = std::mismatch(kept.begin(), kept.end(), everyFrame.begin());
         EXPECT_EQ(differs.first, kept.end())
             << "first differing picture after pass " << differs.first - kept.begin();
         // Frames that repeat the one before were kept: the machine's own animations change most of
-        // its frames at this pace, the casino's screens few of theirs.
+        // its frames at this pace, the casino's screens few of theirs. Many of the changed ones differ
+        // in a few draws only: a moving pointer, a blinking light, an animation.
         EXPECT_LT(composed, kept.size());
+        EXPECT_GT(inPart, composed / 4);
     }
 }
 

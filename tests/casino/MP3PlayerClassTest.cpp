@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -83,6 +85,22 @@ TEST_F(MP3PlayerClassTest, FolderFileTextLosesTrailingLineEndsSpacesTabsAndBacks
     auto jukebox = Started();
     EXPECT_EQ(jukebox->Folder(), "..\\Music");
     EXPECT_EQ(FolderFileText(), "..\\Music"); // written back without them
+    EXPECT_EQ(jukebox->Tracks(), std::vector<std::string>{"..\\Music\\a.mp3"});
+}
+
+// Starting with a folder file that holds just the folder leaves that very file: nothing waits for a
+// write to reach the disk.
+TEST_F(MP3PlayerClassTest, AFolderFileHoldingJustTheFolderIsNotMadeAgain) {
+    Track("Music/a.mp3");
+    root.WriteFile("Rollbk06MP3Directory.txt", "..\\Music");
+    const std::string path = root.Root() + "/Rollbk06MP3Directory.txt";
+    struct stat before {};
+    ASSERT_EQ(stat(path.c_str(), &before), 0);
+    auto jukebox = Started();
+    struct stat after {};
+    ASSERT_EQ(stat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(FolderFileText(), "..\\Music");
     EXPECT_EQ(jukebox->Tracks(), std::vector<std::string>{"..\\Music\\a.mp3"});
 }
 

@@ -268,6 +268,80 @@ TEST(WindowDisplay, AnUnchangedBackSurfaceIsNotLookedAtUnlessTheWindowLostItsPic
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
+// Areas the drawing side says changed are all that is sent: nothing else is compared or shown, and
+// what the window shows is kept right for the comparisons of later, untold presents.
+TEST(WindowDisplay, ToldAreasAreSentAloneAndAddUpUntilThePresent) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    ASSERT_TRUE(Display::Create(true, false));
+    auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
+    SDL_SetWindowSize(window, 1280, 1024);
+    ASSERT_TRUE(Display::SetMode(32));
+    PixelBuffer back = Display::BackSurface();
+    uint32_t seed = 7;
+    for (int i = 0; i < back.pitch * back.height; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        back.pixels[i] = static_cast<uint8_t>(seed >> 24);
+    }
+    const SDL_Rect p{0, 32, 1280, 960}; // where the picture lies in the window
+    // Whether the window shows `picture` scaled.
+    auto shows = [&](const std::vector<uint8_t>& picture) {
+        SDL_Surface* surface = SDL_GetWindowSurface(window);
+        std::vector<uint32_t> scaled(static_cast<size_t>(p.w) * p.h);
+        WindowScaler scaler;
+        scaler.Prepare(800, 600, 32, p.w, p.h);
+        scaler.Scale(picture.data(), back.pitch, reinterpret_cast<uint8_t*>(scaled.data()), p.w * 4,
+                     PixelRect{0, 0, p.w, p.h});
+        for (int y = 0; y < p.h; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(
+                static_cast<uint8_t*>(surface->pixels) + static_cast<size_t>(y + p.y) * surface->pitch);
+            for (int x = 0; x < p.w; ++x)
+                if ((row[x] & 0xFFFFFFu) != scaled[static_cast<size_t>(y) * p.w + x]) return false;
+        }
+        return true;
+    };
+    auto picture = [&] { return std::vector<uint8_t>(back.pixels, back.pixels + back.pitch * back.height); };
+    auto flip = [&](int x, int y) { back.pixels[y * back.pitch + x * 4] ^= 0x5A; };
+    const unsigned shown = Display::PresentCount();
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 1);
+
+    // A change outside the told area is vouched away: not looked at, not shown.
+    flip(100, 100);
+    std::vector<uint8_t> told = picture();
+    flip(600, 400);
+    const PixelRect area{90, 90, 140, 130};
+    BackSurfaceRedrawnIn(&area, 1);
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 2);
+    EXPECT_TRUE(shows(told));
+    // Untold, the picture is compared again against what the window shows.
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 3);
+    EXPECT_TRUE(shows(picture()));
+
+    // The areas of two frames drawn before one present are both sent.
+    flip(10, 10);
+    flip(700, 500);
+    const PixelRect first{0, 0, 20, 20}, second{650, 450, 800, 600};
+    BackSurfaceRedrawnIn(&first, 1);
+    BackSurfaceRedrawnIn(&second, 1);
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 4);
+    EXPECT_TRUE(shows(picture()));
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 4);
+
+    // A whole redraw meanwhile outweighs the areas.
+    flip(400, 300);
+    BackSurfaceRedrawn();
+    BackSurfaceRedrawnIn(&first, 1);
+    Display::Present();
+    EXPECT_EQ(Display::PresentCount(), shown + 5);
+    EXPECT_TRUE(shows(picture()));
+    Display::Destroy();
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
 // Without a graphics device no accelerated renderer is asked for (that would load a software GL).
 TEST(GraphicsDevice, ARenderNodeACardOrAnNvidiaDeviceCount) {
     struct Case {
