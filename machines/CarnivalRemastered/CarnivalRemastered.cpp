@@ -228,74 +228,61 @@ void CarnivalRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void CarnivalRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelPlateOverlay);
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate\\ReelPlate.psd", false);
-        reelPlateOverlay->LoadFromFolder("Reelplate\\ReelPlateOverlay.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45:
-        for (int i : AnimationLoadSteps[(loadProgress - 30) / 5]) {
-            if (i < 0) continue;
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+namespace {
+using Machine = CarnivalRemasteredSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate\\ReelPlate.psd")},
+    {10, &Machine::reelPlateOverlay, "Reelplate\\ReelPlateOverlay.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("ReelPlate\\25SkittleL.psd", "ReelPlate\\25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::SymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, &Machine::AnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+void CarnivalRemasteredSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+// Each symbol's picture with its own alpha.
+void CarnivalRemasteredSlotGameClass::SymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
+}
+
+// The animations of steps 30 to 45, by the step's list of indices.
+void CarnivalRemasteredSlotGameClass::AnimationsStep(int32_t progress) {
+    for (int i : AnimationLoadSteps[(progress - 30) / 5]) {
+        if (i < 0) continue;
+        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
+                                       nullptr, false);
     }
 }
 
+// The base game's plan up to 50, the bonus's steps after.
+void CarnivalRemasteredSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
 void CarnivalRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelPlateOverlay.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 void CarnivalRemasteredSlotGameClass::DrawReelFrame() {

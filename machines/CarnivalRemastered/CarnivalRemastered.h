@@ -104,6 +104,9 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void DrawGallery();
     void DrawTargetRow(int32_t row);
     void DrawTargetPrizes(int32_t row);
+    void AllocateAnimationsStep(int32_t progress);
+    void SymbolsStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The keeper animation playing, -1 for none.

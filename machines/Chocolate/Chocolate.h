@@ -97,6 +97,7 @@ class ChocolateSlotGameClass : public FiveReelSlotGameClass {
     // Operations without a slot.
     void InitChocolateLayout();
     void LoadBonusGraphicsStep();
+    void ForgetWinBoxesStep(int32_t progress);
     void FreeBonusGraphics();
     // The win animation of a symbol at a cell's corner, moved by the symbol's offset.
     void DrawSymbolAnimation(int32_t symbol, Point cell);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -97,30 +98,28 @@ inline constexpr auto CardSequence = HoldSequence<32>(24, 0);
 
 // The win animation of each symbol, by id - 1: pattern under the animation folder, frames, first file
 // number, ms per step and step sequence (none: the frames in order).
-struct AnimationFile {
-    const char* pattern;
-    int frames;
-    int firstNumber;
-    uint32_t delayMs;
-    const int* sequence;
-    int sequenceLength;
+inline constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "1Choc%02d.psd",
+     .frames = 31,
+     .alpha = true,
+     .delayMs = 55,
+     .sequence = OneChocolateSequence},
+    {.pattern = "2Choc%02d.psd", .frames = 2, .firstNumber = 1, .alpha = true, .delayMs = 1000},
+    {.pattern = "3Choc%02d.psd", .frames = 2, .firstNumber = 1, .alpha = true, .delayMs = 1000},
+    {.pattern = "CanHrt%02d.psd", .frames = 30, .alpha = true, .delayMs = 42},
+    {.pattern = "ChocBx%02d.psd", .frames = 31, .alpha = true, .delayMs = 55, .sequence = HoldThirtySequence},
+    {.pattern = "Cupid%02d.psd", .frames = 30, .alpha = true, .delayMs = 42},
+    {.pattern = "HrtArwo%02d.psd", .frames = 31, .alpha = true, .delayMs = 42},
+    {.pattern = "Strwbry%02d.psd", .frames = 35, .alpha = true, .delayMs = 55},
+    {.pattern = "Teddy%02d.psd", .frames = 31, .alpha = true, .delayMs = 55, .sequence = HoldThirtySequence},
+    {.pattern = "Bonus.psd", .frames = 1, .alpha = true, .delayMs = 100},
+    {.pattern = "Scatter%02d.psd",
+     .frames = 31,
+     .alpha = true,
+     .delayMs = 50,
+     .sequence = HoldThirtySequence},
+    {.pattern = "Card%02d.psd", .frames = 25, .alpha = true, .delayMs = 100, .sequence = CardSequence},
 };
-inline constexpr AnimationFile AnimationFiles[SymbolCount] = {
-    {"1Choc%02d.psd", 31, 0, 55, OneChocolateSequence.data(), 51},
-    {"2Choc%02d.psd", 2, 1, 1000, nullptr, 0},
-    {"3Choc%02d.psd", 2, 1, 1000, nullptr, 0},
-    {"CanHrt%02d.psd", 30, 0, 42, nullptr, 0},
-    {"ChocBx%02d.psd", 31, 0, 55, HoldThirtySequence.data(), 42},
-    {"Cupid%02d.psd", 30, 0, 42, nullptr, 0},
-    {"HrtArwo%02d.psd", 31, 0, 42, nullptr, 0},
-    {"Strwbry%02d.psd", 35, 0, 55, nullptr, 0},
-    {"Teddy%02d.psd", 31, 0, 55, HoldThirtySequence.data(), 42},
-    {"Bonus.psd", 1, 0, 100, nullptr, 0},
-    {"Scatter%02d.psd", 31, 0, 50, HoldThirtySequence.data(), 42},
-    {"Card%02d.psd", 25, 0, 100, CardSequence.data(), 32},
-};
-// Symbols 1 to 4 load in one step, 5 to 7 in the next, 8 to 12 in the last.
-inline constexpr int AnimationStepStarts[4] = {0, 4, 7, 12};
 
 // Where a winning symbol's animation is drawn, against its cell.
 inline constexpr Point AnimationOffsets[SymbolCount] = {

@@ -95,6 +95,11 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateCircusAnimationsStep(int32_t progress);
+    void CircusSymbolsStep(int32_t progress);
+    void CircusAnimationsStep(int32_t progress);
+    void LogoPanelsStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -76,75 +76,66 @@ FrameAnimation* CircusOxuSlotGameClass::AnimationOf(int32_t symbol) {
 
 // ----- Loading -----
 
+namespace {
+using Machine = CircusOxuSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::AllocateCircusAnimationsStep},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\ReelPlateBDK.psd")},
+    {10, &Machine::reelPlateOverlay, "ReelPlate\\ReelPlateOverlay.psd", true},
+    {10, &Machine::lightPicture, "ReelPlate\\LightBlink.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("ReelPlate\\LineBetOverlayLeft.psd", "ReelPlate\\LineBetOverlayRight.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::CircusSymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::CircusAnimationsStep},
+    {35, &Machine::CircusAnimationsStep},
+    {40, &Machine::CircusAnimationsStep},
+    {45, &Machine::CircusAnimationsStep},
+    {50, Plan::Logo(LogoAnimationPattern, 0, false, LogoFrameMs)},
+    {50, &Machine::LogoPanelsStep},
+};
+} // namespace
+
+// No win boxes from before; the logo panels and the symbols' animations get their empty frames.
+void CircusOxuSlotGameClass::AllocateCircusAnimationsStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+    logoPanels.AllocateFrames(LogoPanelCount);
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+}
+
+// Each symbol's still with its own alpha.
+void CircusOxuSlotGameClass::CircusSymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolStills[symbol].file, SymbolStills[symbol].alpha);
+}
+
+// The animations of steps 30 to 45: each step's first index and count.
+void CircusOxuSlotGameClass::CircusAnimationsStep(int32_t progress) {
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int i = first; i < first + count; ++i) {
+        const std::string pattern = std::string(AnimationsFolder) + SymbolAnimations[i].pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, SymbolAnimations[i].alpha, AnimationFrameMs, 0,
+                                       nullptr, false);
+    }
+}
+
+void CircusOxuSlotGameClass::LogoPanelsStep(int32_t) {
+    logoPanels.LoadFrames(LogoPanelPattern, 2, false, LogoPanelMs, 0, nullptr, false);
+}
+
+// The base game's plan up to 55, the acts' steps after.
 void CircusOxuSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 55) {
+    if (loadProgress >= 55)
         LoadActGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelPlateOverlay);
-        MakeIfEmpty(lightPicture);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(LogoFrames);
-        logoPanels.AllocateFrames(LogoPanelCount);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlateBDK.psd", false);
-        reelPlateOverlay->LoadFromFolder("ReelPlate\\ReelPlateOverlay.psd", true);
-        lightPicture->LoadFromFolder("ReelPlate\\LightBlink.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\LineBetOverlayLeft.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\LineBetOverlayRight.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolStills[symbol].file, SymbolStills[symbol].alpha);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = first; i < first + count; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + SymbolAnimations[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, SymbolAnimations[i].alpha, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 50:
-        logoAnimation.LoadFrames(LogoAnimationPattern, 0, false, LogoFrameMs, 0, nullptr, false);
-        logoPanels.LoadFrames(LogoPanelPattern, 2, false, LogoPanelMs, 0, nullptr, false);
-        loadProgress = 55;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 55;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 55);
 }
 
 void CircusOxuSlotGameClass::LoadActGraphicsStep() {
@@ -238,14 +229,9 @@ void CircusOxuSlotGameClass::FreeCircusFeatureGraphics() {
 }
 
 void CircusOxuSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeCircusFeatureGraphics();
-    reelPlateOverlay.reset();
-    lightPicture.reset();
-    logoAnimation.Free();
     logoPanels.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- The reels at rest and the wins on them -----

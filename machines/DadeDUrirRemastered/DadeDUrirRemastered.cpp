@@ -229,78 +229,47 @@ void DadeDUrirRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void DadeDUrirRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadBonusGraphicsStep();
-        return;
-    }
+namespace {
+using Machine = DadeDUrirRemasteredSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Machine::reelGridPicture, "ReelPlateGRID.psd", true},
+    {10, &Machine::PayTablePagesStep},
+    {10, Plan::LineBetOverlays("25SkittleL.psd", "25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 4)},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The pay-table pages lie in the graphics folder itself.
+void DadeDUrirRemasteredSlotGameClass::PayTablePagesStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelGridPicture);
-        logoAnimation.AllocateFrames(2);
-        for (int i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        reelGridPicture->LoadFromFolder("ReelPlateGRID.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int first = loadProgress == 30 ? 0 : 4;
-        for (int i = first; i < first + 4; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFiles[i].frameMs, 0, nullptr,
-                                           false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40:
-        loadProgress = 45;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        loadProgress = 50;
-        break;
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
 }
 
+// The base game's plan up to 50, the bowling bonus's steps after.
+void DadeDUrirRemasteredSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
 void DadeDUrirRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelGridPicture.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----

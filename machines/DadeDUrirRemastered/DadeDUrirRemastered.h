@@ -66,6 +66,7 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void RecordBonusStatistics() override;
 
     // The bowling bonus's operations without a slot.
+    void PayTablePagesStep(int32_t progress);
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     void SetUpStars();

@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -70,20 +71,15 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Fries\\Fries.00.psd", "Seven\\Seven.00.psd", "Spare.59.psd",
     "Strike.59.psd",       "Wild\\Wild.00.psd",
 };
-struct AnimationFile {
-    const char* pattern;
-    int frames;
-    uint32_t frameMs;
-};
-constexpr AnimationFile AnimationFiles[SymbolCount] = {
-    {"Ball\\Ball.%02d.psd", 20, 50},
-    {"Beer\\Beer.%02d.psd", 20, 50},
-    {"Cherries\\Cherries.%02d.psd", 14, 50},
-    {"Fries\\Fries.%02d.psd", 11, 50},
-    {"Seven\\Seven.%02d.psd", 11, 50},
-    {"Spare.%02d.psd", 60, 33},
-    {"Strike.%02d.psd", 60, 33},
-    {"Wild\\Wild.%02d.psd", 43, 33},
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "Ball\\Ball.%02d.psd", .frames = 20, .alpha = true, .delayMs = 50},
+    {.pattern = "Beer\\Beer.%02d.psd", .frames = 20, .alpha = true, .delayMs = 50},
+    {.pattern = "Cherries\\Cherries.%02d.psd", .frames = 14, .alpha = true, .delayMs = 50},
+    {.pattern = "Fries\\Fries.%02d.psd", .frames = 11, .alpha = true, .delayMs = 50},
+    {.pattern = "Seven\\Seven.%02d.psd", .frames = 11, .alpha = true, .delayMs = 50},
+    {.pattern = "Spare.%02d.psd", .frames = 60, .alpha = true, .delayMs = 33},
+    {.pattern = "Strike.%02d.psd", .frames = 60, .alpha = true, .delayMs = 33},
+    {.pattern = "Wild\\Wild.%02d.psd", .frames = 43, .alpha = true, .delayMs = 33},
 };
 
 // Win sounds by symbol id.

@@ -273,79 +273,61 @@ void DazurarSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void DazurarSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 55) {
-        LoadFeatureGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t index = 0; index < AnimationCount; ++index)
-            symbolAnimations[index].AllocateFrames(Animations[index].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("FifteenLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("FifteenLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        // Three animations a step, in the table's order; the logo with the last.
-        const int32_t first = (loadProgress - 30) / 5 * 3;
-        for (int32_t index = first; index < first + 3 && index < AnimationCount; ++index) {
-            const SymbolAnimation& animation = Animations[index];
-            const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
-            symbolAnimations[index].LoadFrames(pattern.c_str(), animation.first, false, AnimationFrameMs, 0,
-                                               nullptr, false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    case 50:
-        MakeIfEmpty(dazurarFont)->Init(30, 43, FontFile, 10, FontWidths, 10, '0');
-        loadProgress = 55;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 55;
-        break;
+namespace {
+using Machine = DazurarSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("FifteenLineBetOverlayL.psd", "FifteenLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, &Machine::AnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Machine::FontStep},
+};
+} // namespace
+
+void DazurarSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t index = 0; index < AnimationCount; ++index)
+        symbolAnimations[index].AllocateFrames(Animations[index].frames);
+}
+
+// Three animations a step, in the table's order.
+void DazurarSlotGameClass::AnimationsStep(int32_t progress) {
+    const int32_t first = (progress - 30) / 5 * 3;
+    for (int32_t index = first; index < first + 3 && index < AnimationCount; ++index) {
+        const SymbolAnimation& animation = Animations[index];
+        const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
+        symbolAnimations[index].LoadFrames(pattern.c_str(), animation.first, false, AnimationFrameMs, 0,
+                                           nullptr, false);
     }
 }
 
+void DazurarSlotGameClass::FontStep(int32_t) {
+    MakeIfEmpty(dazurarFont)->Init(30, 43, FontFile, 10, FontWidths, 10, '0');
+}
+
+// The base game's plan up to 55, the features' steps after.
+void DazurarSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 55)
+        LoadFeatureGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 55);
+}
+
 void DazurarSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeFeatureGraphics();
     dazurarFont.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----

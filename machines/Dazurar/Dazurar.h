@@ -94,6 +94,10 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
+    void FontStep(int32_t progress);
     bool HandleMouseDown(int x, int y, uint8_t* outA, uint8_t* outB) override;
     bool HandleChar(uint8_t character, int x, int y, uint8_t* outA, uint8_t* outB) override;
     void ResetSessionStatistics() override;

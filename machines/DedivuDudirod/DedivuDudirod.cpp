@@ -206,76 +206,70 @@ void DedivuDudirodSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = DedivuDudirodSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Machine::ForgetWinBoxesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate\\Reelplate.psd")},
+    {10, &Machine::reelOverlayPicture, "Reelplate\\ReelOverlay.psd", true},
+    {10, &Machine::coinSlotPicture, "Reelplate\\CoinSlot.psd", true},
+    {10, &Machine::WavesMovieStep},
+    {10, Plan::PayTablePages()},
+    {10,
+     Plan::LineBetOverlays("Reelplate\\FifteenLineBetOverlayL.psd", "Reelplate\\FifteenLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, &Machine::PaylinesStep},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// No win-box pictures kept from before.
+void DedivuDudirodSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void DedivuDudirodSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t index = 0; index < AnimationCount; ++index)
+        symbolAnimations[index].AllocateFrames(Animations[index].frames);
+}
+
+void DedivuDudirodSlotGameClass::WavesMovieStep(int32_t) {
+    MakeIfEmpty(wavesMovie)->Open(WavesMovieFile);
+}
+
+// The payline art without a cursor.
+void DedivuDudirodSlotGameClass::PaylinesStep(int32_t) {
+    LoadPaylineArt(*this, nullptr, UsesLongPaylineArt());
+}
+
+// The step's share of the animations, in the table's order.
+void DedivuDudirodSlotGameClass::AnimationsStep(int32_t progress) {
+    const int32_t step = (progress - 30) / 5;
+    int32_t first = 0;
+    for (int32_t i = 0; i < step; ++i)
+        first += AnimationsPerStep[i];
+    for (int32_t index = first; index < first + AnimationsPerStep[step]; ++index) {
+        const std::string pattern = std::string(AnimationsFolder) + Animations[index].pattern;
+        symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+    }
+}
+
+// The base game's plan up to 50, the boat bonus's steps after.
 void DedivuDudirodSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelOverlayPicture);
-        MakeIfEmpty(coinSlotPicture);
-        MakeIfEmpty(wavesMovie);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t index = 0; index < AnimationCount; ++index)
-            symbolAnimations[index].AllocateFrames(Animations[index].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate\\Reelplate.psd", false);
-        reelOverlayPicture->LoadFromFolder("Reelplate\\ReelOverlay.psd", true);
-        coinSlotPicture->LoadFromFolder("Reelplate\\CoinSlot.psd", true);
-        wavesMovie->Open(WavesMovieFile);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("Reelplate\\FifteenLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("Reelplate\\FifteenLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineArt(*this, nullptr, UsesLongPaylineArt());
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const int32_t step = (loadProgress - 30) / 5;
-        int32_t first = 0;
-        for (int32_t i = 0; i < step; ++i)
-            first += AnimationsPerStep[i];
-        for (int32_t index = first; index < first + AnimationsPerStep[step]; ++index) {
-            const std::string pattern = std::string(AnimationsFolder) + Animations[index].pattern;
-            symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void DedivuDudirodSlotGameClass::LoadBonusGraphicsStep() {
@@ -354,14 +348,9 @@ void DedivuDudirodSlotGameClass::LoadBonusGraphicsStep() {
 }
 
 void DedivuDudirodSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelOverlayPicture.reset();
-    coinSlotPicture.reset();
     wavesMovie.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 void DedivuDudirodSlotGameClass::UnloadBonusGraphics() {

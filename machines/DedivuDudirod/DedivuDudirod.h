@@ -95,6 +95,12 @@ class DedivuDudirodSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void ForgetWinBoxesStep(int32_t progress);
+    void AllocateAnimationsStep(int32_t progress);
+    void WavesMovieStep(int32_t progress);
+    void PaylinesStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

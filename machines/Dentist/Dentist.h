@@ -97,6 +97,8 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void NewWinBoxesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -19,11 +19,6 @@ Owned<ZandorSample> NewSoundStream(const std::string& path) {
     return sample;
 }
 
-void LoadAnimation(FrameAnimation& animation, const AnimationFile& file) {
-    const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-    animation.LoadFrames(pattern.c_str(), 0, true, file.frameMs, file.sequenceLength, file.sequence, false);
-}
-
 // A bonus picture from the graphics folder set last.
 void LoadBonusPicture(Owned<ZandorSurface>& picture, const char* name, bool alpha = true) {
     picture.reset(new ZandorSurface);
@@ -31,86 +26,67 @@ void LoadBonusPicture(Owned<ZandorSurface>& picture, const char* name, bool alph
 }
 } // namespace
 
+namespace {
+using Machine = DentistSlotGameClass;
+constexpr LoadArt SymbolAnimation(int32_t symbol) {
+    return Plan::Animations(AnimationsFolder, SymbolAnimationFiles, symbol - 1, 1);
+}
+// The animation sets: the symbols', the cavity creature, the wild wording.
+constexpr uint8_t CavitySet = 1;
+constexpr uint8_t WordingSet = 2;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::NewWinBoxesStep},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(SymbolAnimationFiles)},
+    {5, Plan::AllocateAnimations(CavityCreatureFile, CavitySet)},
+    {5, Plan::AllocateAnimations(WildWordingFile, WordingSet)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::Folder(SlotGamesGfxFolder)},
+    {10, Plan::LineBetOverlays("FifteenLineBetOverlayL.psd", "FifteenLineBetOverlayR.psd")},
+    {15, Plan::Folder(SymbolsFolder)},
+    {15, Plan::Symbols(SymbolFiles, true)},
+    {20, Plan::Paylines()},
+    {25, SymbolAnimation(Machine::Bill)},
+    {25, SymbolAnimation(Machine::Teeth)},
+    {25, SymbolAnimation(Machine::Toothpaste)},
+    {30, SymbolAnimation(Machine::Dentist)},
+    {30, SymbolAnimation(Machine::Drill)},
+    {30, SymbolAnimation(Machine::Floss)},
+    {35, SymbolAnimation(Machine::Mouthwash)},
+    {35, SymbolAnimation(Machine::Numbolin)},
+    {40, SymbolAnimation(Machine::Patient)},
+    {40, SymbolAnimation(Machine::Cavity)},
+    {40, SymbolAnimation(Machine::Bonus)},
+    {45, SymbolAnimation(Machine::Scatter)},
+    {45, SymbolAnimation(Machine::Wild)},
+    {45, Plan::Animations(AnimationsFolder, CavityCreatureFile, 0, 1, CavitySet)},
+    {45, Plan::Animations(AnimationsFolder, WildWordingFile, 0, 1, WordingSet)},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The win boxes start empty.
+void DentistSlotGameClass::NewWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset(new ZandorSurface);
+}
+
+// The base game's plan up to 50, the tooth bonus's steps from 50 to 95, then a last step at 99.
 void DentistSlotGameClass::LoadGraphics() {
     if (loadProgress >= 50 && loadProgress <= 95 && loadProgress % 5 == 0) {
         LoadToothBonusGraphics();
         loadProgress = loadProgress == 95 ? 99 : loadProgress + 5;
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset(new ZandorSurface);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolAnimations[symbol].AllocateFrames(SymbolAnimationFiles[symbol].frames);
-        cavityCreature.AllocateFrames(CavityCreatureFile.frames);
-        wildWording.AllocateFrames(WildWordingFrames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        SetGraphicsFolder(SlotGamesGfxFolder);
-        lineBetOverlayLeft->LoadFromFolder("FifteenLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("FifteenLineBetOverlayR.psd", true);
-        loadProgress = 15;
-        break;
-    case 15:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 20;
-        break;
-    case 20:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 25;
-        break;
-    case 25:
-        for (int32_t symbol : {Bill, Teeth, Toothpaste})
-            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
-        loadProgress = 30;
-        break;
-    case 30:
-        for (int32_t symbol : {Dentist, Drill, Floss})
-            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
-        loadProgress = 35;
-        break;
-    case 35:
-        for (int32_t symbol : {Mouthwash, Numbolin})
-            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
-        loadProgress = 40;
-        break;
-    case 40:
-        for (int32_t symbol : {Patient, Cavity, Bonus})
-            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
-        loadProgress = 45;
-        break;
-    case 45: {
-        for (int32_t symbol : {Scatter, Wild})
-            LoadAnimation(symbolAnimations[symbol - 1], SymbolAnimationFiles[symbol - 1]);
-        LoadAnimation(cavityCreature, CavityCreatureFile);
-        const std::string wording = std::string(AnimationsFolder) + WildWordingPattern;
-        wildWording.LoadFrames(wording.c_str(), 0, true, WildWordingFrameMs, 0, nullptr, false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    }
-    case 99:
+    } else if (loadProgress == 99) {
         loadProgress = 100;
-        break;
-    default:
-        break;
+    } else if (loadProgress < 50) {
+        RunLoadPlan(LoadSteps,
+                    {symbolAnimations, std::span<FrameAnimation>(&cavityCreature, 1),
+                     std::span<FrameAnimation>(&wildWording, 1)},
+                    50);
     }
 }
 
@@ -212,13 +188,8 @@ void DentistSlotGameClass::UnloadToothBonusGraphics() {
 }
 
 void DentistSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadToothBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
-    cavityCreature.Free();
-    wildWording.Free();
 }
 
 void DentistSlotGameClass::LoadSounds() {

@@ -5,7 +5,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -178,31 +180,30 @@ constexpr auto ScatterSequence = BuildSequence<24>({{0, 18}, {18, 18, 5}});
 constexpr auto BonusSequence = BuildSequence<49>({{19, 0}, {0, 0, 5}, {1, 19}, {19, 19, 5}});
 constexpr auto WildSequence = BuildSequence<65>({{0, 30}, {30, 30, 5}, {29, 1}});
 
-// The win animation of each symbol, in the animation folder, frames numbered from 00.
-struct AnimationFile {
-    const char* pattern;
-    int32_t frames;
-    uint32_t frameMs;
-    int32_t sequenceLength; // 0: the frames in order
-    const int* sequence;
+// The win animation of each symbol, in the animation folder, frames numbered from 00 with alpha.
+constexpr AnimationArt WinAnimation(const char* pattern, int32_t frames, uint32_t frameMs,
+                                    std::span<const int> sequence = {}) {
+    return {.pattern = pattern, .frames = frames, .alpha = true, .delayMs = frameMs, .sequence = sequence};
+}
+constexpr AnimationArt SymbolAnimationFiles[SymbolCount] = {
+    WinAnimation("Bill\\Bill.%02d.psd", 13, 125, BillSequence),
+    WinAnimation("Dentist\\Dentist.%02d.psd", 29, 100, DentistSequence),
+    WinAnimation("Drill\\Drill.%02d.psd", 30, 100, DrillSequence),
+    WinAnimation("Floss\\Floss.%02d.psd", 20, 100),
+    WinAnimation("Mouthwash\\Mouthwash.%02d.psd", 13, 100),
+    WinAnimation("Numbolin\\Numbolin.%02d.psd", 11, 142, NumbolinSequence),
+    WinAnimation("Patient\\Patient.%02d.psd", 20, 100),
+    WinAnimation("Teeth\\Teeth.%02d.psd", 19, 100),
+    WinAnimation("Toothpaste.00.psd", 1, 100),
+    WinAnimation("Scatter\\Scatter.%02d.psd", 19, 100, ScatterSequence),
+    WinAnimation("CavityAlone.psd", 1, 100),
+    WinAnimation("Bonus\\Bonus.%02d.psd", 20, 100, BonusSequence),
+    WinAnimation("Wild\\Wild.%02d.psd", 31, 100, WildSequence),
 };
-constexpr AnimationFile SymbolAnimationFiles[SymbolCount] = {
-    {"Bill\\Bill.%02d.psd", 13, 125, 20, BillSequence.data()},
-    {"Dentist\\Dentist.%02d.psd", 29, 100, 38, DentistSequence.data()},
-    {"Drill\\Drill.%02d.psd", 30, 100, 70, DrillSequence.data()},
-    {"Floss\\Floss.%02d.psd", 20, 100, 0, nullptr},
-    {"Mouthwash\\Mouthwash.%02d.psd", 13, 100, 0, nullptr},
-    {"Numbolin\\Numbolin.%02d.psd", 11, 142, 25, NumbolinSequence.data()},
-    {"Patient\\Patient.%02d.psd", 20, 100, 0, nullptr},
-    {"Teeth\\Teeth.%02d.psd", 19, 100, 0, nullptr},
-    {"Toothpaste.00.psd", 1, 100, 0, nullptr},
-    {"Scatter\\Scatter.%02d.psd", 19, 100, 24, ScatterSequence.data()},
-    {"CavityAlone.psd", 1, 100, 0, nullptr},
-    {"Bonus\\Bonus.%02d.psd", 20, 100, 49, BonusSequence.data()},
-    {"Wild\\Wild.%02d.psd", 31, 100, 65, WildSequence.data()},
-};
-constexpr AnimationFile CavityCreatureFile{"Cavity\\Cavity.%02d.psd", 24, 142, 0, nullptr};
-constexpr const char* WildWordingPattern = "WildWording\\WildWording.%02d.psd";
+// The cavity creature and the wild wording, each an animation set of one.
+constexpr AnimationArt CavityCreatureFile[1] = {WinAnimation("Cavity\\Cavity.%02d.psd", 24, 142)};
+constexpr AnimationArt WildWordingFile[1] = {
+    WinAnimation("WildWording\\WildWording.%02d.psd", WildWordingFrames, WildWordingFrameMs)};
 
 // ----- Sounds -----
 constexpr const char* BonusAnticipationPattern = "DDBonusTrig%d.mp3";

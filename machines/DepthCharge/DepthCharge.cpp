@@ -247,60 +247,64 @@ void DepthChargeSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = DepthChargeSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::AllocateAnimationsStep},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("BaseGame\\ReelPlateBDK.psd")},
+    {10, &Machine::reelsFrame, "BaseGame\\ReelsOverlay.psd", true},
+    {10, &Machine::passingSubPicture, "BaseGame\\ReelsSubmarine.psd", true},
+    {10, &Machine::PayTableScreensStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, Plan::Logo(LogoPattern, 0, false, LogoFrameMs)},
+};
+} // namespace
+
+// No win-box pictures kept from before; the animations' empty frames.
+void DepthChargeSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+// The pay-table pages are called screens here.
+void DepthChargeSlotGameClass::PayTableScreensStep(int32_t) {
+    char name[40];
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass\\Screen%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
+    }
+}
+
+void DepthChargeSlotGameClass::AnimationsStep(int32_t progress) {
+    const AnimationLoadStep& step = AnimationLoadSteps[(progress - 30) / 5];
+    for (int i = step.first; i < step.first + step.count; ++i) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+    }
+}
+
+// The base game's plan up to 50, the bonus's steps after.
 void DepthChargeSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void DepthChargeSlotGameClass::LoadBonusGraphicsStep() {
     char name[128];
     switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelsFrame);
-        MakeIfEmpty(passingSubPicture);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlateBDK.psd", false);
-        reelsFrame->LoadFromFolder("BaseGame\\ReelsOverlay.psd", true);
-        passingSubPicture->LoadFromFolder("BaseGame\\ReelsSubmarine.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Screen%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const AnimationLoadStep& step = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = step.first; i < step.first + step.count; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 0, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
     case 50: {
         const std::string folder = BonusFolder;
         MakeIfEmpty(bonusFont)->Init(36, 50, folder + "BonusFont.psd", 10, BigDigitWidths, 10, '0');
@@ -398,15 +402,10 @@ void DepthChargeSlotGameClass::LoadGraphics() {
 }
 
 void DepthChargeSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelsFrame.reset();
-    passingSubPicture.reset();
     for (Owned<ZandorSurface>& frame : wildReveal)
         frame.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 void DepthChargeSlotGameClass::UnloadBonusGraphics() {

@@ -100,6 +100,10 @@ class DepthChargeSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void PayTableScreensStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
     void DrawOverlay() override;
@@ -162,6 +166,7 @@ class DepthChargeSlotGameClass : public FiveReelSlotGameClass {
     void DrawCharge();
     void DrawBoxes(uint32_t elapsed);
     void DrawNumberOn(FontClass* font, int32_t value, const ZandorSurface* picture, Point corner, int alpha);
+    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
 
     // ----- The sonar (DepthChargeSonar.cpp) -----

@@ -214,83 +214,68 @@ void DezeZeravSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void DezeZeravSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadTourGraphicsStep();
-        return;
-    }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5: {
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            if (AnimationPatterns[symbol]) symbolAnimations[symbol].AllocateFrames(AnimationFrames);
-        loadProgress = 10;
-        break;
-    }
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay_L.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay_R.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Three line symbols a step: Ace to Cowboy, Farmhand to Jock, King to Skater.
-        const int32_t first = (loadProgress - 30) / 5 * 3;
-        for (int32_t symbol = first; symbol < first + 3; ++symbol) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol];
-            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 1, true, AnimationFrameMs, 0, nullptr,
-                                                false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        SetGraphicsFolder(AnimationsFolder);
-        for (int i = 0; i < PublicityPictures; ++i) {
-            publicityPictures[i].reset(new ZandorSurface);
-            publicityPictures[i]->LoadFromFolder(Numbered("Publicity\\Publicity%02d.psd", i + 1), true);
-        }
-        for (int32_t symbol : {Bonus, Wild}) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
-            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 1, true, AnimationFrameMs, 0, nullptr,
-                                                    false);
-        }
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+namespace {
+using Machine = DezeZeravSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay_L.psd", "LineBetOverlay_R.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::LineSymbolAnimationsStep},
+    {35, &Machine::LineSymbolAnimationsStep},
+    {40, &Machine::LineSymbolAnimationsStep},
+    {45, &Machine::PublicityStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// Only the symbols with an animation get frames.
+void DezeZeravSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        if (AnimationPatterns[symbol]) symbolAnimations[symbol].AllocateFrames(AnimationFrames);
+}
+
+// Three line symbols a step: Ace to Cowboy, Farmhand to Jock, King to Skater.
+void DezeZeravSlotGameClass::LineSymbolAnimationsStep(int32_t progress) {
+    const int32_t first = (progress - 30) / 5 * 3;
+    for (int32_t symbol = first; symbol < first + 3; ++symbol) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol];
+        symbolAnimations[symbol].LoadFrames(pattern.c_str(), 1, true, AnimationFrameMs, 0, nullptr, false);
     }
 }
 
+// The publicity pictures, then the Bonus and Wild animations.
+void DezeZeravSlotGameClass::PublicityStep(int32_t) {
+    SetGraphicsFolder(AnimationsFolder);
+    for (int i = 0; i < PublicityPictures; ++i) {
+        publicityPictures[i].reset(new ZandorSurface);
+        publicityPictures[i]->LoadFromFolder(Numbered("Publicity\\Publicity%02d.psd", i + 1), true);
+    }
+    for (int32_t symbol : {Bonus, Wild}) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
+        symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 1, true, AnimationFrameMs, 0, nullptr,
+                                                false);
+    }
+}
+
+// The base game's plan up to 50, the tour's steps after.
+void DezeZeravSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadTourGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
 void DezeZeravSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadTourGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     for (auto& picture : publicityPictures)
         picture.reset();
 }

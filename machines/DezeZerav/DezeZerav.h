@@ -94,6 +94,10 @@ class DezeZeravSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void LineSymbolAnimationsStep(int32_t progress);
+    void PublicityStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

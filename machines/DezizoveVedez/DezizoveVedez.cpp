@@ -174,96 +174,82 @@ void DezizoveVedezSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void DezizoveVedezSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 75) {
-        LoadBonusGraphicsStep();
-        return;
-    }
+namespace {
+using Machine = DezizoveVedezSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\ReelPlate.psd")},
+    {10, Plan::PayTablePages()},
+    {10,
+     Plan::LineBetOverlays("Reelplate\\TwentyLineBetOverlayL.psd", "Reelplate\\TwentyLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, &Machine::AnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Machine::SparkleAndLaunchStep},
+    {55, &Machine::BurstStep},
+};
+} // namespace
+
+void DezizoveVedezSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+// The step's share of the animations; the wild overlay with the first.
+void DezizoveVedezSlotGameClass::AnimationsStep(int32_t progress) {
+    auto load = [this](int i) {
+        const AnimationFile& file = AnimationFiles[i];
+        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, file.alpha, AnimationFrameMs, 0, nullptr, false);
+    };
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int i = first; i < first + count; ++i)
+        load(i);
+    if (progress == 30) load(WildOverlayAnimation);
+}
+
+// The scatter sparkle at its own pace, and the launch pictures.
+void DezizoveVedezSlotGameClass::SparkleAndLaunchStep(int32_t) {
+    const std::string sparkle = std::string(AnimationsFolder) + AnimationFiles[SparkleAnimation].pattern;
+    symbolAnimations[SparkleAnimation].LoadFrames(sparkle.c_str(), 0, AnimationFiles[SparkleAnimation].alpha,
+                                                  SparkleFrameMs, 0, nullptr, false);
+    SetGraphicsFolder(SymbolsFolder);
     char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("Reelplate\\TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("Reelplate\\TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        auto load = [this](int i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, file.alpha, AnimationFrameMs, 0, nullptr,
-                                           false);
-        };
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = first; i < first + count; ++i)
-            load(i);
-        if (loadProgress == 30) load(WildOverlayAnimation);
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    case 50: {
-        const std::string sparkle = std::string(AnimationsFolder) + AnimationFiles[SparkleAnimation].pattern;
-        symbolAnimations[SparkleAnimation].LoadFrames(
-            sparkle.c_str(), 0, AnimationFiles[SparkleAnimation].alpha, SparkleFrameMs, 0, nullptr, false);
-        SetGraphicsFolder(SymbolsFolder);
-        for (int i = 0; i < LaunchFrames; ++i) {
-            std::snprintf(name, sizeof name, "Scatter%02d.psd", i + 1);
-            MakeIfEmpty(launchPictures[i])->LoadFromFolder(name, true);
-        }
-        loadProgress = 55;
-        break;
-    }
-    case 55:
-        SetGraphicsFolder(BurstFolder);
-        for (int i = 0; i < BurstFrames; ++i) {
-            std::snprintf(name, sizeof name, "OverheadEXP200x200_%03d.psd", i + 1);
-            MakeIfEmpty(burstPictures[i])->LoadFromFolder(name, true);
-        }
-        loadProgress = 75;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 75;
-        break;
+    for (int i = 0; i < LaunchFrames; ++i) {
+        std::snprintf(name, sizeof name, "Scatter%02d.psd", i + 1);
+        MakeIfEmpty(launchPictures[i])->LoadFromFolder(name, true);
     }
 }
 
+void DezizoveVedezSlotGameClass::BurstStep(int32_t) {
+    SetGraphicsFolder(BurstFolder);
+    char name[96];
+    for (int i = 0; i < BurstFrames; ++i) {
+        std::snprintf(name, sizeof name, "OverheadEXP200x200_%03d.psd", i + 1);
+        MakeIfEmpty(burstPictures[i])->LoadFromFolder(name, true);
+    }
+}
+
+// The base game's plan up to 75, the bonus's steps after.
+void DezizoveVedezSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 75)
+        LoadBonusGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 75);
+}
+
 void DezizoveVedezSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     for (Owned<ZandorSurface>& picture : launchPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : burstPictures)

@@ -60,6 +60,11 @@ class DezizoveVedezSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
+    void SparkleAndLaunchStep(int32_t progress);
+    void BurstStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

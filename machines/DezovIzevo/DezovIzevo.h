@@ -59,6 +59,11 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void HelpScreensStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
+    void LogoPicturesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -56,75 +56,68 @@ bool ShowsLastFrame(const FrameAnimation& animation) {
 
 // ----- Loading -----
 
-void DezovIzevoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadFeatureGraphicsStep();
-        return;
-    }
+namespace {
+using Machine = DezovIzevoSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(LogoBoxFrames)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("BaseGame\\ReelPlate.psd")},
+    {10, &Machine::bonusReelPlate, "Bonus\\BonusReelPlate.psd", false},
+    {10, &Machine::HelpScreensStep},
+    {10, Plan::LineBetOverlays("BaseGame\\LineBetOverlayL.psd", "BaseGame\\LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, &Machine::LogoPicturesStep},
+    {45, Plan::Logo(LogoBoxPattern, 0, false, AnimationFrameMs)},
+    {45, Plan::Folder(BannerFolder)},
+    {45, &Machine::plusOneWildBanner, "Plus1WildBanner.psd", true},
+};
+} // namespace
+
+// The logo pictures and the symbols that have an animation get their empty frames.
+void DezovIzevoSlotGameClass::AllocateAnimationsStep(int32_t) {
+    logoPictures.AllocateFrames(LogoPictureCount);
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        if (AnimationFiles[symbol].frames > 0)
+            symbolAnimations[symbol].AllocateFrames(AnimationFiles[symbol].frames);
+}
+
+// The pay-table pages are the first six help screens.
+void DezovIzevoSlotGameClass::HelpScreensStep(int32_t) {
     char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(bonusReelPlate);
-        MakeIfEmpty(plusOneWildBanner);
-        logoAnimation.AllocateFrames(LogoBoxFrames);
-        logoPictures.AllocateFrames(LogoPictureCount);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            if (AnimationFiles[symbol].frames > 0)
-                symbolAnimations[symbol].AllocateFrames(AnimationFiles[symbol].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlate.psd", false);
-        bonusReelPlate->LoadFromFolder("Bonus\\BonusReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount && page < 6; ++page) {
-            std::snprintf(name, sizeof name, "HelpScreens\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("BaseGame\\LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("BaseGame\\LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
-            const AnimationFile& file = AnimationFiles[symbol];
-            if (file.step != loadProgress) continue;
-            const std::string pattern =
-                std::string(SymbolsFolder) + file.folder + "\\" + file.stem + ".%02d.psd";
-            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr,
-                                                false);
-        }
-        loadProgress += 5;
-        break;
-    case 45:
-        logoPictures.LoadFrames(LogoPattern, 1, false, LogoPictureMs, 0, nullptr, false);
-        logoAnimation.LoadFrames(LogoBoxPattern, 0, false, AnimationFrameMs, 0, nullptr, false);
-        SetGraphicsFolder(BannerFolder);
-        plusOneWildBanner->LoadFromFolder("Plus1WildBanner.psd", true);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    for (int32_t page = 0; page < payTablePageCount && page < 6; ++page) {
+        std::snprintf(name, sizeof name, "HelpScreens\\Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
+}
+
+// The animations whose step this is, each from its own folder under the symbols.
+void DezovIzevoSlotGameClass::AnimationsStep(int32_t progress) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+        const AnimationFile& file = AnimationFiles[symbol];
+        if (file.step != progress) continue;
+        const std::string pattern = std::string(SymbolsFolder) + file.folder + "\\" + file.stem + ".%02d.psd";
+        symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
+    }
+}
+
+void DezovIzevoSlotGameClass::LogoPicturesStep(int32_t) {
+    logoPictures.LoadFrames(LogoPattern, 1, false, LogoPictureMs, 0, nullptr, false);
+}
+
+// The base game's plan up to 50, the features' steps after.
+void DezovIzevoSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadFeatureGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void DezovIzevoSlotGameClass::LoadFeatureGraphicsStep() {
@@ -195,14 +188,9 @@ void DezovIzevoSlotGameClass::UnloadFeatureGraphics() {
 }
 
 void DezovIzevoSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadFeatureGraphics();
-    logoAnimation.Free();
     logoPictures.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
-    bonusReelPlate.reset();
-    plusOneWildBanner.reset();
 }
 
 // ----- Sounds -----

@@ -300,77 +300,46 @@ void DidevUvaSlotGameClass::DrawLogo() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = DidevUvaSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelplateBDK.psd")},
+    {10, &Machine::ReelOverlaysStep},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    // Scatter, Bonus and Wild first, then the line symbols, the ink flag last.
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 9, 3)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 4)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, 8, 1)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, InkFlagAnimation, 1)},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+void DidevUvaSlotGameClass::ReelOverlaysStep(int32_t) {
+    MakeIfEmpty(reelOverlays[0])->LoadFromFolder("ReelOverlay1.psd", true);
+    MakeIfEmpty(reelOverlays[1])->LoadFromFolder("ReelOverlay2.psd", true);
+}
+
+// The base game's plan up to 50, the tattoo bonus's steps after.
 void DidevUvaSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadTattooGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& overlay : reelOverlays)
-            MakeIfEmpty(overlay);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelplateBDK.psd", false);
-        reelOverlays[0]->LoadFromFolder("ReelOverlay1.psd", true);
-        reelOverlays[1]->LoadFromFolder("ReelOverlay2.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const int32_t step = (loadProgress - 30) / 5;
-        const AnimationLoadStep load = AnimationLoadOrder[step];
-        const auto loadAnimation = [this](int32_t i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        };
-        for (int32_t i = load.first; i < load.last; ++i)
-            loadAnimation(i);
-        if (loadProgress == 45) {
-            loadAnimation(InkFlagAnimation);
-            logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void DidevUvaSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadTattooGraphics();
     for (Owned<ZandorSurface>& picture : meterPictures)
         picture.reset();
@@ -378,7 +347,4 @@ void DidevUvaSlotGameClass::UnloadGraphics() {
         picture.reset();
     for (Owned<ZandorSurface>& overlay : reelOverlays)
         overlay.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

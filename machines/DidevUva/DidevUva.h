@@ -53,6 +53,8 @@ class DidevUvaSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void ReelOverlaysStep(int32_t progress);
     void HandleMouseHeld(int x, int y) override;
     bool HandleMouseUp(int x, int y) override;
     void ResetSessionStatistics() override;

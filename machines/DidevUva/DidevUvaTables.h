@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -80,29 +81,26 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 };
 
 // A win animation: frames numbered from 00, all with alpha, at AnimationFrameMs.
-struct AnimationFile {
-    const char* pattern;
-    int frames;
-};
 constexpr uint32_t AnimationFrameMs = 67;
 // Winning cells hold an animation's last frame this long.
 constexpr uint32_t AnimationHoldMs = 250;
 
+constexpr AnimationArt WinAnimation(const char* pattern, int frames) {
+    return {.pattern = pattern, .frames = frames, .alpha = true, .delayMs = AnimationFrameMs};
+}
+
 // The twelve symbols by id - 1, then the ink flag.
 constexpr int32_t AnimationCount = SymbolCount + 1;
 constexpr int32_t InkFlagAnimation = SymbolCount;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"BlackCat_%02d.psd", 11},   {"Devil_%02d.psd", 25},   {"Dice_%02d.psd", 19},  {"InkItUp_%02d.psd", 16},
-    {"Luck_%02d.psd", 16},       {"Pinky_%02d.psd", 37},   {"Seven_%02d.psd", 25}, {"Skulls_%02d.psd", 45},
-    {"Snake_%02d.psd", 16},      {"Scatter_%02d.psd", 15}, {"Bonus_%02d.psd", 12}, {"Wild_%02d.psd", 14},
-    {"InkIt_Flag_%02d.psd", 18},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    WinAnimation("BlackCat_%02d.psd", 11),   WinAnimation("Devil_%02d.psd", 25),
+    WinAnimation("Dice_%02d.psd", 19),       WinAnimation("InkItUp_%02d.psd", 16),
+    WinAnimation("Luck_%02d.psd", 16),       WinAnimation("Pinky_%02d.psd", 37),
+    WinAnimation("Seven_%02d.psd", 25),      WinAnimation("Skulls_%02d.psd", 45),
+    WinAnimation("Snake_%02d.psd", 16),      WinAnimation("Scatter_%02d.psd", 15),
+    WinAnimation("Bonus_%02d.psd", 12),      WinAnimation("Wild_%02d.psd", 14),
+    WinAnimation("InkIt_Flag_%02d.psd", 18),
 };
-// The load steps 30 to 45 and the animations each loads, by index.
-struct AnimationLoadStep {
-    int32_t first;
-    int32_t last; // one past
-};
-constexpr AnimationLoadStep AnimationLoadOrder[4] = {{9, 12}, {0, 4}, {4, 8}, {8, 9}};
 
 constexpr const char* MarqueeTexts[2] = {"GETTIN INK DONE!", "DIDEV UVA!"};
 

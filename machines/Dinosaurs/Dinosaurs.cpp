@@ -330,62 +330,58 @@ void DinosaursSlotGameClass::StopFreeSpinMusic() {
 
 // ----- Graphics -----
 
-void DinosaursSlotGameClass::LoadGraphics() {
-    char name[128];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < SymbolCount; ++i) {
-            symbolAnimations[i].ForgetFrames();
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        }
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate\\Reelplate800.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("Reelplate\\TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("Reelplate\\TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        // Three animations a step, the Wild alone with the logo last.
-        SetGraphicsFolder(AnimationsFolder);
-        const int first = (loadProgress - 30) / 5 * 3;
-        for (int i = first; i < std::min(first + 3, SymbolCount); ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        if (loadProgress == 45)
-            logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress += 5;
-        break;
+namespace {
+using Machine = DinosaursSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::ForgetWinBoxesStep},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate\\Reelplate800.psd")},
+    {10, Plan::PayTablePages()},
+    {10,
+     Plan::LineBetOverlays("Reelplate\\TwentyLineBetOverlayL.psd", "Reelplate\\TwentyLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    // Three animations a step, the Wild alone with the logo last.
+    {30, Plan::Folder(AnimationsFolder)},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 3)},
+    {35, Plan::Folder(AnimationsFolder)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 3, 3)},
+    {40, Plan::Folder(AnimationsFolder)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 6, 3)},
+    {45, Plan::Folder(AnimationsFolder)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, 9, SymbolCount - 9)},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+void DinosaursSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+// The animations let go of any frames they shared before they get their own.
+void DinosaursSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < SymbolCount; ++i) {
+        symbolAnimations[i].ForgetFrames();
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
     }
+}
+
+// The base game's plan up to 50, the features' steps after.
+void DinosaursSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadFeatureGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void DinosaursSlotGameClass::LoadFeatureGraphicsStep() {
+    switch (loadProgress) {
     case 50:
         specialOverlayMovie.reset(new ZandorBinkMovie);
         specialOverlayMovie->Open(OverlayMovieFile, true);
@@ -449,7 +445,7 @@ void DinosaursSlotGameClass::LoadGraphics() {
 }
 
 void DinosaursSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     specialOverlayMovie.reset();
     for (auto* pictures : {&bonusReelPlates, &bonusLogos, &featureTitles})
         for (Owned<ZandorSurface>& picture : *pictures)
@@ -461,7 +457,4 @@ void DinosaursSlotGameClass::UnloadGraphics() {
         picture.reset();
     wildReelAnimation.Free();
     skeletonWildAnimation.Free();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

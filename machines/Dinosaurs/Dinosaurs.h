@@ -55,6 +55,10 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void ForgetWinBoxesStep(int32_t progress);
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadFeatureGraphicsStep();
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

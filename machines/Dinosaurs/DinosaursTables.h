@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -153,18 +154,17 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Raptor.psd",   "Special00.psd", "Stego00.psd", "Trike00.psd",  "Wild.psd",
 };
 // Win animations by symbol id - 1: numbered from 00, 67 ms a frame.
-struct AnimationFile {
-    const char* pattern;
-    int frames;
-    bool alpha;
-};
-constexpr AnimationFile AnimationFiles[SymbolCount] = {
-    {"Bronto%02d.psd", 45, false},  {"Dimetro%02d.psd", 30, false}, {"Nest%02d.psd", 45, false},
-    {"Parasaur%02d.psd", 1, false}, {"Ptero%02d.psd", 45, false},   {"Raptor%02d.psd", 8, true},
-    {"Special%02d.psd", 1, false},  {"Stego%02d.psd", 45, false},   {"Trike%02d.psd", 45, false},
-    {"Wild%02d.psd", 45, true},
-};
 constexpr uint32_t AnimationFrameMs = 67;
+constexpr AnimationArt WinAnimation(const char* pattern, int frames, bool alpha) {
+    return {.pattern = pattern, .frames = frames, .alpha = alpha, .delayMs = AnimationFrameMs};
+}
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    WinAnimation("Bronto%02d.psd", 45, false), WinAnimation("Dimetro%02d.psd", 30, false),
+    WinAnimation("Nest%02d.psd", 45, false),   WinAnimation("Parasaur%02d.psd", 1, false),
+    WinAnimation("Ptero%02d.psd", 45, false),  WinAnimation("Raptor%02d.psd", 8, true),
+    WinAnimation("Special%02d.psd", 1, false), WinAnimation("Stego%02d.psd", 45, false),
+    WinAnimation("Trike%02d.psd", 45, false),  WinAnimation("Wild%02d.psd", 45, true),
+};
 constexpr uint32_t LogoFrameMs = 12000;
 
 // Free-spin symbols by id - 1; the Special never stands on the free-spin strips.

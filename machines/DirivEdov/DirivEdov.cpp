@@ -172,73 +172,61 @@ void DirivEdovSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void DirivEdovSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadBonusGraphicsStep();
-        return;
-    }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFrames[i]);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(std::string(SymbolNames[symbol]) + ".psd", true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = first; i < first + count; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + SymbolNames[i] + "%02d.psd";
-            const bool gasPump = i == GasPump - 1;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs,
-                                           gasPump ? GasPumpSequenceLength : 0,
-                                           gasPump ? GasPumpSequence.data() : nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+namespace {
+using Machine = DirivEdovSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::SymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+void DirivEdovSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < SymbolCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFrames[i]);
+}
+
+// Each symbol's still is named after it.
+void DirivEdovSlotGameClass::SymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(std::string(SymbolNames[symbol]) + ".psd", true);
+}
+
+// The step's share of the animations, named after their symbols; the gas pump's in its own order.
+void DirivEdovSlotGameClass::AnimationsStep(int32_t progress) {
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int i = first; i < first + count; ++i) {
+        const std::string pattern = std::string(AnimationsFolder) + SymbolNames[i] + "%02d.psd";
+        const bool gasPump = i == GasPump - 1;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs,
+                                       gasPump ? GasPumpSequenceLength : 0,
+                                       gasPump ? GasPumpSequence.data() : nullptr, false);
     }
 }
 
+// The base game's plan up to 50, the drilling bonus's steps after.
+void DirivEdovSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
 void DirivEdovSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (int i = SymbolCount - 1; i >= 0; --i)
-        symbolAnimations[i].Free();
 }
 
 // ----- Drawing the wins -----

@@ -78,6 +78,10 @@ class DirivEdovSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void SymbolsStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

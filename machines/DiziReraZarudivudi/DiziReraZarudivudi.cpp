@@ -242,74 +242,79 @@ void DiziReraZarudivudiSlotGameClass::DrawLogo() {
 
 // ----- Graphics -----
 
-void DiziReraZarudivudiSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadBonusGraphics();
-        return;
-    }
+namespace {
+using Machine = DiziReraZarudivudiSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(LogoPictureCount)},
+    {5, &Machine::MakeMoviesStep},
+    {10, &Machine::JpegPagesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::LineBetOverlays(LineBetOverlayLeftFile, LineBetOverlayRightFile)},
+    {20, Plan::Folder(SymbolFolder)},
+    {20, &Machine::SymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::SymbolMoviesStep},
+    {35, &Machine::SymbolMoviesStep},
+    {40, &Machine::SymbolMoviesStep},
+    {45, &Machine::LogoMovieStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoPictureMs)},
+    {45, &Machine::TransitionStep},
+};
+} // namespace
+
+// The transition picture and the movies of the symbols that have one, and the logo's.
+void DiziReraZarudivudiSlotGameClass::MakeMoviesStep(int32_t) {
+    MakeIfEmpty(transitionPicture);
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        if (MovieFiles[i].name) MakeIfEmpty(symbolMovies[i]);
+    MakeIfEmpty(logoMovie);
+}
+
+// The reel plate and the pay-table pages are JPEGs named in full.
+void DiziReraZarudivudiSlotGameClass::JpegPagesStep(int32_t) {
+    reelPlatePicture->LoadJpeg(ReelPlateFile);
     char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(transitionPicture);
-        logoAnimation.AllocateFrames(LogoPictureCount);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            if (MovieFiles[i].name) MakeIfEmpty(symbolMovies[i]);
-        MakeIfEmpty(logoMovie);
-        loadProgress = 10;
-        break;
-    case 10:
-        reelPlatePicture->LoadJpeg(ReelPlateFile);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, PayTablePagePattern, page + 1);
-            payTablePages[page]->LoadJpeg(name);
-        }
-        SetGraphicsFolder(GfxFolder);
-        lineBetOverlayLeft->LoadFromFolder(LineBetOverlayLeftFile, true);
-        lineBetOverlayRight->LoadFromFolder(LineBetOverlayRightFile, true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (int32_t symbol : MovieLoadSteps[(loadProgress - 30) / 5]) {
-            const SymbolFile& file = MovieFiles[symbol - 1];
-            if (symbolMovies[symbol - 1])
-                symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + file.name, file.alpha);
-        }
-        loadProgress += 5;
-        break;
-    case 45:
-        if (logoMovie) logoMovie->Open(LogoMovieFile, false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoPictureMs, 0, nullptr, false);
-        transitionPicture->LoadJpeg(TransitionFile);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, PayTablePagePattern, page + 1);
+        payTablePages[page]->LoadJpeg(name);
     }
 }
 
+// Each symbol's still with its own alpha.
+void DiziReraZarudivudiSlotGameClass::SymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
+}
+
+void DiziReraZarudivudiSlotGameClass::SymbolMoviesStep(int32_t progress) {
+    for (int32_t symbol : MovieLoadSteps[(progress - 30) / 5]) {
+        const SymbolFile& file = MovieFiles[symbol - 1];
+        if (symbolMovies[symbol - 1])
+            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + file.name, file.alpha);
+    }
+}
+
+void DiziReraZarudivudiSlotGameClass::LogoMovieStep(int32_t) {
+    if (logoMovie) logoMovie->Open(LogoMovieFile, false);
+}
+
+void DiziReraZarudivudiSlotGameClass::TransitionStep(int32_t) {
+    transitionPicture->LoadJpeg(TransitionFile);
+}
+
+// The base game's plan up to 50, the highway bonus's steps after.
+void DiziReraZarudivudiSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphics();
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
 void DiziReraZarudivudiSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
     transitionPicture.reset();

@@ -72,6 +72,13 @@ class DiziReraZarudivudiSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void MakeMoviesStep(int32_t progress);
+    void JpegPagesStep(int32_t progress);
+    void SymbolsStep(int32_t progress);
+    void SymbolMoviesStep(int32_t progress);
+    void LogoMovieStep(int32_t progress);
+    void TransitionStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -151,77 +151,39 @@ void DoruvazErediSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<DoruvazErediSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &DoruvazErediSlotGameClass::reelsOverlay, "ReelsOverlay.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 3)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 7, 3)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, 10, 4)},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the ice-floe bonus's steps after.
 void DoruvazErediSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        MakeIfEmpty(reelsOverlay);
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            animations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        reelsOverlay->LoadFromFolder("ReelsOverlay.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t i = AnimationLoadSteps[step]; i < AnimationLoadSteps[step + 1]; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            if (i == WildAnimation)
-                animations[i].LoadFrames(pattern.c_str(), 0, true, file.frameMs, 16, WildSequence, false);
-            else
-                animations[i].LoadFrames(pattern.c_str(), 0, true, file.frameMs, 0, nullptr, false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // A progress not in the table does nothing.
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {animations}, 50);
 }
 
 void DoruvazErediSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelsOverlay.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : animations)
-        animation.Free();
 }
 
 // ----- Drawing on the reels -----

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -76,37 +77,33 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Sunbathe.psd", "Tux.psd",     "Bonus.psd",  "Scatter.psd",     "Wild.psd",
 };
 
+// The wild's winning animation holds its last frame for six steps.
+constexpr int32_t WildSequence[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10};
 // The fourteen animations: the eight line symbols, the winning 9, 10 and 11, then their not-winning
 // series. Frames from 0, with alpha.
-struct AnimationFile {
-    const char* pattern;
-    int32_t frames;
-    uint32_t frameMs;
-};
+constexpr AnimationArt WinAnimation(const char* pattern, int frames, uint32_t frameMs) {
+    return {.pattern = pattern, .frames = frames, .alpha = true, .delayMs = frameMs};
+}
 constexpr int32_t AnimationCount = 14;
 constexpr int32_t FirstWinningSpecial = 8;     // 9, 10 and 11 winning
 constexpr int32_t FirstNotWinningSpecial = 11; // 9, 10 and 11 not winning
 constexpr int32_t WildAnimation = 10;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"Fish\\Fish.%02d.psd", 26, 67},
-    {"Fishing\\Fishing.%02d.psd", 11, 67},
-    {"Floaty\\Floaty.%02d.psd", 11, 67},
-    {"LeopardSeal\\LeopardSeal.%02d.psd", 11, 67},
-    {"PolarBear\\PolarBear.%02d.psd", 26, 67},
-    {"SnowPenguin\\SnowPenguin.%02d.psd", 11, 67},
-    {"Sunbathe\\Sunbathe.%02d.psd", 11, 67},
-    {"Tux\\Tux.%02d.psd", 11, 67},
-    {"Bonus\\Bonus.%02d.psd", 26, 67},
-    {"Scatter\\Scatter.%02d.psd", 21, 67},
-    {"Wild\\Wild.%02d.psd", 11, 100},
-    {"BonusNoWin\\BonusNoWin.%02d.psd", 15, 67},
-    {"ScatterNoWin\\ScatterNoWin.%02d.psd", 16, 67},
-    {"WildNoWin\\WildNoWin.%02d.psd", 11, 67},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    WinAnimation("Fish\\Fish.%02d.psd", 26, 67),
+    WinAnimation("Fishing\\Fishing.%02d.psd", 11, 67),
+    WinAnimation("Floaty\\Floaty.%02d.psd", 11, 67),
+    WinAnimation("LeopardSeal\\LeopardSeal.%02d.psd", 11, 67),
+    WinAnimation("PolarBear\\PolarBear.%02d.psd", 26, 67),
+    WinAnimation("SnowPenguin\\SnowPenguin.%02d.psd", 11, 67),
+    WinAnimation("Sunbathe\\Sunbathe.%02d.psd", 11, 67),
+    WinAnimation("Tux\\Tux.%02d.psd", 11, 67),
+    WinAnimation("Bonus\\Bonus.%02d.psd", 26, 67),
+    WinAnimation("Scatter\\Scatter.%02d.psd", 21, 67),
+    {.pattern = "Wild\\Wild.%02d.psd", .frames = 11, .alpha = true, .delayMs = 100, .sequence = WildSequence},
+    WinAnimation("BonusNoWin\\BonusNoWin.%02d.psd", 15, 67),
+    WinAnimation("ScatterNoWin\\ScatterNoWin.%02d.psd", 16, 67),
+    WinAnimation("WildNoWin\\WildNoWin.%02d.psd", 11, 67),
 };
-// The wild's winning animation holds its last frame for six steps.
-constexpr int32_t WildSequence[16] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 10, 10, 10, 10, 10};
-// Animations loaded by load steps 30, 35, 40 and 45, in table order.
-constexpr int32_t AnimationLoadSteps[5] = {0, 4, 7, 10, 14};
 
 // Marquee texts by index.
 constexpr const char* MarqueeTexts[2] = {"DON'T SLIP!", "WHALE SIZED WINS!"};

@@ -3,6 +3,7 @@
 // sound names, and the values and places of the clothing bonus.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -83,14 +84,21 @@ inline constexpr const char* SymbolFiles[SymbolCount] = {
     "Laptop\\Laptop01.psd",       "Logo\\Logo01.psd",
     "Geek\\Geek01.psd",
 };
-// Animation frame patterns by symbol id - 1, frames 02 to 30, under the animations folder.
-inline constexpr const char* AnimationPatterns[SymbolCount] = {
-    "BowTie\\Bowtie%02d.psd",       "Chess\\Chess%02d.psd",
-    "Console\\Console%02d.psd",     "Calculator\\Calculator%02d.psd",
-    "Organizer\\Organizer%02d.psd", "Pizza\\Pizza%02d.psd",
-    "Robot\\Robot%02d.psd",         "TapePlayer\\TapePlayer%02d.psd",
-    "Laptop\\Laptop%02d.psd",       "Logo\\Logo%02d.psd",
-    "Geek\\Geek%02d.psd",
+// Animations by symbol id - 1, frames 02 to 30 with alpha, under the animations folder.
+constexpr AnimationArt WinAnimation(const char* pattern) {
+    return {.pattern = pattern,
+            .frames = AnimationFrames,
+            .firstNumber = 2,
+            .alpha = true,
+            .delayMs = AnimationFrameMs};
+}
+inline constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    WinAnimation("BowTie\\Bowtie%02d.psd"),       WinAnimation("Chess\\Chess%02d.psd"),
+    WinAnimation("Console\\Console%02d.psd"),     WinAnimation("Calculator\\Calculator%02d.psd"),
+    WinAnimation("Organizer\\Organizer%02d.psd"), WinAnimation("Pizza\\Pizza%02d.psd"),
+    WinAnimation("Robot\\Robot%02d.psd"),         WinAnimation("TapePlayer\\TapePlayer%02d.psd"),
+    WinAnimation("Laptop\\Laptop%02d.psd"),       WinAnimation("Logo\\Logo%02d.psd"),
+    WinAnimation("Geek\\Geek%02d.psd"),
 };
 
 // Win sounds by symbol id; the Robot and the Geek draw one of several files as they play.

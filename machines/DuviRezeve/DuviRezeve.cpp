@@ -22,22 +22,6 @@ void OpenOwnStream(Owned<ZandorSample>& sample, const std::string& name) {
     MakeIfEmpty(sample)->OpenStream(SoundPath(name.c_str()));
 }
 
-// The sequence of an animation: the held ones by table, the others their frames once through.
-std::pair<int, const int*> SequenceOf(int32_t symbol) {
-    switch (symbol) {
-    case DuviRezeveSlotGameClass::BabeHead:
-        return {static_cast<int>(std::size(BabeHeadSequence)), BabeHeadSequence};
-    case DuviRezeveSlotGameClass::Hill:
-        return {static_cast<int>(std::size(HillSequence)), HillSequence};
-    case DuviRezeveSlotGameClass::LogPile:
-        return {static_cast<int>(std::size(LogPileSequence)), LogPileSequence};
-    case DuviRezeveSlotGameClass::Scatter:
-        return {static_cast<int>(std::size(ScatterSequence)), ScatterSequence};
-    default:
-        return {0, nullptr};
-    }
-}
-
 bool ShowsSymbol(const int32_t (&column)[RowCount], int32_t symbol) {
     for (int32_t cell : column)
         if (cell == symbol) return true;
@@ -303,80 +287,43 @@ void DuviRezeveSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<DuviRezeveSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationsAtFirstStep)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsAtFirstStep,
+                          AnimationCount - AnimationsAtFirstStep)},
+    {35, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 40, the bonus's steps after.
 void DuviRezeveSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 40) {
+    if (loadProgress >= 40)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int first = loadProgress == 30 ? 0 : AnimationsAtFirstStep;
-        const int last = loadProgress == 30 ? AnimationsAtFirstStep : AnimationCount;
-        for (int i = first; i < last; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            const auto [length, sequence] = SequenceOf(AnimationFiles[i].symbol);
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFiles[i].delayMs, length,
-                                           sequence, false);
-        }
-        if (loadProgress == 35) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 40;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 40);
 }
 
 void DuviRezeveSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing the reels and the wins -----
 
 FrameAnimation* DuviRezeveSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, symbolAnimations, symbol);
 }
 
 void DuviRezeveSlotGameClass::DrawReel(int32_t reel) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -89,24 +90,6 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Wild\\Wild.00.psd",
 };
 
-// The nine win animations, numbered pictures from 00 with alpha, each with its frame sequence.
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-    uint32_t delayMs;
-};
-constexpr int AnimationCount = 9;
-// In the order of their load steps: the first four at progress 30, the rest at 35.
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {10, "Bonus\\Bonus.%02d.psd", 30, 100},    {4, "BabeHead\\BabeHead.%02d.psd", 10, 100},
-    {5, "Flannel\\Flannel.%02d.psd", 10, 100}, {6, "FlapJacks\\FlapJacks.%02d.psd", 10, 100},
-    {7, "Hill\\Hill.%02d.psd", 28, 100},       {8, "LogPile\\LogPile.%02d.psd", 34, 100},
-    {9, "Paul\\Paul.%02d.psd", 40, 100},       {11, "Scatter\\Scatter.%02d.psd", 22, 100},
-    {12, "Wild\\Wild.%02d.psd", 29, 125},
-};
-constexpr int AnimationsAtFirstStep = 4;
-
 // The sequences that hold on a frame (the others play their frames once through).
 constexpr int BabeHeadSequence[17] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 9, 9, 0, 0, 0, 0, 0};
 constexpr int HillSequence[33] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
@@ -116,6 +99,42 @@ constexpr int LogPileSequence[40] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                      28, 29, 30, 31, 32, 33, 33, 33, 33, 33, 33, 33};
 constexpr int ScatterSequence[27] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                      14, 15, 16, 17, 18, 19, 20, 21, 21, 21, 21, 21, 21};
+
+constexpr int AnimationCount = 9;
+// The nine win animations, numbered pictures from 00 with alpha, each with its frame sequence.
+// In the order of their load steps: the first four at progress 30, the rest at 35.
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "Bonus\\Bonus.%02d.psd", .frames = 30, .alpha = true, .delayMs = 100, .symbol = 10},
+    {.pattern = "BabeHead\\BabeHead.%02d.psd",
+     .frames = 10,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = BabeHeadSequence,
+     .symbol = 4},
+    {.pattern = "Flannel\\Flannel.%02d.psd", .frames = 10, .alpha = true, .delayMs = 100, .symbol = 5},
+    {.pattern = "FlapJacks\\FlapJacks.%02d.psd", .frames = 10, .alpha = true, .delayMs = 100, .symbol = 6},
+    {.pattern = "Hill\\Hill.%02d.psd",
+     .frames = 28,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = HillSequence,
+     .symbol = 7},
+    {.pattern = "LogPile\\LogPile.%02d.psd",
+     .frames = 34,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = LogPileSequence,
+     .symbol = 8},
+    {.pattern = "Paul\\Paul.%02d.psd", .frames = 40, .alpha = true, .delayMs = 100, .symbol = 9},
+    {.pattern = "Scatter\\Scatter.%02d.psd",
+     .frames = 22,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = ScatterSequence,
+     .symbol = 11},
+    {.pattern = "Wild\\Wild.%02d.psd", .frames = 29, .alpha = true, .delayMs = 125, .symbol = 12},
+};
+constexpr int AnimationsAtFirstStep = 4;
 
 // Win sounds by symbol id: Books, Paul and the feature symbols have none.
 constexpr const char* WinSoundFiles[SymbolCount + 1] = {

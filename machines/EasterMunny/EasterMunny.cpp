@@ -166,83 +166,43 @@ void EasterMunnySlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<EasterMunnySlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    // Bunny, Chick and ChocolateBunny, then the other five.
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 3)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 3, AnimationCount - 3)},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 45, the egg bonus's steps after.
 void EasterMunnySlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45) {
+    if (loadProgress >= 45)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        // Bunny, Chick and ChocolateBunny, then the other five.
-        const int first = loadProgress == 30 ? 0 : 3;
-        const int end = loadProgress == 30 ? 3 : AnimationCount;
-        for (int i = first; i < end; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), file.firstNumber, false, AnimationDelayMs,
-                                           file.sequenceLength, file.sequence, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 45;
-        break;
-    default:
-        // A progress not in the table does nothing.
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
 }
 
 void EasterMunnySlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----
 
 FrameAnimation* EasterMunnySlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, symbolAnimations, symbol);
 }
 
 void EasterMunnySlotGameClass::DrawWinningSymbols() {

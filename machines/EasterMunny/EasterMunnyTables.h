@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -94,26 +95,56 @@ inline constexpr int WildSequence[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  1
 // The eight symbol animations, in the machine's order: symbol, pattern under the animation folder,
 // frames, first frame number and sequence (Bunny 21 steps, Chick 17, ChocolateBunny 24, Cross 27,
 // Duckling 30, Bonus 31, Scatter 25, Wild 35).
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-    int firstNumber;
-    const int* sequence;
-    int sequenceLength;
-};
 inline constexpr uint32_t AnimationDelayMs = 67;
 inline constexpr int AnimationCount = 8;
-inline constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {1, "Bunny\\Bunny.%02d.psd", 12, 1, BunnySequence, int(std::size(BunnySequence))},
-    {2, "Chick\\Chick.%02d.psd", 12, 1, ChickSequence, int(std::size(ChickSequence))},
-    {3, "ChocolateBunny\\ChocolateBunny.%02d.psd", 11, 0, ChocolateBunnySequence,
-     int(std::size(ChocolateBunnySequence))},
-    {4, "Cross\\Cross.%02d.psd", 15, 1, CrossSequence, int(std::size(CrossSequence))},
-    {5, "Duckling\\Duckling.%02d.psd", 25, 1, DucklingSequence, int(std::size(DucklingSequence))},
-    {9, "Bonus\\Bonus.%02d.psd", 27, 1, BonusSequence, int(std::size(BonusSequence))},
-    {10, "Scatter\\Scatter.%02d.psd", 20, 1, ScatterSequence, int(std::size(ScatterSequence))},
-    {11, "Wild\\Wild.%02d.psd", 30, 1, WildSequence, int(std::size(WildSequence))},
+inline constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "Bunny\\Bunny.%02d.psd",
+     .frames = 12,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = BunnySequence,
+     .symbol = 1},
+    {.pattern = "Chick\\Chick.%02d.psd",
+     .frames = 12,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = ChickSequence,
+     .symbol = 2},
+    {.pattern = "ChocolateBunny\\ChocolateBunny.%02d.psd",
+     .frames = 11,
+     .delayMs = AnimationDelayMs,
+     .sequence = ChocolateBunnySequence,
+     .symbol = 3},
+    {.pattern = "Cross\\Cross.%02d.psd",
+     .frames = 15,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = CrossSequence,
+     .symbol = 4},
+    {.pattern = "Duckling\\Duckling.%02d.psd",
+     .frames = 25,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = DucklingSequence,
+     .symbol = 5},
+    {.pattern = "Bonus\\Bonus.%02d.psd",
+     .frames = 27,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = BonusSequence,
+     .symbol = 9},
+    {.pattern = "Scatter\\Scatter.%02d.psd",
+     .frames = 20,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = ScatterSequence,
+     .symbol = 10},
+    {.pattern = "Wild\\Wild.%02d.psd",
+     .frames = 30,
+     .firstNumber = 1,
+     .delayMs = AnimationDelayMs,
+     .sequence = WildSequence,
+     .symbol = 11},
 };
 
 // Win sounds by symbol id; EasterBasket and Bonus have none.

@@ -104,6 +104,15 @@ class FireworksSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void BasePicturesStep(int32_t progress);
+    void SymbolsStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
+    void OverheadExplosionsStep(int32_t progress);
+    void SmallSideExplosionsStep(int32_t progress);
+    void SideExplosionsStep(int32_t progress);
+    void BundleRocketStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

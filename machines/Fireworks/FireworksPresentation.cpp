@@ -37,93 +37,100 @@ void LoadPicture(Owned<ZandorSurface>& slot, const std::string& path, bool alpha
 
 // ----- Loading -----
 
-void FireworksSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadBonusGraphics();
-        return;
-    }
+namespace {
+using Machine = FireworksSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, &Machine::BasePicturesStep},
+    {20, &Machine::SymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {32, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::OverheadExplosionsStep},
+    {42, &Machine::SmallSideExplosionsStep},
+    {45, &Machine::SideExplosionsStep},
+    {47, &Machine::BundleRocketStep},
+    {47, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The animations by their symbols, and the empty candle-ball and bundle-rocket pictures.
+void FireworksSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (const AnimationFile& file : AnimationFiles)
+        AnimationOf(file.symbol).AllocateFrames(file.frames);
+    MakeIfEmpty(candleBallsPicture);
+    for (Owned<ZandorSurface>& frame : bundleRocketFrames)
+        MakeIfEmpty(frame);
+}
+
+// The reel plate, the pay-table pages and the overlays, by their whole paths.
+void FireworksSlotGameClass::BasePicturesStep(int32_t) {
     const std::string gfx = GfxFolder;
+    reelPlatePicture->Load(gfx + "ReelPlateBDK.psd", false);
+    for (int32_t page = 0; page < payTablePageCount; ++page)
+        payTablePages[page]->Load(gfx + Numbered("Payglass\\Payglass%d.psd", page + 1), false);
+    lineBetOverlayLeft->Load(gfx + "LineBetOverlay.psd", true);
+    lineBetOverlayRight->Load(gfx + "LineBetOverlay.psd", true);
+}
+
+void FireworksSlotGameClass::SymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->Load(std::string(SymbolsFolder) + SymbolFiles[symbol], true);
+}
+
+// Steps 30, 32 and 35 each bring their animations; the candle balls come with the last.
+void FireworksSlotGameClass::AnimationsStep(int32_t progress) {
+    const int step = progress == 30 ? 0 : progress == 32 ? 1 : 2;
+    if (step == 2) LoadPicture(candleBallsPicture, std::string(AnimationsFolder) + CandleBallsFile, true);
+    for (int index : AnimationSteps[step]) {
+        if (index < 0) continue;
+        const AnimationFile& file = AnimationFiles[index];
+        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+        FrameAnimation& animation = AnimationOf(file.symbol);
+        animation.LoadFrames(pattern.c_str(), file.firstNumber, true, file.frameMs, file.sequenceLength,
+                             file.sequence, false);
+        if (file.symbol == BigSeven) animation.SetSequenceTable(2, SevenTableColumns, &SevenTable[0][0]);
+    }
+}
+
+void FireworksSlotGameClass::OverheadExplosionsStep(int32_t) {
     const std::string lowerGfx = LowerGfxFolder;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (const AnimationFile& file : AnimationFiles)
-            AnimationOf(file.symbol).AllocateFrames(file.frames);
-        MakeIfEmpty(candleBallsPicture);
-        for (Owned<ZandorSurface>& frame : bundleRocketFrames)
-            MakeIfEmpty(frame);
-        loadProgress = 10;
-        break;
-    case 10:
-        reelPlatePicture->Load(gfx + "ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->Load(gfx + Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->Load(gfx + "LineBetOverlay.psd", true);
-        lineBetOverlayRight->Load(gfx + "LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->Load(std::string(SymbolsFolder) + SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 32:
-    case 35: {
-        const int step = loadProgress == 30 ? 0 : loadProgress == 32 ? 1 : 2;
-        if (step == 2) LoadPicture(candleBallsPicture, std::string(AnimationsFolder) + CandleBallsFile, true);
-        for (int index : AnimationSteps[step]) {
-            if (index < 0) continue;
-            const AnimationFile& file = AnimationFiles[index];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            FrameAnimation& animation = AnimationOf(file.symbol);
-            animation.LoadFrames(pattern.c_str(), file.firstNumber, true, file.frameMs, file.sequenceLength,
-                                 file.sequence, false);
-            if (file.symbol == BigSeven) animation.SetSequenceTable(2, SevenTableColumns, &SevenTable[0][0]);
-        }
-        loadProgress = step == 0 ? 32 : step == 1 ? 35 : 40;
-        break;
-    }
-    case 40:
-        for (int frame = 0; frame < OverheadFrames; ++frame)
-            for (int size = 0; size < BurstSizes; ++size)
-                LoadPicture(overheadExplosionFrames[size][frame],
-                            lowerGfx + Numbered(OverheadPatterns[size], frame), true);
-        loadProgress = 42;
-        break;
-    case 42:
-        for (int frame = 0; frame < SmallSideFrames; ++frame)
-            for (int size = 0; size < 2; ++size)
-                LoadPicture(sideExplosionFrames[size][frame], lowerGfx + Numbered(SidePatterns[size], frame),
-                            true);
-        loadProgress = 45;
-        break;
-    case 45:
-        for (int frame = 0; frame < SideFrames; ++frame)
-            LoadPicture(sideExplosionFrames[2][frame], lowerGfx + Numbered(SidePatterns[2], frame), true);
-        loadProgress = 47;
-        break;
-    case 47:
-        for (int frame = 0; frame < BundleRocketFrames; ++frame)
-            LoadPicture(bundleRocketFrames[frame],
-                        std::string(AnimationsFolder) + Numbered(BundleRocketPattern, frame), true);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    for (int frame = 0; frame < OverheadFrames; ++frame)
+        for (int size = 0; size < BurstSizes; ++size)
+            LoadPicture(overheadExplosionFrames[size][frame],
+                        lowerGfx + Numbered(OverheadPatterns[size], frame), true);
+}
+
+void FireworksSlotGameClass::SmallSideExplosionsStep(int32_t) {
+    const std::string lowerGfx = LowerGfxFolder;
+    for (int frame = 0; frame < SmallSideFrames; ++frame)
+        for (int size = 0; size < 2; ++size)
+            LoadPicture(sideExplosionFrames[size][frame], lowerGfx + Numbered(SidePatterns[size], frame),
+                        true);
+}
+
+void FireworksSlotGameClass::SideExplosionsStep(int32_t) {
+    const std::string lowerGfx = LowerGfxFolder;
+    for (int frame = 0; frame < SideFrames; ++frame)
+        LoadPicture(sideExplosionFrames[2][frame], lowerGfx + Numbered(SidePatterns[2], frame), true);
+}
+
+void FireworksSlotGameClass::BundleRocketStep(int32_t) {
+    for (int frame = 0; frame < BundleRocketFrames; ++frame)
+        LoadPicture(bundleRocketFrames[frame],
+                    std::string(AnimationsFolder) + Numbered(BundleRocketPattern, frame), true);
+}
+
+// The base game's plan up to 50, the two bonuses' steps after.
+void FireworksSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphics();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void FireworksSlotGameClass::LoadBonusGraphics() {
@@ -259,11 +266,8 @@ void FireworksSlotGameClass::UnloadBonusGraphics() {
 }
 
 void FireworksSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     candleBallsPicture.reset();
     for (Owned<ZandorSurface>& frame : bundleRocketFrames)
         frame.reset();

@@ -118,6 +118,10 @@ class GoingOnceSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void ForgetWinArtStep(int32_t progress);
+    void AllocateAnimationsStep(int32_t progress);
+    void SaleFramesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

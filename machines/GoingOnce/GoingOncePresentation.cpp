@@ -25,81 +25,67 @@ void LoadPicture(Owned<ZandorSurface>& picture, const std::string& name, bool al
 
 // ----- Loading -----
 
-void GoingOnceSlotGameClass::LoadGraphics() {
+namespace {
+using Machine = GoingOnceSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Machine::ForgetWinArtStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("SlotCase800.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("25SkittleL.psd", "25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    // Ids 1 to 4, 5 to 9, then 10 to 14; the patterns are whole paths.
+    {30, Plan::Animations("", AnimationFiles, 0, 4)},
+    {35, Plan::Animations("", AnimationFiles, 4, 5)},
+    {40, Plan::Animations("", AnimationFiles, 9, SymbolCount - 9)},
+    {45, Plan::Logo(LogoPattern, 0, false, AnimationFrameMs)},
+    {45, Plan::Folder(SymbolsFolder)},
+    {45, &Machine::SaleFramesStep},
+};
+} // namespace
+
+// The engine makes these when it needs them.
+void GoingOnceSlotGameClass::ForgetWinArtStep(int32_t) {
+    shownPaylinePicture.reset();
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+// The logo and the animations let go of any frames they shared before they get their own.
+void GoingOnceSlotGameClass::AllocateAnimationsStep(int32_t) {
+    logoAnimation.ForgetFrames();
+    logoAnimation.AllocateFrames(LogoFrames);
+    for (int i = 0; i < SymbolCount; ++i) {
+        symbolAnimations[i].ForgetFrames();
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+    }
+}
+
+// The sale's select-item frames and its item sets.
+void GoingOnceSlotGameClass::SaleFramesStep(int32_t) {
     char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        // The engine makes these when it needs them.
-        shownPaylinePicture.reset();
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.ForgetFrames();
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int i = 0; i < SymbolCount; ++i) {
-            symbolAnimations[i].ForgetFrames();
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        }
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("SlotCase800.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Ids 1 to 4, 5 to 9, then 10 to 14.
-        const int first = loadProgress == 30 ? 0 : loadProgress == 35 ? 4 : 9;
-        const int last = loadProgress == 30 ? 4 : loadProgress == 35 ? 9 : SymbolCount;
-        for (int i = first; i < last; ++i)
-            symbolAnimations[i].LoadFrames(AnimationFiles[i].pattern, 0, true, AnimationFrameMs, 0, nullptr,
-                                           false);
-        loadProgress += 5;
-        break;
+    for (int frame = 0; frame < SaleOpenFrames; ++frame) {
+        std::snprintf(name, sizeof name, SelectItemPattern, frame);
+        LoadPicture(selectItemFrames[frame], name);
     }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 0, false, AnimationFrameMs, 0, nullptr, false);
-        SetGraphicsFolder(SymbolsFolder);
-        for (int frame = 0; frame < SaleOpenFrames; ++frame) {
-            std::snprintf(name, sizeof name, SelectItemPattern, frame);
-            LoadPicture(selectItemFrames[frame], name);
+    for (int set = 0; set < SaleItemSets; ++set)
+        for (int frame = 0; frame < SaleItemFrames; ++frame) {
+            std::snprintf(name, sizeof name, SaleItemPatterns[set], frame);
+            LoadPicture(saleItemFrames[set][frame], name);
         }
-        for (int set = 0; set < SaleItemSets; ++set)
-            for (int frame = 0; frame < SaleItemFrames; ++frame) {
-                std::snprintf(name, sizeof name, SaleItemPatterns[set], frame);
-                LoadPicture(saleItemFrames[set][frame], name);
-            }
-        loadProgress = 50;
-        break;
-    default:
-        if (loadProgress >= 50 && loadProgress < 100)
-            LoadBonusGraphicsStep();
-        else
-            loadProgress = 100;
-        break;
-    }
+}
+
+// The base game's plan up to 50, the auction and the sale's steps after.
+void GoingOnceSlotGameClass::LoadGraphics() {
+    if (loadProgress >= 50)
+        LoadBonusGraphicsStep();
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void GoingOnceSlotGameClass::LoadBonusGraphicsStep() {
@@ -294,14 +280,11 @@ void GoingOnceSlotGameClass::UnloadBonusGraphics() {
 }
 
 void GoingOnceSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
     shownPaylinePicture.reset();
     for (Owned<ZandorSurface>& frame : winBoxFrames)
         frame.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     for (Owned<ZandorSurface>& picture : selectItemFrames)
         picture.reset();
     for (auto& set : saleItemFrames)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -81,27 +82,27 @@ inline constexpr const char* SymbolFiles[SymbolCount] = {
 };
 
 // Win animations by symbol id: frames from 00, 50 ms a frame.
-struct AnimationFile {
-    const char* pattern;
-    int32_t frames;
-};
-inline constexpr AnimationFile AnimationFiles[SymbolCount] = {
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Cabinet\\Cabinet.%02d.psd", 20},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Chairs\\Chairs.%02d.psd", 11},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\China\\China.%02d.psd", 20},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Horse\\Horse.%02d.psd", 20},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Lamp\\Lamp.%02d.psd", 20},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Lantern\\Lantern.%02d.psd", 13},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Statue\\Statue.%02d.psd", 20},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Book.%02d.psd", 1},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\OwlStatue.%02d.psd", 1},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Scatter.%02d.psd", 1},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Bonus\\Bonus\\Bonus.%02d.psd", 13},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Bonus\\BonusAuctioneer\\BonusAuctioneer.%02d.psd", 24},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Bonus\\BonusSeller\\BonusSeller.%02d.psd", 24},
-    {"..\\gfx\\SlotGames\\VudozArer\\Symbols\\Wild\\Wild.%02d.psd", 20},
-};
 inline constexpr uint32_t AnimationFrameMs = 50;
+constexpr AnimationArt WinAnimation(const char* pattern, int32_t frames) {
+    return {.pattern = pattern, .frames = frames, .alpha = true, .delayMs = AnimationFrameMs};
+}
+inline constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Cabinet\\Cabinet.%02d.psd", 20),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Chairs\\Chairs.%02d.psd", 11),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\China\\China.%02d.psd", 20),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Horse\\Horse.%02d.psd", 20),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Lamp\\Lamp.%02d.psd", 20),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Lantern\\Lantern.%02d.psd", 13),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Statue\\Statue.%02d.psd", 20),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Book.%02d.psd", 1),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\OwlStatue.%02d.psd", 1),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Scatter.%02d.psd", 1),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Bonus\\Bonus\\Bonus.%02d.psd", 13),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Bonus\\BonusAuctioneer\\BonusAuctioneer.%02d.psd",
+                 24),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Bonus\\BonusSeller\\BonusSeller.%02d.psd", 24),
+    WinAnimation("..\\gfx\\SlotGames\\VudozArer\\Symbols\\Wild\\Wild.%02d.psd", 20),
+};
 inline constexpr const char* LogoPattern = "..\\gfx\\SlotGames\\VudozArer\\Logo\\Logo.%02d.psd";
 inline constexpr int32_t LogoFrames = 36;
 

@@ -254,75 +254,74 @@ void HalloweenSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = HalloweenSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::MakeMoviesStep},
+    {5, Plan::AllocateLogo(2)},
+    {10, &Machine::JpegReelPlatesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, &Machine::reelFrame, "ReelPlate\\FrontVinesandReels.psd", true},
+    {10, &Machine::freeSpinReelFrame, "ReelPlate\\FrontVinesandReelsFreeSpins.psd", true},
+    {10, &Machine::JpegPayTablePagesStep},
+    {10, Plan::LineBetOverlays("ReelPlate\\25SkittleL.psd", "ReelPlate\\25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::SymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::SymbolMoviesStep},
+    {35, &Machine::NoLoadStep},
+    {40, &Machine::NoLoadStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The free-spin reel plate and the movies of the symbols that have one.
+void HalloweenSlotGameClass::MakeMoviesStep(int32_t) {
+    MakeIfEmpty(freeSpinReelPlate);
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        if (MovieFiles[symbol]) MakeIfEmpty(symbolMovies[symbol]);
+}
+
+// Both reel plates are JPEGs named in full.
+void HalloweenSlotGameClass::JpegReelPlatesStep(int32_t) {
+    reelPlatePicture->LoadJpeg(ReelPlateFile);
+    freeSpinReelPlate->LoadJpeg(FreeSpinReelPlateFile);
+}
+
+void HalloweenSlotGameClass::JpegPayTablePagesStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page)
+        payTablePages[page]->LoadJpeg(Numbered(PayglassPattern, page + 1));
+}
+
+// Only the Wild's still has alpha.
+void HalloweenSlotGameClass::SymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], symbol + 1 == Wild);
+}
+
+void HalloweenSlotGameClass::SymbolMoviesStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        if (MovieFiles[symbol] && symbolMovies[symbol])
+            symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], symbol + 1 == Wild);
+}
+
+// Steps 35 and 40 load nothing; the progress still passes through them.
+void HalloweenSlotGameClass::NoLoadStep(int32_t) {}
+
+// The base game's plan up to 50, the pumpkin patch's steps after.
 void HalloweenSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>* picture : {&freeSpinReelPlate, &reelFrame, &freeSpinReelFrame})
-            MakeIfEmpty(*picture);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            if (MovieFiles[symbol]) MakeIfEmpty(symbolMovies[symbol]);
-        logoAnimation.AllocateFrames(2);
-        loadProgress = 10;
-        break;
-    case 10:
-        reelPlatePicture->LoadJpeg(ReelPlateFile);
-        freeSpinReelPlate->LoadJpeg(FreeSpinReelPlateFile);
-        SetGraphicsFolder(GfxFolder);
-        reelFrame->LoadFromFolder("ReelPlate\\FrontVinesandReels.psd", true);
-        freeSpinReelFrame->LoadFromFolder("ReelPlate\\FrontVinesandReelsFreeSpins.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadJpeg(Numbered(PayglassPattern, page + 1));
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], symbol + 1 == Wild);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            if (MovieFiles[symbol] && symbolMovies[symbol])
-                symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], symbol + 1 == Wild);
-        loadProgress = 35;
-        break;
-    case 35:
-    case 40:
-        loadProgress += 5;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
 }
 
 void HalloweenSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     freeSpinReelPlate.reset();
-    reelFrame.reset();
-    freeSpinReelFrame.reset();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
 }

@@ -76,6 +76,13 @@ class HalloweenSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void MakeMoviesStep(int32_t progress);
+    void JpegReelPlatesStep(int32_t progress);
+    void JpegPayTablePagesStep(int32_t progress);
+    void SymbolsStep(int32_t progress);
+    void SymbolMoviesStep(int32_t progress);
+    void NoLoadStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

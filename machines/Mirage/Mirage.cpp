@@ -203,90 +203,79 @@ void MirageSlotGameClass::UpdateSounds() {
 
 // ----- Graphics -----
 
-void MirageSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        MakeIfEmpty(reelFrames[0])->LoadFromFolder("Reel1.psd", true);
-        MakeIfEmpty(reelFrames[1])->LoadFromFolder("Reel2.psd", true);
-        MakeIfEmpty(freeSpinReelPlate)->LoadFromFolder("ReelPlateFreeSpinsBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (int index : AnimationLoadSteps[(loadProgress - 30) / 5]) {
-            if (index < 0) continue;
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[index].pattern;
-            symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    case 45: {
-        logo1Pictures.AllocateFrames(Logo1Frames);
-        const std::string pattern = std::string(LogoFolder) + Logo1Pattern;
-        logo1Pictures.LoadFrames(pattern.c_str(), 0, false, LogoStepMs, 0, nullptr, false);
-        logoAnimation.LoadFrames(LogoPattern, 2, false, LogoHoldMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    }
-    case 50:
-        for (int i = 0; i < 2; ++i) {
-            miragePictures[i].AllocateFrames(MirageFrames);
-            const std::string pattern = std::string(AnimationsFolder) + MiragePatterns[i];
-            miragePictures[i].LoadFrames(pattern.c_str(), 0, true, 0, 0, nullptr, false);
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        crabPictures.AllocateFrames(CrabFrames);
-        crabPictures.LoadFrames(CrabPattern, 0, true, CrabFrameMs, 0, nullptr, false);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+namespace {
+using Machine = MirageSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &Machine::ReelFramesStep},
+    {10, &Machine::freeSpinReelPlate, "ReelPlateFreeSpinsBDK.psd", false},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Machine::AnimationsStep},
+    {35, &Machine::AnimationsStep},
+    {40, &Machine::AnimationsStep},
+    {45, &Machine::FirstLogoStep},
+    {45, Plan::Logo(LogoPattern, 2, false, LogoHoldMs)},
+    {50, &Machine::MirageStep},
+    {70, &Machine::CrabStep},
+};
+} // namespace
+
+void MirageSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+void MirageSlotGameClass::ReelFramesStep(int32_t) {
+    MakeIfEmpty(reelFrames[0])->LoadFromFolder("Reel1.psd", true);
+    MakeIfEmpty(reelFrames[1])->LoadFromFolder("Reel2.psd", true);
+}
+
+// The animations of steps 30 to 40, by the step's list of indices.
+void MirageSlotGameClass::AnimationsStep(int32_t progress) {
+    for (int index : AnimationLoadSteps[(progress - 30) / 5]) {
+        if (index < 0) continue;
+        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[index].pattern;
+        symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
     }
 }
 
+// The Logo1 pictures the logo plays once before Logo2.
+void MirageSlotGameClass::FirstLogoStep(int32_t) {
+    logo1Pictures.AllocateFrames(Logo1Frames);
+    const std::string pattern = std::string(LogoFolder) + Logo1Pattern;
+    logo1Pictures.LoadFrames(pattern.c_str(), 0, false, LogoStepMs, 0, nullptr, false);
+}
+
+void MirageSlotGameClass::MirageStep(int32_t) {
+    for (int i = 0; i < 2; ++i) {
+        miragePictures[i].AllocateFrames(MirageFrames);
+        const std::string pattern = std::string(AnimationsFolder) + MiragePatterns[i];
+        miragePictures[i].LoadFrames(pattern.c_str(), 0, true, 0, 0, nullptr, false);
+    }
+}
+
+void MirageSlotGameClass::CrabStep(int32_t) {
+    crabPictures.AllocateFrames(CrabFrames);
+    crabPictures.LoadFrames(CrabPattern, 0, true, CrabFrameMs, 0, nullptr, false);
+}
+
+void MirageSlotGameClass::LoadGraphics() {
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
 void MirageSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     for (Owned<ZandorSurface>& frame : reelFrames)
         frame.reset();
-    freeSpinReelPlate.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     logo1Pictures.Free();
     for (FrameAnimation& pictures : miragePictures)
         pictures.Free();

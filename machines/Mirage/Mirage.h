@@ -63,6 +63,13 @@ class MirageSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // Load-plan steps of the machine's own.
+    void AllocateAnimationsStep(int32_t progress);
+    void ReelFramesStep(int32_t progress);
+    void AnimationsStep(int32_t progress);
+    void FirstLogoStep(int32_t progress);
+    void MirageStep(int32_t progress);
+    void CrabStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
