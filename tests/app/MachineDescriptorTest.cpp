@@ -456,12 +456,15 @@ TEST_F(MachineTest, FeatureTriggerSoundSilenceAndSampleMaking) {
         if (after) {
             const std::string path = after->Path();
             const std::string end = c.pathAfter;
-            if (end.empty())
+            if (end.empty()) {
                 EXPECT_TRUE(path.empty()) << path;
-            else
+            } else {
                 EXPECT_TRUE(path.size() > end.size() && path.ends_with(end)) << path;
+            }
             // An in-game bonus's silence is a new sample, never the old one emptied.
-            if (c.inGame && c.held) EXPECT_NE(after, before);
+            if (c.inGame && c.held) {
+                EXPECT_NE(after, before);
+            }
         }
         delete screen;
     }
