@@ -245,75 +245,42 @@ void PicnicSlotGameClass::RestartAnimations() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<PicnicSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &PicnicSlotGameClass::payBoxOverlay, "PayBoxOverlay.psd", true},
+    {10, &PicnicSlotGameClass::ShareWinBoxStep},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 6)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 6, SymbolCount - 6)},
+    {35, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 40, the bonus's steps after.
 void PicnicSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 40) {
+    if (loadProgress >= 40)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        payBoxOverlay.reset(new ZandorSurface());
-        logoAnimation.AllocateFrames(1);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        payBoxOverlay->LoadFromFolder("PayBoxOverlay.psd", true);
-        winBoxOverlay = payBoxOverlay;
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int32_t first = loadProgress == 30 ? 0 : 6;
-        const int32_t last = loadProgress == 30 ? 6 : SymbolCount;
-        for (int32_t i = first; i < last; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, file.frameMs, file.sequenceLength,
-                                           file.sequence, false);
-        }
-        if (loadProgress == 35) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 40;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 40);
+}
+
+// Wins are boxed with the pay-box art.
+void PicnicSlotGameClass::ShareWinBoxStep(int32_t) {
+    winBoxOverlay = payBoxOverlay;
 }
 
 void PicnicSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    UnloadBonusGraphics();
-    logoAnimation.Free();
     winBoxOverlay = nullptr;
-    payBoxOverlay.reset();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
+    UnloadPlannedGraphics();
+    UnloadBonusGraphics();
 }

@@ -113,6 +113,7 @@ class PicnicSlotGameClass : public FiveReelSlotGameClass {
     void InitFoodItems();
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    void ShareWinBoxStep(int32_t progress);
     // The unpicked food under a point, -1 for none: by its key in the colour map, or, without a whole
     // map, by its first picture's rectangle.
     int32_t FoodAt(int32_t x, int32_t y) const;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -76,15 +77,6 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "orangeJ00.psd", "Piehill00.psd",  "Bonus00.psd", "Scatter.psd", "Wild.psd",
 };
 
-// A win animation: frames numbered from 0, played through its sequence (none: the plain order).
-struct AnimationFile {
-    const char* pattern;
-    int frames;
-    uint32_t frameMs;
-    int sequenceLength;
-    const int* sequence;
-};
-
 // The frames 0 to last, then the last held until the cycle is `length` ticks long.
 template <int Length> struct HoldLastSequence {
     int values[Length] = {};
@@ -98,18 +90,31 @@ constexpr HoldLastSequence<52> HamSequence{41};
 constexpr HoldLastSequence<52> MelonSequence{40};
 constexpr HoldLastSequence<52> OrangeSequence{40};
 
-// By symbol id - 1.
-constexpr AnimationFile AnimationFiles[SymbolCount] = {
-    {"berry%02d.psd", 52, 83, 0, nullptr},
-    {"CakeWalk%02d.psd", 25, 83, 35, CakeWalkSequence.values},
-    {"Chomp%02d.psd", 31, 83, 0, nullptr},
-    {"hamJ%02d.psd", 42, 83, 52, HamSequence.values},
-    {"mellonJ%02d.psd", 41, 83, 52, MelonSequence.values},
-    {"orangeJ%02d.psd", 41, 83, 52, OrangeSequence.values},
-    {"Piehill%02d.psd", 31, 83, 0, nullptr},
-    {"Bonus%02d.psd", 41, 83, 0, nullptr},
-    {"Scatter%02d.psd", 16, 50, 0, nullptr},
-    {"Wild%02d.psd", 67, 83, 0, nullptr},
+// The win animations by symbol id - 1: frames numbered from 0, played through their sequence (none:
+// the plain order).
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "berry%02d.psd", .frames = 52, .alpha = true, .delayMs = 83},
+    {.pattern = "CakeWalk%02d.psd",
+     .frames = 25,
+     .alpha = true,
+     .delayMs = 83,
+     .sequence = CakeWalkSequence.values},
+    {.pattern = "Chomp%02d.psd", .frames = 31, .alpha = true, .delayMs = 83},
+    {.pattern = "hamJ%02d.psd", .frames = 42, .alpha = true, .delayMs = 83, .sequence = HamSequence.values},
+    {.pattern = "mellonJ%02d.psd",
+     .frames = 41,
+     .alpha = true,
+     .delayMs = 83,
+     .sequence = MelonSequence.values},
+    {.pattern = "orangeJ%02d.psd",
+     .frames = 41,
+     .alpha = true,
+     .delayMs = 83,
+     .sequence = OrangeSequence.values},
+    {.pattern = "Piehill%02d.psd", .frames = 31, .alpha = true, .delayMs = 83},
+    {.pattern = "Bonus%02d.psd", .frames = 41, .alpha = true, .delayMs = 83},
+    {.pattern = "Scatter%02d.psd", .frames = 16, .alpha = true, .delayMs = 50},
+    {.pattern = "Wild%02d.psd", .frames = 67, .alpha = true, .delayMs = 83},
 };
 // The wild's animation stands this far above its cell.
 constexpr int32_t WildAnimationRise = 146;

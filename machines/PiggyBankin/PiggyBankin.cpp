@@ -243,83 +243,48 @@ void PiggyBankinSlotGameClass::DrawWinningSymbols() {
 
 // ----- Graphics -----
 
+namespace {
+using Piggy = PiggyBankinSlotGameClass;
+constexpr LoadRow<Piggy> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("SlotBack.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {20, &Piggy::LoadReelCoinsStep},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 4)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 8, 5)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, 13, 2)},
+    {45, Plan::Folder(GfxFolder)},
+    {45, &Piggy::scatterCollectPicture, "ScatterCollect.psd", true},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's pictures after.
 void PiggyBankinSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphics();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& picture : reelCoinPictures)
-            picture.reset(new ZandorSurface());
-        scatterCollectPicture.reset(new ZandorSurface());
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            animations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("SlotBack.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        for (int32_t reel = 0; reel < ReelCount; ++reel)
-            reelCoinPictures[reel]->LoadFromFolder(CoinFiles[reel], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int32_t i = first; i < first + count; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            animations[i].LoadFrames(pattern.c_str(), file.firstNumber, true, file.frameMs,
-                                     file.sequenceLength, file.sequence, false);
-        }
-        if (loadProgress == 45) {
-            SetGraphicsFolder(GfxFolder);
-            scatterCollectPicture->LoadFromFolder("ScatterCollect.psd", true);
-            logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {animations}, 50);
+}
+
+// Each reel has a coin of its own for the coin symbol.
+void PiggyBankinSlotGameClass::LoadReelCoinsStep(int32_t) {
+    for (int32_t reel = 0; reel < ReelCount; ++reel)
+        LoadFolderPicture(reelCoinPictures[reel], CoinFiles[reel], true);
 }
 
 void PiggyBankinSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    scatterCollectPicture.reset();
     for (Owned<ZandorSurface>& picture : reelCoinPictures)
         picture.reset();
-    for (FrameAnimation& animation : animations)
-        animation.Free();
 }

@@ -75,6 +75,7 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
     // Own operations.
     void InitLayout();
     void LoadBonusGraphics();
+    void LoadReelCoinsStep(int32_t progress);
     void UnloadBonusGraphics();
     void DealPrizeRow();
     void DrawScatterPick();

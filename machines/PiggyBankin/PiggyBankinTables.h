@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -124,34 +125,51 @@ constexpr HoldLastSequence<9, 4> SilverDollarSequence{};
 constexpr HoldLastSequence<15, 4> WildSequence{};
 constexpr int PennySequence[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 15, 0, 0, 0};
 
-struct AnimationFile {
-    const char* pattern;
-    int frames;
-    int firstNumber;
-    uint32_t frameMs;
-    int sequenceLength;
-    const int* sequence;
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "BonusAnim\\Bonus%d.psd",
+     .frames = 6,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = BonusSequence.values},
+    {.pattern = "ScatterAnim\\Scatter%02d.psd", .frames = 5, .alpha = true, .delayMs = 100},
+    {.pattern = "SmileAnim\\Smile.%02d.psd",
+     .frames = 9,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = SmileSequence.values},
+    {.pattern = "ShakeAnim\\PiggyBankShake.%02d.psd", .frames = 27, .alpha = true, .delayMs = 100},
+    {.pattern = "SmashAnim\\PiggyBankSmash.%02d.psd",
+     .frames = 14,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = SmashSequence.values},
+    {.pattern = "BurglarAnim\\burglar.%02d.psd", .frames = 20, .alpha = true, .delayMs = 100},
+    {.pattern = "CoinEatAnim\\CoinEat.%02d.psd", .frames = 21, .alpha = true, .delayMs = 100},
+    {.pattern = "CoinsAnim\\Bag.%02d.psd",
+     .frames = 11,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = CoinBagSequence.values},
+    {.pattern = "PennyAnim\\Penny.%02d.psd",
+     .frames = 16,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = PennySequence},
+    {.pattern = "Nickel\\Nickel.%02d.psd", .frames = 2, .firstNumber = 1, .alpha = true, .delayMs = 500},
+    {.pattern = "Dime\\Dime.%02d.psd", .frames = 2, .firstNumber = 1, .alpha = true, .delayMs = 500},
+    {.pattern = "Quarter\\Quarter.%02d.psd", .frames = 2, .firstNumber = 1, .alpha = true, .delayMs = 500},
+    {.pattern = "SilverDollar\\SilverDollar.%02d.psd",
+     .frames = 10,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = SilverDollarSequence.values},
+    {.pattern = "ScatterPigAnim\\ScatterPig%02d.psd", .frames = 7, .alpha = true, .delayMs = 100},
+    {.pattern = "WildAnim\\Wild.%02d.psd",
+     .frames = 16,
+     .alpha = true,
+     .delayMs = 100,
+     .sequence = WildSequence.values},
 };
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"BonusAnim\\Bonus%d.psd", 6, 0, 100, BonusSequence.Length, BonusSequence.values},
-    {"ScatterAnim\\Scatter%02d.psd", 5, 0, 100, 0, nullptr},
-    {"SmileAnim\\Smile.%02d.psd", 9, 0, 100, SmileSequence.Length, SmileSequence.values},
-    {"ShakeAnim\\PiggyBankShake.%02d.psd", 27, 0, 100, 0, nullptr},
-    {"SmashAnim\\PiggyBankSmash.%02d.psd", 14, 0, 100, SmashSequence.Length, SmashSequence.values},
-    {"BurglarAnim\\burglar.%02d.psd", 20, 0, 100, 0, nullptr},
-    {"CoinEatAnim\\CoinEat.%02d.psd", 21, 0, 100, 0, nullptr},
-    {"CoinsAnim\\Bag.%02d.psd", 11, 0, 100, CoinBagSequence.Length, CoinBagSequence.values},
-    {"PennyAnim\\Penny.%02d.psd", 16, 0, 100, static_cast<int>(std::size(PennySequence)), PennySequence},
-    {"Nickel\\Nickel.%02d.psd", 2, 1, 500, 0, nullptr},
-    {"Dime\\Dime.%02d.psd", 2, 1, 500, 0, nullptr},
-    {"Quarter\\Quarter.%02d.psd", 2, 1, 500, 0, nullptr},
-    {"SilverDollar\\SilverDollar.%02d.psd", 10, 0, 100, SilverDollarSequence.Length,
-     SilverDollarSequence.values},
-    {"ScatterPigAnim\\ScatterPig%02d.psd", 7, 0, 100, 0, nullptr},
-    {"WildAnim\\Wild.%02d.psd", 16, 0, 100, WildSequence.Length, WildSequence.values},
-};
-// The animations each load step (30, 35, 40, 45) brings in: first index and count.
-constexpr int AnimationLoadSteps[4][2] = {{0, 4}, {4, 4}, {8, 5}, {13, 2}};
 // The last positions of the scatter and scatter-pig animations.
 constexpr int ScatterLastFrame = 4;
 constexpr int ScatterPigLastFrame = 6;

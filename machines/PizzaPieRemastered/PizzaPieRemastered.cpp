@@ -210,80 +210,60 @@ void PizzaPieRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Pizza = PizzaPieRemasteredSlotGameClass;
+constexpr LoadRow<Pizza> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Pizza::ForgetWinPicturesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(SymbolAnimations)},
+    {10, &Pizza::LoadJpegPagesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    // Four animations a step.
+    {30, Plan::Animations(AnimationsFolder, SymbolAnimations, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, SymbolAnimations, 4, 4)},
+    {40, Plan::Animations(AnimationsFolder, SymbolAnimations, 8, 4)},
+    {45, &Pizza::LoadJpegLogoStep},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void PizzaPieRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[128];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        // The engine makes its box frames and win-line picture anew when it first shows a win.
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        shownPaylinePicture.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolAnimations[symbol].AllocateFrames(SymbolAnimations[symbol].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        reelPlatePicture->LoadJpeg(ReelPlateFile);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, PayglassPattern, page + 1);
-            payTablePages[page]->LoadJpeg(name);
-        }
-        SetGraphicsFolder(GfxFolder);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Four animations a step.
-        const int32_t first = (loadProgress - 30) / 5 * 4;
-        for (int32_t symbol = first; symbol < first + 4; ++symbol) {
-            std::snprintf(name, sizeof name, "%s%s%%02d.psd", AnimationsFolder,
-                          SymbolAnimations[symbol].name);
-            symbolAnimations[symbol].LoadFrames(name, 0, true, SymbolAnimations[symbol].delayMs, 0, nullptr,
-                                                false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+// The engine makes its box frames and win-line picture anew when it first shows a win.
+void PizzaPieRemasteredSlotGameClass::ForgetWinPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+    shownPaylinePicture.reset();
+}
+
+// The reel plate and pay-table pages are JPEGs outside the graphics folder.
+void PizzaPieRemasteredSlotGameClass::LoadJpegPagesStep(int32_t) {
+    reelPlatePicture->LoadJpeg(ReelPlateFile);
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        char name[128];
+        std::snprintf(name, sizeof name, PayglassPattern, page + 1);
+        payTablePages[page]->LoadJpeg(name);
     }
 }
 
+void PizzaPieRemasteredSlotGameClass::LoadJpegLogoStep(int32_t) {
+    logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
+}
+
 void PizzaPieRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----

@@ -110,6 +110,9 @@ class PizzaPieRemasteredSlotGameClass : public FiveReelSlotGameClass {
 
     // ----- The kitchen screen (PizzaPieRemasteredKitchen.cpp) -----
     void LoadBonusGraphicsStep();
+    void ForgetWinPicturesStep(int32_t progress);
+    void LoadJpegPagesStep(int32_t progress);
+    void LoadJpegLogoStep(int32_t progress);
     void UnloadBonusGraphics();
     void DrawOrderTicket(uint32_t t);
     void DrawPizzaList(uint32_t t);

@@ -3,6 +3,7 @@
 // names, and the menu, places and files of the pizza order bonus.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -77,16 +78,20 @@ inline constexpr const char* SymbolFiles[SymbolCount] = {
     "Tomato00.psd",     "Scatter21.psd",     "BonusOrder00.psd", "Wild00.psd",
 };
 
-// Win animations by symbol id - 1: frames from 00 after the name, and the frame delay.
-struct SymbolAnimation {
-    const char* name;
-    int32_t frames;
-    uint32_t delayMs;
-};
-inline constexpr SymbolAnimation SymbolAnimations[SymbolCount] = {
-    {"BellPepper", 22, 33}, {"BreadSticks", 17, 33}, {"Garlic", 34, 33},     {"Pepperoni", 49, 55},
-    {"PizzaBoxed", 16, 83}, {"PizzaCutter", 32, 55}, {"Shakers", 20, 55},    {"Slice", 20, 55},
-    {"Tomato", 50, 33},     {"Scatter", 22, 55},     {"BonusOrder", 12, 67}, {"Wild", 22, 55},
+// Win animations by symbol id - 1: frame pattern in the animation folder and frame delay.
+inline constexpr AnimationArt SymbolAnimations[SymbolCount] = {
+    {.pattern = "BellPepper%02d.psd", .frames = 22, .alpha = true, .delayMs = 33},
+    {.pattern = "BreadSticks%02d.psd", .frames = 17, .alpha = true, .delayMs = 33},
+    {.pattern = "Garlic%02d.psd", .frames = 34, .alpha = true, .delayMs = 33},
+    {.pattern = "Pepperoni%02d.psd", .frames = 49, .alpha = true, .delayMs = 55},
+    {.pattern = "PizzaBoxed%02d.psd", .frames = 16, .alpha = true, .delayMs = 83},
+    {.pattern = "PizzaCutter%02d.psd", .frames = 32, .alpha = true, .delayMs = 55},
+    {.pattern = "Shakers%02d.psd", .frames = 20, .alpha = true, .delayMs = 55},
+    {.pattern = "Slice%02d.psd", .frames = 20, .alpha = true, .delayMs = 55},
+    {.pattern = "Tomato%02d.psd", .frames = 50, .alpha = true, .delayMs = 33},
+    {.pattern = "Scatter%02d.psd", .frames = 22, .alpha = true, .delayMs = 55},
+    {.pattern = "BonusOrder%02d.psd", .frames = 12, .alpha = true, .delayMs = 67},
+    {.pattern = "Wild%02d.psd", .frames = 22, .alpha = true, .delayMs = 55},
 };
 
 // After its first pass the Garlic loops from this frame to its last.

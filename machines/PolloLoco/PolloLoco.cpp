@@ -267,9 +267,7 @@ bool PolloLocoSlotGameClass::IsAnimatedSymbol(int32_t symbol) const {
 }
 
 FrameAnimation* PolloLocoSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int32_t i = 0; i < AnimationCount; ++i)
-        if (SymbolAnimations[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(SymbolAnimations, symbolAnimations, symbol);
 }
 
 void PolloLocoSlotGameClass::RestartAnimations() {
@@ -356,79 +354,40 @@ void PolloLocoSlotGameClass::DrawReelFrame() {
 
 // ----- Graphics -----
 
+namespace {
+using Pollo = PolloLocoSlotGameClass;
+constexpr LoadRow<Pollo> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateAnimations(SymbolAnimations)},
+    {5, Plan::AllocateLogo(3)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\PolloLocoReelPlate.psd")},
+    {10, &Pollo::reelFramePicture, "ReelPlate\\ReelFrame.psd", true},
+    {10, &Pollo::topShadowPicture, "ReelPlate\\ShadowReelTop.psd", true},
+    {10, &Pollo::bottomShadowPicture, "ReelPlate\\ShadowReelBottom.psd", true},
+    {10, Plan::PayTablePages()},
+    {10,
+     Plan::LineBetOverlays("ReelPlate\\FifteenLineBetOverlayL.psd", "ReelPlate\\FifteenLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations("", SymbolAnimations, 0, 3)},
+    {35, Plan::Animations("", SymbolAnimations, 3, 3)},
+    {40, Plan::Animations("", SymbolAnimations, 6, 4)},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the fight screen's steps after.
 void PolloLocoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadFightScreenGraphics();
-        return;
-    }
-    char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelFramePicture);
-        MakeIfEmpty(topShadowPicture);
-        MakeIfEmpty(bottomShadowPicture);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        logoAnimation.AllocateFrames(3);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\PolloLocoReelPlate.psd", false);
-        reelFramePicture->LoadFromFolder("ReelPlate\\ReelFrame.psd", true);
-        topShadowPicture->LoadFromFolder("ReelPlate\\ShadowReelTop.psd", true);
-        bottomShadowPicture->LoadFromFolder("ReelPlate\\ShadowReelBottom.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\FifteenLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\FifteenLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const auto& [first, count] = AnimationLoadSteps[static_cast<size_t>((loadProgress - 30) / 5)];
-        for (int32_t i = first; i < first + count; ++i)
-            symbolAnimations[i].LoadFrames(SymbolAnimations[i].pattern, 0, true, AnimationFrameMs, 0, nullptr,
-                                           false);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void PolloLocoSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadFightScreenGraphics();
-    reelFramePicture.reset();
-    topShadowPicture.reset();
-    bottomShadowPicture.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

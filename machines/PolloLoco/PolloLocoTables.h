@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -108,27 +109,60 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 
 // The ten win animations in the machine's order (symbols 10, 12, 13, 11, 1, 2, 3, 4, 5, 6): symbol,
 // frame pattern and frame count. Frames are numbered from 0, 67 ms each, with an alpha mask.
-struct SymbolAnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int32_t frames;
-};
 constexpr int32_t AnimationCount = 10;
 constexpr int32_t AnimationFrameMs = 67;
-constexpr SymbolAnimationFile SymbolAnimations[AnimationCount] = {
-    {10, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Scatter\\Scatter.%02d.psd", 30},
-    {12, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Bonus\\Bonus.%02d.psd", 30},
-    {13, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Wild\\Wild.%02d.psd", 41},
-    {11, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\InGameTrigger\\InGameTrigger.%02d.psd", 20},
-    {1, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Announcer\\Announcer.%02d.psd", 15},
-    {2, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\BadCockOne\\BadCockOne.%02d.psd", 30},
-    {3, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\BadCockTwo\\BadCockTwo.%02d.psd", 30},
-    {4, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\GoodCock\\GoodCock.%02d.psd", 23},
-    {5, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Hen\\Hen.%02d.psd", 20},
-    {6, "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Ticket\\Ticket.%02d.psd", 10},
+constexpr AnimationArt SymbolAnimations[AnimationCount] = {
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Scatter\\Scatter.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 10},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Bonus\\Bonus.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 12},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Wild\\Wild.%02d.psd",
+     .frames = 41,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 13},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\InGameTrigger\\InGameTrigger.%02d.psd",
+     .frames = 20,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 11},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Announcer\\Announcer.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 1},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\BadCockOne\\BadCockOne.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 2},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\BadCockTwo\\BadCockTwo.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 3},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\GoodCock\\GoodCock.%02d.psd",
+     .frames = 23,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 4},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Hen\\Hen.%02d.psd",
+     .frames = 20,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 5},
+    {.pattern = "..\\gfx\\SlotGames\\PolloLoco\\Symbols\\Ticket\\Ticket.%02d.psd",
+     .frames = 10,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 6},
 };
-// Which animations load at progress 30, 35 and 40: first index and count.
-constexpr std::array<std::array<int32_t, 2>, 3> AnimationLoadSteps = {{{0, 3}, {3, 3}, {6, 4}}};
 constexpr uint32_t BonusTriggerHoldMs = 3000;
 
 // Win sounds by symbol id (null: none); the announcer and the good rooster draw one of several files.

@@ -208,87 +208,77 @@ void RariZoRezeruzAdurovivirSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using RariZo = RariZoRezeruzAdurovivirSlotGameClass;
+constexpr LoadRow<RariZo> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, &RariZo::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("BaseGame\\ReelPlate.psd")},
+    {10, &RariZo::LoadHelpScreensStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &RariZo::LoadAnimationsStep},
+    {35, &RariZo::LoadAnimationsStep},
+    {40, &RariZo::LoadAnimationsStep},
+    {45, &RariZo::LoadHistoryBookStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the quiz's steps after.
 void RariZoRezeruzAdurovivirSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadQuizGraphicsStep();
-        return;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+// Symbols 1 to 10 with a pattern animate; the history book's frames are pictures of their own.
+void RariZoRezeruzAdurovivirSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t symbol = 1; symbol <= 10; ++symbol)
+        if (AnimationPatterns[symbol - 1]) symbolAnimations[symbol - 1].AllocateFrames(AnimationFrames);
+    for (Owned<ZandorSurface>& frame : historyBookFrames)
+        MakeIfEmpty(frame);
+}
+
+// The pay-table pages are the help screens; the line-bet overlays are the shared twenty-line ones.
+void RariZoRezeruzAdurovivirSlotGameClass::LoadHelpScreensStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        char name[96];
+        std::snprintf(name, sizeof name, "HelpScreens\\Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
-    char name[96];
-    auto loadAnimations = [this](std::initializer_list<int32_t> symbols) {
-        for (int32_t symbol : symbols) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
-            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs, 0, nullptr,
-                                                    false);
-        }
-    };
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int32_t symbol = 1; symbol <= 10; ++symbol)
-            if (AnimationPatterns[symbol - 1]) symbolAnimations[symbol - 1].AllocateFrames(AnimationFrames);
-        for (Owned<ZandorSurface>& frame : historyBookFrames)
-            MakeIfEmpty(frame);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "HelpScreens\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        loadAnimations({Scatter, Logo});
-        loadProgress = 35;
-        break;
-    case 35:
-        loadAnimations({Ace, King, Cash, False});
-        loadProgress = 40;
-        break;
-    case 40:
-        loadAnimations({Globe, TFScale, True});
-        loadProgress = 45;
-        break;
-    case 45:
-        for (int32_t frame = 0; frame < AnimationFrames; ++frame) {
-            std::snprintf(name, sizeof name, HistoryBookPattern, frame);
-            historyBookFrames[frame]->Load(std::string(AnimationsFolder) + name, false);
-        }
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
+    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
+}
+
+// The animations of one step from 30, by symbol.
+void RariZoRezeruzAdurovivirSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    static constexpr int32_t StepSymbols[3][4] = {
+        {Scatter, Logo, 0, 0}, {Ace, King, Cash, False}, {Globe, TFScale, True, 0}};
+    for (int32_t symbol : StepSymbols[(progress - 30) / 5]) {
+        if (symbol == 0) continue;
+        const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
+        symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs, 0, nullptr,
+                                                false);
+    }
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::LoadHistoryBookStep(int32_t) {
+    for (int32_t frame = 0; frame < AnimationFrames; ++frame) {
+        char name[96];
+        std::snprintf(name, sizeof name, HistoryBookPattern, frame);
+        historyBookFrames[frame]->Load(std::string(AnimationsFolder) + name, false);
     }
 }
 
 void RariZoRezeruzAdurovivirSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeQuizGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     for (Owned<ZandorSurface>& frame : historyBookFrames)
         frame.reset();
 }

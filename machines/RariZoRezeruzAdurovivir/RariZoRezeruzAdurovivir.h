@@ -53,6 +53,10 @@ class RariZoRezeruzAdurovivirSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadHelpScreensStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadHistoryBookStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -204,74 +204,59 @@ void RarorOvivSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Raror = RarorOvivSlotGameClass;
+constexpr LoadRow<Raror> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, &Raror::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {10, &Raror::LoadSkittleFontStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Raror::LoadAnimationsStep},
+    {35, &Raror::LoadAnimationsStep},
+    {40, &Raror::LoadAnimationsStep},
+    {45, &Raror::LoadAnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's pictures after.
 void RarorOvivSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphics();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        MakeIfEmpty(skittleFont)->Init(16, 19, SkittleFontFile, 10, SkittleFontWidths, 10, '0');
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        // Two animations a step, in the machine's order.
-        const int first = (loadProgress - 30) / 5 * 2;
-        for (int i = first; i < first + 2; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), file.firstNumber, true, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void RarorOvivSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+void RarorOvivSlotGameClass::LoadSkittleFontStep(int32_t) {
+    MakeIfEmpty(skittleFont)->Init(16, 19, SkittleFontFile, 10, SkittleFontWidths, 10, '0');
+}
+
+// Two animations a step from 30, in the machine's order.
+void RarorOvivSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const int first = (progress - 30) / 5 * 2;
+    for (int i = first; i < first + 2; ++i) {
+        const AnimationFile& file = AnimationFiles[i];
+        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), file.firstNumber, true, AnimationFrameMs, 0, nullptr,
+                                       false);
     }
 }
 
 void RarorOvivSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
+    UnloadPlannedGraphics();
     skittleFont.reset();
     UnloadBonusGraphics();
 }

@@ -124,6 +124,9 @@ class RarorOvivSlotGameClass : public FiveReelSlotGameClass {
     void DrawBoard(uint32_t now);
     void DrawFinalScreen(uint32_t now);
     void LoadBonusGraphics();
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadSkittleFontStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
     void UnloadBonusGraphics();
     void PlayBonusSound(int32_t sound);
 

@@ -171,73 +171,59 @@ void ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Reririd = ReriridUzaviDavuzavudaSlotGameClass;
+constexpr LoadRow<Reririd> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Reririd::ForgetWinBoxesStep},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Reririd::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\ReelPlate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("ReelPlate\\25SkittleL.psd", "ReelPlate\\25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Reririd::LoadAnimationsStep},
+    {35, &Reririd::LoadAnimationsStep},
+    {40, &Reririd::LoadAnimationsStep},
+    {45, &Reririd::LoadAnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the dart bonus's steps after.
 void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = first; i < first + count; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+// The animations of one step from 30 (AnimationLoadSteps).
+void ReriridUzaviDavuzavudaSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int i = first; i < first + count; ++i) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
     }
 }
 
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing the wins -----

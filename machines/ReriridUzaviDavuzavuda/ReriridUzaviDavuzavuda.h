@@ -97,6 +97,9 @@ class ReriridUzaviDavuzavudaSlotGameClass : public FiveReelSlotGameClass {
     // The dart bonus's operations without a slot.
     void InitBalloonLayout();
     void LoadBonusGraphicsStep();
+    void ForgetWinBoxesStep(int32_t progress);
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // The animation of a symbol id (the symbol's own, not an overlay); null for none.

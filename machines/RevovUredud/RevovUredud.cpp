@@ -274,97 +274,105 @@ void RevovUredudSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t
 
 // ----- Graphics -----
 
+namespace {
+using Revov = RevovUredudSlotGameClass;
+constexpr LoadRow<Revov> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Revov::ForgetWinBoxesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &Revov::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay_L.psd", "LineBetOverlay_R.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Revov::LoadAnimationsStep},
+    {35, &Revov::LoadAnimationsStep},
+    {40, &Revov::LoadAnimationsStep},
+    {45, &Revov::LoadSwirlStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {45, Plan::Folder(LogoFolder)},
+    {45, &Revov::LoadFreeSpinLogosStep},
+    {50, Plan::Folder(GfxFolder)},
+    {50, &Revov::wildsLogoPicture, "LogoAnim\\Wilds.psd", false},
+    {50, &Revov::freeSpinMarkPicture, "FreeSpin.psd", true},
+    {50, &Revov::LoadMultiplierFontStep},
+    {55, Plan::Folder(GfxFolder)},
+    {55, &Revov::metersOverlayPicture, "Meters_Overlay.psd", true},
+    {60, Plan::Folder(GfxFolder)},
+    {60, &Revov::LoadConvertFramesStep},
+    // Steps 65 to 95 load nothing.
+    {65, LoadArt{}},
+    {70, LoadArt{}},
+    {75, LoadArt{}},
+    {80, LoadArt{}},
+    {85, LoadArt{}},
+    {90, LoadArt{}},
+    {95, LoadArt{}},
+};
+} // namespace
+
 void RevovUredudSlotGameClass::LoadGraphics() {
-    int32_t next = loadProgress + 5;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& box : winBoxFrames)
-            box.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < SymbolCount; ++i) {
-            if (AnimationFiles[i].frames > 0)
-                symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-            else
-                symbolAnimations[i].ForgetFrames();
-        }
-        swirlAnimation.AllocateFrames(SwirlFrames);
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay_L.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay_R.psd", true);
-        next = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (int32_t symbol : AnimationLoadSteps[(loadProgress - 30) / 5]) {
-            if (symbol <= 0) continue;
-            symbolAnimations[symbol - 1].LoadFrames(AnimationFiles[symbol - 1].pattern, 1, true,
-                                                    AnimationFrameMs, 0, nullptr, false);
-        }
-        break;
-    case 45:
-        swirlAnimation.LoadFrames(SwirlPattern, 1, true, AnimationFrameMs, 0, nullptr, false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        SetGraphicsFolder(LogoFolder);
-        for (int i = 0; i < 4; ++i) {
-            MakeIfEmpty(freeSpinLogoPictures[i]);
-            freeSpinLogoPictures[i]->LoadFromFolder(
-                i == 0 ? std::string("Logo3.psd") : Numbered("Logo3_ON%d.psd", i), false);
-        }
-        break;
-    case 50:
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(wildsLogoPicture)->LoadFromFolder("LogoAnim\\Wilds.psd", false);
-        MakeIfEmpty(freeSpinMarkPicture)->LoadFromFolder("FreeSpin.psd", true);
-        MakeIfEmpty(multiplierFont)->Init(27, 32, MultiplierFontFile, 12, MultiplierFontWidths, 12, '0');
-        break;
-    case 55:
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(metersOverlayPicture)->LoadFromFolder("Meters_Overlay.psd", true);
-        break;
-    case 60:
-        SetGraphicsFolder(GfxFolder);
-        for (int i = 0; i < ConvertFrames; ++i)
-            MakeIfEmpty(convertFrames[i])->LoadFromFolder(Numbered(ConvertPattern, i + 1), true);
-        break;
-    default:
-        // Steps 65 to 95 load nothing.
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations, std::span<FrameAnimation>(&swirlAnimation, 1)});
+}
+
+void RevovUredudSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& box : winBoxFrames)
+        box.reset();
+}
+
+// Symbols without an animation keep none; the swirl has its frames too.
+void RevovUredudSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i) {
+        if (AnimationFiles[i].frames > 0)
+            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+        else
+            symbolAnimations[i].ForgetFrames();
     }
-    loadProgress = std::min(next, 100);
+    swirlAnimation.AllocateFrames(SwirlFrames);
+}
+
+// The animations of one step from 30, by symbol id (AnimationLoadSteps; 0 is none).
+void RevovUredudSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    for (int32_t symbol : AnimationLoadSteps[(progress - 30) / 5]) {
+        if (symbol <= 0) continue;
+        symbolAnimations[symbol - 1].LoadFrames(AnimationFiles[symbol - 1].pattern, 1, true, AnimationFrameMs,
+                                                0, nullptr, false);
+    }
+}
+
+void RevovUredudSlotGameClass::LoadSwirlStep(int32_t) {
+    swirlAnimation.LoadFrames(SwirlPattern, 1, true, AnimationFrameMs, 0, nullptr, false);
+}
+
+// The free-spin logo, then its lamps of 9, 10 and 11.
+void RevovUredudSlotGameClass::LoadFreeSpinLogosStep(int32_t) {
+    for (int i = 0; i < 4; ++i) {
+        MakeIfEmpty(freeSpinLogoPictures[i]);
+        freeSpinLogoPictures[i]->LoadFromFolder(
+            i == 0 ? std::string("Logo3.psd") : Numbered("Logo3_ON%d.psd", i), false);
+    }
+}
+
+void RevovUredudSlotGameClass::LoadMultiplierFontStep(int32_t) {
+    MakeIfEmpty(multiplierFont)->Init(27, 32, MultiplierFontFile, 12, MultiplierFontWidths, 12, '0');
+}
+
+void RevovUredudSlotGameClass::LoadConvertFramesStep(int32_t) {
+    for (int i = 0; i < ConvertFrames; ++i)
+        MakeIfEmpty(convertFrames[i])->LoadFromFolder(Numbered(ConvertPattern, i + 1), true);
 }
 
 void RevovUredudSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    metersOverlayPicture.reset();
-    wildsLogoPicture.reset();
-    freeSpinMarkPicture.reset();
+    UnloadPlannedGraphics();
     multiplierFont.reset();
     for (Owned<ZandorSurface>& picture : freeSpinLogoPictures)
         picture.reset();
     for (Owned<ZandorSurface>& frame : convertFrames)
         frame.reset();
-    logoAnimation.Free();
-    swirlAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----

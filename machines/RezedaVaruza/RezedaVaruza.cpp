@@ -214,93 +214,61 @@ void RezedaVaruzaSlotGameClass::PlayWinSound() {
 
 // ----- Graphics -----
 
-void RezedaVaruzaSlotGameClass::LoadAnimationStep(int32_t step) {
-    const AnimationRange& range = AnimationLoadSteps[step];
-    for (int32_t i = range.first; i < range.first + range.count; ++i) {
-        const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[i];
-        symbolAnimations[i].LoadFrames(pattern.c_str(), 1, false, AnimationFrameMs, 0, nullptr, false);
-    }
-}
+namespace {
+using Rezeda = RezedaVaruzaSlotGameClass;
+constexpr LoadRow<Rezeda> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("SlotBack.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 3)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 7, 3)},
+    {45, &Rezeda::LoadBonusFontStep},
+    {45, Plan::Folder(BonusGameFolder)},
+    {45, &Rezeda::glyphBack, GlyphBackFile, true},
+    {45, &Rezeda::LoadGlyphsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Rezeda::LoadStarsStep},
+    // Nothing is loaded from the bonus-round folder; it is left as the graphics folder.
+    {75, Plan::Folder(BonusRoundFolder)},
+};
+} // namespace
 
 void RezedaVaruzaSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (FrameAnimation& animation : symbolAnimations)
-            animation.AllocateFrames(AnimationFrames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("SlotBack.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        LoadAnimationStep((loadProgress - 30) / 5);
-        loadProgress += 5;
-        break;
-    case 45:
-        MakeIfEmpty(bonusFont)->Init(BonusFontCell, BonusFontCell, BonusFontFile, 11, BonusFontWidths, 11,
-                                     '0');
-        SetGraphicsFolder(BonusGameFolder);
-        MakeIfEmpty(glyphBack)->LoadFromFolder(GlyphBackFile, true);
-        for (int32_t k = 0; k < 3; ++k)
-            MakeIfEmpty(glyphs[k])->LoadFromFolder(GlyphFiles[k], true);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    case 50:
-        for (int32_t frame = 0; frame < StarFrames; ++frame) {
-            std::snprintf(name, sizeof name, StarsPattern, frame);
-            MakeIfEmpty(starPictures[frame])->Load(name, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        // Nothing is loaded from the bonus-round folder; it is left as the graphics folder.
-        SetGraphicsFolder(BonusRoundFolder);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
+void RezedaVaruzaSlotGameClass::LoadBonusFontStep(int32_t) {
+    MakeIfEmpty(bonusFont)->Init(BonusFontCell, BonusFontCell, BonusFontFile, 11, BonusFontWidths, 11, '0');
+}
+
+void RezedaVaruzaSlotGameClass::LoadGlyphsStep(int32_t) {
+    for (int32_t k = 0; k < 3; ++k)
+        LoadFolderPicture(glyphs[k], GlyphFiles[k], true);
+}
+
+void RezedaVaruzaSlotGameClass::LoadStarsStep(int32_t) {
+    for (int32_t frame = 0; frame < StarFrames; ++frame) {
+        char name[96];
+        std::snprintf(name, sizeof name, StarsPattern, frame);
+        MakeIfEmpty(starPictures[frame])->Load(name, true);
     }
 }
 
 void RezedaVaruzaSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
+    UnloadPlannedGraphics();
     for (Owned<ZandorSurface>& picture : starPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : glyphs)
         picture.reset();
-    glyphBack.reset();
     bonusFont.reset();
 }
 

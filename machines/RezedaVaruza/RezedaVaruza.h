@@ -88,7 +88,9 @@ class RezedaVaruzaSlotGameClass : public FiveReelSlotGameClass {
     // The glyph's end: the spin paid again at the raised multiplier, then its wins shown.
     void EndGlyphBonus();
     void DrawGlyph(int32_t backAlpha, int32_t glyphAlpha);
-    void LoadAnimationStep(int32_t step);
+    void LoadBonusFontStep(int32_t progress);
+    void LoadGlyphsStep(int32_t progress);
+    void LoadStarsStep(int32_t progress);
 
   protected:
     const char* LineWinCaption(int32_t symbol) override;

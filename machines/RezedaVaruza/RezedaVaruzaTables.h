@@ -112,19 +112,51 @@ constexpr const char* SymbolFiles[SymbolCount] = {"Mohawk.psd", "Dance.psd",    
                                                   "Indian.psd", "Tomahawk.psd", "Canoe.psd", "Scatter.psd",
                                                   "Bonus.psd",  "Wild.psd"};
 
-// The win animations by symbol id - 1, frames 01 to 09, and the load steps that take them.
+// The win animations by symbol id - 1, frames 01 to 09.
 constexpr int32_t AnimationFrames = 9;
 constexpr int32_t AnimationFrameMs = 100;
-constexpr const char* AnimationPatterns[SymbolCount] = {
-    "MohawkAnim\\mohawk.%02d.psd", "DanceAnim\\dance.%02d.psd",     "EagleAnim\\eagle.%02d.psd",
-    "TotemAnim\\totem.%02d.psd",   "IndianAnim\\indian.%02d.psd",   "TomahawkAnim\\tomahawk.%02d.psd",
-    "CanoeAnim\\canoe.%02d.psd",   "ScatterAnim\\scatter.%02d.psd", "BonusAnim\\bonus.%02d.psd",
-    "WildAnim\\wild.%02d.psd"};
-struct AnimationRange {
-    int32_t first;
-    int32_t count;
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "MohawkAnim\\mohawk.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "DanceAnim\\dance.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "EagleAnim\\eagle.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "TotemAnim\\totem.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "IndianAnim\\indian.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "TomahawkAnim\\tomahawk.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "CanoeAnim\\canoe.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "ScatterAnim\\scatter.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "BonusAnim\\bonus.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "WildAnim\\wild.%02d.psd",
+     .frames = AnimationFrames,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
 };
-constexpr AnimationRange AnimationLoadSteps[3] = {{0, 4}, {4, 3}, {7, 3}};
 
 constexpr int32_t StarFrames = 21;
 constexpr const char* GlyphBackFile = "glyphsBack.psd";

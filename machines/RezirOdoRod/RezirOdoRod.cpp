@@ -27,18 +27,6 @@ bool ShowsSymbol(const int32_t (&column)[RowCount], int32_t symbol) {
     return std::find(std::begin(column), std::end(column), symbol) != std::end(column);
 }
 
-// The sequence of an animation: the bonus and scatter by table, the others their frames once through.
-std::pair<int, const int*> SequenceOf(int32_t symbol) {
-    switch (symbol) {
-    case RezirOdoRodSlotGameClass::Bonus:
-        return {static_cast<int>(BonusSequence.size()), BonusSequence.data()};
-    case RezirOdoRodSlotGameClass::Scatter:
-        return {static_cast<int>(ScatterSequence.size()), ScatterSequence.data()};
-    default:
-        return {0, nullptr};
-    }
-}
-
 } // namespace
 
 RezirOdoRodSlotGameClass::RezirOdoRodSlotGameClass(BDKClient* client, int unused)
@@ -283,9 +271,7 @@ bool RezirOdoRodSlotGameClass::IsAnimatedSymbol(int32_t symbol) {
 }
 
 FrameAnimation* RezirOdoRodSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, symbolAnimations, symbol);
 }
 
 void RezirOdoRodSlotGameClass::DrawReel(int32_t reel) {
@@ -334,123 +320,90 @@ void RezirOdoRodSlotGameClass::RestartAnimations() {
 
 // ----- Graphics -----
 
+namespace {
+using Rezir = RezirOdoRodSlotGameClass;
+constexpr LoadRow<Rezir> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, &Rezir::LoadPaylinesStep},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationsAt30)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsAt30, AnimationsAt35 - AnimationsAt30)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsAt35, AnimationCount - AnimationsAt35)},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Rezir::LoadAwardFontStep},
+    {50, Plan::Folder(GfxFolder)},
+    {50, &Rezir::LoadBubblesStep},
+    {50, &Rezir::inGameBonusPrompt1, "InGameBonusPrompt1.psd", false},
+    {50, &Rezir::inGameBonusPrompt2, "InGameBonusPrompt2.psd", false},
+    {50, &Rezir::symbolMouseOver, "SymbolMO.psd", true},
+    {60, &Rezir::BonusFolderStep},
+    {60, &Rezir::bonusBackground, "bonusBackground.psd", false},
+    {60, &Rezir::LoadInflationStep},
+    {70, &Rezir::BonusFolderStep},
+    {70, &Rezir::pufferBurst, "pufferBurst.psd", true},
+    {70, &Rezir::bonusPrompt1, "BonusPrompt1.psd", true},
+    {70, &Rezir::bonusPrompt2, "BonusPrompt2.psd", true},
+    {70, &Rezir::collectPicture, "collect.psd", true},
+    {70, &Rezir::selectAFish, "SelectAFish.psd", true},
+    // Two steps that load nothing.
+    {80, LoadArt{}},
+    {90, LoadArt{}},
+};
+} // namespace
+
 void RezirOdoRodSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures(false);
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const int first = loadProgress == 30 ? 0 : loadProgress == 35 ? AnimationsAt30 : AnimationsAt35;
-        const int last = loadProgress == 30   ? AnimationsAt30
-                         : loadProgress == 35 ? AnimationsAt35
-                                              : AnimationCount;
-        for (int i = first; i < last; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            const auto [length, sequence] = SequenceOf(AnimationFiles[i].symbol);
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, length, sequence,
-                                           false);
-        }
-        loadProgress += 5;
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
+void RezirOdoRodSlotGameClass::LoadPaylinesStep(int32_t) {
+    LoadPaylineAndCursorPictures(false);
+}
+
+void RezirOdoRodSlotGameClass::LoadAwardFontStep(int32_t) {
+    MakeIfEmpty(awardFont)->Init(36, 54, AwardFontSheet, 10, AwardFontWidths, 10, '0');
+}
+
+void RezirOdoRodSlotGameClass::LoadBubblesStep(int32_t) {
+    for (int i = 0; i < BubblePictureCount; ++i) {
+        char name[96];
+        std::snprintf(name, sizeof name, "Bubbles\\bubble%d.psd", i + 1);
+        LoadFolderPicture(bubblePictures[i], name, true);
     }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    case 50:
-        MakeIfEmpty(awardFont)->Init(36, 54, AwardFontSheet, 10, AwardFontWidths, 10, '0');
-        SetGraphicsFolder(GfxFolder);
-        for (int i = 0; i < BubblePictureCount; ++i) {
-            std::snprintf(name, sizeof name, "Bubbles\\bubble%d.psd", i + 1);
-            MakeIfEmpty(bubblePictures[i])->LoadFromFolder(name, true);
-        }
-        MakeIfEmpty(inGameBonusPrompt1)->LoadFromFolder("InGameBonusPrompt1.psd", false);
-        MakeIfEmpty(inGameBonusPrompt2)->LoadFromFolder("InGameBonusPrompt2.psd", false);
-        MakeIfEmpty(symbolMouseOver)->LoadFromFolder("SymbolMO.psd", true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(std::string(GfxFolder) + "Bonus\\");
-        MakeIfEmpty(bonusBackground)->LoadFromFolder("bonusBackground.psd", false);
-        for (int i = 0; i < InflationFrames; ++i) {
-            std::snprintf(name, sizeof name, "pufferBonus\\pufferBonus.%02d.psd", i);
-            MakeIfEmpty(inflationPictures[i])->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, "pufferBonusFins1\\pufferBonusFins.%02d.psd", i);
-            MakeIfEmpty(finsA[i])->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, "pufferBonusFins2\\pufferBonusFins2.%02d.psd", i);
-            MakeIfEmpty(finsB[i])->LoadFromFolder(name, true);
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(std::string(GfxFolder) + "Bonus\\");
-        MakeIfEmpty(pufferBurst)->LoadFromFolder("pufferBurst.psd", true);
-        MakeIfEmpty(bonusPrompt1)->LoadFromFolder("BonusPrompt1.psd", true);
-        MakeIfEmpty(bonusPrompt2)->LoadFromFolder("BonusPrompt2.psd", true);
-        MakeIfEmpty(collectPicture)->LoadFromFolder("collect.psd", true);
-        MakeIfEmpty(selectAFish)->LoadFromFolder("SelectAFish.psd", true);
-        loadProgress = 80;
-        break;
-    case 80:
-        loadProgress = 90;
-        break;
-    case 90:
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+}
+
+void RezirOdoRodSlotGameClass::BonusFolderStep(int32_t) {
+    SetGraphicsFolder(std::string(GfxFolder) + "Bonus\\");
+}
+
+// The puffer's inflation and its two fin layers, frame by frame.
+void RezirOdoRodSlotGameClass::LoadInflationStep(int32_t) {
+    char name[96];
+    for (int i = 0; i < InflationFrames; ++i) {
+        std::snprintf(name, sizeof name, "pufferBonus\\pufferBonus.%02d.psd", i);
+        LoadFolderPicture(inflationPictures[i], name, true);
+        std::snprintf(name, sizeof name, "pufferBonusFins1\\pufferBonusFins.%02d.psd", i);
+        LoadFolderPicture(finsA[i], name, true);
+        std::snprintf(name, sizeof name, "pufferBonusFins2\\pufferBonusFins2.%02d.psd", i);
+        LoadFolderPicture(finsB[i], name, true);
     }
 }
 
 void RezirOdoRodSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     awardFont.reset();
     for (Owned<ZandorSurface>& picture : bubblePictures)
         picture.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&inGameBonusPrompt1, &inGameBonusPrompt2, &symbolMouseOver, &bonusBackground, &pufferBurst,
-          &bonusPrompt1, &bonusPrompt2, &collectPicture, &selectAFish})
-        picture->reset();
     for (int i = 0; i < InflationFrames; ++i) {
         inflationPictures[i].reset();
         finsA[i].reset();
         finsB[i].reset();
     }
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -96,22 +97,6 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Wild\\Wild.00.psd",
 };
 
-// The nine winning-symbol animations, in the order the machine makes them; all 50 ms a frame, with
-// alpha, frames numbered from 00.
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-};
-constexpr int AnimationCount = 9;
-constexpr uint32_t AnimationFrameMs = 50;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {4, "clownfish\\clownfish.%02d.psd", 26}, {5, "Lobster\\Lobster.%02d.psd", 20},
-    {6, "Octopus\\Octopus.%02d.psd", 26},     {7, "Shark\\Shark.%02d.psd", 24},
-    {8, "Zebra\\Zebra.%02d.psd", 30},         {9, "InGameBonus\\InGameBonus.%02d.psd", 46},
-    {10, "Bonus\\Bonus.%02d.psd", 28},        {11, "Scatter\\Scatter.%02d.psd", 25},
-    {13, "Wild\\Wild.%02d.psd", 30},
-};
 // The animations loaded at each load step: [first, last).
 constexpr int AnimationsAt30 = 2;
 constexpr int AnimationsAt35 = 6;
@@ -137,6 +122,61 @@ constexpr std::array<int, 35> ScatterSequence = [] {
         steps[step] = step < 24 ? step : 24;
     return steps;
 }();
+
+// The nine winning-symbol animations, in the order the machine makes them; all 50 ms a frame, with
+// alpha, frames numbered from 00; the bonus and scatter play their sequences, the others their frames
+// once through.
+constexpr int AnimationCount = 9;
+constexpr uint32_t AnimationFrameMs = 50;
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "clownfish\\clownfish.%02d.psd",
+     .frames = 26,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 4},
+    {.pattern = "Lobster\\Lobster.%02d.psd",
+     .frames = 20,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 5},
+    {.pattern = "Octopus\\Octopus.%02d.psd",
+     .frames = 26,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 6},
+    {.pattern = "Shark\\Shark.%02d.psd",
+     .frames = 24,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 7},
+    {.pattern = "Zebra\\Zebra.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 8},
+    {.pattern = "InGameBonus\\InGameBonus.%02d.psd",
+     .frames = 46,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 9},
+    {.pattern = "Bonus\\Bonus.%02d.psd",
+     .frames = 28,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = BonusSequence,
+     .symbol = 10},
+    {.pattern = "Scatter\\Scatter.%02d.psd",
+     .frames = 25,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = ScatterSequence,
+     .symbol = 11},
+    {.pattern = "Wild\\Wild.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 13},
+};
 
 // Win sounds by symbol id: the five fish, the scatter and the wild.
 constexpr const char* WinSoundFiles[SymbolCount + 1] = {

@@ -275,71 +275,55 @@ void RezuvEzuZediSlotGameClass::RestartAnimations() {
 
 // ----- Graphics -----
 
+namespace {
+using Rezuv = RezuvEzuZediSlotGameClass;
+constexpr LoadRow<Rezuv> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, &Rezuv::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Rezuv::LoadAnimationsStep},
+    {35, &Rezuv::LoadAnimationsStep},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 45, the bonuses' pictures after.
 void RezuvEzuZediSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].pictures);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int first = loadProgress == 30 ? 0 : FirstStepAnimations;
-        const int last = loadProgress == 30 ? FirstStepAnimations : AnimationCount;
-        for (int i = first; i < last; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            const HeldSequence sequence = HeldSequenceOf(file);
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 1, false, AnimationFrameMs, file.sequenceLength,
-                                           sequence.values, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 45;
-        break;
-    default:
+    if (loadProgress >= 45)
         LoadBonusGraphics();
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
+}
+
+void RezuvEzuZediSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].pictures);
+}
+
+// The first FirstStepAnimations at 30, the rest at 35.
+void RezuvEzuZediSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const int first = progress == 30 ? 0 : FirstStepAnimations;
+    const int last = progress == 30 ? FirstStepAnimations : AnimationCount;
+    for (int i = first; i < last; ++i) {
+        const AnimationFile& file = AnimationFiles[i];
+        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+        const HeldSequence sequence = HeldSequenceOf(file);
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 1, false, AnimationFrameMs, file.sequenceLength,
+                                       sequence.values, false);
     }
 }
 
 void RezuvEzuZediSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Bonus games -----

@@ -42,6 +42,8 @@ class RezuvEzuZediSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -467,80 +467,61 @@ bool RidivIvuvurozidSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 
 // ----- Graphics -----
 
+namespace {
+using Ridiv = RidivIvuvurozidSlotGameClass;
+constexpr LoadRow<Ridiv> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("20SkittleL.psd", "20SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Ridiv::OpenSymbolMoviesStep},
+    {35, &Ridiv::OpenSymbolMoviesStep},
+    {40, &Ridiv::OpenSymbolMoviesStep},
+    {40, Plan::Folder(SymbolsFolder)},
+    {40, &Ridiv::litWild, LitWildFile, true},
+    {45, &Ridiv::LoadDiceStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void RidivIvuvurozidSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("20SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("20SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        for (int32_t symbol : MovieLoadSteps[(loadProgress - 30) / 5])
-            if (symbol > 0)
-                MakeIfEmpty(symbolMovies[symbol - 1])
-                    ->Open(std::string(SymbolsFolder) + MovieFiles[symbol - 1]);
-        if (loadProgress == 40) {
-            SetGraphicsFolder(SymbolsFolder);
-            MakeIfEmpty(litWild)->LoadFromFolder(LitWildFile, true);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        for (int32_t roll = 0; roll < RollCount; ++roll) {
-            MakeIfEmpty(diceMovies[roll])
-                ->Open(std::string(ScatterFolder) + Numbered("Scatter%dX.AVI", roll + 2));
-            MakeIfEmpty(dicePictures[roll])
-                ->Load(std::string(ScatterFolder) + Numbered("Scatter%dX.psd", roll + 2), true);
-        }
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+// The symbols' win movies of one step from 30 (MovieLoadSteps; 0 is none).
+void RidivIvuvurozidSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    for (int32_t symbol : MovieLoadSteps[(progress - 30) / 5])
+        if (symbol > 0)
+            MakeIfEmpty(symbolMovies[symbol - 1])->Open(std::string(SymbolsFolder) + MovieFiles[symbol - 1]);
+}
+
+// The dice roll movies and their pictures, two to six.
+void RidivIvuvurozidSlotGameClass::LoadDiceStep(int32_t) {
+    for (int32_t roll = 0; roll < RollCount; ++roll) {
+        MakeIfEmpty(diceMovies[roll])
+            ->Open(std::string(ScatterFolder) + Numbered("Scatter%dX.AVI", roll + 2));
+        MakeIfEmpty(dicePictures[roll])
+            ->Load(std::string(ScatterFolder) + Numbered("Scatter%dX.psd", roll + 2), true);
     }
 }
 
 void RidivIvuvurozidSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorMovie>& movie : symbolMovies)
         movie.reset();
     for (Owned<ZandorMovie>& movie : diceMovies)
         movie.reset();
     for (Owned<ZandorSurface>& picture : dicePictures)
         picture.reset();
-    litWild.reset();
 }

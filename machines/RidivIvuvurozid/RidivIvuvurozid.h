@@ -126,6 +126,8 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t CountCardsLeft() const;
     bool IsBonusCardOnBoard() const;
     void LoadBonusGraphicsStep();
+    void OpenSymbolMoviesStep(int32_t progress);
+    void LoadDiceStep(int32_t progress);
     void UnloadBonusGraphics();
     // The face-down card (not removed) whose hit box holds the point; -1 for none.
     int32_t FaceDownCardAt(int32_t x, int32_t y) const;

@@ -217,107 +217,80 @@ void RirozaDovezSlotGameClass::StopFreeSpinMusic() {
 
 // ----- Graphics -----
 
+namespace {
+using Riroza = RirozaDovezSlotGameClass;
+constexpr LoadRow<Riroza> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Riroza::ForgetWinBoxesStep},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(SymbolAnimationFiles)},
+    {5, &Riroza::AllocateMoonAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &Riroza::freeSpinsPanel, "FreeSpinsBackgroundMV.psd", false},
+    {10, &Riroza::reelSelectFrame, "ReelSelect.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, &Riroza::LoadLineBetOverlaysStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, SymbolAnimationFiles, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, SymbolAnimationFiles, 4, 5)},
+    {40, &Riroza::LoadMoonAnimationsStep},
+    {45, Plan::Folder(MultipliersFolder)},
+    {45, &Riroza::LoadMoonMultipliersStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // A last step that loads nothing.
+    {50, LoadArt{}},
+};
+} // namespace
+
 void RirozaDovezSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelSelectFrame);
-        MakeIfEmpty(freeSpinsPanel);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(2);
-        for (int i = 0; i < SymbolAnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimationFiles[i].frames);
-        for (int k = 0; k < MaxMoonMultiplier; ++k)
-            moonAnimations[k].AllocateFrames(MoonArts[k].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        freeSpinsPanel->LoadFromFolder("FreeSpinsBackgroundMV.psd", false);
-        reelSelectFrame->LoadFromFolder("ReelSelect.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const auto& [first, count] = SymbolAnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = first; i < first + count; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + SymbolAnimationFiles[i].pattern;
-            const int* sequence = i == BonusAnimation  ? BonusSequence.data()
-                                  : i == WildAnimation ? WildSequence.data()
-                                                       : nullptr;
-            const int length = i == BonusAnimation  ? static_cast<int>(BonusSequence.size())
-                               : i == WildAnimation ? static_cast<int>(WildSequence.size())
-                                                    : 0;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, length, sequence,
-                                           false);
-        }
-        loadProgress += 5;
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations, moonAnimations});
+}
+
+void RirozaDovezSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void RirozaDovezSlotGameClass::AllocateMoonAnimationsStep(int32_t) {
+    for (int k = 0; k < MaxMoonMultiplier; ++k)
+        moonAnimations[k].AllocateFrames(MoonArts[k].frames);
+}
+
+// The twenty-line overlays shared by the machines.
+void RirozaDovezSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
+    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
+    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
+}
+
+void RirozaDovezSlotGameClass::LoadMoonAnimationsStep(int32_t) {
+    for (int k = 0; k < MaxMoonMultiplier; ++k) {
+        const std::string pattern = std::string(AnimationsFolder) + MoonArts[k].pattern;
+        moonAnimations[k].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
     }
-    case 40:
-        for (int k = 0; k < MaxMoonMultiplier; ++k) {
-            const std::string pattern = std::string(AnimationsFolder) + MoonArts[k].pattern;
-            moonAnimations[k].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress = 45;
-        break;
-    case 45:
-        SetGraphicsFolder(MultipliersFolder);
-        for (int k = 0; k < MaxMoonMultiplier; ++k) {
-            std::snprintf(name, sizeof name, "%dX.psd", k + 1);
-            MakeIfEmpty(moonMultiplierPictures[k])->LoadFromFolder(name, true);
-        }
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+}
+
+void RirozaDovezSlotGameClass::LoadMoonMultipliersStep(int32_t) {
+    for (int k = 0; k < MaxMoonMultiplier; ++k) {
+        char name[96];
+        std::snprintf(name, sizeof name, "%dX.psd", k + 1);
+        LoadFolderPicture(moonMultiplierPictures[k], name, true);
     }
 }
 
 void RirozaDovezSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
-    for (FrameAnimation& animation : moonAnimations)
-        animation.Free();
+    UnloadPlannedGraphics();
     for (Owned<ZandorSurface>& picture : moonMultiplierPictures)
         picture.reset();
-    reelSelectFrame.reset();
-    freeSpinsPanel.reset();
 }
 
 // ----- Drawing -----
 
 FrameAnimation* RirozaDovezSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < SymbolAnimationCount; ++i)
-        if (SymbolAnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(SymbolAnimationFiles, symbolAnimations, symbol);
 }
 
 void RirozaDovezSlotGameClass::RestartAnimations() {

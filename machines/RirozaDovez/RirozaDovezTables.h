@@ -98,24 +98,6 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 
 // Win animations: numbered pictures from 00 with alpha, 67 ms a step.
 constexpr uint32_t AnimationFrameMs = 67;
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-};
-constexpr int SymbolAnimationCount = 9;
-constexpr AnimationFile SymbolAnimationFiles[SymbolAnimationCount] = {
-    {1, "BeefCuts\\BeefCuts.%02d.psd", 45}, {2, "Chewing\\Chewing.%02d.psd", 60},
-    {3, "CowTail\\CowTail.%02d.psd", 36},   {4, "MadCow\\MadCow.%02d.psd", 45},
-    {5, "Milking\\Milking.%02d.psd", 45},   {7, "UFO\\UFO.%02d.psd", 60},
-    {8, "Bonus\\Bonus.%02d.psd", 45},       {9, "Scatter\\Scatter.%02d.psd", 60},
-    {10, "Wild\\Wild.%02d.psd", 62},
-};
-// The animations the two symbol load steps (30, 35) bring in: first index and count.
-constexpr int SymbolAnimationLoadSteps[2][2] = {{0, 4}, {4, 5}};
-constexpr int BonusAnimation = 6;
-constexpr int WildAnimation = 8;
-
 // The Bonus swings up and back and rests; the Wild holds its last picture.
 constexpr std::array<int, 96> BonusSequence = [] {
     std::array<int, 96> steps{};
@@ -137,6 +119,54 @@ constexpr std::array<int, 75> WildSequence = [] {
         steps[i++] = 61;
     return steps;
 }();
+// The symbols' win animations (the Moon's are below), by symbol; the Bonus and the Wild play their
+// sequences.
+constexpr int SymbolAnimationCount = 9;
+constexpr AnimationArt SymbolAnimationFiles[SymbolAnimationCount] = {
+    {.pattern = "BeefCuts\\BeefCuts.%02d.psd",
+     .frames = 45,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 1},
+    {.pattern = "Chewing\\Chewing.%02d.psd",
+     .frames = 60,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 2},
+    {.pattern = "CowTail\\CowTail.%02d.psd",
+     .frames = 36,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 3},
+    {.pattern = "MadCow\\MadCow.%02d.psd",
+     .frames = 45,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 4},
+    {.pattern = "Milking\\Milking.%02d.psd",
+     .frames = 45,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 5},
+    {.pattern = "UFO\\UFO.%02d.psd", .frames = 60, .alpha = true, .delayMs = AnimationFrameMs, .symbol = 7},
+    {.pattern = "Bonus\\Bonus.%02d.psd",
+     .frames = 45,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = BonusSequence,
+     .symbol = 8},
+    {.pattern = "Scatter\\Scatter.%02d.psd",
+     .frames = 60,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 9},
+    {.pattern = "Wild\\Wild.%02d.psd",
+     .frames = 62,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = WildSequence,
+     .symbol = 10},
+};
 
 // The Moon's win animation, win sound and multiplier picture by moon multiplier - 1: each multiplier
 // has art of its own, numbered differently from the multiplier.

@@ -581,83 +581,87 @@ void RivIduvuSlotGameClass::StopFreeSpinMusic() {
 
 // ----- Graphics -----
 
+namespace {
+using Riv = RivIduvuSlotGameClass;
+constexpr LoadRow<Riv> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Riv::ForgetWinBoxesStep},
+    {5, Plan::AllocateLogo(1)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.jpg")},
+    {10, &Riv::LoadPayglassJpegsStep},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, &Riv::LoadSymbolJpegsStep},
+    {25, Plan::Paylines()},
+    {30, &Riv::OpenSymbolMoviesStep},
+    {35, &Riv::OpenSymbolMoviesStep},
+    {40, &Riv::OpenSymbolMoviesStep},
+    {45, &Riv::LoadLogoStep},
+};
+} // namespace
+
+// The base game's plan up to 50, the features' steps after.
 void RivIduvuSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadFeatureGraphicsStep();
-        return;
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void RivIduvuSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void RivIduvuSlotGameClass::LoadPayglassJpegsStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        char name[128];
+        std::snprintf(name, sizeof name, "Payglass\\Payglass0%d.jpg", page + 1);
+        LoadFolderPicture(payTablePages[page], name, false);
     }
-    char name[128];
+}
+
+// The symbols are JPEGs named by symbol; the graphics folder stays the machine's.
+void RivIduvuSlotGameClass::LoadSymbolJpegsStep(int32_t) {
+    for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
+        char name[128];
+        std::snprintf(name, sizeof name, "%s%s.jpg", SymbolsFolder, SymbolNames[symbol]);
+        symbolPictures[symbol - 1]->LoadJpeg(name);
+    }
+}
+
+// The symbols' win movies in three steps from 30, each with its loop and pause settings.
+void RivIduvuSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
     const auto openSymbolMovies = [&](int32_t first, int32_t last) {
         for (int32_t symbol = first; symbol <= last; ++symbol) {
             MakeIfEmpty(symbolMovies[symbol]);
             // The free-spin pair has movie objects that are never opened.
             if (IsChaseSymbol(symbol)) continue;
+            char name[128];
             std::snprintf(name, sizeof name, "%s%s.bik", MovieSymbolsFolder, SymbolNames[symbol]);
             symbolMovies[symbol]->Open(name, false);
         }
     };
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(1);
-        loadProgress = 10;
-        break;
-    case 10:
-        reelPlatePicture->LoadJpeg(std::string(GfxFolder) + "ReelPlate.jpg");
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "%sPayglass\\Payglass0%d.jpg", GfxFolder, page + 1);
-            payTablePages[page]->LoadJpeg(name);
-        }
-        SetGraphicsFolder(GfxFolder);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        for (int32_t symbol = 1; symbol <= SymbolCount; ++symbol) {
-            std::snprintf(name, sizeof name, "%s%s.jpg", SymbolsFolder, SymbolNames[symbol]);
-            symbolPictures[symbol - 1]->LoadJpeg(name);
-        }
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
+    if (progress == 30) {
         openSymbolMovies(Ace, BarTriple);
-        loadProgress = 35;
-        break;
-    case 35:
+    } else if (progress == 35) {
         openSymbolMovies(CopB, Queen);
         symbolMovies[CopB]->SetLoopStartFrame(27);
-        loadProgress = 40;
-        break;
-    case 40:
+    } else {
         openSymbolMovies(TowerA, Wild);
         symbolMovies[TowerA]->SetLoopStartFrame(7);
         symbolMovies[Wild]->SetLoopStartFrame(9);
         symbolMovies[TowerC]->ReopenWithFrameRate(15);
         symbolMovies[Scatter]->SetLoopDelay(1500);
         symbolMovies[Scatter]->SetPauseFrame(symbolMovies[Scatter]->GetFrameCount());
-        loadProgress = 45;
-        break;
-    case 45:
-        OpenMovie(logoMovie, LogoMovie, false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
     }
+}
+
+// The logo movie, and the logo's JPEG frames.
+void RivIduvuSlotGameClass::LoadLogoStep(int32_t) {
+    OpenMovie(logoMovie, LogoMovie, false);
+    logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
 }
 
 void RivIduvuSlotGameClass::LoadFeatureGraphicsStep() {
@@ -803,9 +807,8 @@ void RivIduvuSlotGameClass::UnloadBonusGraphics() {
 }
 
 void RivIduvuSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     logoMovie.reset();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();

@@ -177,6 +177,11 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     void RecordScatterRound();
     bool CanAnimateSymbol(int32_t symbol);
     void LoadFeatureGraphicsStep();
+    void ForgetWinBoxesStep(int32_t progress);
+    void LoadPayglassJpegsStep(int32_t progress);
+    void LoadSymbolJpegsStep(int32_t progress);
+    void OpenSymbolMoviesStep(int32_t progress);
+    void LoadLogoStep(int32_t progress);
     void UnloadBonusGraphics();
     void StartPrisonerPath();
     void SetUpTowerWindows();

@@ -386,73 +386,62 @@ bool RockAndRollDinerSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 
 // ----- Graphics -----
 
+namespace {
+using Diner = RockAndRollDinerSlotGameClass;
+constexpr LoadRow<Diner> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Diner::ForgetWinPicturesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("PayglassReelsEtc\\RRDReelPlate.psd")},
+    {10, &Diner::bonusReelPlate, "PayglassReelsEtc\\RRDBonusReelPlate.psd", false},
+    {10, &Diner::LoadPayglassStep},
+    {10, Plan::LineBetOverlays("PayglassReelsEtc\\Skittles.psd", "PayglassReelsEtc\\Skittles.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Diner::OpenMoviesStep},
+    {35, &Diner::OpenMoviesStep},
+    {40, &Diner::OpenMoviesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void RockAndRollDinerSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        shownPaylinePicture.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(bonusReelPlate);
-        logoAnimation.AllocateFrames(1);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("PayglassReelsEtc\\RRDReelPlate.psd", false);
-        bonusReelPlate->LoadFromFolder("PayglassReelsEtc\\RRDBonusReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "PayglassReelsEtc\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("PayglassReelsEtc\\Skittles.psd", true);
-        lineBetOverlayRight->LoadFromFolder("PayglassReelsEtc\\Skittles.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t i = MovieLoadSteps[step]; i < MovieLoadSteps[step + 1]; ++i)
-            MakeIfEmpty(movies[i])->Open(std::string(MoviesFolder) + MovieFiles[i]);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+// The engine makes its box frames and win-line picture anew when it first shows a win.
+void RockAndRollDinerSlotGameClass::ForgetWinPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+    shownPaylinePicture.reset();
+}
+
+// The pay-table pages sit with the reel plates.
+void RockAndRollDinerSlotGameClass::LoadPayglassStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        char name[96];
+        std::snprintf(name, sizeof name, "PayglassReelsEtc\\Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
 }
 
+// The movies of one step from 30 (MovieLoadSteps).
+void RockAndRollDinerSlotGameClass::OpenMoviesStep(int32_t progress) {
+    const int32_t step = (progress - 30) / 5;
+    for (int32_t i = MovieLoadSteps[step]; i < MovieLoadSteps[step + 1]; ++i)
+        MakeIfEmpty(movies[i])->Open(std::string(MoviesFolder) + MovieFiles[i]);
+}
+
 void RockAndRollDinerSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    bonusReelPlate.reset();
     for (Owned<ZandorMovie>& movie : movies)
         movie.reset();
 }

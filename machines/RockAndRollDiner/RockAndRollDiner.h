@@ -101,6 +101,9 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
     // ----- The record pick and the free spins' presentation (RockAndRollDinerPick.cpp) -----
     void InitSleeveRects();
     void LoadBonusGraphicsStep();
+    void ForgetWinPicturesStep(int32_t progress);
+    void LoadPayglassStep(int32_t progress);
+    void OpenMoviesStep(int32_t progress);
     void UnloadBonusGraphics();
     void UpdatePick();
     void UpdateTurntable(uint32_t now);

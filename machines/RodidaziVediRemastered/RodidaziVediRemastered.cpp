@@ -254,70 +254,73 @@ void RodidaziVediRemasteredSlotGameClass::UpdateSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Rodidazi = RodidaziVediRemasteredSlotGameClass;
+constexpr LoadRow<Rodidazi> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {5, &Rodidazi::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\ReelPlate.psd")},
+    {10, &Rodidazi::reelFramePicture, "ReelPlate\\ReelFrames.psd", true},
+    {10, &Rodidazi::reelShadowTop, "ReelPlate\\ReelShadowTop.psd", true},
+    {10, &Rodidazi::reelShadowBottom, "ReelPlate\\ReelShadowBottom.psd", true},
+    {10, &Rodidazi::LoadBatsAndPayglassStep},
+    {10, Plan::LineBetOverlays("ReelPlate\\25SkittleL.psd", "ReelPlate\\25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Rodidazi::LoadSymbolsStep},
+    {25, Plan::Paylines()},
+    {30, &Rodidazi::LoadAnimationsStep},
+    {35, &Rodidazi::LoadAnimationsStep},
+    {40, &Rodidazi::LoadAnimationsStep},
+    {45, Plan::Folder(SymbolsFolder)},
+    {45, &Rodidazi::LoadWildReelStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonuses' steps after.
 void RodidaziVediRemasteredSlotGameClass::LoadGraphics() {
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>* picture : {&reelFramePicture, &reelShadowTop, &reelShadowBottom})
-            MakeIfEmpty(*picture);
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolAnimations[symbol].AllocateFrames(AnimationFiles[symbol].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlate.psd", false);
-        reelFramePicture->LoadFromFolder("ReelPlate\\ReelFrames.psd", true);
-        reelShadowTop->LoadFromFolder("ReelPlate\\ReelShadowTop.psd", true);
-        reelShadowBottom->LoadFromFolder("ReelPlate\\ReelShadowBottom.psd", true);
-        for (int i = 0; i < 2; ++i)
-            batPictures[i] = LoadPicture(Numbered("ReelPlate\\Bat.%02d.psd", i), true);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], AnimationFiles[symbol].alpha);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Symbols 1 to 5, 6 to 9, then 10 to 13.
-        static constexpr int32_t FirstOfStep[4] = {0, 5, 9, SymbolCount};
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t symbol = FirstOfStep[step]; symbol < FirstOfStep[step + 1]; ++symbol) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[symbol].pattern;
-            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, AnimationFiles[symbol].alpha,
-                                                AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int i = 0; i < WildReelFrames; ++i)
-            wildReelFrames[i] = LoadPicture(Numbered(WildReelPattern, i), true);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void RodidaziVediRemasteredSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolAnimations[symbol].AllocateFrames(AnimationFiles[symbol].frames);
+}
+
+// The bat's two frames, then the pay-table pages (in the graphics folder itself).
+void RodidaziVediRemasteredSlotGameClass::LoadBatsAndPayglassStep(int32_t) {
+    for (int i = 0; i < 2; ++i)
+        batPictures[i] = LoadPicture(Numbered("ReelPlate\\Bat.%02d.psd", i), true);
+    for (int32_t page = 0; page < payTablePageCount; ++page)
+        payTablePages[page]->LoadFromFolder(Numbered("Payglass%d.psd", page + 1), false);
+}
+
+// A symbol has alpha when its animation has.
+void RodidaziVediRemasteredSlotGameClass::LoadSymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], AnimationFiles[symbol].alpha);
+}
+
+// Symbols 1 to 5 at 30, 6 to 9 at 35, then 10 to 13 at 40.
+void RodidaziVediRemasteredSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    static constexpr int32_t FirstOfStep[4] = {0, 5, 9, SymbolCount};
+    const int32_t step = (progress - 30) / 5;
+    for (int32_t symbol = FirstOfStep[step]; symbol < FirstOfStep[step + 1]; ++symbol) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[symbol].pattern;
+        symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, AnimationFiles[symbol].alpha,
+                                            AnimationFrameMs, 0, nullptr, false);
     }
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadWildReelStep(int32_t) {
+    for (int i = 0; i < WildReelFrames; ++i)
+        wildReelFrames[i] = LoadPicture(Numbered(WildReelPattern, i), true);
 }
 
 void RodidaziVediRemasteredSlotGameClass::LoadBonusGraphicsStep() {
@@ -448,12 +451,7 @@ void RodidaziVediRemasteredSlotGameClass::LoadBonusGraphicsStep() {
 }
 
 void RodidaziVediRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
-    for (Owned<ZandorSurface>* picture : {&reelFramePicture, &reelShadowTop, &reelShadowBottom})
-        picture->reset();
+    UnloadPlannedGraphics();
     for (auto& picture : wildReelFrames)
         picture.reset();
     for (auto& picture : batPictures)

@@ -144,6 +144,11 @@ class RodidaziVediRemasteredSlotGameClass : public FiveReelSlotGameClass {
   public:
     // Load steps 50 to 95: the two bonus games' pictures and fonts, then the bat button.
     void LoadBonusGraphicsStep();
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadBatsAndPayglassStep(int32_t progress);
+    void LoadSymbolsStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadWildReelStep(int32_t progress);
 
     // ----- The wild reel (RodidaziVediRemasteredWildReel.cpp) -----
     void UpdateWildReel();

@@ -136,87 +136,47 @@ void RozudevSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Rozu = RozudevSlotGameClass;
+constexpr LoadRow<Rozu> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &Rozu::reelPlateOverlay, "ReelPlateOverlay.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, FirstStepAnimations)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, FirstStepAnimations,
+                          AnimationCount - FirstStepAnimations)},
+    // A step that loads nothing.
+    {40, LoadArt{}},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void RozudevSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        reelPlateOverlay.reset(new ZandorSurface());
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            winAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        reelPlateOverlay->LoadFromFolder("ReelPlateOverlay.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int32_t first = loadProgress == 30 ? 0 : FirstStepAnimations;
-        const int32_t end = loadProgress == 30 ? FirstStepAnimations : AnimationCount;
-        for (int32_t i = first; i < end; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            winAnimations[i].LoadFrames(pattern.c_str(), 0, false, file.frameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40:
-        loadProgress = 45;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // A progress not in the table does nothing.
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {winAnimations}, 50);
 }
 
 void RozudevSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelPlateOverlay.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : winAnimations)
-        animation.Free();
 }
 
 // ----- Drawing on the reels -----
 
 FrameAnimation* RozudevSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int32_t i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &winAnimations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, winAnimations, symbol);
 }
 
 void RozudevSlotGameClass::DrawWinningSymbols() {

@@ -3,6 +3,7 @@
 // prize tables and fixed layout.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -71,20 +72,19 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 };
 
 // The eleven win animations, in the machine's order; frames numbered from 0, no alpha.
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int32_t frames;
-    uint32_t frameMs;
-};
 constexpr int32_t AnimationCount = 11;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {10, "BonusAnim\\Bonus.%02d.psd", 21, 125},     {11, "WildAnim\\Wild.%02d.psd", 21, 150},
-    {9, "ScatterAnim\\Scatter.%02d.psd", 21, 125},  {1, "CatfishAnim\\Catfish.%02d.psd", 30, 150},
-    {2, "CrawdadAnim\\Crawdads.%02d.psd", 25, 150}, {8, "DragonfliesAnim\\Dragonflies.%02d.psd", 21, 150},
-    {3, "EgretAnim\\Egret.%02d.psd", 25, 150},      {4, "GatorAnim\\Gator.%02d.psd", 31, 100},
-    {5, "ShackAnim\\Shack.%02d.psd", 23, 125},      {6, "SnakeAnim\\Snake.%02d.psd", 21, 100},
-    {7, "TurtleAnim\\Turtle.%02d.psd", 21, 150},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "BonusAnim\\Bonus.%02d.psd", .frames = 21, .delayMs = 125, .symbol = 10},
+    {.pattern = "WildAnim\\Wild.%02d.psd", .frames = 21, .delayMs = 150, .symbol = 11},
+    {.pattern = "ScatterAnim\\Scatter.%02d.psd", .frames = 21, .delayMs = 125, .symbol = 9},
+    {.pattern = "CatfishAnim\\Catfish.%02d.psd", .frames = 30, .delayMs = 150, .symbol = 1},
+    {.pattern = "CrawdadAnim\\Crawdads.%02d.psd", .frames = 25, .delayMs = 150, .symbol = 2},
+    {.pattern = "DragonfliesAnim\\Dragonflies.%02d.psd", .frames = 21, .delayMs = 150, .symbol = 8},
+    {.pattern = "EgretAnim\\Egret.%02d.psd", .frames = 25, .delayMs = 150, .symbol = 3},
+    {.pattern = "GatorAnim\\Gator.%02d.psd", .frames = 31, .delayMs = 100, .symbol = 4},
+    {.pattern = "ShackAnim\\Shack.%02d.psd", .frames = 23, .delayMs = 125, .symbol = 5},
+    {.pattern = "SnakeAnim\\Snake.%02d.psd", .frames = 21, .delayMs = 100, .symbol = 6},
+    {.pattern = "TurtleAnim\\Turtle.%02d.psd", .frames = 21, .delayMs = 150, .symbol = 7},
 };
 // Load step 30 brings in the first five animations, step 35 the rest.
 constexpr int32_t FirstStepAnimations = 5;

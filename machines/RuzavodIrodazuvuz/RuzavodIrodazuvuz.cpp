@@ -348,114 +348,96 @@ void RuzavodIrodazuvuzSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Ruzavod = RuzavodIrodazuvuzSlotGameClass;
+constexpr LoadRow<Ruzavod> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Ruzavod::ForgetWinBoxesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, &Ruzavod::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Ruzavod::normalSymbolBackground, "NormalSymbolBackground.psd", true},
+    {10, &Ruzavod::bonusSymbolBackground, "BonusSymbolBackground.psd", true},
+    {10, &Ruzavod::reelFramesPicture, "ReelFrames.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("TwentyLineBetOverlayL.psd", "TwentyLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Ruzavod::LoadAnimationsStep},
+    {35, &Ruzavod::LoadAnimationsStep},
+    {40, &Ruzavod::LoadAnimationsStep},
+    {45, Plan::Folder(LowerSymbolsFolder)},
+    {45, &Ruzavod::LoadMarksStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, Plan::Folder(MonkeyFolder)},
+    {50, &Ruzavod::LoadMonkeysStep},
+    {70, Plan::Folder(WildebeestFolder)},
+    {70, &Ruzavod::LoadHerdStep},
+    {90, Plan::Folder(WildebeestFolder)},
+    {90, &Ruzavod::dustPicture, "Dust.psd", true},
+    {90, &Ruzavod::dustCloudPicture, "WildebeestDust.psd", true},
+};
+} // namespace
+
 void RuzavodIrodazuvuzSlotGameClass::LoadGraphics() {
-    char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(normalSymbolBackground);
-        MakeIfEmpty(bonusSymbolBackground);
-        MakeIfEmpty(reelFramesPicture);
-        for (Owned<ZandorSurface>& mark : markPictures)
-            MakeIfEmpty(mark);
-        logoAnimation.AllocateFrames(3);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        normalSymbolBackground->LoadFromFolder("NormalSymbolBackground.psd", true);
-        bonusSymbolBackground->LoadFromFolder("BonusSymbolBackground.psd", true);
-        reelFramesPicture->LoadFromFolder("ReelFrames.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (int32_t symbol : AnimationLoadSteps[(loadProgress - 30) / 5]) {
-            const std::string pattern =
-                std::string(LowerSymbolsFolder) + SymbolAnimations[symbol - 1].pattern;
-            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr,
-                                                    false);
-        }
-        loadProgress += 5;
-        break;
-    case 45:
-        SetGraphicsFolder(LowerSymbolsFolder);
-        for (int32_t frame = 0; frame < MarkFrames; ++frame) {
-            std::snprintf(name, sizeof name, "Zooland\\Zooland.%02d.psd", frame);
-            markPictures[frame]->LoadFromFolder(name, true);
-        }
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    case 50: {
-        SetGraphicsFolder(MonkeyFolder);
-        const char* const patterns[2] = {"MonkeyRtoL\\MonkeyRtoL.%02d.psd",
-                                         "MonkeyLtoR\\MonkeyLtoR.%02d.psd"};
-        for (int32_t direction = 0; direction < 2; ++direction)
-            for (int32_t frame = 0; frame < RuzavodIrodazuvuz::MonkeyFrames; ++frame) {
-                std::snprintf(name, sizeof name, patterns[direction], frame);
-                MakeIfEmpty(monkeyFrames[direction][frame])->LoadFromFolder(name, true);
-            }
-        loadProgress = 70;
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
+void RuzavodIrodazuvuzSlotGameClass::ForgetWinBoxesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void RuzavodIrodazuvuzSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+}
+
+// The animations of one step from 30, by symbol id (AnimationLoadSteps).
+void RuzavodIrodazuvuzSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    for (int32_t symbol : AnimationLoadSteps[(progress - 30) / 5]) {
+        const std::string pattern = std::string(LowerSymbolsFolder) + SymbolAnimations[symbol - 1].pattern;
+        symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr,
+                                                false);
     }
-    case 70:
-        SetGraphicsFolder(WildebeestFolder);
-        for (int32_t kind = 0; kind < HerdKinds; ++kind)
-            for (int32_t frame = 0; frame < HerdFrames; ++frame) {
-                std::snprintf(name, sizeof name, "Wildebeest%d\\Wildebeest%d.%02d.psd", kind + 1, kind + 1,
-                              frame);
-                MakeIfEmpty(wildebeestFrames[kind][frame])->LoadFromFolder(name, true);
-            }
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(WildebeestFolder);
-        MakeIfEmpty(dustPicture)->LoadFromFolder("Dust.psd", true);
-        MakeIfEmpty(dustCloudPicture)->LoadFromFolder("WildebeestDust.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+}
+
+void RuzavodIrodazuvuzSlotGameClass::LoadMarksStep(int32_t) {
+    for (int32_t frame = 0; frame < MarkFrames; ++frame) {
+        char name[160];
+        std::snprintf(name, sizeof name, "Zooland\\Zooland.%02d.psd", frame);
+        LoadFolderPicture(markPictures[frame], name, true);
     }
+}
+
+void RuzavodIrodazuvuzSlotGameClass::LoadMonkeysStep(int32_t) {
+    const char* const patterns[2] = {"MonkeyRtoL\\MonkeyRtoL.%02d.psd", "MonkeyLtoR\\MonkeyLtoR.%02d.psd"};
+    for (int32_t direction = 0; direction < 2; ++direction)
+        for (int32_t frame = 0; frame < RuzavodIrodazuvuz::MonkeyFrames; ++frame) {
+            char name[160];
+            std::snprintf(name, sizeof name, patterns[direction], frame);
+            LoadFolderPicture(monkeyFrames[direction][frame], name, true);
+        }
+}
+
+void RuzavodIrodazuvuzSlotGameClass::LoadHerdStep(int32_t) {
+    for (int32_t kind = 0; kind < HerdKinds; ++kind)
+        for (int32_t frame = 0; frame < HerdFrames; ++frame) {
+            char name[160];
+            std::snprintf(name, sizeof name, "Wildebeest%d\\Wildebeest%d.%02d.psd", kind + 1, kind + 1,
+                          frame);
+            LoadFolderPicture(wildebeestFrames[kind][frame], name, true);
+        }
 }
 
 void RuzavodIrodazuvuzSlotGameClass::UnloadGraphics() {
     // A stampede shakes the whole screen through the global draw offset: leaving during one must not
     // leave every later screen drawn shifted.
     if (stampedeRunning) SetDrawOffset(0, 0);
-    UnloadStandardSlotGraphics();
-    for (Owned<ZandorSurface>* picture : {&normalSymbolBackground, &bonusSymbolBackground, &reelFramesPicture,
-                                          &dustPicture, &dustCloudPicture})
-        picture->reset();
+    UnloadPlannedGraphics();
     for (Owned<ZandorSurface>& mark : markPictures)
         mark.reset();
     for (auto& direction : monkeyFrames)
@@ -464,9 +446,6 @@ void RuzavodIrodazuvuzSlotGameClass::UnloadGraphics() {
     for (auto& kind : wildebeestFrames)
         for (Owned<ZandorSurface>& frame : kind)
             frame.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing the reels and the wins -----

@@ -47,6 +47,12 @@ class RuzavodIrodazuvuzSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    void ForgetWinBoxesStep(int32_t progress);
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadMarksStep(int32_t progress);
+    void LoadMonkeysStep(int32_t progress);
+    void LoadHerdStep(int32_t progress);
     bool HandleChar(uint8_t character, int x, int y, uint8_t* outA, uint8_t* outB) override;
     void ResetSessionStatistics() override;
     const char* GetTitle() override;

@@ -261,82 +261,58 @@ bool SafariSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 
 // ----- Graphics -----
 
+namespace {
+using SafariMachine = SafariSlotGameClass;
+constexpr LoadRow<SafariMachine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, &SafariMachine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &SafariMachine::LoadAnimationsStep},
+    {35, &SafariMachine::LoadAnimationsStep},
+    {40, &SafariMachine::LoadAnimationsStep},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 45, the bonus's steps after.
 void SafariSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45) {
+    if (loadProgress >= 45)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    auto loadAnimations = [this](int32_t first, int32_t last) {
-        for (int32_t i = first; i <= last; ++i) {
-            const SymbolAnimation& animation = SymbolAnimations[i];
-            char pattern[128];
-            std::snprintf(pattern, sizeof pattern, "%s%s\\%s.%%02d.psd", AnimationsFolder, animation.name,
-                          animation.name);
-            const Sequence sequence = SequenceOf(animation);
-            symbolAnimations[i].LoadFrames(pattern, 0, false, SymbolFrameMs, sequence.length,
-                                           sequence.steps.data(), false);
-        }
-    };
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        loadAnimations(0, 2);
-        loadProgress = 35;
-        break;
-    case 35:
-        loadAnimations(3, 6);
-        loadProgress = 40;
-        break;
-    case 40:
-        loadAnimations(7, 9);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 45;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 45;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
+}
+
+void SafariSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+}
+
+// Animations 0 to 2 at 30, 3 to 6 at 35, 7 to 9 at 40, each in a folder of its name.
+void SafariSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const int32_t first = progress == 30 ? 0 : progress == 35 ? 3 : 7;
+    const int32_t last = progress == 30 ? 2 : progress == 35 ? 6 : 9;
+    for (int32_t i = first; i <= last; ++i) {
+        const SymbolAnimation& animation = SymbolAnimations[i];
+        char pattern[128];
+        std::snprintf(pattern, sizeof pattern, "%s%s\\%s.%%02d.psd", AnimationsFolder, animation.name,
+                      animation.name);
+        const Sequence sequence = SequenceOf(animation);
+        symbolAnimations[i].LoadFrames(pattern, 0, false, SymbolFrameMs, sequence.length,
+                                       sequence.steps.data(), false);
     }
 }
 
 void SafariSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 void SafariSlotGameClass::LoadBonusGraphicsStep() {

@@ -122,6 +122,8 @@ class SafariSlotGameClass : public FiveReelSlotGameClass {
     void InitBonusLayout();
     void RecordInGameBonusStatistics();
     void LoadBonusGraphicsStep();
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
     void UnloadBonusGraphics();
     FrameAnimation* AnimationOf(int32_t symbol);
 

@@ -70,6 +70,8 @@ class ShadyAcresRemasteredSlotGameClass : public FiveReelSlotGameClass {
 
     // Load step 50: the round's plate, logo and number font.
     void LoadFeatureGraphics();
+    void AllocateAnimationsStep(int32_t progress);
+    void LoadAnimationsStep(int32_t progress);
     void FreeFeatureGraphics();
     // The multiplier of line and scatter pays: 3 while free spins run.
     int32_t WinMultiplier() const;

@@ -18,74 +18,50 @@ namespace {
 constexpr uint32_t PendingFadeStepMs = 8;
 } // namespace
 
+namespace {
+using Shady = ShadyAcresRemasteredSlotGameClass;
+constexpr LoadRow<Shady> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, &Shady::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate\\ReelPlateBG.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("Reelplate\\LineBetOverlayLeft.psd", "Reelplate\\LineBetOverlayRight.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Shady::LoadAnimationsStep},
+    {35, &Shady::LoadAnimationsStep},
+    {40, &Shady::LoadAnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, true, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the free-spin round's pictures after.
 void ShadyAcresRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadFeatureGraphics();
-        return;
-    }
-    char name[96];
-    auto loadAnimations = [this](std::initializer_list<int32_t> symbols) {
-        for (int32_t symbol : symbols) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
-            const bool wild = symbol == Wild;
-            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs,
-                                                    wild ? WildSequenceLength : 0,
-                                                    wild ? WildSequence : nullptr, false);
-        }
-    };
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            if (AnimationFrames[symbol] > 0) symbolAnimations[symbol].AllocateFrames(AnimationFrames[symbol]);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate\\ReelPlateBG.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("Reelplate\\LineBetOverlayLeft.psd", true);
-        lineBetOverlayRight->LoadFromFolder("Reelplate\\LineBetOverlayRight.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        loadAnimations({Bubba, Dog});
-        loadProgress = 35;
-        break;
-    case 35:
-        loadAnimations({Woman, Scatter});
-        loadProgress = 40;
-        break;
-    case 40:
-        loadAnimations({Bonus, Wild});
-        loadProgress = 45;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, true, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+// Only the symbols with frames animate.
+void ShadyAcresRemasteredSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        if (AnimationFrames[symbol] > 0) symbolAnimations[symbol].AllocateFrames(AnimationFrames[symbol]);
+}
+
+// Two animations a step from 30; the wild plays its own sequence.
+void ShadyAcresRemasteredSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    static constexpr int32_t StepSymbols[3][2] = {{Bubba, Dog}, {Woman, Scatter}, {Bonus, Wild}};
+    for (int32_t symbol : StepSymbols[(progress - 30) / 5]) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationPatterns[symbol - 1];
+        const bool wild = symbol == Wild;
+        symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs,
+                                                wild ? WildSequenceLength : 0, wild ? WildSequence : nullptr,
+                                                false);
     }
 }
 
@@ -106,11 +82,8 @@ void ShadyAcresRemasteredSlotGameClass::FreeFeatureGraphics() {
 }
 
 void ShadyAcresRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeFeatureGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Winning symbols -----

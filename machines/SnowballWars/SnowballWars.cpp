@@ -318,83 +318,71 @@ void SnowballWarsSlotGameClass::DrawSymbolOverlays() {
 
 // ----- Graphics -----
 
+namespace {
+using Snowball = SnowballWarsSlotGameClass;
+constexpr LoadRow<Snowball> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &Snowball::MakeMoviesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBackground.jpg")},
+    {10, &Snowball::LoadPayPagesStep},
+    {10, Plan::LineBetOverlays("SkittlesLeft.psd", "SkittlesRight.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Snowball::OpenMoviesStep},
+    {35, &Snowball::OpenMoviesStep},
+    {40, Plan::Folder(CapsFolder)},
+    {40, &Snowball::snowCapsPicture, "ReelPlateSnowCaps.psd", true},
+    {45, Plan::Folder(CapsFolder)},
+    {45, &Snowball::flyingSnowballPicture, "ReelPlateFlyingSnowball.psd", true},
+    {45, &Snowball::pickMePicture, "PickMeText.psd", true},
+    {45, &Snowball::dropSplatPicture, "SpecialSplatter.psd", true},
+    {45, &Snowball::LoadLogoStep},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's pictures after.
 void SnowballWarsSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphics();
-        return;
-    }
-    char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadJpeg(std::string(GfxFolder) + "ReelPlateBackground.jpg");
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, PayPagePattern, page + 1);
-            payTablePages[page]->LoadJpeg(name);
-        }
-        lineBetOverlayLeft->LoadFromFolder("SkittlesLeft.psd", true);
-        lineBetOverlayRight->LoadFromFolder("SkittlesRight.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        for (int32_t symbol : FirstMovieStep)
-            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], true);
-        loadProgress = 35;
-        break;
-    case 35:
-        for (int32_t symbol : SecondMovieStep)
-            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
-        loadProgress = 40;
-        break;
-    case 40:
-        SetGraphicsFolder(CapsFolder);
-        MakeIfEmpty(snowCapsPicture)->LoadFromFolder("ReelPlateSnowCaps.psd", true);
-        loadProgress = 45;
-        break;
-    case 45:
-        SetGraphicsFolder(CapsFolder);
-        MakeIfEmpty(flyingSnowballPicture)->LoadFromFolder("ReelPlateFlyingSnowball.psd", true);
-        MakeIfEmpty(pickMePicture)->LoadFromFolder("PickMeText.psd", true);
-        MakeIfEmpty(dropSplatPicture)->LoadFromFolder("SpecialSplatter.psd", true);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void SnowballWarsSlotGameClass::MakeMoviesStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
+}
+
+void SnowballWarsSlotGameClass::LoadPayPagesStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        char name[160];
+        std::snprintf(name, sizeof name, PayPagePattern, page + 1);
+        payTablePages[page]->LoadJpeg(name);
     }
 }
 
+// The first step's movies loop, the second's do not.
+void SnowballWarsSlotGameClass::OpenMoviesStep(int32_t progress) {
+    if (progress == 30)
+        for (int32_t symbol : FirstMovieStep)
+            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], true);
+    else
+        for (int32_t symbol : SecondMovieStep)
+            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
+}
+
+// The logo's frames are JPEGs.
+void SnowballWarsSlotGameClass::LoadLogoStep(int32_t) {
+    logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
+}
+
 void SnowballWarsSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
-    snowCapsPicture.reset();
-    flyingSnowballPicture.reset();
-    pickMePicture.reset();
-    dropSplatPicture.reset();
 }

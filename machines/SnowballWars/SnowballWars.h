@@ -130,6 +130,10 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    void MakeMoviesStep(int32_t progress);
+    void LoadPayPagesStep(int32_t progress);
+    void OpenMoviesStep(int32_t progress);
+    void LoadLogoStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -196,71 +196,51 @@ void SpaceSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using SpaceMachine = SpaceSlotGameClass;
+constexpr LoadRow<SpaceMachine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &SpaceMachine::MakeMoviesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("SpaceSkittles.psd", "SpaceSkittles.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &SpaceMachine::OpenMoviesStep},
+    {35, &SpaceMachine::OpenMoviesStep},
+    {40, &SpaceMachine::OpenMoviesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void SpaceSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (Owned<ZandorMovie>& movie : symbolMovies)
-            MakeIfEmpty(movie);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("SpaceSkittles.psd", true);
-        lineBetOverlayRight->LoadFromFolder("SpaceSkittles.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Five, four and five movies.
-        const int first = loadProgress == 30 ? 0 : loadProgress == 35 ? 5 : 9;
-        const int last = loadProgress == 30 ? 5 : loadProgress == 35 ? 9 : MovieCount;
-        for (int i = first; i < last; ++i)
-            MakeIfEmpty(symbolMovies[i])->Open(std::string(MovieFolder) + MovieFiles[i].name);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void SpaceSlotGameClass::MakeMoviesStep(int32_t) {
+    for (Owned<ZandorMovie>& movie : symbolMovies)
+        MakeIfEmpty(movie);
+}
+
+// Five, four and five movies from 30.
+void SpaceSlotGameClass::OpenMoviesStep(int32_t progress) {
+    const int first = progress == 30 ? 0 : progress == 35 ? 5 : 9;
+    const int last = progress == 30 ? 5 : progress == 35 ? 9 : MovieCount;
+    for (int i = first; i < last; ++i)
+        MakeIfEmpty(symbolMovies[i])->Open(std::string(MovieFolder) + MovieFiles[i].name);
 }
 
 void SpaceSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorMovie>& movie : symbolMovies)
         movie.reset();
 }

@@ -136,6 +136,8 @@ class SpaceSlotGameClass : public FiveReelSlotGameClass {
     void EnemyPictureSize(int32_t picture, int32_t* w, int32_t* h) const;
     void EnemyCentre(int32_t enemy, int32_t* x, int32_t* y) const;
     void LoadBonusGraphicsStep();
+    void MakeMoviesStep(int32_t progress);
+    void OpenMoviesStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // ----- Base game -----

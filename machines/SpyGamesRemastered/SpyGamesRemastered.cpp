@@ -269,71 +269,49 @@ void SpyGamesRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Spy = SpyGamesRemasteredSlotGameClass;
+constexpr LoadRow<Spy> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Spy::bonusReelPlate, "ReelPlateBonus.psd", false},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay_Left.psd", "LineBetOverlay_Right.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    // Camera to Gun; Jack to Queen; Ten and the spies; Scatter and Wild.
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 3)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 3, 3)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 6, 3)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, 9, SymbolCount - 9)},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {45, Plan::Folder(GfxFolder)},
+    {45, &Spy::spyOverlay, "SpyOverlay.psd", true},
+    // Steps 50 to 95 load nothing.
+    {50, LoadArt{}},
+    {55, LoadArt{}},
+    {60, LoadArt{}},
+    {65, LoadArt{}},
+    {70, LoadArt{}},
+    {75, LoadArt{}},
+    {80, LoadArt{}},
+    {85, LoadArt{}},
+    {90, LoadArt{}},
+    {95, LoadArt{}},
+};
+} // namespace
+
 void SpyGamesRemasteredSlotGameClass::LoadGraphics() {
-    int32_t next = loadProgress + 5;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(spyOverlay);
-        MakeIfEmpty(bonusReelPlate);
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        bonusReelPlate->LoadFromFolder("ReelPlateBonus.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay_Left.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay_Right.psd", true);
-        next = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        // Camera to Gun; Jack to Queen; Ten and the spies; Scatter and Wild.
-        static constexpr int32_t FirstOfStep[5] = {0, 3, 6, 9, SymbolCount};
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t i = FirstOfStep[step]; i < FirstOfStep[step + 1]; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        if (loadProgress == 45) {
-            logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-            SetGraphicsFolder(GfxFolder);
-            spyOverlay->LoadFromFolder("SpyOverlay.psd", true);
-        }
-        break;
-    }
-    default:
-        // Steps 50 to 95 load nothing.
-        break;
-    }
-    loadProgress = std::min(next, 100);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void SpyGamesRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    spyOverlay.reset();
-    bonusReelPlate.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
+    UnloadPlannedGraphics();
 }
 
 // ----- Drawing on the reels -----

@@ -90,17 +90,19 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 };
 
 // The win animations by symbol id - 1, frames from 00, 67 ms a frame; the spies' have no alpha.
-struct SymbolAnimationFile {
-    int32_t frames;
-    const char* pattern;
-    bool alpha;
-};
 constexpr uint32_t AnimationFrameMs = 67;
-constexpr SymbolAnimationFile AnimationFiles[SymbolCount] = {
-    {15, "Camera%02d.psd", true},  {30, "Case%02d.psd", true},    {11, "Gun%02d.psd", true},
-    {15, "Jack%02d.psd", true},    {15, "King%02d.psd", true},    {15, "Queen%02d.psd", true},
-    {15, "Ten%02d.psd", true},     {16, "SpyGuy%02d.psd", false}, {16, "SpyGirl%02d.psd", false},
-    {45, "Scatter%02d.psd", true}, {31, "Wild%02d.psd", true},
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "Camera%02d.psd", .frames = 15, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Case%02d.psd", .frames = 30, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Gun%02d.psd", .frames = 11, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Jack%02d.psd", .frames = 15, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "King%02d.psd", .frames = 15, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Queen%02d.psd", .frames = 15, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Ten%02d.psd", .frames = 15, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "SpyGuy%02d.psd", .frames = 16, .delayMs = AnimationFrameMs},
+    {.pattern = "SpyGirl%02d.psd", .frames = 16, .delayMs = AnimationFrameMs},
+    {.pattern = "Scatter%02d.psd", .frames = 45, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild%02d.psd", .frames = 31, .alpha = true, .delayMs = AnimationFrameMs},
 };
 // The Camera's animation stands this far above its cell.
 constexpr int32_t CameraRaise = 46;

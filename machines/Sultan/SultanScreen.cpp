@@ -26,77 +26,42 @@ constexpr uint32_t FreeSpinWinShowMs = 2000;
 
 // ----- Loading -----
 
+namespace {
+using SultanMachine = SultanSlotGameClass;
+constexpr LoadRow<SultanMachine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(Animations)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &SultanMachine::redArches, "RedArchesOverlay.psd", true},
+    {10, &SultanMachine::freeGamesReelPlate, "FreeGame\\FreeReelPlateBDK.psd", false},
+    {10, &SultanMachine::blueArches, "FreeGame\\BlueArchesOverlay.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, &SultanMachine::LoadLongPaylinesStep},
+    {30, Plan::Animations(AnimationsFolder, Animations, 0, AnimationCount)},
+    // Three steps that load nothing.
+    {35, LoadArt{}},
+    {40, LoadArt{}},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, LoadArt{}},
+};
+} // namespace
+
 void SultanSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>* picture : {&redArches, &freeGamesReelPlate, &blueArches})
-            MakeIfEmpty(*picture);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            animations[i].AllocateFrames(Animations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        redArches->LoadFromFolder("RedArchesOverlay.psd", true);
-        freeGamesReelPlate->LoadFromFolder("FreeGame\\FreeReelPlateBDK.psd", false);
-        blueArches->LoadFromFolder("FreeGame\\BlueArchesOverlay.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures(true);
-        loadProgress = 30;
-        break;
-    case 30:
-        for (int32_t i = 0; i < AnimationCount; ++i) {
-            const SymbolAnimation& animation = Animations[i];
-            const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
-            animations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, animation.sequenceLength,
-                                     animation.sequence, false);
-        }
-        loadProgress = 35;
-        break;
-    case 35:
-    case 40:
-        loadProgress += 5;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        loadProgress = 100;
-        break;
-    }
+    RunLoadPlan(LoadSteps, {animations});
+}
+
+void SultanSlotGameClass::LoadLongPaylinesStep(int32_t) {
+    LoadPaylineAndCursorPictures(true);
 }
 
 void SultanSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    redArches.reset();
-    freeGamesReelPlate.reset();
-    blueArches.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : animations)
-        animation.Free();
+    UnloadPlannedGraphics();
 }
 
 // ----- Plates and arches -----

@@ -195,28 +195,44 @@ inline constexpr int HoldSixteenth[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  
 inline constexpr int WildSequence[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                        15, 16, 17, 18, 19, 20, 21, 22, 23, 23, 23, 23, 23, 23, 23};
 
-struct SymbolAnimation {
-    const char* pattern;
-    int32_t frames;
-    int32_t sequenceLength;
-    const int* sequence;
-};
-
 constexpr uint32_t AnimationFrameMs = 83;
 
-constexpr SymbolAnimation Animations[AnimationCount] = {
-    {"OilLampAnim\\OilLamp.%02d.psd", 16, 0, nullptr},
-    {"TurbanAnim\\Turban.%02d.psd", 16, 0, nullptr},
-    {"WomanAnim\\Woman.%02d.psd", 16, 0, nullptr},
-    {"PalaceAnim\\Palace.%02d.psd", 10, 0, nullptr},
-    {"SultanLogoAnim\\SultanLogo.%02d.psd", 20, 0, nullptr},
-    {"Jewels\\Jewels.%02d.psd", 16, 0, nullptr},
-    {"CrownAnim\\Crown.%02d.psd", 16, 0, nullptr},
-    {"BonusSultanAnim\\Bonus.%02d.psd", 16, 22, HoldSixteenth},
-    {"BonusSultanAnim\\BonusText.%02d.psd", 16, 22, HoldSixteenth},
-    {"Wild2XAnim\\2XWildTent.%02d.psd", 24, 30, WildSequence},
-    {"Wild2XAnim\\2XWildText.%02d.psd", 24, 30, WildSequence},
-    {"SultanWinkAnim\\SultanWink.%02d.psd", 16, 22, HoldSixteenth},
+constexpr AnimationArt Animations[AnimationCount] = {
+    {.pattern = "OilLampAnim\\OilLamp.%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "TurbanAnim\\Turban.%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "WomanAnim\\Woman.%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "PalaceAnim\\Palace.%02d.psd", .frames = 10, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "SultanLogoAnim\\SultanLogo.%02d.psd",
+     .frames = 20,
+     .alpha = true,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "Jewels\\Jewels.%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "CrownAnim\\Crown.%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "BonusSultanAnim\\Bonus.%02d.psd",
+     .frames = 16,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = HoldSixteenth},
+    {.pattern = "BonusSultanAnim\\BonusText.%02d.psd",
+     .frames = 16,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = HoldSixteenth},
+    {.pattern = "Wild2XAnim\\2XWildTent.%02d.psd",
+     .frames = 24,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = WildSequence},
+    {.pattern = "Wild2XAnim\\2XWildText.%02d.psd",
+     .frames = 24,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = WildSequence},
+    {.pattern = "SultanWinkAnim\\SultanWink.%02d.psd",
+     .frames = 16,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = HoldSixteenth},
 };
 
 // The animation of each symbol id - 1 (-1: a still symbol).

@@ -58,6 +58,11 @@ class TNTSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    void LoadSymbolsStep(int32_t progress);
+    void LoadWreckingBallStep(int32_t progress);
+    void MakeCanvasStep(int32_t progress);
+    void LoadBlueprintStep(int32_t progress);
+    void LoadCityStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -20,97 +20,97 @@ void LoadOne(Owned<ZandorSurface>& picture, const char* name, bool alpha) {
 }
 } // namespace
 
+namespace {
+using TNTMachine = TNTSlotGameClass;
+constexpr LoadRow<TNTMachine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("SlotBack.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &TNTMachine::LoadSymbolsStep},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 4)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 8, 4)},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {45, Plan::Folder(GfxFolder)},
+    {45, &TNTMachine::LoadWreckingBallStep},
+    {50, Plan::Folder(GfxFolder)},
+    {50, &TNTMachine::LoadWreckingBallStep},
+    {55, &TNTMachine::MakeCanvasStep},
+    {60, Plan::Folder(BlueprintFolder)},
+    {60, &TNTMachine::LoadBlueprintStep},
+    {65, Plan::Folder(BlueprintFolder)},
+    {65, &TNTMachine::LoadBlueprintStep},
+    {70, Plan::Folder(CityFolder)},
+    {70, &TNTMachine::LoadCityStep},
+    {75, Plan::Folder(CityFolder)},
+    {75, &TNTMachine::LoadCityStep},
+    {80, Plan::Folder(CityFolder)},
+    {80, &TNTMachine::LoadCityStep},
+    {85, Plan::Folder(CityFolder)},
+    {85, &TNTMachine::LoadCityStep},
+    {90, Plan::Folder(CityFolder)},
+    {90, &TNTMachine::LoadCityStep},
+    {95, &TNTMachine::MakeCanvasStep},
+    {95, Plan::Folder(CityFolder)},
+    {95, &TNTMachine::LoadCityStep},
+};
+} // namespace
+
 void TNTSlotGameClass::LoadGraphics() {
-    char name[128];
-    BonusPictures& p = bonusPictures;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& picture : condemnedPictures)
-            MakeIfEmpty(picture);
-        logoAnimation.AllocateFrames(2);
-        for (int i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("SlotBack.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-            condemnedPictures[symbol]->LoadFromFolder(CondemnedFiles[symbol], false);
-        }
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const int first = (loadProgress - 30) / 5 * 4;
-        for (int i = first; i < first + 4; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), file.first, false, file.delayMs,
-                                           file.sequenceLength, file.sequence, false);
-        }
-        if (loadProgress == 40) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
+// Each symbol, then its condemned picture.
+void TNTSlotGameClass::LoadSymbolsStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+        LoadOne(condemnedPictures[symbol], CondemnedFiles[symbol], false);
     }
-    case 45:
-        SetGraphicsFolder(GfxFolder);
-        LoadNumbered(ballFrames, BallFrameCount, 1, BallFramePattern, true);
-        for (int s = 0; s < 4; ++s)
-            LoadNumbered(smashFrames[s], SmashFiles[s].frames, 0, SmashFiles[s].pattern, true);
-        loadProgress = 50;
-        break;
-    case 50:
-        SetGraphicsFolder(GfxFolder);
-        for (int s = 4; s < 8; ++s)
-            LoadNumbered(smashFrames[s], SmashFiles[s].frames, 0, SmashFiles[s].pattern, true);
-        loadProgress = 55;
-        break;
-    case 55:
-        MakeIfEmpty(p.canvas);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BlueprintFolder);
+}
+
+// The ball and the first four smashes at 45, the other four at 50.
+void TNTSlotGameClass::LoadWreckingBallStep(int32_t progress) {
+    if (progress == 45) LoadNumbered(ballFrames, BallFrameCount, 1, BallFramePattern, true);
+    for (int s = progress == 45 ? 0 : 4, last = s + 4; s < last; ++s)
+        LoadNumbered(smashFrames[s], SmashFiles[s].frames, 0, SmashFiles[s].pattern, true);
+}
+
+// The city's canvas: made at 55, sized to the screen at 95.
+void TNTSlotGameClass::MakeCanvasStep(int32_t progress) {
+    ZandorSurface* canvas = MakeIfEmpty(bonusPictures.canvas);
+    if (progress == 95) canvas->Create(800, 600);
+}
+
+// The blueprint bonus: its board at 60, the regions and results at 65.
+void TNTSlotGameClass::LoadBlueprintStep(int32_t progress) {
+    BonusPictures& p = bonusPictures;
+    if (progress == 60) {
         LoadOne(p.blueprintBackground, "BluePrintBackground.psd", false);
         LoadOne(p.bombDot, "BombDot.psd", true);
         LoadOne(p.correctDot, "CorrectDot.psd", true);
         LoadOne(p.incorrectDot, "IncorrectDot.psd", true);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BlueprintFolder);
-        LoadNumbered(p.regions, RegionCount, 1, "Region%d.psd", false);
-        LoadOne(p.explosivesBombs, "ExplosivesBombs.psd", true);
-        LoadOne(p.pass, "Pass.psd", false);
-        LoadOne(p.fail, "Fail.psd", false);
-        LoadOne(p.testCongrats, "TestCongrats.psd", false);
-        LoadOne(p.testSorry, "TestSorry.psd", false);
-        loadProgress = 70;
-        break;
+        return;
+    }
+    LoadNumbered(p.regions, RegionCount, 1, "Region%d.psd", false);
+    LoadOne(p.explosivesBombs, "ExplosivesBombs.psd", true);
+    LoadOne(p.pass, "Pass.psd", false);
+    LoadOne(p.fail, "Fail.psd", false);
+    LoadOne(p.testCongrats, "TestCongrats.psd", false);
+    LoadOne(p.testSorry, "TestSorry.psd", false);
+}
+
+// The city bonus, a part a step from 70 to 95.
+void TNTSlotGameClass::LoadCityStep(int32_t progress) {
+    BonusPictures& p = bonusPictures;
+    switch (progress) {
     case 70:
-        SetGraphicsFolder(CityFolder);
         LoadOne(p.cityBackground, "TnTCityBackground.psd", false);
         LoadOne(p.fence, "Fence.psd", true);
         LoadOne(p.street, "Street.psd", true);
@@ -118,49 +118,34 @@ void TNTSlotGameClass::LoadGraphics() {
         LoadOne(p.clouds, "Clouds.psd", true);
         LoadOne(p.cityInstructions, "CityInstructions.psd", false);
         LoadOne(p.cityCongrats, "CityCongrats.psd", false);
-        loadProgress = 75;
         break;
     case 75:
-        SetGraphicsFolder(CityFolder);
         LoadOne(p.detonate, "Detonate.psd", false);
         LoadOne(p.detonateBlink, "DetonateBlink.psd", false);
         LoadOne(p.bomb, "Bomb.psd", true);
         LoadOne(p.chargesPicture, "Charges.psd", true);
-        loadProgress = 80;
         break;
     case 80:
-        SetGraphicsFolder(CityFolder);
         LoadNumbered(p.buildings, BuildingCount, 1, "Building%d.psd", true);
         LoadNumbered(p.buildingsMouseOver, BuildingCount, 1, "Building%dMO.psd", true);
         LoadNumbered(p.windowGlows, BuildingCount, 1, "WindowGlow%d.psd", true);
-        loadProgress = 85;
         break;
     case 85:
-        SetGraphicsFolder(CityFolder);
         LoadNumbered(p.dust, DustFrames, 0, "CrumblingDustAnim\\CrumblingDust_%02d.psd", true);
-        loadProgress = 90;
         break;
     case 90:
-        SetGraphicsFolder(CityFolder);
         LoadNumbered(p.blasts, BlastFrames, 0, "BombBlastAnim\\Hit%05d.psd", true);
-        loadProgress = 95;
         break;
-    case 95:
-        MakeIfEmpty(p.canvas)->Create(800, 600);
-        SetGraphicsFolder(CityFolder);
+    default:
         LoadNumbered(p.plungers, PlungerFrames, 1, "PlungerAnim\\Plunger%d.psd", true);
         LoadOne(p.plungerBlink, "PlungerAnim\\PlungerBlink.psd", true);
         LoadOne(p.plungerNoBlink, "PlungerAnim\\PlungerNoBlink.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
         break;
     }
 }
 
 void TNTSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     bonusPictures = BonusPictures{};
     for (Owned<ZandorSurface>& picture : condemnedPictures)
         picture.reset();
@@ -169,7 +154,4 @@ void TNTSlotGameClass::UnloadGraphics() {
     for (auto& frames : smashFrames)
         for (Owned<ZandorSurface>& picture : frames)
             picture.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

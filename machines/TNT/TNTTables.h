@@ -104,27 +104,43 @@ constexpr int ScatterSequence[24] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
 constexpr int WildSequence[40] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
                                   14, 15, 16, 17, 18, 19, 19, 19, 19, 19, 19, 19, 19, 19,
                                   20, 21, 0,  0,  0,  0,  0,  0,  0,  0,  0,  0};
-struct AnimationFile {
-    const char* pattern;
-    int first;
-    int frames;
-    uint32_t delayMs;
-    const int* sequence;
-    int sequenceLength;
-};
-constexpr AnimationFile AnimationFiles[SymbolCount] = {
-    {"BoardedWindowAnim\\BoardedWindow%d.psd", 1, 2, 200, BoardedWindowSequence, 10},
-    {"BullDozerAnim\\BullDozer%d.psd", 1, 6, 90, nullptr, 0},
-    {"DemoShakeAnim\\DemoShake.%02d.psd", 1, 2, 67, DemoShakeSequence, 20},
-    {"DoNotEnterAnim\\DoNotEnter.%02d.psd", 0, 11, 100, DoNotEnterSequence, 16},
-    {"HardHatAnim\\HardHat%d.psd", 1, 2, 500, nullptr, 0},
-    {"MenWorkingAnim\\MenWorking.%02d.psd", 0, 21, 100, MenWorkingSequence, 26},
-    {"RoadBlockAnim\\RoadBlock%d.psd", 1, 2, 500, nullptr, 0},
-    {"ScaredTnTAnim\\ScaredTnT.%02d.psd", 0, 31, 100, nullptr, 0},
-    {"WreckingBallAnim\\Wreckingball.%02d.psd", 0, 21, 67, WreckingBallSequence, 42},
-    {"BonusBrickWallAnim\\BonusBrickWall.%02d.psd", 1, 16, 100, BonusSequence, 21},
-    {"ScatterBombAnim\\ScatterBomb.%02d.psd", 0, 19, 100, ScatterSequence, 24},
-    {"WildAnim\\DemolitionDale.%02d.psd", 0, 22, 67, WildSequence, 40},
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "BoardedWindowAnim\\BoardedWindow%d.psd",
+     .frames = 2,
+     .firstNumber = 1,
+     .delayMs = 200,
+     .sequence = BoardedWindowSequence},
+    {.pattern = "BullDozerAnim\\BullDozer%d.psd", .frames = 6, .firstNumber = 1, .delayMs = 90},
+    {.pattern = "DemoShakeAnim\\DemoShake.%02d.psd",
+     .frames = 2,
+     .firstNumber = 1,
+     .delayMs = 67,
+     .sequence = DemoShakeSequence},
+    {.pattern = "DoNotEnterAnim\\DoNotEnter.%02d.psd",
+     .frames = 11,
+     .delayMs = 100,
+     .sequence = DoNotEnterSequence},
+    {.pattern = "HardHatAnim\\HardHat%d.psd", .frames = 2, .firstNumber = 1, .delayMs = 500},
+    {.pattern = "MenWorkingAnim\\MenWorking.%02d.psd",
+     .frames = 21,
+     .delayMs = 100,
+     .sequence = MenWorkingSequence},
+    {.pattern = "RoadBlockAnim\\RoadBlock%d.psd", .frames = 2, .firstNumber = 1, .delayMs = 500},
+    {.pattern = "ScaredTnTAnim\\ScaredTnT.%02d.psd", .frames = 31, .delayMs = 100},
+    {.pattern = "WreckingBallAnim\\Wreckingball.%02d.psd",
+     .frames = 21,
+     .delayMs = 67,
+     .sequence = WreckingBallSequence},
+    {.pattern = "BonusBrickWallAnim\\BonusBrickWall.%02d.psd",
+     .frames = 16,
+     .firstNumber = 1,
+     .delayMs = 100,
+     .sequence = BonusSequence},
+    {.pattern = "ScatterBombAnim\\ScatterBomb.%02d.psd",
+     .frames = 19,
+     .delayMs = 100,
+     .sequence = ScatterSequence},
+    {.pattern = "WildAnim\\DemolitionDale.%02d.psd", .frames = 22, .delayMs = 67, .sequence = WildSequence},
 };
 
 // The wrecking ball's frames and the smash of each line symbol (symbols 1 to 8), from frame 00.
