@@ -181,64 +181,47 @@ void TheOrientRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<TheOrientRemasteredSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("Reelplate\\ReelPlate800.psd")},
+    {10, &TheOrientRemasteredSlotGameClass::reelFramePicture, "Reelplate\\ReelframeOverlay.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("Reelplate\\25SkittleL.psd", "Reelplate\\25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    // Calligraphy to GreatWall; Sushi to Wave; Woman and Scatter; the multipliers and the logo. The
+    // Scroll has no animation.
+    {30, Plan::Animations(SymbolsFolder, AnimationFiles, 0, 3)},
+    {35, Plan::Animations(SymbolsFolder, AnimationFiles, 4, 3)},
+    {40, Plan::Animations(SymbolsFolder, AnimationFiles, 7, 2)},
+    {45, Plan::Animations(SymbolsFolder, AnimationFiles, 9, 3)},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // Steps 50 to 95 load nothing; each still takes a frame.
+    {50, LoadArt{}},
+    {55, LoadArt{}},
+    {60, LoadArt{}},
+    {65, LoadArt{}},
+    {70, LoadArt{}},
+    {75, LoadArt{}},
+    {80, LoadArt{}},
+    {85, LoadArt{}},
+    {90, LoadArt{}},
+    {95, LoadArt{}},
+};
+} // namespace
+
 void TheOrientRemasteredSlotGameClass::LoadGraphics() {
-    int32_t next = loadProgress + 5;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelFramePicture);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            if (AnimationFiles[i].frames > 0) animations[i].AllocateFrames(AnimationFiles[i].frames);
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("Reelplate\\ReelPlate800.psd", false);
-        reelFramePicture->LoadFromFolder("Reelplate\\ReelframeOverlay.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("Reelplate\\25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("Reelplate\\25SkittleR.psd", true);
-        next = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        // Calligraphy to GreatWall; Sushi to Wave; Woman and Scatter; the multipliers and the logo.
-        static constexpr int32_t FirstOfStep[5] = {0, 4, 7, 9, AnimationCount};
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t i = FirstOfStep[step]; i < FirstOfStep[step + 1]; ++i)
-            if (AnimationFiles[i].pattern)
-                animations[i].LoadFrames(AnimationFiles[i].pattern, 0, false, AnimationFrameMs, 0, nullptr,
-                                         false);
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        break;
-    }
-    default:
-        // Steps 50 to 95 load nothing.
-        break;
-    }
-    loadProgress = std::min(next, 100);
+    RunLoadPlan(LoadSteps, {animations});
 }
 
 void TheOrientRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    reelFramePicture.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : animations)
-        animation.Free();
+    UnloadPlannedGraphics();
 }
 
 // ----- Drawing -----

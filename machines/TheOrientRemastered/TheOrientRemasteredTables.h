@@ -3,6 +3,8 @@
 // names, sounds and texts.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
+
 #include "engine/FiveReelSlotGameClass.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
@@ -77,26 +79,22 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 };
 
 // The animations: symbols 1 to 9 (the Scroll has none), then the Wild's 1X, 2X and 3X; frames from 00,
-// 67 ms a frame.
-struct AnimationFile {
-    int32_t frames;
-    const char* pattern; // null: no animation
-};
+// 67 ms a frame, under the symbols folder.
 constexpr int32_t AnimationCount = 12;
 constexpr uint32_t AnimationFrameMs = 67;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {40, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Calligraphy%02d.psd"},
-    {30, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Dragon%02d.psd"},
-    {30, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\GreatWall%02d.psd"},
-    {0, nullptr},
-    {15, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Sushi%02d.psd"},
-    {30, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Tiger%02d.psd"},
-    {45, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Wave%02d.psd"},
-    {15, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Woman%02d.psd"},
-    {15, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Scatter%02d.psd"},
-    {23, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Wild1X_%02d.psd"},
-    {23, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Wild2X_%02d.psd"},
-    {23, "..\\Gfx\\SlotGames\\TheOrientRemastered\\Symbols\\Wild3X_%02d.psd"},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "Calligraphy%02d.psd", .frames = 40, .delayMs = AnimationFrameMs},
+    {.pattern = "Dragon%02d.psd", .frames = 30, .delayMs = AnimationFrameMs},
+    {.pattern = "GreatWall%02d.psd", .frames = 30, .delayMs = AnimationFrameMs},
+    {}, // the Scroll
+    {.pattern = "Sushi%02d.psd", .frames = 15, .delayMs = AnimationFrameMs},
+    {.pattern = "Tiger%02d.psd", .frames = 30, .delayMs = AnimationFrameMs},
+    {.pattern = "Wave%02d.psd", .frames = 45, .delayMs = AnimationFrameMs},
+    {.pattern = "Woman%02d.psd", .frames = 15, .delayMs = AnimationFrameMs},
+    {.pattern = "Scatter%02d.psd", .frames = 15, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild1X_%02d.psd", .frames = 23, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild2X_%02d.psd", .frames = 23, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild3X_%02d.psd", .frames = 23, .delayMs = AnimationFrameMs},
 };
 // The first multiplier animation (1X); 2X and 3X follow.
 constexpr int32_t MultiplierAnimations = 9;

@@ -164,6 +164,21 @@ class TokyoLightsSlotGameClass : public FiveReelSlotGameClass {
         signEndFrames[TokyoLights::SignCount];
     Owned<ZandorSurface> bonusOverlay, namesOverlay, bonusCompletePicture, fontBacker;
 
+    // The machine's own steps of the load plan (TokyoLightsPresentation.cpp keeps the table).
+    void CreateSymbolMoviesStep(int32_t);
+    void LoadPayTablePagesStep(int32_t);
+    void OpenSymbolMoviesStep(int32_t progress);
+    void SetSymbolMovieRestsStep(int32_t);
+    void LoadSignFontsStep(int32_t);
+    void CreateBonusMoviesStep(int32_t);
+    void OpenTransitionMoviesStep(int32_t);
+    void OpenBackgroundMovieStep(int32_t);
+    void OpenCharacterMoviesStep(int32_t progress);
+    void OpenSignZoomMoviesStep(int32_t);
+    void LoadSignMouseOversStep(int32_t);
+    void LoadSignGreyOutsStep(int32_t);
+    void LoadSignEndFramesStep(int32_t);
+
     // ----- Pick bonus -----
     int32_t bonusTotal = 0;
     int32_t signPrizes[TokyoLights::SignCount] = {};

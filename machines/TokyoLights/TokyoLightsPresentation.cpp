@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/LoadPlan.h"
 #include "machines/TokyoLights/TokyoLights.h"
 #include "platform/Clock.h"
 
@@ -33,145 +34,147 @@ bool RestsBetweenLoops(int32_t symbol) {
 }
 } // namespace
 
+namespace {
+using Machine = TokyoLightsSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::CreateSymbolMoviesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Machine::freeSpinsReelPlate, "FreeSpinsReelPlate.psd", false},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("20SkittleL.psd", "20SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, &Machine::SetSymbolMovieRestsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {45, Plan::Folder(GfxFolder)},
+    {45, &Machine::freeSpinsLogo, "FreeSpinsLogo.psd", false},
+    // The pick bonus.
+    {50, &Machine::LoadSignFontsStep},
+    {55, &Machine::CreateBonusMoviesStep},
+    {60, &Machine::OpenTransitionMoviesStep},
+    {65, &Machine::OpenBackgroundMovieStep},
+    {70, &Machine::OpenCharacterMoviesStep},
+    {75, &Machine::OpenCharacterMoviesStep},
+    {80, &Machine::OpenSignZoomMoviesStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Machine::LoadSignMouseOversStep},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Machine::LoadSignGreyOutsStep},
+    {95, Plan::Folder(BonusFolder)},
+    {95, &Machine::LoadSignEndFramesStep},
+    {95, &Machine::bonusOverlay, "BonusOverlay.psd", true},
+    {95, &Machine::namesOverlay, "NamesOverlay.psd", true},
+    {95, &Machine::bonusCompletePicture, "BonusRoundComplete.psd", true},
+    {95, &Machine::fontBacker, "TokyoFontBacker.psd", true},
+};
+} // namespace
+
 void TokyoLightsSlotGameClass::LoadGraphics() {
+    RunLoadPlan(LoadSteps);
+}
+
+void TokyoLightsSlotGameClass::CreateSymbolMoviesStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        if (SymbolMovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
+}
+
+// The pages sit in the machine's folder itself.
+void TokyoLightsSlotGameClass::LoadPayTablePagesStep(int32_t) {
     char name[128];
-    const std::string bonus = BonusFolder;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(freeSpinsReelPlate);
-        MakeIfEmpty(freeSpinsLogo);
-        logoAnimation.AllocateFrames(1);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            if (SymbolMovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        freeSpinsReelPlate->LoadFromFolder("FreeSpinsReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("20SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("20SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Symbols 1 to 4, 5 to 8, then 10 to 13 (9 has no movie).
-        const int32_t first = loadProgress == 30 ? 0 : loadProgress == 35 ? 4 : 9;
-        for (int32_t i = first; i < first + 4; ++i)
-            if (SymbolMovieFiles[i] && symbolMovies[i])
-                symbolMovies[i]->Open(std::string(SymbolMoviesFolder) + SymbolMovieFiles[i], false);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            if (symbolMovies[i] && RestsBetweenLoops(i + 1)) symbolMovies[i]->SetLoopDelay(SymbolMovieRestMs);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        SetGraphicsFolder(GfxFolder);
-        freeSpinsLogo->LoadFromFolder("FreeSpinsLogo.psd", false);
-        loadProgress = 50;
-        break;
-    case 50:
-        for (int32_t sign = 0; sign < SignCount; ++sign) {
-            // Sign 5's sheet also holds the ';' of the multiplier.
-            const int32_t glyphs = sign == CounterFontSign ? 12 : 11;
-            MakeIfEmpty(signFonts[sign])
-                ->Init(60, 82, bonus + "Fonts\\" + SignFontSheets[sign], glyphs, SignGlyphWidths, glyphs,
-                       '0');
-        }
-        loadProgress = 55;
-        break;
-    case 55:
-        for (Owned<ZandorBinkMovie>* movie :
-             {&starTransitionMovie, &toFreeSpinsMovie, &toPickBonusMovie, &backgroundMovie})
-            MakeIfEmpty(*movie);
-        for (auto& speaker : characterMovies)
-            for (Owned<ZandorBinkMovie>& movie : speaker)
-                MakeIfEmpty(movie);
-        for (int32_t sign = 0; sign < SignCount; ++sign) {
-            MakeIfEmpty(signZoomMovies[sign]);
-            MakeIfEmpty(signMouseOvers[sign]);
-            MakeIfEmpty(signGreyOuts[sign]);
-            MakeIfEmpty(signEndFrames[sign]);
-        }
-        for (Owned<ZandorSurface>* picture :
-             {&bonusOverlay, &namesOverlay, &bonusCompletePicture, &fontBacker})
-            MakeIfEmpty(*picture);
-        loadProgress = 60;
-        break;
-    case 60:
-        OpenMovie(starTransitionMovie, bonus + "StarTransition.bik", true);
-        OpenMovie(toFreeSpinsMovie, bonus + "TransitionMovies\\ToFreeSpins.bik", true);
-        OpenMovie(toPickBonusMovie, bonus + "TransitionMovies\\To2ndScreen.bik", true);
-        loadProgress = 65;
-        break;
-    case 65:
-        OpenMovie(backgroundMovie, bonus + "TokyoMainLoop.bik", false);
-        loadProgress = 70;
-        break;
-    case 70:
-    case 75: {
-        const int32_t speaker = loadProgress == 70 ? Male : Female;
-        for (int32_t movie = 0; movie < 3; ++movie)
-            OpenMovie(characterMovies[speaker][movie],
-                      bonus + "CharacterBonusMovies\\" + CharacterMovieFiles[speaker][movie], true);
-        loadProgress += 5;
-        break;
-    }
-    case 80:
-        for (int32_t sign = 0; sign < SignCount; ++sign) {
-            std::snprintf(name, sizeof name, "SignZooms\\Sign%d.bik", sign + 1);
-            OpenMovie(signZoomMovies[sign], bonus + name, false);
-        }
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(signMouseOvers, "MOs\\%d.psd", true);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(signGreyOuts, "Greyouts\\%d.psd", true);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(signEndFrames, "SignEndFrames\\Sign%d.psd", false);
-        LoadOne(bonusOverlay, "BonusOverlay.psd", true);
-        LoadOne(namesOverlay, "NamesOverlay.psd", true);
-        LoadOne(bonusCompletePicture, "BonusRoundComplete.psd", true);
-        LoadOne(fontBacker, "TokyoFontBacker.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
 }
 
+// Symbols 1 to 4 at 30, 5 to 8 at 35, then 10 to 13 at 40 (9 has no movie).
+void TokyoLightsSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    const int32_t first = progress == 30 ? 0 : progress == 35 ? 4 : 9;
+    for (int32_t i = first; i < first + 4; ++i)
+        if (SymbolMovieFiles[i] && symbolMovies[i])
+            symbolMovies[i]->Open(std::string(SymbolMoviesFolder) + SymbolMovieFiles[i], false);
+}
+
+void TokyoLightsSlotGameClass::SetSymbolMovieRestsStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        if (symbolMovies[i] && RestsBetweenLoops(i + 1)) symbolMovies[i]->SetLoopDelay(SymbolMovieRestMs);
+}
+
+void TokyoLightsSlotGameClass::LoadSignFontsStep(int32_t) {
+    const std::string bonus = BonusFolder;
+    for (int32_t sign = 0; sign < SignCount; ++sign) {
+        // Sign 5's sheet also holds the ';' of the multiplier.
+        const int32_t glyphs = sign == CounterFontSign ? 12 : 11;
+        MakeIfEmpty(signFonts[sign])
+            ->Init(60, 82, bonus + "Fonts\\" + SignFontSheets[sign], glyphs, SignGlyphWidths, glyphs, '0');
+    }
+}
+
+void TokyoLightsSlotGameClass::CreateBonusMoviesStep(int32_t) {
+    for (Owned<ZandorBinkMovie>* movie :
+         {&starTransitionMovie, &toFreeSpinsMovie, &toPickBonusMovie, &backgroundMovie})
+        MakeIfEmpty(*movie);
+    for (auto& speaker : characterMovies)
+        for (Owned<ZandorBinkMovie>& movie : speaker)
+            MakeIfEmpty(movie);
+    for (int32_t sign = 0; sign < SignCount; ++sign) {
+        MakeIfEmpty(signZoomMovies[sign]);
+        MakeIfEmpty(signMouseOvers[sign]);
+        MakeIfEmpty(signGreyOuts[sign]);
+        MakeIfEmpty(signEndFrames[sign]);
+    }
+}
+
+void TokyoLightsSlotGameClass::OpenTransitionMoviesStep(int32_t) {
+    const std::string bonus = BonusFolder;
+    OpenMovie(starTransitionMovie, bonus + "StarTransition.bik", true);
+    OpenMovie(toFreeSpinsMovie, bonus + "TransitionMovies\\ToFreeSpins.bik", true);
+    OpenMovie(toPickBonusMovie, bonus + "TransitionMovies\\To2ndScreen.bik", true);
+}
+
+void TokyoLightsSlotGameClass::OpenBackgroundMovieStep(int32_t) {
+    OpenMovie(backgroundMovie, std::string(BonusFolder) + "TokyoMainLoop.bik", false);
+}
+
+// The man's movies at 70, the woman's at 75.
+void TokyoLightsSlotGameClass::OpenCharacterMoviesStep(int32_t progress) {
+    const int32_t speaker = progress == 70 ? Male : Female;
+    for (int32_t movie = 0; movie < 3; ++movie)
+        OpenMovie(characterMovies[speaker][movie],
+                  std::string(BonusFolder) + "CharacterBonusMovies\\" + CharacterMovieFiles[speaker][movie],
+                  true);
+}
+
+void TokyoLightsSlotGameClass::OpenSignZoomMoviesStep(int32_t) {
+    char name[128];
+    for (int32_t sign = 0; sign < SignCount; ++sign) {
+        std::snprintf(name, sizeof name, "SignZooms\\Sign%d.bik", sign + 1);
+        OpenMovie(signZoomMovies[sign], std::string(BonusFolder) + name, false);
+    }
+}
+
+void TokyoLightsSlotGameClass::LoadSignMouseOversStep(int32_t) {
+    LoadNumbered(signMouseOvers, "MOs\\%d.psd", true);
+}
+
+void TokyoLightsSlotGameClass::LoadSignGreyOutsStep(int32_t) {
+    LoadNumbered(signGreyOuts, "Greyouts\\%d.psd", true);
+}
+
+void TokyoLightsSlotGameClass::LoadSignEndFramesStep(int32_t) {
+    LoadNumbered(signEndFrames, "SignEndFrames\\Sign%d.psd", false);
+}
+
 void TokyoLightsSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     for (Owned<FontClass>& font : signFonts)
         font.reset();
     for (Owned<ZandorBinkMovie>* movie :
@@ -186,10 +189,6 @@ void TokyoLightsSlotGameClass::UnloadGraphics() {
         signGreyOuts[sign].reset();
         signEndFrames[sign].reset();
     }
-    for (Owned<ZandorSurface>* picture : {&bonusOverlay, &namesOverlay, &bonusCompletePicture, &fontBacker,
-                                          &freeSpinsReelPlate, &freeSpinsLogo})
-        picture->reset();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
 }

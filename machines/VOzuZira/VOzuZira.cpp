@@ -191,82 +191,69 @@ void VOzuZiraSlotGameClass::StopFreeSpinMusic() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<VOzuZiraSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &VOzuZiraSlotGameClass::ClearWinBoxFramesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &VOzuZiraSlotGameClass::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &VOzuZiraSlotGameClass::reelHighlightPicture, "ReelHighlight.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, &VOzuZiraSlotGameClass::LoadLineBetOverlaysStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &VOzuZiraSlotGameClass::LoadAnimationsStep},
+    {40, &VOzuZiraSlotGameClass::LoadAnimationsStep},
+    {50, &VOzuZiraSlotGameClass::LoadAnimationsStep},
+    {70, &VOzuZiraSlotGameClass::LoadAnimationsStep},
+    {90, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
 void VOzuZiraSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelHighlightPicture);
-        logoAnimation.AllocateFrames(2);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        reelHighlightPicture->LoadFromFolder("ReelHighlight.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 40:
-    case 50:
-    case 70: {
-        const AnimationLoadStep* step =
-            std::find_if(std::begin(AnimationLoadSteps), std::end(AnimationLoadSteps),
-                         [this](const AnimationLoadStep& s) { return s.key == loadProgress; });
-        for (int i = step->first; i < step->first + step->count; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            // Played through once, then the last picture held for the extra steps.
-            int sequence[MaxSequenceLength];
-            const int length = file.held > 0 ? std::min(file.frames + file.held, MaxSequenceLength) : 0;
-            for (int k = 0; k < length; ++k)
-                sequence[k] = std::min(k, file.frames - 1);
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, false, file.frameMs, length,
-                                           length > 0 ? sequence : nullptr, false);
-        }
-        loadProgress = step->next;
-        break;
-    }
-    case 90:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
+void VOzuZiraSlotGameClass::ClearWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void VOzuZiraSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+// The twenty-line overlays shared by the machines, outside this machine's folder.
+void VOzuZiraSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
+    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
+    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
+}
+
+// The animations of the step keyed by `progress` (AnimationLoadSteps).
+void VOzuZiraSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const AnimationLoadStep* step =
+        std::find_if(std::begin(AnimationLoadSteps), std::end(AnimationLoadSteps),
+                     [progress](const AnimationLoadStep& s) { return s.key == progress; });
+    for (int i = step->first; i < step->first + step->count; ++i) {
+        const AnimationFile& file = AnimationFiles[i];
+        // Played through once, then the last picture held for the extra steps.
+        int sequence[MaxSequenceLength];
+        const int length = file.held > 0 ? std::min(file.frames + file.held, MaxSequenceLength) : 0;
+        for (int k = 0; k < length; ++k)
+            sequence[k] = std::min(k, file.frames - 1);
+        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, false, file.frameMs, length,
+                                       length > 0 ? sequence : nullptr, false);
     }
 }
 
 void VOzuZiraSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
-    reelHighlightPicture.reset();
+    UnloadPlannedGraphics();
 }
 
 // ----- Drawing -----

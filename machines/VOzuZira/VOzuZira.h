@@ -100,6 +100,12 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     FrameAnimation symbolAnimations[VOzuZira::AnimationCount];
     Owned<ZandorSurface> reelHighlightPicture;
 
+    // The machine's own steps of the load plan.
+    void ClearWinBoxFramesStep(int32_t);
+    void AllocateAnimationsStep(int32_t);
+    void LoadLineBetOverlaysStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
+
     // The reel pick of this spin is over (or none can come); the reel being spun again, -1 none.
     uint8_t reelPickUsed = 1;
     int32_t pickedReel = -1;

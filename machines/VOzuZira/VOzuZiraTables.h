@@ -138,10 +138,8 @@ struct AnimationLoadStep {
     int32_t key;
     int first;
     int count;
-    int32_t next;
 };
-constexpr AnimationLoadStep AnimationLoadSteps[4] = {
-    {30, 0, 2, 40}, {40, 2, 3, 50}, {50, 5, 4, 70}, {70, 9, 4, 90}};
+constexpr AnimationLoadStep AnimationLoadSteps[4] = {{30, 0, 2}, {40, 2, 3}, {50, 5, 4}, {70, 9, 4}};
 // The longest sequence above: 40 pictures and 7 held steps.
 constexpr int MaxSequenceLength = 47;
 

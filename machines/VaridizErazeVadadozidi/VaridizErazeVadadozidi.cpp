@@ -41,12 +41,6 @@ Owned<LoopingMusicClass> LoadMusic(const char* name, uint32_t relayMs) {
     return music;
 }
 
-Owned<ZandorSurface> LoadSurface(const char* name, bool hasAlpha) {
-    Owned<ZandorSurface> surface(new ZandorSurface);
-    surface->LoadFromFolder(name, hasAlpha);
-    return surface;
-}
-
 } // namespace
 
 VaridizErazeVadadozidiSlotGameClass::VaridizErazeVadadozidiSlotGameClass(BDKClient* client, int unused)
@@ -224,90 +218,85 @@ void VaridizErazeVadadozidiSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VaridizErazeVadadozidiSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(TeaserLogoFrames)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(BaseGameFolder)},
+    {10, Plan::ReelPlate("ReelPlateBackground.psd")},
+    {10, &Machine::doorSeparators, "DoorSeperations.psd", true},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::LoadSymbolPicturesStep},
+    {25, Plan::Paylines()},
+    // Books to Fan, Hat to Scooter, then Trophy to Wild.
+    {30, &Machine::LoadAnimationsStep},
+    {35, &Machine::LoadAnimationsStep},
+    {40, &Machine::LoadAnimationsStep},
+    {45, Plan::Folder(BaseGameFolder)},
+    {45, &Machine::fullGarageDoor, "FullGarageDoor.psd", false},
+    {45, &Machine::garageTop, "GarageTop.psd", true},
+    {45, &Machine::garageLeftSide, "GarageLeftSide.psd", true},
+    {45, &Machine::garageRightSide, "GarageRightSide.psd", true},
+    {45, &Machine::LoadStillLogoStep},
+    {45, Plan::Logo(TeaserLogoPattern, 0, false, TeaserLogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50, the garage sale's steps after.
 void VaridizErazeVadadozidiSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+// The still logo, then the symbols' animations.
+void VaridizErazeVadadozidiSlotGameClass::AllocateAnimationsStep(int32_t) {
+    stillLogo.AllocateFrames(StillLogoFrames);
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolAnimations[symbol].AllocateFrames(SymbolAnimations[symbol].frames);
+}
+
+// The pages come from the help screens of another folder.
+void VaridizErazeVadadozidiSlotGameClass::LoadPayTablePagesStep(int32_t) {
     char name[128];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(doorSeparators);
-        logoAnimation.AllocateFrames(TeaserLogoFrames);
-        stillLogo.AllocateFrames(StillLogoFrames);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolAnimations[symbol].AllocateFrames(SymbolAnimations[symbol].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(BaseGameFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBackground.psd", false);
-        doorSeparators->LoadFromFolder("DoorSeperations.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, PayTablePattern, page + 1);
-            payTablePages[page]->Load(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolAnimations[symbol].picture, true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Books to Fan, Hat to Scooter, then Trophy to Wild.
-        const int32_t first = (loadProgress - 30) / 5 * 3;
-        const int32_t last = loadProgress == 40 ? SymbolCount : first + 3;
-        for (int32_t symbol = first; symbol < last; ++symbol) {
-            const SymbolAnimation& animation = SymbolAnimations[symbol];
-            const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
-            symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, true, animation.frameMs, 0, nullptr,
-                                                false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        SetGraphicsFolder(BaseGameFolder);
-        fullGarageDoor = LoadSurface("FullGarageDoor.psd", false);
-        garageTop = LoadSurface("GarageTop.psd", true);
-        garageLeftSide = LoadSurface("GarageLeftSide.psd", true);
-        garageRightSide = LoadSurface("GarageRightSide.psd", true);
-        stillLogo.LoadFrames(StillLogoPattern, 1, false, StillLogoFrameMs, 0, nullptr, false);
-        logoAnimation.LoadFrames(TeaserLogoPattern, 0, false, TeaserLogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, PayTablePattern, page + 1);
+        payTablePages[page]->Load(name, false);
     }
 }
 
+void VaridizErazeVadadozidiSlotGameClass::LoadSymbolPicturesStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolAnimations[symbol].picture, true);
+}
+
+// Three symbols a step from 30; the last step takes the rest.
+void VaridizErazeVadadozidiSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const int32_t first = (progress - 30) / 5 * 3;
+    const int32_t last = progress == 40 ? SymbolCount : first + 3;
+    for (int32_t symbol = first; symbol < last; ++symbol) {
+        const SymbolAnimation& animation = SymbolAnimations[symbol];
+        const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
+        symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, true, animation.frameMs, 0, nullptr, false);
+    }
+}
+
+void VaridizErazeVadadozidiSlotGameClass::LoadStillLogoStep(int32_t) {
+    stillLogo.LoadFrames(StillLogoPattern, 1, false, StillLogoFrameMs, 0, nullptr, false);
+}
+
 void VaridizErazeVadadozidiSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     stillLogo.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
-    for (Owned<ZandorSurface>* picture :
-         {&fullGarageDoor, &garageTop, &garageLeftSide, &garageRightSide, &doorSeparators})
-        picture->reset();
 }
 
 // ----- Drawing on the reels -----

@@ -109,6 +109,12 @@ class VaridizErazeVadadozidiSlotGameClass : public FiveReelSlotGameClass {
     void DrawTagNumber(int32_t x, int32_t y, int64_t value);
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan.
+    void AllocateAnimationsStep(int32_t);
+    void LoadPayTablePagesStep(int32_t);
+    void LoadSymbolPicturesStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadStillLogoStep(int32_t);
 
     // ----- Machine fields -----
     FrameAnimation symbolAnimations[VaridizErazeVadadozidi::SymbolCount]; // by symbol id - 1

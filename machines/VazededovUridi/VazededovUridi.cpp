@@ -230,87 +230,77 @@ void VazededovUridiSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VazededovUridiSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::AllocateAnimationsStep},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, &Machine::reelsOverlay, "ReelsOverlay.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {10, &Machine::LoadLightStringsStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::LoadSymbolPicturesStep},
+    {25, Plan::Paylines()},
+    // Three animations a step, the logo with the last three.
+    {30, &Machine::LoadAnimationsStep},
+    {35, &Machine::LoadAnimationsStep},
+    {40, &Machine::LoadAnimationsStep},
+    {45, &Machine::LoadAnimationsStep},
+    {45, Plan::Logo(LogoPattern, 0, true, LogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void VazededovUridiSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void VazededovUridiSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < SymbolCount; ++i)
+        symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+}
+
+void VazededovUridiSlotGameClass::LoadLightStringsStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelsOverlay);
-        for (Owned<ZandorSurface>& picture : lightStrings)
-            MakeIfEmpty(picture);
-        for (int i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        logoAnimation.AllocateFrames(LogoFrames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        reelsOverlay->LoadFromFolder("ReelsOverlay.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        for (int i = 0; i < LightStringCount; ++i) {
-            std::snprintf(name, sizeof name, "LightStringAnim\\LightString%d.psd", i + 1);
-            lightStrings[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 20;
-        break;
-    case 20:
-        // Each still symbol is its animation's first frame.
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
-            std::snprintf(name, sizeof name, SymbolAnimations[symbol].pattern, 0);
-            symbolPictures[symbol]->LoadFromFolder(name, true);
-        }
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        // Three animations a step, the logo with the last three.
-        const int first = (loadProgress - 30) / 5 * 3;
-        for (int i = first; i < first + 3; ++i) {
-            const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[i].pattern;
-            const std::vector<int> order = FrameOrder(SymbolAnimations[i]);
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, SymbolAnimations[i].delayMs,
-                                           static_cast<int>(order.size()), order.data(), false);
-        }
-        if (loadProgress == 45)
-            logoAnimation.LoadFrames(LogoPattern, 0, true, LogoFrameMs, 0, nullptr, false);
-        loadProgress += 5;
-        break;
+    for (int i = 0; i < LightStringCount; ++i) {
+        std::snprintf(name, sizeof name, "LightStringAnim\\LightString%d.psd", i + 1);
+        MakeIfEmpty(lightStrings[i])->LoadFromFolder(name, true);
     }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+}
+
+// Each still symbol is its animation's first frame.
+void VazededovUridiSlotGameClass::LoadSymbolPicturesStep(int32_t) {
+    char name[96];
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
+        std::snprintf(name, sizeof name, SymbolAnimations[symbol].pattern, 0);
+        symbolPictures[symbol]->LoadFromFolder(name, true);
+    }
+}
+
+// Three animations a step, from 30.
+void VazededovUridiSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const int first = (progress - 30) / 5 * 3;
+    for (int i = first; i < first + 3; ++i) {
+        const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[i].pattern;
+        const std::vector<int> order = FrameOrder(SymbolAnimations[i]);
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, SymbolAnimations[i].delayMs,
+                                       static_cast<int>(order.size()), order.data(), false);
     }
 }
 
 void VazededovUridiSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelsOverlay.reset();
     for (Owned<ZandorSurface>& picture : lightStrings)
         picture.reset();
-    logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
 }

@@ -89,6 +89,11 @@ class VazededovUridiSlotGameClass : public FiveReelSlotGameClass {
     // The pick's operations without a slot.
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan.
+    void AllocateAnimationsStep(int32_t);
+    void LoadLightStringsStep(int32_t);
+    void LoadSymbolPicturesStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
     // The position (0 to 9) under a point: the colour map's red byte, or, without a whole map, the
     // first mouse-over picture that holds the point; -1 for none.
     int32_t PositionAt(int32_t x, int32_t y) const;

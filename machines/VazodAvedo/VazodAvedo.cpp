@@ -259,77 +259,68 @@ void VazodAvedoSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VazodAvedoSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Machine::LoadAnimationsStep},
+    {35, &Machine::LoadAnimationsStep},
+    {40, &Machine::LoadAnimationsStep},
+    {45, &Machine::LoadWildVariantsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonuses' steps after.
 void VazodAvedoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            if (SymbolAnimations[i].frames > 0)
-                symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        wildX2Animation.AllocateFrames(WildVariantFrames);
-        wildX3Animation.AllocateFrames(WildVariantFrames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "%sPayglasses\\Payglass%d.jpg", GfxFolder, page + 1);
-            payTablePages[page]->LoadJpeg(name);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int32_t i = first; i < first + count; ++i)
-            symbolAnimations[i].LoadFrames(SymbolAnimations[i].pattern, FirstAnimationFrame, true,
-                                           AnimationFrameMs, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        wildX2Animation.LoadFrames(WildX2Pattern, FirstAnimationFrame, true, AnimationFrameMs, 0, nullptr,
-                                   false);
-        wildX3Animation.LoadFrames(WildX3Pattern, FirstAnimationFrame, true, AnimationFrameMs, 0, nullptr,
-                                   false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+// The symbols that animate, then the Wild's x2 and x3.
+void VazodAvedoSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        if (SymbolAnimations[i].frames > 0) symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+    wildX2Animation.AllocateFrames(WildVariantFrames);
+    wildX3Animation.AllocateFrames(WildVariantFrames);
+}
+
+// JPEG pages, under the machine's folder.
+void VazodAvedoSlotGameClass::LoadPayTablePagesStep(int32_t) {
+    char name[64];
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglasses\\Payglass%d.jpg", page + 1);
+        LoadFolderPicture(payTablePages[page], name, false);
     }
 }
 
+void VazodAvedoSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int32_t i = first; i < first + count; ++i)
+        symbolAnimations[i].LoadFrames(SymbolAnimations[i].pattern, FirstAnimationFrame, true,
+                                       AnimationFrameMs, 0, nullptr, false);
+}
+
+void VazodAvedoSlotGameClass::LoadWildVariantsStep(int32_t) {
+    wildX2Animation.LoadFrames(WildX2Pattern, FirstAnimationFrame, true, AnimationFrameMs, 0, nullptr, false);
+    wildX3Animation.LoadFrames(WildX3Pattern, FirstAnimationFrame, true, AnimationFrameMs, 0, nullptr, false);
+}
+
 void VazodAvedoSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
     wildX2Animation.Free();

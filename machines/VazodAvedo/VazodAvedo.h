@@ -99,6 +99,11 @@ class VazodAvedoSlotGameClass : public FiveReelSlotGameClass {
     void EndTikiBonus();
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan.
+    void AllocateAnimationsStep(int32_t);
+    void LoadPayTablePagesStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadWildVariantsStep(int32_t);
 
     // The drum band.
     void BuildDrumPatterns();

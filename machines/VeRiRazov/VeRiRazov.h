@@ -183,6 +183,14 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     // ----- The pick-bonus frame (VeRiRazovBonus.cpp) -----
     void LoadBonusGraphics();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan (VeRiRazovPresentation.cpp keeps the table).
+    void ClearWinBoxFramesStep(int32_t);
+    void LoadLongPaylinesStep(int32_t);
+    void CreateFeaturePicturesStep(int32_t);
+    void LoadChorusFramesStep(int32_t);
+    void LoadMultiplierCardsStep(int32_t);
+    void LoadLightsAndSnowButtonStep(int32_t);
+    void LoadElfFramesStep(int32_t);
     void DrawSnowReel(int32_t reel, uint32_t ms);
     void DrawBonusTexts();
     void DrawBoardCell(int32_t cell);

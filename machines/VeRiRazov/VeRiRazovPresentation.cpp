@@ -32,113 +32,100 @@ std::string PaidText(const char* caption, int32_t amount) {
 
 } // namespace
 
+namespace {
+using Machine = VeRiRazovSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, &Machine::LoadLongPaylinesStep},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationCount / 2)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationCount / 2, AnimationCount / 2)},
+    {40, &Machine::CreateFeaturePicturesStep},
+    {42, Plan::Folder(ChorusFolder)},
+    {42, &Machine::LoadChorusFramesStep},
+    {43, Plan::Folder(ChorusFolder)},
+    {43, &Machine::elfCardPicture, "ElfCard.psd", true},
+    {43, &Machine::LoadMultiplierCardsStep},
+    {43, Plan::Folder(LowerGfxFolder)},
+    {43, &Machine::LoadLightsAndSnowButtonStep},
+    {45, Plan::Folder(AnimationsFolder)},
+    {45, &Machine::LoadElfFramesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50; steps 50 to 95 load the pictures of the pick bonuses.
 void VeRiRazovSlotGameClass::LoadGraphics() {
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(1);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        // The lit lines and the payline pictures come from the long art; the win display keeps the
-        // engine's own.
-        LoadPaylineAndCursorPictures(true);
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int32_t first = loadProgress == 30 ? 0 : AnimationCount / 2;
-        for (int32_t i = first; i < first + AnimationCount / 2; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, false, file.frameMs, file.sequenceLength,
-                                           file.sequence, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40:
-        for (Owned<ZandorSurface>& picture : lightsPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : multiplierPictures)
-            MakeIfEmpty(picture);
-        MakeIfEmpty(elfCardPicture);
-        for (Owned<ZandorSurface>& picture : chorusFrames)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : elfFrames)
-            MakeIfEmpty(picture);
-        for (auto& pair : snowButtonPictures)
-            for (Owned<ZandorSurface>& picture : pair)
-                MakeIfEmpty(picture);
-        loadProgress = 42;
-        break;
-    case 42:
-        SetGraphicsFolder(ChorusFolder);
-        for (int32_t frame = 0; frame < ChorusFrameCount; ++frame)
-            chorusFrames[frame]->LoadFromFolder(Numbered(ChorusFramePattern, frame), true);
-        loadProgress = 43;
-        break;
-    case 43:
-        SetGraphicsFolder(ChorusFolder);
-        elfCardPicture->LoadFromFolder("ElfCard.psd", true);
-        for (int32_t i = 0; i < 3; ++i)
-            multiplierPictures[i]->LoadFromFolder(MultiplierFiles[i], true);
-        SetGraphicsFolder(LowerGfxFolder);
-        lightsPictures[0]->LoadFromFolder("Lights.1.psd", true);
-        lightsPictures[1]->LoadFromFolder("Lights.2.psd", true);
-        for (int32_t on = 0; on < 2; ++on)
-            for (int32_t over = 0; over < 2; ++over)
-                snowButtonPictures[on][over]->LoadFromFolder(SnowButtonFiles[on][over], true);
-        loadProgress = 45;
-        break;
-    case 45:
-        SetGraphicsFolder(AnimationsFolder);
-        for (int32_t frame = 0; frame < ElfFrameCount; ++frame)
-            elfFrames[frame]->LoadFromFolder(Numbered(ElfFramePattern, frame), false);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Steps 50 to 95: the pictures of the pick bonuses.
+    if (loadProgress >= 50)
         LoadBonusGraphics();
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void VeRiRazovSlotGameClass::ClearWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+// The lit lines and the payline pictures come from the long art; the win display keeps the engine's
+// own.
+void VeRiRazovSlotGameClass::LoadLongPaylinesStep(int32_t) {
+    LoadPaylineAndCursorPictures(true);
+}
+
+void VeRiRazovSlotGameClass::CreateFeaturePicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& picture : lightsPictures)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : multiplierPictures)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : chorusFrames)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : elfFrames)
+        MakeIfEmpty(picture);
+    for (auto& pair : snowButtonPictures)
+        for (Owned<ZandorSurface>& picture : pair)
+            MakeIfEmpty(picture);
+}
+
+void VeRiRazovSlotGameClass::LoadChorusFramesStep(int32_t) {
+    for (int32_t frame = 0; frame < ChorusFrameCount; ++frame)
+        chorusFrames[frame]->LoadFromFolder(Numbered(ChorusFramePattern, frame), true);
+}
+
+void VeRiRazovSlotGameClass::LoadMultiplierCardsStep(int32_t) {
+    for (int32_t i = 0; i < 3; ++i)
+        multiplierPictures[i]->LoadFromFolder(MultiplierFiles[i], true);
+}
+
+void VeRiRazovSlotGameClass::LoadLightsAndSnowButtonStep(int32_t) {
+    lightsPictures[0]->LoadFromFolder("Lights.1.psd", true);
+    lightsPictures[1]->LoadFromFolder("Lights.2.psd", true);
+    for (int32_t on = 0; on < 2; ++on)
+        for (int32_t over = 0; over < 2; ++over)
+            snowButtonPictures[on][over]->LoadFromFolder(SnowButtonFiles[on][over], true);
+}
+
+void VeRiRazovSlotGameClass::LoadElfFramesStep(int32_t) {
+    for (int32_t frame = 0; frame < ElfFrameCount; ++frame)
+        elfFrames[frame]->LoadFromFolder(Numbered(ElfFramePattern, frame), false);
 }
 
 void VeRiRazovSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
     for (Owned<ZandorSurface>& picture : lightsPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : multiplierPictures)
         picture.reset();
-    elfCardPicture.reset();
     for (Owned<ZandorSurface>& picture : chorusFrames)
         picture.reset();
     for (Owned<ZandorSurface>& picture : elfFrames)
@@ -152,9 +139,7 @@ void VeRiRazovSlotGameClass::UnloadGraphics() {
 // ----- Win animations -----
 
 FrameAnimation* VeRiRazovSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int32_t i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, symbolAnimations, symbol);
 }
 
 void VeRiRazovSlotGameClass::RestartAnimations() {

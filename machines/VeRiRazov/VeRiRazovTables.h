@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -95,17 +96,8 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Gift.psd",      "Reindeer.psd",    "Scatter.psd",      "Wild.psd",
 };
 
-// The win animations, in the order the machine keeps them: each one's symbol, pattern in the
-// animations folder, frame count, frame time and sequence (none: the frames in order).
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int32_t frames;
-    uint32_t frameMs;
-    const int32_t* sequence;
-    int32_t sequenceLength;
-};
-
+// The win animations, in the order the machine keeps them: each one's pattern in the animations
+// folder, frame count, frame time, sequence (none: the frames in order) and symbol.
 // 0 to 29, 30 five times, 29 down to 1, 0 six times.
 constexpr std::array<int32_t, 70> BethlehemSequence = [] {
     std::array<int32_t, 70> steps{};
@@ -132,15 +124,19 @@ constexpr std::array<int32_t, 36> SantaSequence = [] {
 }();
 
 constexpr int32_t AnimationCount = 8;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {1, "Bethlehem\\Bethlehem.%02d.psd", 31, 100, BethlehemSequence.data(), 70},
-    {2, "CandyCanes\\CandyCanes.%02d.psd", 21, 100, nullptr, 0},
-    {10, "House\\House.%02d.psd", 31, 67, nullptr, 0},
-    {3, "NorthPole\\NorthPole.%02d.psd", 31, 67, nullptr, 0},
-    {4, "Santa\\Santa.%02d.psd", 26, 67, SantaSequence.data(), 36},
-    {13, "Scatter\\Scatter.%02d.psd", 26, 100, nullptr, 0},
-    {5, "Snowman\\Snowman.%02d.psd", 31, 67, nullptr, 0},
-    {14, "Wild\\Wild.%02d.psd", 26, 100, nullptr, 0},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "Bethlehem\\Bethlehem.%02d.psd",
+     .frames = 31,
+     .delayMs = 100,
+     .sequence = BethlehemSequence,
+     .symbol = 1},
+    {.pattern = "CandyCanes\\CandyCanes.%02d.psd", .frames = 21, .delayMs = 100, .symbol = 2},
+    {.pattern = "House\\House.%02d.psd", .frames = 31, .delayMs = 67, .symbol = 10},
+    {.pattern = "NorthPole\\NorthPole.%02d.psd", .frames = 31, .delayMs = 67, .symbol = 3},
+    {.pattern = "Santa\\Santa.%02d.psd", .frames = 26, .delayMs = 67, .sequence = SantaSequence, .symbol = 4},
+    {.pattern = "Scatter\\Scatter.%02d.psd", .frames = 26, .delayMs = 100, .symbol = 13},
+    {.pattern = "Snowman\\Snowman.%02d.psd", .frames = 31, .delayMs = 67, .symbol = 5},
+    {.pattern = "Wild\\Wild.%02d.psd", .frames = 26, .delayMs = 100, .symbol = 14},
 };
 constexpr int32_t HouseAnimation = 2;
 

@@ -226,73 +226,43 @@ void VeduzoriZezoSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VeduzoriZezoSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::Folder(SlotGamesFolder)},
+    {10, Plan::LineBetOverlays("TwentyLineBetOverlayL.psd", "TwentyLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    // Symbols 9, 1, 2, 4 and 5, then 3, 10, 6, 7 and 8 (animation = symbol - 1).
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 8, 1)},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 2)},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 3, 2)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 2, 1)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 9, 1)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 5, 3)},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 55, the bonus's steps after.
 void VeduzoriZezoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 55) {
+    if (loadProgress >= 55)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (int i = 0; i < AnimationCount; ++i)
-            fruitAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        SetGraphicsFolder(SlotGamesFolder);
-        lineBetOverlayLeft->LoadFromFolder("TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-        for (int32_t symbol : loadProgress == 30 ? FirstAnimationStep : SecondAnimationStep) {
-            const AnimationFile& file = AnimationFiles[symbol - 1];
-            const std::string pattern = std::string(AnimationsFolder) + file.stem + "%03d.psd";
-            fruitAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs,
-                                                   file.sequenceLength, file.sequence, false);
-        }
-        loadProgress += 5;
-        break;
-    case 40:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 55;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 55;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {fruitAnimations}, 55);
 }
 
 void VeduzoriZezoSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : fruitAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----

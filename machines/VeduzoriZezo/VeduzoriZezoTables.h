@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -94,31 +95,46 @@ inline constexpr auto OrangeSequence = HoldLastSequence<21, 5>();
 inline constexpr auto WatermelonSequence = HoldLastSequence<33, 6>();
 inline constexpr auto WormyAppleSequence = HoldLastSequence<21, 5>();
 
-// The animations of symbols 1 to 10 (index symbol - 1): stem under the animation folder, frames and
-// sequence (none: the frames in order). Frames are numbered "%03d" from 000.
-struct AnimationFile {
-    const char* stem;
-    int frames;
-    const int* sequence;
-    int sequenceLength;
-};
+// The animations of symbols 1 to 10 (index symbol - 1): pattern under the animation folder ("%03d"
+// from 000), frames, alpha, frame time and sequence (none: the frames in order).
 inline constexpr int AnimationCount = 10;
 inline constexpr uint32_t AnimationFrameMs = 83;
-inline constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"BanannaPeel", 24, BananaSequence.data(), static_cast<int>(BananaSequence.size())},
-    {"CherryDrops", 17, CherrySequence.data(), static_cast<int>(CherrySequence.size())},
-    {"PineappleSlice", 13, PineappleSequence.data(), static_cast<int>(PineappleSequence.size())},
-    {"GrapePop", 26, nullptr, 0},
-    {"OrangeSquez", 21, OrangeSequence.data(), static_cast<int>(OrangeSequence.size())},
-    {"StarwberrySwerl", 25, nullptr, 0},
-    {"WaterMellonSmash", 33, WatermelonSequence.data(), static_cast<int>(WatermelonSequence.size())},
-    {"WormyApple", 21, WormyAppleSequence.data(), static_cast<int>(WormyAppleSequence.size())},
-    {"BonusApple", 21, nullptr, 0},
-    {"Scatter_", 19, nullptr, 0},
+inline constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "BanannaPeel%03d.psd",
+     .frames = 24,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = BananaSequence},
+    {.pattern = "CherryDrops%03d.psd",
+     .frames = 17,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = CherrySequence},
+    {.pattern = "PineappleSlice%03d.psd",
+     .frames = 13,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = PineappleSequence},
+    {.pattern = "GrapePop%03d.psd", .frames = 26, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "OrangeSquez%03d.psd",
+     .frames = 21,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = OrangeSequence},
+    {.pattern = "StarwberrySwerl%03d.psd", .frames = 25, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "WaterMellonSmash%03d.psd",
+     .frames = 33,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = WatermelonSequence},
+    {.pattern = "WormyApple%03d.psd",
+     .frames = 21,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = WormyAppleSequence},
+    {.pattern = "BonusApple%03d.psd", .frames = 21, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Scatter_%03d.psd", .frames = 19, .alpha = true, .delayMs = AnimationFrameMs},
 };
-// The symbols whose animations each of the two load steps reads.
-inline constexpr int32_t FirstAnimationStep[5] = {9, 1, 2, 4, 5};
-inline constexpr int32_t SecondAnimationStep[5] = {3, 10, 6, 7, 8};
 
 // Win sounds by symbol id: the eight fruits only.
 inline constexpr const char* WinSoundFiles[9] = {

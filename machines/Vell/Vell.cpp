@@ -292,170 +292,154 @@ void VellSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
-void VellSlotGameClass::LoadGraphics() {
+namespace {
+using Machine = VellSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\ReelPlate.psd")},
+    {10, &Machine::reelFramesPicture, "ReelPlate\\ReelFrames.psd", true},
+    {10, &Machine::spiderwebLeft, "ReelPlate\\SpiderwebLeft.psd", true},
+    {10, &Machine::spiderwebRight, "ReelPlate\\SpiderwebRight.psd", true},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("ReelPlate\\SkittlesLeft.psd", "ReelPlate\\SkittlesRight.psd")},
+    {10, &Machine::PlaceSidePicturesStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::LoadSymbolPicturesStep},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, BlackCatAnimation, 3)},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, BonusPitAnimation, 1)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, CaskAnimation, 4)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, PumpkinAnimation, 4)},
+    {45, Plan::Animations(AnimationsFolder, AnimationFiles, TelltaleHeartAnimation, 1)},
+    {45, Plan::Folder(AnimationsFolder)},
+    {45, &Machine::LoadHeartOverlaysStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Machine::LoadDigitFontStep},
+    // The raven bonus.
+    {55, Plan::Folder(RavenFolder)},
+    {55, &Machine::ravenBackground, "RavenBG.psd", false},
+    {55, &Machine::LoadShuttersStep},
+    {55, &Machine::windowHighlight, "WindowMO.psd", true},
+    {55, &Machine::lenoreFaded, "LenoreFaded.psd", true},
+    {55, &Machine::lenoreSkeleton, "LenoreSkeleton.psd", true},
+    {60, Plan::Folder(RavenFolder)},
+    {60, &Machine::LoadRavenDownStep},
+    {65, Plan::Folder(RavenFolder)},
+    {65, &Machine::LoadRavenCryStep},
+    {70, Plan::Folder(RavenFolder)},
+    {70, &Machine::LoadRavenInStep},
+    {75, Plan::Folder(RavenFolder)},
+    {75, &Machine::ravenInstructions, "InstructionsRaven.psd", false},
+    {75, &Machine::ravenContinue, "ContinueMO.psd", true},
+    {75, &Machine::LoadChartsStep},
+    {80, &Machine::LoadCongratulationsStep},
+    // The pit bonus.
+    {85, Plan::Folder(PitFolder)},
+    {85, &Machine::keepBox, "KeepAmount_Box.psd", true},
+    {85, &Machine::keepHighlight, "KeepAmount_MO.psd", true},
+    {85, &Machine::tryAgainHighlight, "TryAgain_MO.psd", true},
+    {85, &Machine::swingMeter, "ThisSwing_Meter.psd", true},
+    {90, Plan::Folder(PitFolder)},
+    {90, &Machine::pitBackground, "PitBG.psd", false},
+    {90, &Machine::pitHighlight, "MO.psd", true},
+    {90, &Machine::pitInstructions, "InstructionsPit.psd", false},
+    {90, &Machine::pitContinue, "ContinueMO.psd", true},
+    {90, &Machine::startPendulum, "StartPendulum.psd", true},
+    {95, Plan::Folder(PitFolder)},
+    {95, &Machine::LoadPendulumStep},
+    {96, Plan::Folder(PitFolder)},
+    {96, &Machine::LoadPendulumStep},
+    {99, &Machine::StartReelFadeStep},
+};
+
+// Pictures numbered from `first`, one per slot, each made first where needed.
+void LoadSeries(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int first, bool alpha) {
     char name[96];
-    auto loadSeries = [&](std::span<Owned<ZandorSurface>> pictures, const char* pattern, int first,
-                          bool alpha) {
-        for (size_t i = 0; i < pictures.size(); ++i) {
-            std::snprintf(name, sizeof name, pattern, static_cast<int>(i) + first);
-            MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
+    for (size_t i = 0; i < pictures.size(); ++i) {
+        std::snprintf(name, sizeof name, pattern, static_cast<int>(i) + first);
+        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
+    }
+}
+} // namespace
+
+void VellSlotGameClass::LoadGraphics() {
+    RunLoadPlan(LoadSteps, {symbolAnimations});
+}
+
+// The side pictures take the line-bet overlays' slots.
+void VellSlotGameClass::PlaceSidePicturesStep(int32_t) {
+    lineBetOverlayLeftPos = {52, 3};
+    lineBetOverlayRightPos = {715, 3};
+}
+
+void VellSlotGameClass::LoadSymbolPicturesStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], SymbolAlpha[symbol]);
+}
+
+void VellSlotGameClass::LoadHeartOverlaysStep(int32_t) {
+    LoadSeries(heartOverlays, "HeartOverlay_%02d.psd", 0, true);
+}
+
+void VellSlotGameClass::LoadDigitFontStep(int32_t) {
+    MakeIfEmpty(digitFont)->Init(30, 43, FontFile, 10, FontWidths, 10, '0');
+}
+
+void VellSlotGameClass::LoadShuttersStep(int32_t) {
+    LoadSeries(shutterPictures, "Shutter%d.psd", 1, true);
+}
+
+void VellSlotGameClass::LoadRavenDownStep(int32_t) {
+    LoadSeries(ravenDown, "RavenDown_%02d.psd", 0, true);
+}
+
+void VellSlotGameClass::LoadRavenCryStep(int32_t) {
+    LoadSeries(ravenCry, "RavenNevermore%02d.psd", 0, true);
+}
+
+void VellSlotGameClass::LoadRavenInStep(int32_t) {
+    LoadSeries(ravenIn, "RavenIn_%02d.psd", 0, true);
+}
+
+// Each level's chart, then its match pictures for 3 to 7 windows.
+void VellSlotGameClass::LoadChartsStep(int32_t) {
+    char name[96];
+    for (int level = 0; level < 3; ++level) {
+        std::snprintf(name, sizeof name, "Chart%d.psd", level + 1);
+        MakeIfEmpty(charts[level])->LoadFromFolder(name, true);
+        for (int count = 3; count <= WindowCount; ++count) {
+            std::snprintf(name, sizeof name, "Match%d_%d.psd", count, level + 1);
+            MakeIfEmpty(matchPictures[level][count - 3])->LoadFromFolder(name, true);
         }
-    };
-    auto loadAnimation = [this](int32_t index) {
-        const AnimationFile& file = AnimationFiles[index];
-        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-        symbolAnimations[index].LoadFrames(pattern.c_str(), 0, file.alpha, AnimationFrameMs, 0, nullptr,
-                                           false);
-    };
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>* picture : {&reelFramesPicture, &spiderwebLeft, &spiderwebRight})
-            MakeIfEmpty(*picture);
-        logoAnimation.AllocateFrames(3);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\ReelPlate.psd", false);
-        reelFramesPicture->LoadFromFolder("ReelPlate\\ReelFrames.psd", true);
-        spiderwebLeft->LoadFromFolder("ReelPlate\\SpiderwebLeft.psd", true);
-        spiderwebRight->LoadFromFolder("ReelPlate\\SpiderwebRight.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        // The side pictures take the line-bet overlays' slots.
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\SkittlesLeft.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\SkittlesRight.psd", true);
-        lineBetOverlayLeftPos = {52, 3};
-        lineBetOverlayRightPos = {715, 3};
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], SymbolAlpha[symbol]);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (Animation animation : AnimationLoadSteps[(loadProgress - 30) / 5])
-            loadAnimation(animation);
-        loadProgress += 5;
-        break;
-    case 45:
-        loadAnimation(TelltaleHeartAnimation);
-        SetGraphicsFolder(AnimationsFolder);
-        loadSeries(heartOverlays, "HeartOverlay_%02d.psd", 0, true);
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    case 50:
-        MakeIfEmpty(digitFont)->Init(30, 43, FontFile, 10, FontWidths, 10, '0');
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(RavenFolder);
-        MakeIfEmpty(ravenBackground)->LoadFromFolder("RavenBG.psd", false);
-        loadSeries(shutterPictures, "Shutter%d.psd", 1, true);
-        MakeIfEmpty(windowHighlight)->LoadFromFolder("WindowMO.psd", true);
-        MakeIfEmpty(lenoreFaded)->LoadFromFolder("LenoreFaded.psd", true);
-        MakeIfEmpty(lenoreSkeleton)->LoadFromFolder("LenoreSkeleton.psd", true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(RavenFolder);
-        loadSeries(ravenDown, "RavenDown_%02d.psd", 0, true);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(RavenFolder);
-        loadSeries(ravenCry, "RavenNevermore%02d.psd", 0, true);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(RavenFolder);
-        loadSeries(ravenIn, "RavenIn_%02d.psd", 0, true);
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(RavenFolder);
-        MakeIfEmpty(ravenInstructions)->LoadFromFolder("InstructionsRaven.psd", false);
-        MakeIfEmpty(ravenContinue)->LoadFromFolder("ContinueMO.psd", true);
-        for (int level = 0; level < 3; ++level) {
-            std::snprintf(name, sizeof name, "Chart%d.psd", level + 1);
-            MakeIfEmpty(charts[level])->LoadFromFolder(name, true);
-            for (int count = 3; count <= WindowCount; ++count) {
-                std::snprintf(name, sizeof name, "Match%d_%d.psd", count, level + 1);
-                MakeIfEmpty(matchPictures[level][count - 3])->LoadFromFolder(name, true);
-            }
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        MakeIfEmpty(congratulations)->Load(std::string(RavenFolder) + "Congratulations.psd", true);
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(PitFolder);
-        MakeIfEmpty(keepBox)->LoadFromFolder("KeepAmount_Box.psd", true);
-        MakeIfEmpty(keepHighlight)->LoadFromFolder("KeepAmount_MO.psd", true);
-        MakeIfEmpty(tryAgainHighlight)->LoadFromFolder("TryAgain_MO.psd", true);
-        MakeIfEmpty(swingMeter)->LoadFromFolder("ThisSwing_Meter.psd", true);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(PitFolder);
-        MakeIfEmpty(pitBackground)->LoadFromFolder("PitBG.psd", false);
-        MakeIfEmpty(pitHighlight)->LoadFromFolder("MO.psd", true);
-        MakeIfEmpty(pitInstructions)->LoadFromFolder("InstructionsPit.psd", false);
-        MakeIfEmpty(pitContinue)->LoadFromFolder("ContinueMO.psd", true);
-        MakeIfEmpty(startPendulum)->LoadFromFolder("StartPendulum.psd", true);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(PitFolder);
-        loadSeries(std::span(pendulumPictures).first(32), "Pendulum_%02d.psd", 0, true);
-        loadProgress = 96;
-        break;
-    case 96:
-        SetGraphicsFolder(PitFolder);
-        loadSeries(std::span(pendulumPictures).subspan(32), "Pendulum_%02d.psd", 32, true);
-        loadProgress = 99;
-        break;
-    case 99:
-        reelsFadingIn = 0;
-        reelsShown = 0;
-        reelFadeStart = timeGetTime();
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
     }
 }
 
+void VellSlotGameClass::LoadCongratulationsStep(int32_t) {
+    MakeIfEmpty(congratulations)->Load(std::string(RavenFolder) + "Congratulations.psd", true);
+}
+
+// The first 32 pendulum frames at 95, the rest at 96.
+void VellSlotGameClass::LoadPendulumStep(int32_t progress) {
+    if (progress == 95)
+        LoadSeries(std::span(pendulumPictures).first(32), "Pendulum_%02d.psd", 0, true);
+    else
+        LoadSeries(std::span(pendulumPictures).subspan(32), "Pendulum_%02d.psd", 32, true);
+}
+
+// The reels fade in once everything is loaded.
+void VellSlotGameClass::StartReelFadeStep(int32_t) {
+    reelsFadingIn = 0;
+    reelsShown = 0;
+    reelFadeStart = timeGetTime();
+}
+
 void VellSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    for (Owned<ZandorSurface>* picture :
-         {&ravenBackground, &windowHighlight, &lenoreFaded, &lenoreSkeleton, &ravenInstructions,
-          &ravenContinue, &congratulations, &keepBox, &keepHighlight, &tryAgainHighlight, &swingMeter,
-          &pitBackground, &pitHighlight, &pitInstructions, &pitContinue, &startPendulum, &reelFramesPicture,
-          &spiderwebLeft, &spiderwebRight})
-        picture->reset();
+    UnloadPlannedGraphics();
+    congratulations.reset();
     for (auto group :
          {std::span<Owned<ZandorSurface>>(shutterPictures), std::span<Owned<ZandorSurface>>(ravenDown),
           std::span<Owned<ZandorSurface>>(ravenCry), std::span<Owned<ZandorSurface>>(ravenIn),
@@ -465,9 +449,6 @@ void VellSlotGameClass::UnloadGraphics() {
         for (Owned<ZandorSurface>& picture : group)
             picture.reset();
     digitFont.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Reels, frames and overlays -----

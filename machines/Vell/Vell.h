@@ -92,6 +92,19 @@ class VellSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // The machine's own steps of the load plan (Vell.cpp keeps the table).
+    void PlaceSidePicturesStep(int32_t);
+    void LoadSymbolPicturesStep(int32_t);
+    void LoadHeartOverlaysStep(int32_t);
+    void LoadDigitFontStep(int32_t);
+    void LoadShuttersStep(int32_t);
+    void LoadRavenDownStep(int32_t);
+    void LoadRavenCryStep(int32_t);
+    void LoadRavenInStep(int32_t);
+    void LoadChartsStep(int32_t);
+    void LoadCongratulationsStep(int32_t);
+    void LoadPendulumStep(int32_t progress);
+    void StartReelFadeStep(int32_t);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

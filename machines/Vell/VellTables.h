@@ -3,6 +3,7 @@
 // animations and sounds, and the tables and layout of the Raven and Pit bonuses.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -106,7 +107,8 @@ inline constexpr const char* SymbolFiles[SymbolCount] = {
 inline constexpr bool SymbolAlpha[SymbolCount] = {true,  true, true,  false, false, true,
                                                   false, true, false, false, false, true};
 
-// The thirteen symbol animations, in the members' order; every one shows a frame 67 ms.
+// The thirteen symbol animations, in the members' order: pattern, frames and alpha; every one shows a
+// frame 67 ms.
 enum Animation : int32_t {
     BlackCatAnimation,
     VellAnimation,
@@ -123,27 +125,22 @@ enum Animation : int32_t {
     TelltaleHeartAnimation,
     AnimationCount,
 };
-struct AnimationFile {
-    const char* pattern;
-    int32_t frames;
-    bool alpha;
-};
-inline constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"BlackCat_%02d.psd", 45, true},      {"Vell_%02d.psd", 60, true},
-    {"Raven_%02d.psd", 45, true},         {"Cask_%02d.psd", 60, false},
-    {"FallOfUsher_%02d.psd", 74, false},  {"Lenore_%02d.psd", 60, true},
-    {"PitPendulum_%02d.psd", 45, false},  {"Pumpkin_%02d.psd", 60, true},
-    {"Scatter_%02d.psd", 60, false},      {"BonusRaven_%02d.psd", 45, false},
-    {"Wild_%02d.psd", 60, true},          {"BonusPit_%02d.psd", 45, true},
-    {"TelltaleHeart_%02d.psd", 45, true},
-};
 inline constexpr uint32_t AnimationFrameMs = 67;
 inline constexpr uint32_t AnimationHoldMs = 1000;
-// The animations load steps 30, 35 and 40 read; step 45 reads the heart.
-inline constexpr Animation AnimationLoadSteps[3][4] = {
-    {BlackCatAnimation, VellAnimation, RavenAnimation, BonusPitAnimation},
-    {CaskAnimation, FallOfUsherAnimation, LenoreAnimation, PitPendulumAnimation},
-    {PumpkinAnimation, ScatterAnimation, BonusRavenAnimation, WildAnimation},
+inline constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "BlackCat_%02d.psd", .frames = 45, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Vell_%02d.psd", .frames = 60, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Raven_%02d.psd", .frames = 45, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Cask_%02d.psd", .frames = 60, .delayMs = AnimationFrameMs},
+    {.pattern = "FallOfUsher_%02d.psd", .frames = 74, .delayMs = AnimationFrameMs},
+    {.pattern = "Lenore_%02d.psd", .frames = 60, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "PitPendulum_%02d.psd", .frames = 45, .delayMs = AnimationFrameMs},
+    {.pattern = "Pumpkin_%02d.psd", .frames = 60, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Scatter_%02d.psd", .frames = 60, .delayMs = AnimationFrameMs},
+    {.pattern = "BonusRaven_%02d.psd", .frames = 45, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild_%02d.psd", .frames = 60, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "BonusPit_%02d.psd", .frames = 45, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "TelltaleHeart_%02d.psd", .frames = 45, .alpha = true, .delayMs = AnimationFrameMs},
 };
 inline constexpr int32_t HeartOverlayFrames = 8;
 

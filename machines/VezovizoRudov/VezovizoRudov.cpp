@@ -367,9 +367,7 @@ ZandorSample* VezovizoRudovSlotGameClass::BonusSample(BonusSound sound) const {
 // ----- Animations and the feature's win boxes -----
 
 FrameAnimation* VezovizoRudovSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &animations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, animations, symbol);
 }
 
 void VezovizoRudovSlotGameClass::DrawWinningSymbols() {
@@ -416,75 +414,37 @@ void VezovizoRudovSlotGameClass::DrawBonusGameWin() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VezovizoRudovSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationCount)},
+    // Steps 35 and 40 load nothing; each still takes a frame.
+    {35, LoadArt{}},
+    {40, LoadArt{}},
+    {45, Plan::Logo(LogoPattern, 0, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonuses' steps after.
 void VezovizoRudovSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int i = 0; i < AnimationCount; ++i)
-            animations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        for (int i = 0; i < AnimationCount; ++i) {
-            const AnimationFile& file = AnimationFiles[i];
-            const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-            animations[i].LoadFrames(pattern.c_str(), 1, false, file.frameMs, file.sequenceLength,
-                                     file.sequence, false);
-        }
-        loadProgress = 35;
-        break;
-    case 35:
-        loadProgress = 40;
-        break;
-    case 40:
-        loadProgress = 45;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 0, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {animations}, 50);
 }
 
 void VezovizoRudovSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : animations)
-        animation.Free();
 }

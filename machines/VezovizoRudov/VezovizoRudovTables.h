@@ -4,6 +4,7 @@
 // both bonus screens, as the machine was made with them.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -106,17 +107,8 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "LemonsBonus.psd", "PitcherBonus.psd", "Reggy.psd",
 };
 
-// A win animation: its symbol, pattern in the animations folder, frames (numbered from 1), frame time
-// and the sequence it plays.
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int32_t frames;
-    uint32_t frameMs;
-    int32_t sequenceLength;
-    const int* sequence;
-};
-
+// The win animations: pattern in the animations folder, frames (numbered from 1), frame time, the
+// sequence each plays and its symbol.
 inline constexpr int HotSequence[] = {0, 1, 2, 3};
 inline constexpr int LemonsSequence[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
 inline constexpr int MowerSequence[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -126,16 +118,61 @@ inline constexpr int PitcherBonusSequence[] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 7, 7};
 inline constexpr int ReggySequence[] = {0, 1, 2, 3, 4, 4, 4, 4};
 
 constexpr int32_t AnimationCount = 9;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {1, "HotAnim\\Hot%d.psd", 4, 150, 4, HotSequence},
-    {3, "LemonsAnim\\Lemons%02d.psd", 10, 150, 10, LemonsSequence},
-    {5, "MowerAnim\\Mower%02d.psd", 12, 150, 12, MowerSequence},
-    {7, "RainyAnim\\Rainy%d.psd", 4, 150, 4, HotSequence},
-    {8, "StrawsAnim\\Straws%d.psd", 3, 400, 3, StrawsSequence},
-    {9, "SunnyAnim\\Sunny%d.psd", 4, 150, 4, HotSequence},
-    {11, "LemonsBonusAnim\\ReggyBonus%d.psd", 6, 150, 11, LemonsBonusSequence},
-    {12, "PitcherBonusAnim\\Bonus%d.psd", 8, 150, 11, PitcherBonusSequence},
-    {13, "ReggyAnim\\Reggy%d.psd", 5, 175, 8, ReggySequence},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "HotAnim\\Hot%d.psd",
+     .frames = 4,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = HotSequence,
+     .symbol = 1},
+    {.pattern = "LemonsAnim\\Lemons%02d.psd",
+     .frames = 10,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = LemonsSequence,
+     .symbol = 3},
+    {.pattern = "MowerAnim\\Mower%02d.psd",
+     .frames = 12,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = MowerSequence,
+     .symbol = 5},
+    {.pattern = "RainyAnim\\Rainy%d.psd",
+     .frames = 4,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = HotSequence,
+     .symbol = 7},
+    {.pattern = "StrawsAnim\\Straws%d.psd",
+     .frames = 3,
+     .firstNumber = 1,
+     .delayMs = 400,
+     .sequence = StrawsSequence,
+     .symbol = 8},
+    {.pattern = "SunnyAnim\\Sunny%d.psd",
+     .frames = 4,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = HotSequence,
+     .symbol = 9},
+    {.pattern = "LemonsBonusAnim\\ReggyBonus%d.psd",
+     .frames = 6,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = LemonsBonusSequence,
+     .symbol = 11},
+    {.pattern = "PitcherBonusAnim\\Bonus%d.psd",
+     .frames = 8,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = PitcherBonusSequence,
+     .symbol = 12},
+    {.pattern = "ReggyAnim\\Reggy%d.psd",
+     .frames = 5,
+     .firstNumber = 1,
+     .delayMs = 175,
+     .sequence = ReggySequence,
+     .symbol = 13},
 };
 // Each trigger animation holds on the sequence position of its last frame.
 constexpr int32_t LemonsBonusHoldPosition = 5;

@@ -20,72 +20,58 @@ int32_t FadeOutAlpha(uint32_t now, uint32_t start) {
 }
 } // namespace
 
+namespace {
+using Machine = VezudoVavavSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {5, Plan::AllocateAnimations(SymbolAnimations)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.jpg")},
+    {10, &Machine::freeSpinReelPlate, "ReelPlateFreeSpin.jpg", false},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    // Four animations a step, from the symbols folder.
+    {30, Plan::Folder(AnimationFolder)},
+    {30, Plan::Animations(SymbolsFolder, SymbolAnimations, 0, 4)},
+    {35, Plan::Folder(AnimationFolder)},
+    {35, Plan::Animations(SymbolsFolder, SymbolAnimations, 4, 4)},
+    {40, Plan::Folder(AnimationFolder)},
+    {40, Plan::Animations(SymbolsFolder, SymbolAnimations, 8, 4)},
+    {45, &Machine::LoadLogoStep},
+};
+} // namespace
+
+// The base game's plan up to 50, the features' steps after.
 void VezudoVavavSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadFeatureGraphicsStep();
-        return;
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void VezudoVavavSlotGameClass::ClearWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+// JPEG pages, under the machine's folder.
+void VezudoVavavSlotGameClass::LoadPayTablePagesStep(int32_t) {
+    char name[64];
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass\\Payglass%d.jpg", page + 1);
+        LoadFolderPicture(payTablePages[page], name, false);
     }
-    char name[128];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(freeSpinReelPlate);
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int i = 0; i < SymbolCount; ++i) {
-            symbolAnimations[i].ForgetFrames();
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        }
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadJpeg(std::string(GfxFolder) + "ReelPlate.jpg");
-        freeSpinReelPlate->LoadJpeg(std::string(GfxFolder) + "ReelPlateFreeSpin.jpg");
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "%sPayglass\\Payglass%d.jpg", GfxFolder, page + 1);
-            payTablePages[page]->LoadJpeg(name);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        SetGraphicsFolder(AnimationFolder);
-        const int32_t first = (loadProgress - 30) / 5 * 4;
-        for (int32_t index = first; index < first + 4; ++index) {
-            const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[index].pattern;
-            symbolAnimations[index].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 0, false, AnimationFrameMs, 0, nullptr, true);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+}
+
+// The logo's frames are JPEGs.
+void VezudoVavavSlotGameClass::LoadLogoStep(int32_t) {
+    logoAnimation.LoadFrames(LogoPattern, 0, false, AnimationFrameMs, 0, nullptr, true);
 }
 
 void VezudoVavavSlotGameClass::LoadFeatureGraphicsStep() {
@@ -149,12 +135,8 @@ void VezudoVavavSlotGameClass::UnloadFeatureGraphics() {
 }
 
 void VezudoVavavSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadFeatureGraphics();
-    freeSpinReelPlate.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Symbols and reels -----

@@ -3,6 +3,7 @@
 // strips change, the line rule, and the picture and sound names.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -101,15 +102,19 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Scatter00.psd",      "FreeSpinSpecial00.psd", "FreeSpin00.psd",     "Wild00.psd",
 };
 
-struct SymbolAnimation {
-    int32_t frames;
-    const char* pattern;
-};
-constexpr SymbolAnimation SymbolAnimations[SymbolCount] = {
-    {16, "TuTuLip%02d.psd"},         {16, "SonicBlossom%02d.psd"}, {16, "FairyBlossom%02d.psd"},
-    {16, "PlumBlossom%02d.psd"},     {16, "TigerBlossom%02d.psd"}, {16, "PixieBlossom%02d.psd"},
-    {16, "LionBlossom%02d.psd"},     {16, "BlueLotus%02d.psd"},    {12, "Scatter%02d.psd"},
-    {36, "FreeSpinSpecial%02d.psd"}, {13, "FreeSpin%02d.psd"},     {12, "Wild%02d.psd"},
+constexpr AnimationArt SymbolAnimations[SymbolCount] = {
+    {.pattern = "TuTuLip%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "SonicBlossom%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "FairyBlossom%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "PlumBlossom%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "TigerBlossom%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "PixieBlossom%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "LionBlossom%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "BlueLotus%02d.psd", .frames = 16, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Scatter%02d.psd", .frames = 12, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "FreeSpinSpecial%02d.psd", .frames = 36, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "FreeSpin%02d.psd", .frames = 13, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild%02d.psd", .frames = 12, .alpha = true, .delayMs = AnimationFrameMs},
 };
 
 constexpr int32_t SparkVariants = 11;

@@ -19,15 +19,6 @@ std::string SoundPath(const char* name) {
     return std::string(SoundFolder) + name;
 }
 
-void LoadAnimations(FrameAnimation* animations, const AnimationFile* files, int count) {
-    for (int i = 0; i < count; ++i) {
-        const AnimationFile& file = files[i];
-        const std::string pattern = std::string(AnimationsFolder) + file.pattern;
-        animations[i].LoadFrames(pattern.c_str(), file.firstNumber, false, file.frameMs, file.sequenceLength,
-                                 file.sequence, false);
-    }
-}
-
 } // namespace
 
 VirEvariSlotGameClass::VirEvariSlotGameClass(BDKClient* client, int unused)
@@ -168,11 +159,8 @@ ZandorSample* VirEvariSlotGameClass::BonusSample(BonusSound sound) const {
 // ----- Animations -----
 
 FrameAnimation* VirEvariSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < LureAnimationCount; ++i)
-        if (LureAnimationFiles[i].symbol == symbol) return &lureAnimations[i];
-    for (int i = 0; i < SymbolAnimationCount; ++i)
-        if (SymbolAnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    if (FrameAnimation* lure = AnimationShowing(LureAnimationFiles, lureAnimations, symbol)) return lure;
+    return AnimationShowing(SymbolAnimationFiles, symbolAnimations, symbol);
 }
 
 void VirEvariSlotGameClass::DrawWinningSymbols() {
@@ -214,73 +202,36 @@ void VirEvariSlotGameClass::RestartAnimations() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<VirEvariSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(3)},
+    {5, Plan::AllocateAnimations(LureAnimationFiles, 0)},
+    {5, Plan::AllocateAnimations(SymbolAnimationFiles, 1)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, LureAnimationFiles, 0, LureAnimationCount, 0)},
+    {35, Plan::Animations(AnimationsFolder, SymbolAnimationFiles, 0, SymbolAnimationCount, 1)},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 45, the fishing bonus's steps after. The animation sets: 0 the lures',
+// 1 the other symbols'.
 void VirEvariSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45) {
+    if (loadProgress >= 45)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5: {
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(3);
-        for (int i = 0; i < LureAnimationCount; ++i)
-            lureAnimations[i].AllocateFrames(LureAnimationFiles[i].frames);
-        for (int i = 0; i < SymbolAnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    }
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        LoadAnimations(lureAnimations, LureAnimationFiles, LureAnimationCount);
-        loadProgress = 35;
-        break;
-    case 35:
-        LoadAnimations(symbolAnimations, SymbolAnimationFiles, SymbolAnimationCount);
-        loadProgress = 40;
-        break;
-    case 40:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 45;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 45;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {lureAnimations, symbolAnimations}, 45);
 }
 
 void VirEvariSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : lureAnimations)
-        animation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

@@ -3,6 +3,7 @@
 // its two features, as the machine was made with them.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -74,35 +75,35 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Worms.psd",    "InGameBonus.psd", "InGameBonus1.psd", "Bonus.psd",   "Wild.psd",
 };
 
-// A win animation: its symbol, pattern in the animations folder, frames, first number, frame time and
-// the sequence it plays (none: the frames in order).
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-    int firstNumber;
-    uint32_t frameMs;
-    int sequenceLength;
-    const int* sequence;
-};
+// The win animations: pattern in the animations folder, frames, first number, frame time, the
+// sequence each plays (none: the frames in order) and its symbol.
 constexpr int BonusSequence[] = {0, 1, 2, 3, 4, 5, 5, 5, 5, 5, 5};
 constexpr int WildSequence[] = {0, 1, 2, 3, 4, 5, 6, 6, 6, 6, 6};
 
 // The four lure animations, then the five other symbol animations, in the machine's order.
 constexpr int LureAnimationCount = 4;
-constexpr AnimationFile LureAnimationFiles[LureAnimationCount] = {
-    {1, "BlueLureAnim\\BlueLure%d.psd", 2, 1, 400, 0, nullptr},
-    {3, "OrgLureAnim\\OrgLure%d.psd", 2, 1, 400, 0, nullptr},
-    {5, "TigerLureAnim\\TigerLure%d.psd", 2, 1, 400, 0, nullptr},
-    {6, "WaspLureAnim\\WaspLure%d.psd", 2, 1, 400, 0, nullptr},
+constexpr AnimationArt LureAnimationFiles[LureAnimationCount] = {
+    {.pattern = "BlueLureAnim\\BlueLure%d.psd", .frames = 2, .firstNumber = 1, .delayMs = 400, .symbol = 1},
+    {.pattern = "OrgLureAnim\\OrgLure%d.psd", .frames = 2, .firstNumber = 1, .delayMs = 400, .symbol = 3},
+    {.pattern = "TigerLureAnim\\TigerLure%d.psd", .frames = 2, .firstNumber = 1, .delayMs = 400, .symbol = 5},
+    {.pattern = "WaspLureAnim\\WaspLure%d.psd", .frames = 2, .firstNumber = 1, .delayMs = 400, .symbol = 6},
 };
 constexpr int SymbolAnimationCount = 5;
-constexpr AnimationFile SymbolAnimationFiles[SymbolAnimationCount] = {
-    {2, "FisherAnim\\Fisher%d.psd", 7, 1, 150, 0, nullptr},
-    {4, "RedReelAnim\\ReelOne%d.psd", 8, 1, 150, 0, nullptr},
-    {11, "WildAnim\\WildFish%d.psd", 7, 0, 150, 11, WildSequence},
-    {7, "WormsAnim\\Worms%d.psd", 3, 1, 150, 0, nullptr},
-    {10, "BonusAnim\\TackleBox%d.psd", 6, 1, 150, 11, BonusSequence},
+constexpr AnimationArt SymbolAnimationFiles[SymbolAnimationCount] = {
+    {.pattern = "FisherAnim\\Fisher%d.psd", .frames = 7, .firstNumber = 1, .delayMs = 150, .symbol = 2},
+    {.pattern = "RedReelAnim\\ReelOne%d.psd", .frames = 8, .firstNumber = 1, .delayMs = 150, .symbol = 4},
+    {.pattern = "WildAnim\\WildFish%d.psd",
+     .frames = 7,
+     .delayMs = 150,
+     .sequence = WildSequence,
+     .symbol = 11},
+    {.pattern = "WormsAnim\\Worms%d.psd", .frames = 3, .firstNumber = 1, .delayMs = 150, .symbol = 7},
+    {.pattern = "BonusAnim\\TackleBox%d.psd",
+     .frames = 6,
+     .firstNumber = 1,
+     .delayMs = 150,
+     .sequence = BonusSequence,
+     .symbol = 10},
 };
 
 constexpr const char* MarqueeTexts[2] = {"LURE IN SOME CASH!", "USE THE JACKPOT JIG!"};

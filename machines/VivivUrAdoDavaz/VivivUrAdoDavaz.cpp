@@ -166,85 +166,38 @@ void VivivUrAdoDavazSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<VivivUrAdoDavazSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {5, Plan::AllocateLogo(1)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::Folder(SlotGamesFolder)},
+    {10, Plan::LineBetOverlays("TwentyLineBetOverlayL.psd", "TwentyLineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationsOfFirstStep)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsOfFirstStep,
+                          AnimationCount - AnimationsOfFirstStep)},
+    {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 45, the jury duty's steps after.
 void VivivUrAdoDavazSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45) {
+    if (loadProgress >= 45)
         LoadJuryDutyGraphics();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            animations[i].AllocateFrames(AnimationFiles[i].frames);
-        logoAnimation.AllocateFrames(1);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        SetGraphicsFolder(SlotGamesFolder);
-        lineBetOverlayLeft->LoadFromFolder("TwentyLineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("TwentyLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int32_t first = loadProgress == 30 ? 0 : AnimationsOfFirstStep;
-        const int32_t end = loadProgress == 30 ? AnimationsOfFirstStep : AnimationCount;
-        for (int32_t i = first; i < end; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            const int32_t* sequence = nullptr;
-            int32_t length = 0;
-            if (i == BailiffAnimation) {
-                sequence = BailiffSequence;
-                length = static_cast<int32_t>(std::size(BailiffSequence));
-            } else if (i == JudgeAnimation) {
-                sequence = JudgeSequence;
-                length = static_cast<int32_t>(std::size(JudgeSequence));
-            } else if (i == BonusAnimation) {
-                sequence = BonusSequence;
-                length = static_cast<int32_t>(std::size(BonusSequence));
-            }
-            animations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, length, sequence, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 45;
-        break;
-    default:
-        // A progress not in the table does nothing.
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {animations}, 45);
 }
 
 void VivivUrAdoDavazSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadJuryDutyGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : animations)
-        animation.Free();
 }
 
 // ----- Drawing on the reels -----

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -102,16 +103,46 @@ enum Animation : int32_t {
     WildAnimation,
     AnimationCount,
 };
-struct AnimationFile {
-    const char* pattern;
-    int32_t frames;
+// The bailiff holds his first and last frames: 0, 0, 0, 1 to 29, 29, 29, 29, then 28 down to 0.
+constexpr int32_t BailiffSequence[64] = {
+    0,  0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
+    20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 29, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20,
+    19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,
 };
+// The judge holds his last frame for five more steps.
+constexpr int32_t JudgeSequence[25] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
+                                       13, 14, 15, 16, 17, 18, 19, 19, 19, 19, 19, 19};
+// The bonus waits on its first frame, then holds its last.
+constexpr int32_t BonusSequence[20] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 14};
+
 constexpr uint32_t AnimationFrameMs = 67;
-constexpr AnimationFile AnimationFiles[AnimationCount] = {
-    {"Baliff\\Baliff.%02d.psd", 30},   {"DistrictCourtLogo\\DistrictCourtLogo.%02d.psd", 15},
-    {"Judge\\Judge.%02d.psd", 20},     {"VivivUrAdoDavaz\\VivivUrAdoDavaz.%02d.psd", 30},
-    {"Vulture\\Vulture.%02d.psd", 20}, {"Bonus\\Bonus.%02d.psd", 15},
-    {"Scatter\\Scatter.%02d.psd", 14}, {"Wild\\Wild.%02d.psd", 30},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "Baliff\\Baliff.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = BailiffSequence},
+    {.pattern = "DistrictCourtLogo\\DistrictCourtLogo.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "Judge\\Judge.%02d.psd",
+     .frames = 20,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = JudgeSequence},
+    {.pattern = "VivivUrAdoDavaz\\VivivUrAdoDavaz.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "Vulture\\Vulture.%02d.psd", .frames = 20, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Bonus\\Bonus.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .sequence = BonusSequence},
+    {.pattern = "Scatter\\Scatter.%02d.psd", .frames = 14, .alpha = true, .delayMs = AnimationFrameMs},
+    {.pattern = "Wild\\Wild.%02d.psd", .frames = 30, .alpha = true, .delayMs = AnimationFrameMs},
 };
 // Load step 30 loads the first four, step 35 the rest.
 constexpr int32_t AnimationsOfFirstStep = 4;
@@ -130,18 +161,6 @@ constexpr int32_t AnimationOfSymbol[SymbolCount + 1] = {
     ScatterAnimation,
     WildAnimation,
 };
-
-// The bailiff holds his first and last frames: 0, 0, 0, 1 to 29, 29, 29, 29, then 28 down to 0.
-constexpr int32_t BailiffSequence[64] = {
-    0,  0,  0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19,
-    20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 29, 29, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20,
-    19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9,  8,  7,  6,  5,  4,  3,  2,  1,  0,
-};
-// The judge holds his last frame for five more steps.
-constexpr int32_t JudgeSequence[25] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12,
-                                       13, 14, 15, 16, 17, 18, 19, 19, 19, 19, 19, 19};
-// The bonus waits on its first frame, then holds its last.
-constexpr int32_t BonusSequence[20] = {0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 14, 14};
 
 // Marquee texts by index.
 constexpr const char* MarqueeTexts[3] = {"JUDGE VUZUZ!", "SEE YOU IN COURT!", "EXHIBIT A!"};

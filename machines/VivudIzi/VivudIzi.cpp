@@ -222,110 +222,69 @@ void VivudIziSlotGameClass::UpdateSounds() {
 // ----- Graphics -----
 
 namespace {
-// Loading runs one row a frame: the row of the current progress runs and hands on to the next row's
-// progress (100 after the last row).
-struct LoadStep {
-    int32_t progress;
-    void (VivudIziSlotGameClass::*run)(int32_t progress);
-};
-constexpr LoadStep LoadSteps[] = {
-    {0, &VivudIziSlotGameClass::LoadEngineGraphicsStep},
-    {5, &VivudIziSlotGameClass::CreateBasePicturesStep},
-    {10, &VivudIziSlotGameClass::LoadBasePlatesStep},
-    {20, &VivudIziSlotGameClass::LoadBaseSymbolsStep},
-    {25, &VivudIziSlotGameClass::LoadPaylinesStep},
-    {30, &VivudIziSlotGameClass::LoadBaseAnimationsStep},
-    {35, &VivudIziSlotGameClass::LoadBaseAnimationsStep},
-    {40, &VivudIziSlotGameClass::LoadBaseAnimationsStep},
-    {45, &VivudIziSlotGameClass::LoadBaseOverlayAndLogoStep},
+// Loading runs the rows of the current progress, one progress value a frame; the machine's own steps
+// load the pictures it keeps in `pictures`.
+constexpr LoadRow<VivudIziSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(VivudIziSlotGameClass::SymbolCount)},
+    {5, Plan::AllocateLogo(4)},
+    {5, Plan::AllocateAnimations(BaseAnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("BaseGame\\ReelPlate.psd")},
+    {10, &VivudIziSlotGameClass::LoadShadowsAndLeavesStep},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("BaseGame\\LineBetOverlayL.psd", "BaseGame\\LineBetOverlayR.psd")},
+    {20, Plan::Folder(BaseSymbolsFolder)},
+    {20, Plan::Symbols(BaseSymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(BaseAnimationsFolder, BaseAnimationFiles, 0, 3)},
+    {35, Plan::Animations(BaseAnimationsFolder, BaseAnimationFiles, 3, 3)},
+    {40, Plan::Animations(BaseAnimationsFolder, BaseAnimationFiles, 6, 3)},
+    {45, Plan::Folder(BaseSymbolsFolder)},
+    {45, &VivudIziSlotGameClass::LoadBaseWildOverlayStep},
+    {45, Plan::Logo("..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\Logo%d.psd", 1, false, 12000)},
+    // The free spins.
     {50, &VivudIziSlotGameClass::CreateFreePicturesStep},
+    {50, Plan::AllocateAnimations(FreeAnimationFiles, 1)},
+    {55, Plan::Folder(FreeModeFolder)},
     {55, &VivudIziSlotGameClass::LoadFreePlatesStep},
+    {60, Plan::Folder(FreeSymbolsFolder)},
     {60, &VivudIziSlotGameClass::LoadFreeSymbolsStep},
+    {65, Plan::Folder(FreeSymbolsFolder)},
     {65, &VivudIziSlotGameClass::LoadFreeWildOverlayStep},
-    {70, &VivudIziSlotGameClass::LoadFreeAnimationsStep},
-    {75, &VivudIziSlotGameClass::LoadFreeAnimationsStep},
-    {80, &VivudIziSlotGameClass::LoadFreeAnimationsStep},
+    {70, Plan::Animations(FreeSymbolsFolder, FreeAnimationFiles, 0, 3, 1)},
+    {75, Plan::Animations(FreeSymbolsFolder, FreeAnimationFiles, 3, 3, 1)},
+    {80, Plan::Animations(FreeSymbolsFolder, FreeAnimationFiles, 6, 2, 1)},
+    {85, Plan::Folder(AwardFolder)},
     {85, &VivudIziSlotGameClass::LoadAwardScreenStep},
+    {90, Plan::Folder(AwardFolder)},
     {90, &VivudIziSlotGameClass::LoadAwardTextStep},
+    {95, Plan::Folder(DustFolder)},
     {95, &VivudIziSlotGameClass::LoadAwardDustStep},
 };
 } // namespace
 
+// The animation sets: 0 the base game's, 1 the free spins'.
 void VivudIziSlotGameClass::LoadGraphics() {
-    const LoadStep* row = std::begin(LoadSteps);
-    while (row != std::end(LoadSteps) && row->progress < loadProgress)
-        ++row;
-    // Progress only ever takes the values of the table; any other goes on to the next row.
-    if (row != std::end(LoadSteps) && row->progress == loadProgress) {
-        (this->*row->run)(loadProgress);
-        ++row;
-    }
-    loadProgress = row != std::end(LoadSteps) ? row->progress : 100;
+    RunLoadPlan(LoadSteps, {baseAnimations, freeAnimations});
 }
 
-void VivudIziSlotGameClass::LoadEngineGraphicsStep(int32_t) {
-    LoadStandardSlotGraphics();
-}
-
-void VivudIziSlotGameClass::CreateBasePicturesStep(int32_t) {
-    CreateMachineSlotPictures(SymbolCount);
-    logoAnimation.AllocateFrames(4);
-    for (int i = 0; i < 9; ++i)
-        baseAnimations[i].AllocateFrames(BaseAnimationFiles[i].frames);
-}
-
-void VivudIziSlotGameClass::LoadBasePlatesStep(int32_t) {
-    char name[96];
-    SetGraphicsFolder(GfxFolder);
-    reelPlatePicture->LoadFromFolder("BaseGame\\ReelPlate.psd", false);
+void VivudIziSlotGameClass::LoadShadowsAndLeavesStep(int32_t) {
     pictures.topReelShadow = LoadSurface("BaseGame\\TopReelShadow.psd", true);
     pictures.bottomReelShadow = LoadSurface("BaseGame\\BottomReelShadow.psd", true);
     pictures.topLeaves = LoadSurface("BaseGame\\TopLeaves.psd", true);
     pictures.rightLeaves = LoadSurface("BaseGame\\RightLeaves.psd", true);
     pictures.leftLeaves = LoadSurface("BaseGame\\LeftLeaves.psd", true);
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-        payTablePages[page]->LoadFromFolder(name, false);
-    }
-    lineBetOverlayLeft->LoadFromFolder("BaseGame\\LineBetOverlayL.psd", true);
-    lineBetOverlayRight->LoadFromFolder("BaseGame\\LineBetOverlayR.psd", true);
 }
 
-void VivudIziSlotGameClass::LoadBaseSymbolsStep(int32_t) {
-    SetGraphicsFolder(BaseSymbolsFolder);
-    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-        symbolPictures[symbol]->LoadFromFolder(BaseSymbolFiles[symbol], false);
-}
-
-void VivudIziSlotGameClass::LoadPaylinesStep(int32_t) {
-    LoadPaylineAndCursorPictures();
-}
-
-// Three animations a step, from progress 30.
-void VivudIziSlotGameClass::LoadBaseAnimationsStep(int32_t progress) {
-    const int first = (progress - 30) / 5 * 3;
-    for (int i = first; i < first + 3; ++i) {
-        const std::string pattern = std::string(BaseAnimationsFolder) + BaseAnimationFiles[i].pattern;
-        baseAnimations[i].LoadFrames(pattern.c_str(), 0, false, AnimationFrameMs, 0, nullptr, false);
-    }
-}
-
-void VivudIziSlotGameClass::LoadBaseOverlayAndLogoStep(int32_t) {
-    SetGraphicsFolder(BaseSymbolsFolder);
+void VivudIziSlotGameClass::LoadBaseWildOverlayStep(int32_t) {
     LoadWildOverlayFrames(pictures.baseWildOverlay);
-    logoAnimation.LoadFrames("..\\gfx\\SlotGames\\VivudIzi\\BaseGame\\Logo%d.psd", 1, false, 12000, 0,
-                             nullptr, false);
 }
 
 void VivudIziSlotGameClass::UnloadGraphics() {
     ShowSymbolSet(false);
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     pictures = Pictures{};
-    logoAnimation.Free();
-    for (FrameAnimation& animation : baseAnimations)
-        animation.Free();
-    for (FrameAnimation& animation : freeAnimations)
-        animation.Free();
 }
 
 bool VivudIziSlotGameClass::ShowSymbolSet(bool free) {
@@ -338,9 +297,7 @@ bool VivudIziSlotGameClass::ShowSymbolSet(bool free) {
 }
 
 FrameAnimation* VivudIziSlotGameClass::BaseAnimationOf(int32_t symbol) {
-    for (int i = 0; i < 9; ++i)
-        if (BaseAnimationFiles[i].symbol == symbol) return &baseAnimations[i];
-    return nullptr;
+    return AnimationShowing(BaseAnimationFiles, baseAnimations, symbol);
 }
 
 // ----- Drawing -----

@@ -103,20 +103,14 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
 
-    // The steps of LoadGraphics, one a frame, by the progress each runs at (VivudIzi.cpp keeps the
-    // table); the steps that load three animations at a time take the progress.
-    void LoadEngineGraphicsStep(int32_t);
-    void CreateBasePicturesStep(int32_t);
-    void LoadBasePlatesStep(int32_t);
-    void LoadBaseSymbolsStep(int32_t);
-    void LoadPaylinesStep(int32_t);
-    void LoadBaseAnimationsStep(int32_t progress);
-    void LoadBaseOverlayAndLogoStep(int32_t);
+    // The machine's own steps of the load plan (VivudIzi.cpp keeps the table): the pictures and fonts
+    // it keeps in `pictures`, each from the folder its row set.
+    void LoadShadowsAndLeavesStep(int32_t);
+    void LoadBaseWildOverlayStep(int32_t);
     void CreateFreePicturesStep(int32_t);
     void LoadFreePlatesStep(int32_t);
     void LoadFreeSymbolsStep(int32_t);
     void LoadFreeWildOverlayStep(int32_t);
-    void LoadFreeAnimationsStep(int32_t progress);
     void LoadAwardScreenStep(int32_t);
     void LoadAwardTextStep(int32_t);
     void LoadAwardDustStep(int32_t);

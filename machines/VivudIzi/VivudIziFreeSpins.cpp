@@ -30,9 +30,7 @@ void LoadNumbered(Owned<ZandorSurface>* frames, int count, const char* pattern) 
 } // namespace
 
 FrameAnimation* VivudIziSlotGameClass::FreeAnimationOf(int32_t symbol) {
-    for (int i = 0; i < 8; ++i)
-        if (FreeAnimationFiles[i].symbol == symbol) return &freeAnimations[i];
-    return nullptr;
+    return AnimationShowing(FreeAnimationFiles, freeAnimations, symbol);
 }
 
 // ----- Pictures of the feature (load steps 50 to 95) -----
@@ -49,19 +47,15 @@ void VivudIziSlotGameClass::CreateFreePicturesStep(int32_t) {
         MakeIfEmpty(picture);
     for (Owned<ZandorSurface>& overlay : pictures.freeWildOverlay)
         MakeIfEmpty(overlay);
-    for (FrameAnimation& animation : freeAnimations)
-        animation.AllocateFrames(FreeAnimationFrames);
 }
 
 void VivudIziSlotGameClass::LoadFreePlatesStep(int32_t) {
-    SetGraphicsFolder(FreeModeFolder);
     pictures.transitionDoor->LoadFromFolder("TransitionDoor.psd", true);
     pictures.freeReelPlate->LoadFromFolder("FreeReelPlate.psd", false);
     pictures.multiplierBox->LoadFromFolder("MultiplierLogoBox.psd", false);
 }
 
 void VivudIziSlotGameClass::LoadFreeSymbolsStep(int32_t) {
-    SetGraphicsFolder(FreeSymbolsFolder);
     for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
         ZandorSurface* picture = pictures.freeSymbolPictures[symbol];
         if (symbol + 1 == FreeSpins)
@@ -72,33 +66,20 @@ void VivudIziSlotGameClass::LoadFreeSymbolsStep(int32_t) {
 }
 
 void VivudIziSlotGameClass::LoadFreeWildOverlayStep(int32_t) {
-    SetGraphicsFolder(FreeSymbolsFolder);
     LoadWildOverlayFrames(pictures.freeWildOverlay);
 }
 
-// Three animations a step (two in the last), from progress 70.
-void VivudIziSlotGameClass::LoadFreeAnimationsStep(int32_t progress) {
-    const int first = (progress - 70) / 5 * 3;
-    for (int i = first; i < std::min(first + 3, 8); ++i) {
-        const std::string pattern = std::string(FreeSymbolsFolder) + FreeAnimationFiles[i].pattern;
-        freeAnimations[i].LoadFrames(pattern.c_str(), 0, false, FrameStepMs, 0, nullptr, false);
-    }
-}
-
 void VivudIziSlotGameClass::LoadAwardScreenStep(int32_t) {
-    SetGraphicsFolder(AwardFolder);
     LoadNumbered(pictures.awardScreenFrames, 3, "AwardScreen.%02d.psd");
 }
 
 void VivudIziSlotGameClass::LoadAwardTextStep(int32_t) {
-    SetGraphicsFolder(AwardFolder);
     MakeIfEmpty(pictures.clickToContinue)->LoadFromFolder("ClickToContinue.psd", true);
     pictures.awardFont->Init(45, 90, std::string(AwardFolder) + "45X90AwardFont.psd", 10, AwardFontWidths, 10,
                              '0');
 }
 
 void VivudIziSlotGameClass::LoadAwardDustStep(int32_t) {
-    SetGraphicsFolder(DustFolder);
     LoadNumbered(pictures.awardDustFrames, 30, "AwardDust.%02d.psd");
 }
 

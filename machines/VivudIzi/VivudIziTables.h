@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "machines/VivudIzi/VivudIzi.h"
 
@@ -86,24 +87,47 @@ constexpr const char* BaseSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
     "Pottery.psd", "Statue.psd", "Scatter.psd", "FreeSpins.psd", "Sun.psd",
 };
 
-// The nine base animations, in the machine's order, with their symbols and frame counts.
-struct AnimationFile {
-    int32_t symbol;
-    const char* pattern;
-    int frames;
-};
-constexpr AnimationFile BaseAnimationFiles[9] = {
-    {VivudIziSlotGameClass::Scatter, "ScatterAnim\\Scatter.%02d.psd", 20},
-    {VivudIziSlotGameClass::FreeSpins, "FreeSpinsAnim\\FreeSpins.%02d.psd", 40},
-    {VivudIziSlotGameClass::Sun, "SunAnim\\Sun.%02d.psd", 20},
-    {VivudIziSlotGameClass::FirePot, "FirePotAnim\\Firepot.%02d.psd", 20},
-    {VivudIziSlotGameClass::Jewels, "JewelsAnim\\Jewels.%02d.psd", 20},
-    {VivudIziSlotGameClass::Lion, "LionAnim\\Lion.%02d.psd", 20},
-    {VivudIziSlotGameClass::Logo, "LogoAnim\\Logo.%02d.psd", 20},
-    {VivudIziSlotGameClass::Pendant, "PendantAnim\\Pendant.%02d.psd", 20},
-    {VivudIziSlotGameClass::Statue, "StatueAnim\\Statue.%02d.psd", 20},
-};
 constexpr uint32_t AnimationFrameMs = 67;
+
+// The nine base animations, in the machine's order: pattern, frame count and symbol shown.
+constexpr AnimationArt BaseAnimationFiles[9] = {
+    {.pattern = "ScatterAnim\\Scatter.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Scatter},
+    {.pattern = "FreeSpinsAnim\\FreeSpins.%02d.psd",
+     .frames = 40,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::FreeSpins},
+    {.pattern = "SunAnim\\Sun.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Sun},
+    {.pattern = "FirePotAnim\\Firepot.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::FirePot},
+    {.pattern = "JewelsAnim\\Jewels.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Jewels},
+    {.pattern = "LionAnim\\Lion.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Lion},
+    {.pattern = "LogoAnim\\Logo.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Logo},
+    {.pattern = "PendantAnim\\Pendant.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Pendant},
+    {.pattern = "StatueAnim\\Statue.%02d.psd",
+     .frames = 20,
+     .delayMs = AnimationFrameMs,
+     .symbol = VivudIziSlotGameClass::Statue},
+};
 
 // Win sounds by symbol id; Mask, Pottery and FreeSpins have none.
 constexpr const char* WinSoundFiles[VivudIziSlotGameClass::SymbolCount + 1] = {
@@ -154,23 +178,44 @@ constexpr const char* FreeSymbolFiles[VivudIziSlotGameClass::SymbolCount] = {
     "FreeSun.psd",
 };
 
-// The eight free animations, in the machine's order, with their symbols; 20 frames each.
-struct FreeAnimationFile {
-    int32_t symbol;
-    const char* pattern;
-};
-constexpr FreeAnimationFile FreeAnimationFiles[8] = {
-    {VivudIziSlotGameClass::Scatter, "ScatterAnim\\FreeScatter.%02d.psd"},
-    {VivudIziSlotGameClass::Sun, "SunAnim\\FreeSun.%02d.psd"},
-    {VivudIziSlotGameClass::FirePot, "FirePotAnim\\FreeFirepot.%02d.psd"},
-    {VivudIziSlotGameClass::Jewels, "JewelsAnim\\FreeJewels.%02d.psd"},
-    {VivudIziSlotGameClass::Lion, "LionAnim\\FreeLion.%02d.psd"},
-    {VivudIziSlotGameClass::Logo, "LogoAnim\\FreeLogo.%02d.psd"},
-    {VivudIziSlotGameClass::Pendant, "PendantAnim\\FreePendant.%02d.psd"},
-    {VivudIziSlotGameClass::Statue, "StatueAnim\\FreeStatue.%02d.psd"},
-};
 constexpr int FreeAnimationFrames = 20;
 constexpr uint32_t FrameStepMs = 67;
+
+// The eight free animations, in the machine's order: pattern and symbol shown.
+constexpr AnimationArt FreeAnimationFiles[8] = {
+    {.pattern = "ScatterAnim\\FreeScatter.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Scatter},
+    {.pattern = "SunAnim\\FreeSun.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Sun},
+    {.pattern = "FirePotAnim\\FreeFirepot.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::FirePot},
+    {.pattern = "JewelsAnim\\FreeJewels.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Jewels},
+    {.pattern = "LionAnim\\FreeLion.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Lion},
+    {.pattern = "LogoAnim\\FreeLogo.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Logo},
+    {.pattern = "PendantAnim\\FreePendant.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Pendant},
+    {.pattern = "StatueAnim\\FreeStatue.%02d.psd",
+     .frames = FreeAnimationFrames,
+     .delayMs = FrameStepMs,
+     .symbol = VivudIziSlotGameClass::Statue},
+};
 
 constexpr int32_t NumberFontWidths[11] = {48, 34, 40, 38, 45, 38, 43, 40, 42, 42, 47};
 constexpr int32_t AwardFontWidths[10] = {45, 28, 38, 35, 45, 34, 42, 39, 41, 43};

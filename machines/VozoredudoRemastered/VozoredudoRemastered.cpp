@@ -171,92 +171,82 @@ void VozoredudoRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VozoredudoRemasteredSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, Plan::AllocateAnimations(LogoFrameArt, 1)},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Machine::reelFramesPicture, "ReelFrames.psd", true},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    // Scatter, Wild and Ace; King to BlackCat; CrystalBall to Potion.
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 3)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 3, 4)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 7, 3)},
+    {45, Plan::Logo(StillLogoPattern, 2, false, LogoSwapMs)},
+    {45, Plan::Animations("", LogoFrameArt, 0, 1, 1)},
+    {50, &Machine::CreateWildFramesStep},
+    {55, &Machine::LoadWildFramesStep},
+    {60, &Machine::CreateDustFramesStep},
+    {65, &Machine::LoadDustFramesStep},
+    {70, &Machine::LoadDustFramesStep},
+    // Steps 75 to 95 load nothing; each still takes a frame.
+    {75, LoadArt{}},
+    {80, LoadArt{}},
+    {85, LoadArt{}},
+    {90, LoadArt{}},
+    {95, LoadArt{}},
+};
+} // namespace
+
+// The animation sets: 0 the symbols', 1 the animated logo.
 void VozoredudoRemasteredSlotGameClass::LoadGraphics() {
-    int32_t next = loadProgress + 5;
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(reelFramesPicture);
-        logoAnimation.AllocateFrames(1);
-        logoFrames.AllocateFrames(LogoAnimationFrames);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        reelFramesPicture->LoadFromFolder("ReelFrames.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        next = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Scatter, Wild and Ace; King to BlackCat; CrystalBall to Potion.
-        static constexpr int32_t FirstOfStep[4] = {0, 3, 7, AnimationCount};
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t i = FirstOfStep[step]; i < FirstOfStep[step + 1]; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr, false);
-        }
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(StillLogoPattern, 2, false, LogoSwapMs, 0, nullptr, false);
-        logoFrames.LoadFrames(LogoAnimationPattern, 0, false, AnimationFrameMs, 0, nullptr, false);
-        break;
-    case 50:
-        for (Owned<ZandorSurface>& frame : wildReelFrames)
+    RunLoadPlan(LoadSteps, {symbolAnimations, std::span<FrameAnimation>(&logoFrames, 1)});
+}
+
+// The pages sit in the machine's folder itself.
+void VozoredudoRemasteredSlotGameClass::LoadPayTablePagesStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page)
+        payTablePages[page]->LoadFromFolder(Numbered("Payglass%d.psd", page + 1), false);
+}
+
+void VozoredudoRemasteredSlotGameClass::CreateWildFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : wildReelFrames)
+        MakeIfEmpty(frame);
+    for (Owned<ZandorSurface>& frame : wildOverlayFrames)
+        MakeIfEmpty(frame);
+}
+
+void VozoredudoRemasteredSlotGameClass::LoadWildFramesStep(int32_t) {
+    for (int i = 0; i < WildReelFrames; ++i)
+        wildReelFrames[i]->Load(Numbered(WildReelPattern, i), true);
+    for (int i = 0; i < WildOverlayFrames; ++i)
+        wildOverlayFrames[i]->Load(Numbered(WildOverlayPattern, i), true);
+}
+
+void VozoredudoRemasteredSlotGameClass::CreateDustFramesStep(int32_t) {
+    for (auto& set : dustFrames)
+        for (Owned<ZandorSurface>& frame : set)
             MakeIfEmpty(frame);
-        for (Owned<ZandorSurface>& frame : wildOverlayFrames)
-            MakeIfEmpty(frame);
-        break;
-    case 55:
-        for (int i = 0; i < WildReelFrames; ++i)
-            wildReelFrames[i]->Load(Numbered(WildReelPattern, i), true);
-        for (int i = 0; i < WildOverlayFrames; ++i)
-            wildOverlayFrames[i]->Load(Numbered(WildOverlayPattern, i), true);
-        break;
-    case 60:
-        for (auto& set : dustFrames)
-            for (Owned<ZandorSurface>& frame : set)
-                MakeIfEmpty(frame);
-        break;
-    case 65:
-    case 70: {
-        const int32_t set = loadProgress == 65 ? 0 : 1;
-        for (int i = 0; i < DustFrames; ++i)
-            dustFrames[set][i]->Load(Numbered(DustPatterns[set], DustFirstNumber + i), true);
-        break;
-    }
-    default:
-        // Steps 75 to 95 load nothing.
-        break;
-    }
-    loadProgress = std::min(next, 100);
+}
+
+// The first dust set at 65, the second at 70.
+void VozoredudoRemasteredSlotGameClass::LoadDustFramesStep(int32_t progress) {
+    const int32_t set = progress == 65 ? 0 : 1;
+    for (int i = 0; i < DustFrames; ++i)
+        dustFrames[set][i]->Load(Numbered(DustPatterns[set], DustFirstNumber + i), true);
 }
 
 void VozoredudoRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    reelFramesPicture.reset();
-    logoAnimation.Free();
-    logoFrames.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
+    UnloadPlannedGraphics();
     for (Owned<ZandorSurface>& frame : wildReelFrames)
         frame.reset();
     for (Owned<ZandorSurface>& frame : wildOverlayFrames)
@@ -325,9 +315,7 @@ void VozoredudoRemasteredSlotGameClass::DrawLogo() {
 // ----- Drawing on the reels -----
 
 FrameAnimation* VozoredudoRemasteredSlotGameClass::AnimationOf(int32_t symbol) {
-    for (int i = 0; i < AnimationCount; ++i)
-        if (AnimationFiles[i].symbol == symbol) return &symbolAnimations[i];
-    return nullptr;
+    return AnimationShowing(AnimationFiles, symbolAnimations, symbol);
 }
 
 void VozoredudoRemasteredSlotGameClass::DrawWinningSymbols() {

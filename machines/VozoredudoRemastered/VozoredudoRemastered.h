@@ -91,6 +91,13 @@ class VozoredudoRemasteredSlotGameClass : public FiveReelSlotGameClass {
 
     FrameAnimation* AnimationOf(int32_t symbol);
 
+    // The machine's own steps of the load plan.
+    void LoadPayTablePagesStep(int32_t);
+    void CreateWildFramesStep(int32_t);
+    void LoadWildFramesStep(int32_t);
+    void CreateDustFramesStep(int32_t);
+    void LoadDustFramesStep(int32_t progress);
+
     // ----- Machine fields -----
     Owned<ZandorSample> wildLandingSamples[3]; // reels 2, 3 and 4
     Owned<ZandorSurface> reelFramesPicture;

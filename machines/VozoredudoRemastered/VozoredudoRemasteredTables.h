@@ -3,6 +3,8 @@
 // file names, sounds, texts and the magic dust's colours.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
+
 #include "engine/MachineDescriptor.h"
 #include "engine/SlotTypes.h"
 #include "media/Rect.h"
@@ -104,20 +106,47 @@ constexpr const char* SymbolFiles[SymbolCount] = {
 };
 
 // The symbol animations, in the machine's order, frames from 00 with their alpha, 67 ms a frame.
-struct SymbolAnimationFile {
-    int32_t symbol;
-    int32_t frames;
-    const char* pattern;
-};
 constexpr uint32_t AnimationFrameMs = 67;
 constexpr int32_t AnimationCount = 10;
-constexpr SymbolAnimationFile AnimationFiles[AnimationCount] = {
-    {9, 45, "Scatter\\Scatter.%02d.psd"},   {11, 15, "Wild\\Wild.%02d.psd"},
-    {1, 30, "Ace\\Ace.%02d.psd"},           {2, 30, "King\\King.%02d.psd"},
-    {3, 30, "Queen\\Queen.%02d.psd"},       {4, 30, "Jack\\Jack.%02d.psd"},
-    {5, 15, "BlackCat\\BlackCat.%02d.psd"}, {6, 45, "CrystalBall\\CrystalBall.%02d.psd"},
-    {7, 30, "Hat\\Hat.%02d.psd"},           {8, 30, "Potion\\Potion.%02d.psd"},
+constexpr AnimationArt AnimationFiles[AnimationCount] = {
+    {.pattern = "Scatter\\Scatter.%02d.psd",
+     .frames = 45,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 9},
+    {.pattern = "Wild\\Wild.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 11},
+    {.pattern = "Ace\\Ace.%02d.psd", .frames = 30, .alpha = true, .delayMs = AnimationFrameMs, .symbol = 1},
+    {.pattern = "King\\King.%02d.psd", .frames = 30, .alpha = true, .delayMs = AnimationFrameMs, .symbol = 2},
+    {.pattern = "Queen\\Queen.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 3},
+    {.pattern = "Jack\\Jack.%02d.psd", .frames = 30, .alpha = true, .delayMs = AnimationFrameMs, .symbol = 4},
+    {.pattern = "BlackCat\\BlackCat.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 5},
+    {.pattern = "CrystalBall\\CrystalBall.%02d.psd",
+     .frames = 45,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 6},
+    {.pattern = "Hat\\Hat.%02d.psd", .frames = 30, .alpha = true, .delayMs = AnimationFrameMs, .symbol = 7},
+    {.pattern = "Potion\\Potion.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .symbol = 8},
 };
+// The animated logo, without alpha.
+constexpr AnimationArt LogoFrameArt[1] = {
+    {.pattern = LogoAnimationPattern, .frames = LogoAnimationFrames, .delayMs = AnimationFrameMs}};
 // Index of the Scatter's and the Wild's animation in that order.
 constexpr int32_t ScatterAnimation = 0;
 constexpr int32_t WildAnimation = 1;

@@ -335,68 +335,52 @@ void VurazuriVidovaSlotGameClass::DrawReelPlateOverlay() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VurazuriVidovaSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, &Machine::CreateSymbolMoviesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("800ReelPlate.psd")},
+    {10, &Machine::freeSpinReelPlate, "800ReelPlateFreeSpins.psd", false},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("25SkittleL.psd", "25SkittleR.psd")},
+    {20, Plan::Folder(GfxFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50; 50 to 95 load the bonus game's and the scatter pick's art.
 void VurazuriVidovaSlotGameClass::LoadGraphics() {
-    char name[160];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(freeSpinReelPlate);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("800ReelPlate.psd", false);
-        freeSpinReelPlate->LoadFromFolder("800ReelPlateFreeSpins.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(GfxFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-        for (int32_t symbol : MovieLoadSteps[(loadProgress - 30) / 5]) {
-            if (symbol <= 0 || !symbolMovies[symbol - 1]) continue;
-            symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
-        }
-        loadProgress += 5;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // 50 to 95: the bonus game's and the scatter pick's art.
+    if (loadProgress >= 50)
         LoadBonusGraphics();
-        break;
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void VurazuriVidovaSlotGameClass::CreateSymbolMoviesStep(int32_t) {
+    for (int32_t i = 0; i < SymbolCount; ++i)
+        if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
+}
+
+// The movies of MovieLoadSteps' row for `progress` (30 to 40).
+void VurazuriVidovaSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    for (int32_t symbol : MovieLoadSteps[(progress - 30) / 5]) {
+        if (symbol <= 0 || !symbolMovies[symbol - 1]) continue;
+        symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
     }
 }
 
 void VurazuriVidovaSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    freeSpinReelPlate.reset();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
 }

@@ -111,6 +111,9 @@ class VurazuriVidovaSlotGameClass : public FiveReelSlotGameClass {
     // Load steps 50 to 95: the bonus game's and the scatter pick's pictures, movies and fonts.
     void LoadBonusGraphics();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan.
+    void CreateSymbolMoviesStep(int32_t);
+    void OpenSymbolMoviesStep(int32_t progress);
     void UpdateNoteGame();
     bool HandleNoteGameClick(int32_t x, int32_t y);
     void DrawNoteGame();

@@ -367,65 +367,51 @@ bool VurodoSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VurodoSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, &Machine::LoadLineBetOverlaysStep},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, &Machine::OpenSymbolMoviesStep},
+    {45, Plan::Logo(LogoPattern, 0, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the skull pick's steps after.
 void VurodoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadPickGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayL.psd", true);
-        lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const int32_t step = (loadProgress - 30) / 5;
-        for (int32_t i = MovieLoadSteps[step]; i < MovieLoadSteps[step + 1]; ++i)
-            MakeIfEmpty(symbolMovies[i])->Open(std::string(MoviesFolder) + MovieFiles[i]);
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 0, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+// The fifteen-line overlays shared by the machines, outside this machine's folder.
+void VurodoSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
+    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayL.psd", true);
+    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayR.psd", true);
+}
+
+// The movies of MovieLoadSteps' step for `progress` (30 to 45).
+void VurodoSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    const int32_t step = (progress - 30) / 5;
+    for (int32_t i = MovieLoadSteps[step]; i < MovieLoadSteps[step + 1]; ++i)
+        MakeIfEmpty(symbolMovies[i])->Open(std::string(MoviesFolder) + MovieFiles[i]);
 }
 
 void VurodoSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadPickGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorMovie>& movie : symbolMovies)
         movie.reset();
 }

@@ -104,6 +104,9 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     // ----- The glass-skull pick (VurodoSkullPick.cpp) -----
     void LoadPickGraphicsStep();
     void UnloadPickGraphics();
+    // The machine's own steps of the load plan.
+    void LoadLineBetOverlaysStep(int32_t);
+    void OpenSymbolMoviesStep(int32_t progress);
     void ShuffleBoard();
     // The closed skull whose rectangle holds the point, edges included; -1 for none.
     int32_t ClosedSkullAt(int32_t x, int32_t y) const;

@@ -314,109 +314,109 @@ void VuvoduduSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = VuvoduduSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(10)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate\\BaseBackground.psd")},
+    {10, &Machine::freeSpinBackground, "ReelPlate\\FreeBackground.psd", false},
+    {10, &Machine::reelRimsPicture, "ReelPlate\\ReelRims.psd", true},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("ReelPlate\\20SkittleL.psd", "ReelPlate\\20SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::LoadAnimationsStep},
+    {35, &Machine::LoadAnimationsStep},
+    {40, &Machine::LoadLogoStep},
+    {40, Plan::Folder(LowerReelPlateFolder)},
+    {40, &Machine::mapPicture, "BaseMap\\BaseMap.psd", false},
+    {40, &Machine::positionDotPicture, "BaseMap\\PositionDot.psd", true},
+    {40, &Machine::LoadTownPicturesStep},
+    {40, &Machine::rideOnHighlight, "BaseMap\\RideOnMO.psd", false},
+    {40, &Machine::spinNowHighlight, "BaseMap\\SpinNowMO.psd", false},
+    {45, Plan::Folder(LowerSymbolsFolder)},
+    {45, &Machine::LoadMileSignsAndScatterSpinStep},
+    {45, &Machine::pickOnePicture, "PickOne.psd", true},
+    {45, Plan::Folder(LowerReelPlateFolder)},
+    {45, &Machine::collectAllPicture, "CollectAll.psd", false},
+    {45, &Machine::collectAllGrayPicture, "CollectAllGray.psd", true},
+    {45, &Machine::LoadPickFontsStep},
+    {50, Plan::Folder(LowerReelPlateFolder)},
+    {50, &Machine::LoadMapButtonsStep},
+};
+} // namespace
+
 void VuvoduduSlotGameClass::LoadGraphics() {
-    char name[200];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(freeSpinBackground);
-        MakeIfEmpty(reelRimsPicture);
-        logoAnimation.AllocateFrames(10);
-        for (int32_t i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate\\BaseBackground.psd", false);
-        freeSpinBackground->LoadFromFolder("ReelPlate\\FreeBackground.psd", false);
-        reelRimsPicture->LoadFromFolder("ReelPlate\\ReelRims.psd", true);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\screen%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("ReelPlate\\20SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("ReelPlate\\20SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35: {
-        const int32_t first = loadProgress == 30 ? 0 : 4;
-        const int32_t last = loadProgress == 30 ? 4 : AnimationCount;
-        for (int32_t i = first; i < last; ++i) {
-            const std::string pattern = std::string(LowerSymbolsFolder) + SymbolAnimations[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, SymbolAnimations[i].alpha, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 40: {
-        logoAnimation.LoadFrames(
-            (std::string(LowerReelPlateFolder) + "LogoBoxAnim\\LogoBoxLogo.%02d.psd").c_str(), 0, false, 83,
-            0, nullptr, false);
-        SetGraphicsFolder(LowerReelPlateFolder);
-        MakeIfEmpty(mapPicture)->LoadFromFolder("BaseMap\\BaseMap.psd", false);
-        MakeIfEmpty(positionDotPicture)->LoadFromFolder("BaseMap\\PositionDot.psd", true);
-        for (int32_t town = 0; town < 6; ++town)
-            MakeIfEmpty(townReachedPictures[town])->LoadFromFolder(Towns[town].reachedPicture, true);
-        for (int32_t town = 0; town < 6; ++town)
-            MakeIfEmpty(townPictures[town])->LoadFromFolder(Towns[town].picture, true);
-        MakeIfEmpty(rideOnHighlight)->LoadFromFolder("BaseMap\\RideOnMO.psd", false);
-        MakeIfEmpty(spinNowHighlight)->LoadFromFolder("BaseMap\\SpinNowMO.psd", false);
-        loadProgress = 45;
-        break;
-    }
-    case 45: {
-        SetGraphicsFolder(LowerSymbolsFolder);
-        for (int32_t i = 0; i < MileSignCount; ++i) {
-            std::snprintf(name, sizeof name, "SymbolMiles\\Mile%d.psd", i + 1);
-            MakeIfEmpty(mileSignPictures[i])->LoadFromFolder(name, true);
-        }
-        for (int32_t i = 0; i < 6; ++i) {
-            std::snprintf(name, sizeof name, "ScatterSpin\\ScatterSpin.%02d.psd", i);
-            MakeIfEmpty(scatterSpinFrames[i])->LoadFromFolder(name, true);
-        }
-        MakeIfEmpty(pickOnePicture)->LoadFromFolder("PickOne.psd", true);
-        SetGraphicsFolder(LowerReelPlateFolder);
-        MakeIfEmpty(collectAllPicture)->LoadFromFolder("CollectAll.psd", false);
-        MakeIfEmpty(collectAllGrayPicture)->LoadFromFolder("CollectAllGray.psd", true);
-        const std::string fonts = std::string(GfxFolder) + "ReelPlate\\";
-        MakeIfEmpty(pickFont)->Init(28, 49, fonts + "Font.psd", 10, PickFontWidths, 10, '0');
-        MakeIfEmpty(pickFontGray)->Init(28, 49, fonts + "FontGray.psd", 10, PickFontWidths, 10, '0');
-        loadProgress = 50;
-        break;
-    }
-    case 50:
-        SetGraphicsFolder(LowerReelPlateFolder);
-        for (int32_t i = 0; i < 4; ++i)
-            MakeIfEmpty(mapButtonPictures[i])->LoadFromFolder(MapButtonFiles[i], false);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    RunLoadPlan(LoadSteps);
+}
+
+void VuvoduduSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+}
+
+void VuvoduduSlotGameClass::LoadPayTablePagesStep(int32_t) {
+    char name[64];
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass\\screen%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
 }
 
+// The first four animations at 30, the rest at 35.
+void VuvoduduSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const int32_t first = progress == 30 ? 0 : 4;
+    const int32_t last = progress == 30 ? 4 : AnimationCount;
+    for (int32_t i = first; i < last; ++i) {
+        const std::string pattern = std::string(LowerSymbolsFolder) + SymbolAnimations[i].pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, SymbolAnimations[i].alpha, AnimationFrameMs, 0,
+                                       nullptr, false);
+    }
+}
+
+void VuvoduduSlotGameClass::LoadLogoStep(int32_t) {
+    logoAnimation.LoadFrames(
+        (std::string(LowerReelPlateFolder) + "LogoBoxAnim\\LogoBoxLogo.%02d.psd").c_str(), 0, false, 83, 0,
+        nullptr, false);
+}
+
+void VuvoduduSlotGameClass::LoadTownPicturesStep(int32_t) {
+    for (int32_t town = 0; town < 6; ++town)
+        MakeIfEmpty(townReachedPictures[town])->LoadFromFolder(Towns[town].reachedPicture, true);
+    for (int32_t town = 0; town < 6; ++town)
+        MakeIfEmpty(townPictures[town])->LoadFromFolder(Towns[town].picture, true);
+}
+
+void VuvoduduSlotGameClass::LoadMileSignsAndScatterSpinStep(int32_t) {
+    char name[64];
+    for (int32_t i = 0; i < MileSignCount; ++i) {
+        std::snprintf(name, sizeof name, "SymbolMiles\\Mile%d.psd", i + 1);
+        MakeIfEmpty(mileSignPictures[i])->LoadFromFolder(name, true);
+    }
+    for (int32_t i = 0; i < 6; ++i) {
+        std::snprintf(name, sizeof name, "ScatterSpin\\ScatterSpin.%02d.psd", i);
+        MakeIfEmpty(scatterSpinFrames[i])->LoadFromFolder(name, true);
+    }
+}
+
+void VuvoduduSlotGameClass::LoadPickFontsStep(int32_t) {
+    const std::string fonts = std::string(GfxFolder) + "ReelPlate\\";
+    MakeIfEmpty(pickFont)->Init(28, 49, fonts + "Font.psd", 10, PickFontWidths, 10, '0');
+    MakeIfEmpty(pickFontGray)->Init(28, 49, fonts + "FontGray.psd", 10, PickFontWidths, 10, '0');
+}
+
+void VuvoduduSlotGameClass::LoadMapButtonsStep(int32_t) {
+    for (int32_t i = 0; i < 4; ++i)
+        MakeIfEmpty(mapButtonPictures[i])->LoadFromFolder(MapButtonFiles[i], false);
+}
+
 void VuvoduduSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    reelRimsPicture.reset();
-    freeSpinBackground.reset();
+    UnloadPlannedGraphics();
     const auto freeAll = [](auto& pictures) {
         for (Owned<ZandorSurface>& picture : pictures)
             picture.reset();
@@ -426,13 +426,8 @@ void VuvoduduSlotGameClass::UnloadGraphics() {
     freeAll(townPictures);
     freeAll(mapButtonPictures);
     freeAll(scatterSpinFrames);
-    for (Owned<ZandorSurface>* picture :
-         {&mapPicture, &positionDotPicture, &rideOnHighlight, &spinNowHighlight, &pickOnePicture,
-          &collectAllPicture, &collectAllGrayPicture})
-        picture->reset();
     pickFont.reset();
     pickFontGray.reset();
-    logoAnimation.Free();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
 }

@@ -192,6 +192,16 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     Owned<FontClass> pickFont;
     Owned<FontClass> pickFontGray;
 
+    // The machine's own steps of the load plan (Vuvodudu.cpp keeps the table).
+    void AllocateAnimationsStep(int32_t);
+    void LoadPayTablePagesStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadLogoStep(int32_t);
+    void LoadTownPicturesStep(int32_t);
+    void LoadMileSignsAndScatterSpinStep(int32_t);
+    void LoadPickFontsStep(int32_t);
+    void LoadMapButtonsStep(int32_t);
+
     // Sounds.
     Owned<LoopingMusicClass> freeSpinMusic;
     Owned<ZandorSample> engineSample;

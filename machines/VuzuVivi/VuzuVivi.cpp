@@ -179,70 +179,38 @@ void VuzuViviSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<VuzuViviSlotGameClass> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(2)},
+    {5, Plan::AllocateAnimations(SymbolAnimations)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, Plan::Animations(AnimationsFolder, SymbolAnimations, 0, SymbolCount)},
+    // Steps 35 and 40 load nothing; each still takes a frame.
+    {35, LoadArt{}},
+    {40, LoadArt{}},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void VuzuViviSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(2);
-        for (int32_t i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-        for (int32_t i = 0; i < SymbolCount; ++i) {
-            const SymbolAnimation& animation = SymbolAnimations[i];
-            const std::string pattern = std::string(AnimationsFolder) + animation.pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), animation.firstNumber, false, animation.frameMs,
-                                           animation.sequenceLength, animation.sequence, false);
-        }
-        loadProgress = 35;
-        break;
-    case 35:
-    case 40:
-        loadProgress += 5;
-        break;
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
 }
 
 void VuzuViviSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }
 
 // ----- Drawing -----

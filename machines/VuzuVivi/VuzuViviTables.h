@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -108,29 +109,21 @@ inline constexpr int ScatterSequence[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,
                                           13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,
                                           26, 27, 28, 29, 29, 29, 29, 29, 29, 29, 29};
 
-struct SymbolAnimation {
-    const char* pattern;
-    int32_t frames;
-    int32_t firstNumber;
-    uint32_t frameMs;
-    int32_t sequenceLength;
-    const int* sequence;
-};
-
-// Win animations by symbol id - 1.
-constexpr SymbolAnimation SymbolAnimations[SymbolCount] = {
-    {"CappiAnim\\Cappi%02d.psd", 15, 0, 100, 0, nullptr},
-    {"CoffeeAnim\\Coffee.%02d.psd", 16, 0, 100, 20, CoffeeSequence},
-    {"EspressoAnim\\Espresso.%02d.psd", 16, 0, 100, 20, CoffeeSequence},
-    {"GrinderAnim\\Grinder%02d.psd", 20, 0, 50, 0, nullptr},
-    {"IcedAnim\\IcedCoffee%02d.psd", 15, 0, 67, 0, nullptr},
-    {"FreeSpinAnim\\FreeSpin%02d.psd", 2, 1, 500, 0, nullptr},
-    {"MochaAnim\\Mocha.%02d.psd", 15, 0, 100, 0, nullptr},
-    {"SignAnim\\Sign%02d.psd", 4, 1, 500, 0, nullptr},
-    {"SoldierAnim\\Soldier%02d.psd", 26, 0, 50, 30, SoldierSequence},
-    {"ScatterAnim\\Scatter%02d.psd", 30, 0, 67, 37, ScatterSequence},
-    {"LogoAnim\\Logo%02d.psd", 19, 0, 67, 0, nullptr},
-    {"WildAnim\\Wild%02d.psd", 2, 1, 500, 0, nullptr},
+// Win animations by symbol id - 1: pattern, frames, first number, frame time and sequence (none: the
+// frames in order).
+constexpr AnimationArt SymbolAnimations[SymbolCount] = {
+    {.pattern = "CappiAnim\\Cappi%02d.psd", .frames = 15, .delayMs = 100},
+    {.pattern = "CoffeeAnim\\Coffee.%02d.psd", .frames = 16, .delayMs = 100, .sequence = CoffeeSequence},
+    {.pattern = "EspressoAnim\\Espresso.%02d.psd", .frames = 16, .delayMs = 100, .sequence = CoffeeSequence},
+    {.pattern = "GrinderAnim\\Grinder%02d.psd", .frames = 20, .delayMs = 50},
+    {.pattern = "IcedAnim\\IcedCoffee%02d.psd", .frames = 15, .delayMs = 67},
+    {.pattern = "FreeSpinAnim\\FreeSpin%02d.psd", .frames = 2, .firstNumber = 1, .delayMs = 500},
+    {.pattern = "MochaAnim\\Mocha.%02d.psd", .frames = 15, .delayMs = 100},
+    {.pattern = "SignAnim\\Sign%02d.psd", .frames = 4, .firstNumber = 1, .delayMs = 500},
+    {.pattern = "SoldierAnim\\Soldier%02d.psd", .frames = 26, .delayMs = 50, .sequence = SoldierSequence},
+    {.pattern = "ScatterAnim\\Scatter%02d.psd", .frames = 30, .delayMs = 67, .sequence = ScatterSequence},
+    {.pattern = "LogoAnim\\Logo%02d.psd", .frames = 19, .delayMs = 67},
+    {.pattern = "WildAnim\\Wild%02d.psd", .frames = 2, .firstNumber = 1, .delayMs = 500},
 };
 
 // Win sounds by symbol id; the Bonus and the spin symbol have none.

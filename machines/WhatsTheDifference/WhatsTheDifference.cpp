@@ -173,68 +173,51 @@ void WhatsTheDifferenceSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = WhatsTheDifferenceSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::CreateSymbolMoviesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate(ReelPlateFile)},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("20SkittleL.psd", "20SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void WhatsTheDifferenceSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(1);
-        for (Owned<ZandorBinkMovie>& movie : symbolMovies)
-            MakeIfEmpty(movie);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder(ReelPlateFile, false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered(PayglassPattern, page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("20SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("20SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Four symbol movies a step.
-        const int32_t first = (loadProgress - 30) / 5 * 4;
-        for (int32_t symbol = first; symbol < first + 4; ++symbol)
-            if (symbolMovies[symbol])
-                symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], false);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void WhatsTheDifferenceSlotGameClass::CreateSymbolMoviesStep(int32_t) {
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        MakeIfEmpty(movie);
+}
+
+// Four symbol movies a step, from 30.
+void WhatsTheDifferenceSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    const int32_t first = (progress - 30) / 5 * 4;
+    for (int32_t symbol = first; symbol < first + 4; ++symbol)
+        if (symbolMovies[symbol])
+            symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], false);
 }
 
 void WhatsTheDifferenceSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
 }

@@ -100,6 +100,9 @@ class WhatsTheDifferenceSlotGameClass : public FiveReelSlotGameClass {
     Point MarkerPoint(int32_t side, int32_t difference) const;
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan.
+    void CreateSymbolMoviesStep(int32_t);
+    void OpenSymbolMoviesStep(int32_t progress);
 
     // ----- Play and awards (WhatsTheDifferenceBonus.cpp) -----
     void StartFindAward(int32_t difference, int32_t side);

@@ -254,98 +254,56 @@ void WoodsyWinningsSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = WoodsyWinningsSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {0, &Machine::HandToBonusLoadingStep},
+    // 5 to 35: the bonuses' pictures (LoadBonusGraphicsStep).
+    {40, Plan::SlotPictures(SymbolCount)},
+    {45, Plan::AllocateLogo(LogoFrames)},
+    {45, Plan::AllocateAnimations(AnimationPatterns)},
+    {50, Plan::Folder(GfxFolder)},
+    {50, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {50, Plan::PayTablePages()},
+    {50, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {55, &Machine::LoadShortPaylinesStep},
+    // Step 60 loads nothing; it still takes a frame.
+    {60, LoadArt{}},
+    {65, Plan::Folder(SymbolsFolder)},
+    {65, Plan::Symbols(SymbolFiles, false)},
+    {65, &Machine::bonusNoBeePicture, "BonusNoBee.psd", false},
+    // Two animations a step (the Wild alone at 90), in the order they were made.
+    {70, Plan::Animations("", AnimationPatterns, BonusBee, 2)},
+    {75, Plan::Animations("", AnimationPatterns, OwlAnim, 2)},
+    {80, Plan::Animations("", AnimationPatterns, RabbitAnim, 2)},
+    {85, Plan::Animations("", AnimationPatterns, ScatterAnim, 2)},
+    {90, Plan::Animations("", AnimationPatterns, WildAnim, 1)},
+    {95, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// Progress 0 and 40 to 95 run the base game's plan; 5 to 35 the bonuses' steps.
 void WoodsyWinningsSlotGameClass::LoadGraphics() {
-    if (loadProgress > 0 && loadProgress < 40) {
+    if (loadProgress > 0 && loadProgress < 40)
         LoadBonusGraphicsStep();
-        return;
-    }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 40:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(bonusNoBeePicture);
-        loadProgress = 45;
-        break;
-    case 45:
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int i = 0; i < AnimationCount; ++i)
-            animations[i].AllocateFrames(AnimationFrames[i]);
-        loadProgress = 50;
-        break;
-    case 50:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            payTablePages[page]->LoadFromFolder(Numbered("Payglass\\Payglass%d.psd", page + 1), false);
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 55;
-        break;
-    case 55:
-        // The lit-lines sheet, the cursor and the nine short payline pictures.
-        LoadPaylineAndCursorPictures(false);
-        loadProgress = 60;
-        break;
-    case 60:
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        bonusNoBeePicture->LoadFromFolder("BonusNoBee.psd", false);
-        loadProgress = 70;
-        break;
-    case 70:
-        animations[BonusBee].LoadFrames(AnimationPatterns[BonusBee].pattern, 0, true, AnimationFrameMs, 0,
-                                        nullptr, false);
-        animations[FoxAnim].LoadFrames(AnimationPatterns[FoxAnim].pattern, 0, false, AnimationFrameMs,
-                                       static_cast<int>(FoxSequence.size()), FoxSequence.data(), false);
-        loadProgress = 75;
-        break;
-    case 75:
-    case 80:
-    case 85:
-    case 90: {
-        // Two animations a step (the Wild alone at 90), in the order they were made.
-        const int first = OwlAnim + (loadProgress - 75) / 5 * 2;
-        for (int i = first; i < first + 2 && i < AnimationCount; ++i) {
-            const int* sequence = nullptr;
-            int length = 0;
-            if (i == ScatterAnim) {
-                sequence = ScatterSequence.data();
-                length = static_cast<int>(ScatterSequence.size());
-            } else if (i == WildAnim) {
-                sequence = WildSequence.data();
-                length = static_cast<int>(WildSequence.size());
-            }
-            animations[i].LoadFrames(AnimationPatterns[i].pattern, AnimationPatterns[i].firstNumber, false,
-                                     AnimationFrameMs, length, sequence, false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 95:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {animations});
+}
+
+// The bonuses' pictures come next, from 5; they hand back at 40.
+void WoodsyWinningsSlotGameClass::HandToBonusLoadingStep(int32_t) {
+    loadProgress = 5;
+}
+
+// The lit-lines sheet, the cursor and the nine short payline pictures.
+void WoodsyWinningsSlotGameClass::LoadShortPaylinesStep(int32_t) {
+    LoadPaylineAndCursorPictures(false);
 }
 
 void WoodsyWinningsSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    bonusNoBeePicture.reset();
-    logoAnimation.Free();
-    for (int i = AnimationCount - 1; i >= 0; --i)
-        animations[i].Free();
 }
 
 // ----- Drawing the wins and the trigger -----

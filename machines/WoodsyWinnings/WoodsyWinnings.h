@@ -103,6 +103,9 @@ class WoodsyWinningsSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
+    // The machine's own steps of the load plan.
+    void HandToBonusLoadingStep(int32_t);
+    void LoadShortPaylinesStep(int32_t);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

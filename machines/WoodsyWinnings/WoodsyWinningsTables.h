@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -98,29 +99,11 @@ enum Animation : int32_t {
     WildAnim,
     AnimationCount
 };
-constexpr int AnimationFrames[AnimationCount] = {21, 23, 26, 2, 20, 21, 14, 26, 21};
 // The animation drawn over a winning cell, by symbol id; -1 for none (the paw print, the wilderness).
 constexpr int32_t AnimationOfSymbol[SymbolCount + 1] = {
     -1,         FoxAnim,      OwlAnim, -1,       PorcupineAnim, RabbitAnim,
     SalmonAnim, SquirrelAnim, -1,      BonusBee, ScatterAnim,   WildAnim};
-struct AnimationFiles {
-    const char* pattern;
-    int firstNumber;
-};
-constexpr AnimationFiles AnimationPatterns[AnimationCount] = {
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\BonusBee\\Bee.%02d.psd", 0},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Fox\\Fox.%02d.psd", 0},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Owl\\Owl.%02d.psd", 0},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Porcupine\\Porcupine.%02d.psd", 1},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Rabbit\\Rabbit.%02d.psd", 1},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Salmon\\Salmon.%02d.psd", 0},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Scatter\\Scatter.%02d.psd", 0},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Squirrell\\Squirrell.%02d.psd", 0},
-    {"..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Wild\\Wild.%02d.psd", 0},
-};
 constexpr uint32_t AnimationFrameMs = 100;
-// The last frame of the BonusBee, when the trigger bees leave their hives.
-constexpr int BonusBeeLastPosition = 20;
 // Frame sequences: the Fox rests on frame 22 for eight steps, the Scatter on 13 for five more, the Wild
 // on 20 for five.
 template <int Played, int Held, int Rest> constexpr std::array<int, Played + Rest> HoldSequence() {
@@ -132,6 +115,44 @@ template <int Played, int Held, int Rest> constexpr std::array<int, Played + Res
 constexpr auto FoxSequence = HoldSequence<22, 22, 8>();
 constexpr auto ScatterSequence = HoldSequence<14, 13, 5>();
 constexpr auto WildSequence = HoldSequence<20, 20, 5>();
+// Each animation's pattern, frames, first number, alpha and sequence (none: the frames in order).
+constexpr AnimationArt AnimationPatterns[AnimationCount] = {
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\BonusBee\\Bee.%02d.psd",
+     .frames = 21,
+     .alpha = true,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Fox\\Fox.%02d.psd",
+     .frames = 23,
+     .delayMs = AnimationFrameMs,
+     .sequence = FoxSequence},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Owl\\Owl.%02d.psd",
+     .frames = 26,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Porcupine\\Porcupine.%02d.psd",
+     .frames = 2,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Rabbit\\Rabbit.%02d.psd",
+     .frames = 20,
+     .firstNumber = 1,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Salmon\\Salmon.%02d.psd",
+     .frames = 21,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Scatter\\Scatter.%02d.psd",
+     .frames = 14,
+     .delayMs = AnimationFrameMs,
+     .sequence = ScatterSequence},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Squirrell\\Squirrell.%02d.psd",
+     .frames = 26,
+     .delayMs = AnimationFrameMs},
+    {.pattern = "..\\Gfx\\SlotGames\\WoodsyWinnings\\Symbols\\Wild\\Wild.%02d.psd",
+     .frames = 21,
+     .delayMs = AnimationFrameMs,
+     .sequence = WildSequence},
+};
+// The last frame of the BonusBee, when the trigger bees leave their hives.
+constexpr int BonusBeeLastPosition = 20;
 constexpr int LogoFrames = 2;
 constexpr uint32_t LogoFrameMs = 12000;
 

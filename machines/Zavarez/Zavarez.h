@@ -231,6 +231,13 @@ class ZavarezSlotGameClass : public FiveReelSlotGameClass {
     // ----- Presentation (ZavarezPresentation.cpp) -----
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan (ZavarezPresentation.cpp keeps the table).
+    void HandToBonusLoadingStep(int32_t);
+    void MakeWinBoxFramesStep(int32_t);
+    void AllocateAnimationsStep(int32_t);
+    void LoadCandleStickAndDudeStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadWildWordStep(int32_t);
 
     // ----- Base game -----
     FrameAnimation animations[::Zavarez::AnimationCount];

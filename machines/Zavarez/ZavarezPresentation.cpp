@@ -43,80 +43,80 @@ void LoadAnimation(FrameAnimation& animation, const AnimationFile& file) {
 }
 } // namespace
 
+namespace {
+using Machine = ZavarezSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {0, &Machine::HandToBonusLoadingStep},
+    // 5 to 43: the haunted-house bonus's pictures and fonts (LoadBonusGraphicsStep).
+    {45, Plan::SlotPictures(SymbolCount)},
+    {45, &Machine::MakeWinBoxFramesStep},
+    {45, Plan::AllocateLogo(LogoFrames)},
+    {50, &Machine::AllocateAnimationsStep},
+    {50, Plan::Folder(GfxFolder)},
+    {50, Plan::ReelPlate("ReelPlateBDK.psd")},
+    {50, &Machine::reelPlateOverlay, "ReelPlateOverlay.psd", true},
+    {50, Plan::PayTablePages()},
+    {50, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {55, Plan::Folder(SymbolsFolder)},
+    {55, Plan::Symbols(SymbolFiles, false)},
+    {60, Plan::Paylines()},
+    {65, &Machine::LoadCandleStickAndDudeStep},
+    {70, &Machine::LoadAnimationsStep},
+    {75, &Machine::LoadAnimationsStep},
+    {80, &Machine::LoadAnimationsStep},
+    {85, &Machine::LoadAnimationsStep},
+    {90, &Machine::LoadAnimationsStep},
+    {95, Plan::Folder(SymbolsFolder)},
+    {95, &Machine::LoadWildWordStep},
+    {95, Plan::Logo(LogoPattern, 0, false, 100)},
+};
+} // namespace
+
+// The bonus's steps run from 5 to 43, two progress points a frame; the reel screen's plan around them.
 void ZavarezSlotGameClass::LoadGraphics() {
     if (loadProgress >= 5 && loadProgress <= 43) {
         LoadBonusGraphicsStep();
         loadProgress = loadProgress == 5 ? 7 : loadProgress + 2;
         return;
     }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 45:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset(new ZandorSurface);
-        logoAnimation.AllocateFrames(LogoFrames);
-        loadProgress = 50;
-        break;
-    case 50:
-        for (int32_t animation = 0; animation < AnimationCount; ++animation)
-            animations[animation].AllocateFrames(AnimationFiles[animation].frames);
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateBDK.psd", false);
-        LoadPicture(reelPlateOverlay, "ReelPlateOverlay.psd");
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlayL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlayR.psd", true);
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 60;
-        break;
-    case 60:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 65;
-        break;
-    case 65:
-        LoadAnimation(animations[CandleStickAnimation], AnimationFiles[CandleStickAnimation]);
-        animations[CandleStickAnimation].SetSequenceTable(2, 7, &CandleStickTable[0][0]);
-        LoadAnimation(animations[DudeAnimation], AnimationFiles[DudeAnimation]);
-        loadProgress = 70;
-        break;
-    case 70:
-    case 75:
-    case 80:
-    case 85:
-    case 90: {
-        static constexpr std::pair<int, int> Steps[] = {{GargoyleAnimation, PaintingAnimation},
-                                                        {RatAnimation, SpiderAnimation},
-                                                        {InGameBonusAnimation, HouseBonusAnimation},
-                                                        {ChestBatsAnimation, WildHeaterAnimation},
-                                                        {ReelBatsAnimation, ReelGhostAnimation}};
-        const auto [first, last] = Steps[(loadProgress - 70) / 5];
-        for (int animation = first; animation <= last; ++animation)
-            LoadAnimation(animations[animation], AnimationFiles[animation]);
-        loadProgress += 5;
-        break;
-    }
-    case 95:
-        SetGraphicsFolder(SymbolsFolder);
-        LoadNumbered(wildWordPictures, WildWordPattern, 0);
-        logoAnimation.LoadFrames(LogoPattern, 0, false, 100, 0, nullptr, false);
-        loadProgress = 100;
-        break;
-    default:
-        break;
-    }
+    RunLoadPlan(LoadSteps);
+}
+
+void ZavarezSlotGameClass::HandToBonusLoadingStep(int32_t) {
+    loadProgress = 5;
+}
+
+void ZavarezSlotGameClass::MakeWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset(new ZandorSurface);
+}
+
+void ZavarezSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int32_t animation = 0; animation < AnimationCount; ++animation)
+        animations[animation].AllocateFrames(AnimationFiles[animation].frames);
+}
+
+void ZavarezSlotGameClass::LoadCandleStickAndDudeStep(int32_t) {
+    LoadAnimation(animations[CandleStickAnimation], AnimationFiles[CandleStickAnimation]);
+    animations[CandleStickAnimation].SetSequenceTable(2, 7, &CandleStickTable[0][0]);
+    LoadAnimation(animations[DudeAnimation], AnimationFiles[DudeAnimation]);
+}
+
+// The animations of one step, first to last, from 70.
+void ZavarezSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    static constexpr std::pair<int, int> Steps[] = {{GargoyleAnimation, PaintingAnimation},
+                                                    {RatAnimation, SpiderAnimation},
+                                                    {InGameBonusAnimation, HouseBonusAnimation},
+                                                    {ChestBatsAnimation, WildHeaterAnimation},
+                                                    {ReelBatsAnimation, ReelGhostAnimation}};
+    const auto [first, last] = Steps[(progress - 70) / 5];
+    for (int animation = first; animation <= last; ++animation)
+        LoadAnimation(animations[animation], AnimationFiles[animation]);
+}
+
+void ZavarezSlotGameClass::LoadWildWordStep(int32_t) {
+    LoadNumbered(wildWordPictures, WildWordPattern, 0);
 }
 
 void ZavarezSlotGameClass::LoadBonusGraphicsStep() {
@@ -275,10 +275,8 @@ void ZavarezSlotGameClass::UnloadBonusGraphics() {
 }
 
 void ZavarezSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    reelPlateOverlay.reset();
-    logoAnimation.Free();
     for (FrameAnimation& animation : animations)
         animation.Free();
     for (Owned<ZandorSurface>& picture : wildWordPictures)

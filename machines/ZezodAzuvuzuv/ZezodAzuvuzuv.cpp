@@ -257,86 +257,87 @@ void ZezodAzuvuzuvSlotGameClass::PlayAnticipationSound(int32_t reel, const int32
 
 // ----- Graphics -----
 
+namespace {
+using Machine = ZezodAzuvuzuvSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::CreateSpotAndLogoPicturesStep},
+    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::AllocateLogo(10)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Machine::bonusPlate, "BonusPlate.psd", false},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::LoadSymbolPicturesStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::LoadAnimationsStep},
+    {35, &Machine::LoadAnimationsStep},
+    {40, &Machine::LoadAnimationsStep},
+    {45, &Machine::LoadAnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 67)},
+    {50, &Machine::LoadAnimationsStep},
+    {60, Plan::Folder(LowerGfxFolder)},
+    {60, &Machine::LoadSpotPicturesStep},
+    {70, Plan::Folder(LowerGfxFolder)},
+    {70, &Machine::LoadLogoPicturesStep},
+};
+} // namespace
+
 void ZezodAzuvuzuvSlotGameClass::LoadGraphics() {
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(bonusPlate);
-        for (Owned<ZandorSurface>& picture : spotPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : logoPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(10);
-        for (int i = 0; i < AnimationCount; ++i)
-            symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        bonusPlate->LoadFromFolder("BonusPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45:
-    case 50: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int i = first; i < first + count; ++i) {
-            const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
-            symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
-                                           nullptr, false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 67, 0, nullptr, false);
-        loadProgress = loadProgress == 50 ? 60 : loadProgress + 5;
-        break;
-    }
-    case 60:
-        SetGraphicsFolder(LowerGfxFolder);
-        for (int i = 0; i < 6; ++i)
-            spotPictures[i]->LoadFromFolder(SpotFiles[i], true);
-        loadProgress = 70;
-        break;
-    default:
-        SetGraphicsFolder(LowerGfxFolder);
-        logoPictures[0]->LoadFromFolder(LogoFiles[0], false);
-        logoPictures[1]->LoadFromFolder(LogoFiles[1], false);
-        logoPictures[2]->LoadFromFolder(LogoFiles[2], true);
-        loadProgress = 100;
-        break;
+    RunLoadPlan(LoadSteps);
+}
+
+void ZezodAzuvuzuvSlotGameClass::CreateSpotAndLogoPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& picture : spotPictures)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : logoPictures)
+        MakeIfEmpty(picture);
+}
+
+void ZezodAzuvuzuvSlotGameClass::ClearWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void ZezodAzuvuzuvSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < AnimationCount; ++i)
+        symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
+}
+
+void ZezodAzuvuzuvSlotGameClass::LoadSymbolPicturesStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol].name, SymbolFiles[symbol].alpha);
+}
+
+// The animations of AnimationLoadSteps' row for `progress` (30 to 50).
+void ZezodAzuvuzuvSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int i = first; i < first + count; ++i) {
+        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[i].pattern;
+        symbolAnimations[i].LoadFrames(pattern.c_str(), 0, AnimationFiles[i].alpha, AnimationFrameMs, 0,
+                                       nullptr, false);
     }
 }
 
+void ZezodAzuvuzuvSlotGameClass::LoadSpotPicturesStep(int32_t) {
+    for (int i = 0; i < 6; ++i)
+        spotPictures[i]->LoadFromFolder(SpotFiles[i], true);
+}
+
+void ZezodAzuvuzuvSlotGameClass::LoadLogoPicturesStep(int32_t) {
+    logoPictures[0]->LoadFromFolder(LogoFiles[0], false);
+    logoPictures[1]->LoadFromFolder(LogoFiles[1], false);
+    logoPictures[2]->LoadFromFolder(LogoFiles[2], true);
+}
+
 void ZezodAzuvuzuvSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
-    logoAnimation.Free();
+    UnloadPlannedGraphics();
     for (FrameAnimation& animation : symbolAnimations)
         animation.Free();
-    bonusPlate.reset();
     for (Owned<ZandorSurface>& picture : spotPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : logoPictures)

@@ -121,6 +121,15 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
     int32_t spotVariant = 0;
     Owned<ZandorSurface> logoPictures[3];
 
+    // The machine's own steps of the load plan.
+    void CreateSpotAndLogoPicturesStep(int32_t);
+    void ClearWinBoxFramesStep(int32_t);
+    void AllocateAnimationsStep(int32_t);
+    void LoadSymbolPicturesStep(int32_t);
+    void LoadAnimationsStep(int32_t progress);
+    void LoadSpotPicturesStep(int32_t);
+    void LoadLogoPicturesStep(int32_t);
+
     // Sounds beside the engine's.
     Owned<ZandorSample> roundMusic;
     Owned<ZandorSample> multiplierSamples[3];

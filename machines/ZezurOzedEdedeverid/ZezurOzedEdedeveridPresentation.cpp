@@ -24,74 +24,64 @@ std::string WithCommas(int64_t value) {
 }
 } // namespace
 
+namespace {
+using Machine = ZezurOzedEdedeveridSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(1)},
+    {5, &Machine::CreateSymbolMoviesStep},
+    {5, &Machine::ClearEngineWinPicturesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, &Machine::freeSpinReelPlate, "FreeSpinsReelPlate.psd", false},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("20SkittleL.psd", "20SkittleR.psd")},
+    {20, &Machine::LoadSymbolPicturesStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonus's steps after.
 void ZezurOzedEdedeveridSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(freeSpinReelPlate);
-        logoAnimation.AllocateFrames(1);
-        for (Owned<ZandorBinkMovie>& movie : symbolMovies)
-            MakeIfEmpty(movie);
-        // The engine loads the box frames and the shown line's picture when it needs them.
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        shownPaylinePicture.reset();
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        freeSpinReelPlate->LoadFromFolder("FreeSpinsReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("20SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("20SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < BonusSymbol; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        SetGraphicsFolder(FruitSymbolsFolder);
-        for (int32_t symbol = BonusSymbol; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Five movies a step: ids 1 to 5, 6 to 10, then the fruits from their own folder.
-        const int32_t first = (loadProgress - 30) / 5 * 5;
-        const char* folder = loadProgress == 40 ? FruitMoviesFolder : MoviesFolder;
-        for (int32_t index = first; index < first + 5; ++index)
-            symbolMovies[index]->Open(std::string(folder) + SymbolMovieFiles[index], false);
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, false);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void ZezurOzedEdedeveridSlotGameClass::CreateSymbolMoviesStep(int32_t) {
+    for (Owned<ZandorBinkMovie>& movie : symbolMovies)
+        MakeIfEmpty(movie);
+}
+
+// The engine loads the box frames and the shown line's picture when it needs them.
+void ZezurOzedEdedeveridSlotGameClass::ClearEngineWinPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+    shownPaylinePicture.reset();
+}
+
+// The symbols before the Bonus from the symbols folder, the fruits from their own.
+void ZezurOzedEdedeveridSlotGameClass::LoadSymbolPicturesStep(int32_t) {
+    SetGraphicsFolder(SymbolsFolder);
+    for (int32_t symbol = 0; symbol < BonusSymbol; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+    SetGraphicsFolder(FruitSymbolsFolder);
+    for (int32_t symbol = BonusSymbol; symbol < SymbolCount; ++symbol)
+        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
+}
+
+// Five movies a step: ids 1 to 5, 6 to 10, then the fruits from their own folder.
+void ZezurOzedEdedeveridSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    const int32_t first = (progress - 30) / 5 * 5;
+    const char* folder = progress == 40 ? FruitMoviesFolder : MoviesFolder;
+    for (int32_t index = first; index < first + 5; ++index)
+        symbolMovies[index]->Open(std::string(folder) + SymbolMovieFiles[index], false);
 }
 
 void ZezurOzedEdedeveridSlotGameClass::LoadBonusGraphicsStep() {
@@ -129,10 +119,8 @@ void ZezurOzedEdedeveridSlotGameClass::UnloadBonusGraphics() {
 }
 
 void ZezurOzedEdedeveridSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    freeSpinReelPlate.reset();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
 }

@@ -251,67 +251,64 @@ void ZozeroDuvurRemasteredSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = ZozeroDuvurRemasteredSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(4)},
+    {5, &Machine::AllocateAnimationsStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlateNormal.psd")},
+    {10, &Machine::freeSpinReelPlate, "ReelPlateFreeSpins.psd", false},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("25SkittleL.psd", "25SkittleR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, true)},
+    {25, Plan::Paylines()},
+    {30, &Machine::LoadAnimationsStep},
+    {35, &Machine::LoadAnimationsStep},
+    {40, &Machine::LoadAnimationsStep},
+    {45, &Machine::LoadAnimationsStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the machine's own pictures after.
 void ZozeroDuvurRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadOwnGraphicsStep();
-        return;
-    }
+    else
+        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+}
+
+void ZozeroDuvurRemasteredSlotGameClass::ClearWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+void ZozeroDuvurRemasteredSlotGameClass::AllocateAnimationsStep(int32_t) {
+    for (int i = 0; i < SymbolCount; ++i)
+        symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
+}
+
+// The pages sit in the machine's folder itself.
+void ZozeroDuvurRemasteredSlotGameClass::LoadPayTablePagesStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        CreateMachineSlotPictures(SymbolCount);
-        MakeIfEmpty(freeSpinReelPlate);
-        logoAnimation.AllocateFrames(4);
-        for (int i = 0; i < SymbolCount; ++i)
-            symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlateNormal.psd", false);
-        freeSpinReelPlate->LoadFromFolder("ReelPlateFreeSpins.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("25SkittleL.psd", true);
-        lineBetOverlayRight->LoadFromFolder("25SkittleR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], true);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40:
-    case 45: {
-        const auto& [first, count] = AnimationLoadSteps[(loadProgress - 30) / 5];
-        for (int32_t symbol = first; symbol < first + count; ++symbol) {
-            const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[symbol - 1].pattern;
-            symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr,
-                                                    false);
-        }
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress += 5;
-        break;
+    for (int32_t page = 0; page < payTablePageCount; ++page) {
+        std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
+        payTablePages[page]->LoadFromFolder(name, false);
     }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+}
+
+// The symbols of AnimationLoadSteps' row for `progress` (30 to 45), with alpha.
+void ZozeroDuvurRemasteredSlotGameClass::LoadAnimationsStep(int32_t progress) {
+    const auto& [first, count] = AnimationLoadSteps[(progress - 30) / 5];
+    for (int32_t symbol = first; symbol < first + count; ++symbol) {
+        const std::string pattern = std::string(SymbolsFolder) + SymbolAnimations[symbol - 1].pattern;
+        symbolAnimations[symbol - 1].LoadFrames(pattern.c_str(), 0, true, AnimationFrameMs, 0, nullptr,
+                                                false);
     }
 }
 
@@ -356,10 +353,6 @@ void ZozeroDuvurRemasteredSlotGameClass::FreeOwnGraphics() {
 }
 
 void ZozeroDuvurRemasteredSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeOwnGraphics();
-    freeSpinReelPlate.reset();
-    logoAnimation.Free();
-    for (FrameAnimation& animation : symbolAnimations)
-        animation.Free();
 }

@@ -571,61 +571,51 @@ void ZuzaRerirSlotGameClass::DrawLogo() {
 
 // ----- Graphics -----
 
+namespace {
+using Machine = ZuzaRerirSlotGameClass;
+// Two symbol movies a step from 30 to 45 (MovieSteps); the last step also loads the logo frames.
+constexpr int32_t MovieSteps[] = {30, 32, 35, 37, 40, 45};
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::AllocateLogo(2)},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.psd")},
+    {10, Plan::PayTablePages()},
+    {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, Plan::Symbols(SymbolFiles, false)},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {32, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {37, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, &Machine::OpenSymbolMoviesStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonuses' steps after.
 void ZuzaRerirSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
+    if (loadProgress >= 50)
         LoadBonusGraphicsStep();
-        return;
-    }
-    char name[96];
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        for (Owned<ZandorSurface>& frame : winBoxFrames)
-            frame.reset();
-        logoAnimation.AllocateFrames(2);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        reelPlatePicture->LoadFromFolder("ReelPlate.psd", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page) {
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
-            payTablePages[page]->LoadFromFolder(name, false);
-        }
-        lineBetOverlayLeft->LoadFromFolder("LineBetOverlay.psd", true);
-        lineBetOverlayRight->LoadFromFolder("LineBetOverlay.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], false);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    default: {
-        // Two symbol movies a step from 30 to 45; the last step also loads the logo frames.
-        constexpr int32_t Steps[] = {30, 32, 35, 37, 40, 45, 50};
-        const int32_t* step = std::find(std::begin(Steps), std::end(Steps) - 1, loadProgress);
-        if (step == std::end(Steps) - 1) {
-            loadProgress = 50;
-            break;
-        }
-        const int32_t index = static_cast<int32_t>(step - std::begin(Steps));
-        for (int32_t movie = index * 2; movie < std::min(index * 2 + 2, SymbolCount); ++movie)
-            MakeIfEmpty(symbolMovies[movie])->Open(std::string(MoviesFolder) + MovieFiles[movie]);
-        if (loadProgress == 45) logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, false);
-        loadProgress = step[1];
-        break;
-    }
-    }
+    else
+        RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void ZuzaRerirSlotGameClass::ClearWinBoxFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : winBoxFrames)
+        frame.reset();
+}
+
+// The two movies of the step at `progress` (MovieSteps).
+void ZuzaRerirSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    const int32_t index = static_cast<int32_t>(
+        std::find(std::begin(MovieSteps), std::end(MovieSteps), progress) - std::begin(MovieSteps));
+    for (int32_t movie = index * 2; movie < std::min(index * 2 + 2, SymbolCount); ++movie)
+        MakeIfEmpty(symbolMovies[movie])->Open(std::string(MoviesFolder) + MovieFiles[movie]);
 }
 
 void ZuzaRerirSlotGameClass::LoadBonusGraphicsStep() {
@@ -718,9 +708,8 @@ void ZuzaRerirSlotGameClass::UnloadBonusGraphics() {
 }
 
 void ZuzaRerirSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorMovie>& movie : symbolMovies)
         movie.reset();
     // A flash may have been shaking the screen when the player left.

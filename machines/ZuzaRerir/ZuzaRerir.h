@@ -115,6 +115,9 @@ class ZuzaRerirSlotGameClass : public FiveReelSlotGameClass {
     static void DrawPictureFaded(ZandorSurface* picture, int32_t x, int32_t y, int32_t alpha);
     void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
+    // The machine's own steps of the load plan.
+    void ClearWinBoxFramesStep(int32_t);
+    void OpenSymbolMoviesStep(int32_t progress);
 
     // ----- The quick bonus (ZuzaRerirQuickBonus.cpp) -----
     void StartQuickBonus();

@@ -13,15 +13,6 @@
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 
-void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFolderPicture(ZandorSurface& picture,
-                                                                 const std::string& name, bool hasAlpha) {
-    const bool jpeg = name.size() >= 4 && name.compare(name.size() - 4, 4, ".jpg") == 0;
-    if (jpeg)
-        picture.LoadJpeg(GetGraphicsFolder() + name);
-    else
-        picture.LoadFromFolder(name, hasAlpha);
-}
-
 using namespace ZuzudizidOvezivurIzuzareder;
 
 namespace {
@@ -246,79 +237,79 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::UnloadSounds() {
 
 // ----- Graphics -----
 
+namespace {
+constexpr LoadRow<Machine> LoadSteps[] = {
+    {0, Plan::Standard()},
+    {5, Plan::SlotPictures(SymbolCount)},
+    {5, Plan::AllocateLogo(LogoFrames)},
+    {5, &Machine::CreateSymbolMoviesStep},
+    {10, Plan::Folder(GfxFolder)},
+    {10, Plan::ReelPlate("ReelPlate.jpg")},
+    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
+    {20, Plan::Folder(SymbolsFolder)},
+    {20, &Machine::LoadSymbolPicturesStep},
+    {25, Plan::Paylines()},
+    {30, &Machine::OpenSymbolMoviesStep},
+    {35, &Machine::OpenSymbolMoviesStep},
+    {40, &Machine::OpenSymbolMoviesStep},
+    {45, &Machine::LoadLogoStep},
+};
+} // namespace
+
+// The base game's plan up to 50, the bonuses' steps after.
 void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadGraphics() {
     if (loadProgress >= 50) {
         LoadBonusGraphicsStep();
         loadProgress = loadProgress >= 95 ? 100 : loadProgress + 5;
         return;
     }
-    switch (loadProgress) {
-    case 0:
-        LoadStandardSlotGraphics();
-        loadProgress = 5;
-        break;
-    case 5:
-        CreateMachineSlotPictures(SymbolCount);
-        logoAnimation.AllocateFrames(LogoFrames);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            if (SymbolMovies[symbol].name) MakeIfEmpty(symbolMovies[symbol]);
-        loadProgress = 10;
-        break;
-    case 10:
-        SetGraphicsFolder(GfxFolder);
-        LoadFolderPicture(*reelPlatePicture, "ReelPlate.jpg", false);
-        for (int32_t page = 0; page < payTablePageCount; ++page)
-            LoadFolderPicture(*payTablePages[page], Numbered("Payglass\\Payglass%d.jpg", page + 1), false);
-        LoadFolderPicture(*lineBetOverlayLeft, "LineBetOverlayL.psd", true);
-        LoadFolderPicture(*lineBetOverlayRight, "LineBetOverlayR.psd", true);
-        loadProgress = 20;
-        break;
-    case 20:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-            LoadFolderPicture(*symbolPictures[symbol], SymbolFiles[symbol].name,
-                              SymbolFiles[symbol].hasAlpha);
-        loadProgress = 25;
-        break;
-    case 25:
-        LoadPaylineAndCursorPictures();
-        loadProgress = 30;
-        break;
-    case 30:
-    case 35:
-    case 40: {
-        // Dark, Light and Pale beer; Pints, Stout and Wine; the Scatter, both bonuses and the Wild.
-        static constexpr int32_t Steps[3][4] = {
-            {DarkBeer, LightBeer, PaleBeer, 0}, {Pints, Stout, Wine, 0}, {Scatter, Bonus1, Bonus2, Wild}};
-        for (int32_t symbol : Steps[(loadProgress - 30) / 5]) {
-            ZandorBinkMovie* movie = SymbolMovie(symbol);
-            if (!movie) continue;
-            const SymbolMovieFile& file = SymbolMovies[symbol - 1];
-            movie->Open(std::string(MoviesFolder) + file.name, file.hasAlpha);
-            if (file.loopDelayMs > 0) {
-                movie->SetLoopDelay(file.loopDelayMs);
-                movie->SetPauseFrame(movie->GetFrameCount());
-            }
-            if (file.loopStartFrame > 0) movie->SetLoopStartFrame(file.loopStartFrame);
+    RunLoadPlan(LoadSteps, {}, 50);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::CreateSymbolMoviesStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        if (SymbolMovies[symbol].name) MakeIfEmpty(symbolMovies[symbol]);
+}
+
+// JPEG pages, under the machine's folder.
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadPayTablePagesStep(int32_t) {
+    for (int32_t page = 0; page < payTablePageCount; ++page)
+        LoadFolderPicture(payTablePages[page], Numbered("Payglass\\Payglass%d.jpg", page + 1).c_str(), false);
+}
+
+// Some symbols are JPEGs, without alpha.
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSymbolPicturesStep(int32_t) {
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        LoadFolderPicture(symbolPictures[symbol], SymbolFiles[symbol].name, SymbolFiles[symbol].hasAlpha);
+}
+
+// Dark, Light and Pale beer at 30; Pints, Stout and Wine at 35; the Scatter, both bonuses and the Wild
+// at 40.
+void ZuzudizidOvezivurIzuzarederSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
+    static constexpr int32_t Steps[3][4] = {
+        {DarkBeer, LightBeer, PaleBeer, 0}, {Pints, Stout, Wine, 0}, {Scatter, Bonus1, Bonus2, Wild}};
+    for (int32_t symbol : Steps[(progress - 30) / 5]) {
+        ZandorBinkMovie* movie = SymbolMovie(symbol);
+        if (!movie) continue;
+        const SymbolMovieFile& file = SymbolMovies[symbol - 1];
+        movie->Open(std::string(MoviesFolder) + file.name, file.hasAlpha);
+        if (file.loopDelayMs > 0) {
+            movie->SetLoopDelay(file.loopDelayMs);
+            movie->SetPauseFrame(movie->GetFrameCount());
         }
-        loadProgress += 5;
-        break;
-    }
-    case 45:
-        logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, true);
-        loadProgress = 50;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 50;
-        break;
+        if (file.loopStartFrame > 0) movie->SetLoopStartFrame(file.loopStartFrame);
     }
 }
 
+// The logo's frames are JPEGs.
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadLogoStep(int32_t) {
+    logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, true);
+}
+
 void ZuzudizidOvezivurIzuzarederSlotGameClass::UnloadGraphics() {
-    UnloadStandardSlotGraphics();
+    UnloadPlannedGraphics();
     FreeBonusGraphics();
-    logoAnimation.Free();
     for (Owned<ZandorBinkMovie>& movie : symbolMovies)
         movie.reset();
 }

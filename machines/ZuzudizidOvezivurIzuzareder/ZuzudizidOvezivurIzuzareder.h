@@ -21,10 +21,6 @@ class ZandorSurface;
 // once play Foo Foo.
 class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
   public:
-    // A picture of the graphics folder: a ".jpg" is decoded as JPEG (without alpha), any other as PSD.
-    static void LoadFolderPicture(ZandorSurface& picture, const std::string& name, bool hasAlpha);
-
-  public:
     static constexpr int32_t MachineGameId = 65;
 
     enum Symbol : int32_t {
@@ -108,6 +104,12 @@ class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
     void InitBonusLayout();
     void LoadBonusGraphicsStep();
     void FreeBonusGraphics();
+    // The machine's own steps of the load plan.
+    void CreateSymbolMoviesStep(int32_t);
+    void LoadPayTablePagesStep(int32_t);
+    void LoadSymbolPicturesStep(int32_t);
+    void OpenSymbolMoviesStep(int32_t progress);
+    void LoadLogoStep(int32_t);
     // What the bonus just played pays: Speed Pour's award, or Foo Foo's sum times its multiplier.
     int32_t BonusAward() const;
     // Stops the bonus musics and hands the spin back to the engine.

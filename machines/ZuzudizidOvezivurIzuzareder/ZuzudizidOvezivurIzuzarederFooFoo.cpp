@@ -644,8 +644,8 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::DrawAssembly() {
 void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooGraphicsStep() {
     if (!fooFoo) fooFoo.reset(new FooFooAssets);
     FooFooAssets& assets = *fooFoo;
-    auto load = [](Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha) {
-        LoadFolderPicture(*MakeIfEmpty(picture), name, hasAlpha);
+    auto load = [this](Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha) {
+        LoadFolderPicture(picture, name.c_str(), hasAlpha);
     };
     auto numbered = [](const char* pattern, int a, int b = 0) {
         char name[96];

@@ -302,20 +302,20 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSpeedPourGraphicsStep() {
             std::snprintf(name, sizeof name, "SpeedPour%dEnd.bik", tap + 1);
             speedPour->endMovies[tap]->Open(std::string(SpeedPourFolder) + name, false);
             std::snprintf(name, sizeof name, "TapHandle%dMO.psd", tap + 1);
-            LoadFolderPicture(*speedPour->tapHoverPictures[tap], name, true);
+            LoadFolderPicture(speedPour->tapHoverPictures[tap], name, true);
         }
         break;
     case 65:
         if (!speedPour) break;
         SetGraphicsFolder(SpeedPourFolder);
-        LoadFolderPicture(*speedPour->totalPicture, "SPTotal.psd", true);
+        LoadFolderPicture(speedPour->totalPicture, "SPTotal.psd", true);
         for (int32_t mug = 0; mug < MugPictureCount; ++mug) {
             char name[32];
             std::snprintf(name, sizeof name, "EndMug%d.psd", mug + 1);
-            LoadFolderPicture(*speedPour->mugPictures[mug], name, true);
+            LoadFolderPicture(speedPour->mugPictures[mug], name, true);
         }
-        LoadFolderPicture(*speedPour->timerBoxPicture, "TimerBox.jpg", false);
-        LoadFolderPicture(*speedPour->endScreenPicture, "SpeedPourEnd.jpg", false);
+        LoadFolderPicture(speedPour->timerBoxPicture, "TimerBox.jpg", false);
+        LoadFolderPicture(speedPour->endScreenPicture, "SpeedPourEnd.jpg", false);
         break;
     default:
         break;
