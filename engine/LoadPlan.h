@@ -59,7 +59,7 @@ struct LoadArt {
 
 // The animation of `set` whose art shows `symbol` (AnimationArt::symbol); null when none does.
 inline FrameAnimation* AnimationShowing(std::span<const AnimationArt> art, std::span<FrameAnimation> set,
-                                         int32_t symbol) {
+                                        int32_t symbol) {
     for (std::size_t i = 0; i < art.size() && i < set.size(); ++i)
         if (art[i].symbol == symbol) return &set[i];
     return nullptr;
