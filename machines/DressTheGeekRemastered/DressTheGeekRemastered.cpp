@@ -184,14 +184,12 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {20, Plan::Symbols(SymbolFiles, false)},
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, SymbolCount)},
-    {35, &Machine::NoLoadStep},
-    {40, &Machine::NoLoadStep},
+    // Steps 35 and 40 load nothing; each still takes a frame.
+    {35, LoadArt{}},
+    {40, LoadArt{}},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
 };
 } // namespace
-
-// Steps 35 and 40 load nothing; the progress still passes through them.
-void DressTheGeekRemasteredSlotGameClass::NoLoadStep(int32_t) {}
 
 // The base game's plan up to 50, the bonus's steps after.
 void DressTheGeekRemasteredSlotGameClass::LoadGraphics() {

@@ -62,8 +62,6 @@ class DressTheGeekRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
-    // Load-plan steps of the machine's own.
-    void NoLoadStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

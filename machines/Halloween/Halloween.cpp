@@ -271,8 +271,9 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {20, &Machine::SymbolsStep},
     {25, Plan::Paylines()},
     {30, &Machine::SymbolMoviesStep},
-    {35, &Machine::NoLoadStep},
-    {40, &Machine::NoLoadStep},
+    // Steps 35 and 40 load nothing; each still takes a frame.
+    {35, LoadArt{}},
+    {40, LoadArt{}},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
 };
 } // namespace
@@ -306,9 +307,6 @@ void HalloweenSlotGameClass::SymbolMoviesStep(int32_t) {
         if (MovieFiles[symbol] && symbolMovies[symbol])
             symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], symbol + 1 == Wild);
 }
-
-// Steps 35 and 40 load nothing; the progress still passes through them.
-void HalloweenSlotGameClass::NoLoadStep(int32_t) {}
 
 // The base game's plan up to 50, the pumpkin patch's steps after.
 void HalloweenSlotGameClass::LoadGraphics() {

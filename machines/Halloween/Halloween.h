@@ -82,7 +82,6 @@ class HalloweenSlotGameClass : public FiveReelSlotGameClass {
     void JpegPayTablePagesStep(int32_t progress);
     void SymbolsStep(int32_t progress);
     void SymbolMoviesStep(int32_t progress);
-    void NoLoadStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
