@@ -16,6 +16,23 @@ bool EndsInJpg(const char* name) {
 
 } // namespace
 
+void PlayAnimationArt(FrameAnimation& animation, const AnimationArt& art) {
+    switch (art.playback) {
+    case AnimationPlayback::Loop:
+        animation.Update();
+        break;
+    case AnimationPlayback::HoldLast:
+        animation.UpdateHoldLast(art.holdEndMs);
+        break;
+    case AnimationPlayback::HoldEnds:
+        animation.UpdateHoldEnds(art.holdEndMs, art.holdStartMs);
+        break;
+    case AnimationPlayback::PingPong:
+        animation.UpdatePingPong(art.holdEndMs, art.holdStartMs);
+        break;
+    }
+}
+
 void FiveReelSlotGameClass::LoadFolderPicture(Owned<ZandorSurface>& picture, const char* name, bool alpha) {
     if (EndsInJpg(name))
         MakeIfEmpty(picture)->LoadJpeg(GetGraphicsFolder() + name);
@@ -28,6 +45,14 @@ void FiveReelSlotGameClass::RunLoadPicture(Owned<ZandorSurface>& picture, const 
     for (Owned<ZandorSurface>* kept : plannedPictures)
         if (kept == &picture) return;
     plannedPictures.push_back(&picture);
+}
+
+void FiveReelSlotGameClass::RunLoadPictures(std::span<Owned<ZandorSurface>> pictures, const LoadArt& art) {
+    for (std::size_t i = 0; i < pictures.size() && i < art.names.size(); ++i) {
+        if (!art.names[i]) continue;
+        const bool alpha = i < art.alphas.size() ? art.alphas[i] : art.alpha;
+        RunLoadPicture(pictures[i], {.kind = LoadKind::Picture, .name = art.names[i], .alpha = alpha});
+    }
 }
 
 void FiveReelSlotGameClass::RunLoadArt(const LoadArt& art) {
@@ -44,10 +69,12 @@ void FiveReelSlotGameClass::RunLoadArt(const LoadArt& art) {
     case LoadKind::ReelPlate:
         LoadFolderPicture(reelPlatePicture, art.name, false);
         break;
+    case LoadKind::Nothing:
+        break;
     case LoadKind::PayTablePages:
         for (int32_t page = 0; page < payTablePageCount; ++page) {
-            char name[40];
-            std::snprintf(name, sizeof name, "Payglass\\Payglass%d.psd", page + 1);
+            char name[160];
+            std::snprintf(name, sizeof name, art.name ? art.name : "Payglass\\Payglass%d.psd", page + 1);
             LoadFolderPicture(payTablePages[page], name, false);
         }
         break;
@@ -57,10 +84,22 @@ void FiveReelSlotGameClass::RunLoadArt(const LoadArt& art) {
         break;
     case LoadKind::Symbols:
         for (std::size_t symbol = 0; symbol < art.names.size() && symbol < MaxSymbols; ++symbol)
-            LoadFolderPicture(symbolPictures[symbol], art.names[symbol], art.alpha);
+            LoadFolderPicture(symbolPictures[symbol], art.names[symbol],
+                              symbol < art.alphas.size() ? art.alphas[symbol] : art.alpha);
         break;
     case LoadKind::Paylines:
-        LoadPaylineAndCursorPictures();
+        if (art.count < 0)
+            LoadPaylineAndCursorPictures();
+        else
+            LoadPaylineAndCursorPictures(art.count > 0);
+        break;
+    case LoadKind::ForgetWinBoxes:
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset();
+        break;
+    case LoadKind::NewWinBoxes:
+        for (Owned<ZandorSurface>& frame : winBoxFrames)
+            frame.reset(new ZandorSurface);
         break;
     case LoadKind::AllocateAnimations:
         if (art.set < plannedAnimationSets.size()) {
@@ -87,9 +126,10 @@ void FiveReelSlotGameClass::RunLoadArt(const LoadArt& art) {
         }
         break;
     case LoadKind::Logo:
-        logoAnimation.LoadFrames(art.name, art.first, art.alpha, art.delayMs, 0, nullptr, false);
+        logoAnimation.LoadFrames(art.name, art.first, art.alpha, art.delayMs, 0, nullptr, art.jpeg);
         break;
     case LoadKind::Picture:
+    case LoadKind::Pictures:
     case LoadKind::Own:
         break;
     }

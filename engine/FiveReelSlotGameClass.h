@@ -290,6 +290,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
                 (machine.*row->own)(progress);
             else if (row->picture)
                 RunLoadPicture(machine.*row->picture, row->art);
+            else if (row->pictures)
+                RunLoadPictures(row->pictures(machine), row->art);
             else
                 RunLoadArt(row->art);
         }
@@ -1144,4 +1146,5 @@ class FiveReelSlotGameClass : public SlotGameClass {
     std::vector<Owned<ZandorSurface>*> plannedPictures;
     void RunLoadArt(const LoadArt& art);
     void RunLoadPicture(Owned<ZandorSurface>& picture, const LoadArt& art);
+    void RunLoadPictures(std::span<Owned<ZandorSurface>> pictures, const LoadArt& art);
 };
