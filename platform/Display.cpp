@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -268,6 +270,20 @@ SDL_Window* CreateWindow(const WindowPlacement& place) {
                             place.flags | SDL_WINDOW_HIDDEN);
 }
 
+// SDL looks for the session bus as it starts. Where none is set up, libdbus would start a
+// dbus-launch to find one on the X display (a process forked for every start, or a bus daemon left
+// behind), only for SDL's screensaver and input-method calls that have no one to reach there. The
+// search is cut short, and the environment is as it was for the processes the game starts later.
+bool StartVideo() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool noBus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") &&
+                       !(runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0);
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    return started;
+}
+
 void FreeWindowObjects() {
     if (state.window) SDL_DelEventWatch(WatchWindowEvents, nullptr);
     if (state.texture) SDL_DestroyTexture(state.texture);
@@ -286,7 +302,7 @@ bool Display::Create(bool windowed, bool headless) {
     state.headless = headless;
     state.windowed = windowed;
     if (!headless) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        if (!StartVideo()) return false;
         state.sdlVideo = true;
         // Made hidden, and shown once placed. On X11, SDL's full screen is the window manager's doing:
         // with none (a bare X server) the window keeps its 800 x 600 while SDL believes it covers the

@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <string>
@@ -369,6 +370,30 @@ TEST(GraphicsDevice, ARenderNodeACardOrAnNvidiaDeviceCount) {
         EXPECT_EQ(HasGraphicsDevice(root.Root() + "/dev"), c.expected);
     }
     EXPECT_FALSE(HasGraphicsDevice("/no/such/folder"));
+}
+
+// The session bus search is cut short only while SDL starts: the game's own children (the browser
+// it opens) see the environment as it was.
+TEST(WindowDisplay, StartingLeavesTheSessionBusAddressAsItWas) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string before = saved ? saved : "";
+    for (const char* address : {static_cast<const char*>(nullptr), "unix:path=/nowhere"}) {
+        SCOPED_TRACE(address ? address : "none");
+        if (address)
+            setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        ASSERT_TRUE(Display::Create(true, false));
+        const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        EXPECT_EQ(after ? std::string(after) : "none", address ? address : "none");
+        Display::Destroy();
+    }
+    if (saved)
+        setenv("DBUS_SESSION_BUS_ADDRESS", before.c_str(), 1);
+    else
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 // Full screen covers the desktop whether or not a window manager is there to make it so; windowed
