@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 #include <dirent.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <string>
@@ -15,6 +17,7 @@
 #include "platform/Input.h"
 #include "platform/MessageBox.h"
 #include "platform/StillPicture.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowScaler.h"
 
 namespace {
@@ -262,6 +265,25 @@ void PresentOwnScaling() {
     state.lastShown = state.lastPresent = std::chrono::steady_clock::now();
 }
 
+SDL_Window* CreateWindow(const WindowPlacement& place) {
+    return SDL_CreateWindow("Vantaro", place.x, place.y, place.width, place.height,
+                            place.flags | SDL_WINDOW_HIDDEN);
+}
+
+// SDL looks for the session bus as it starts. Where none is set up, libdbus would start a
+// dbus-launch to find one on the X display (a process forked for every start, or a bus daemon left
+// behind), only for SDL's screensaver and input-method calls that have no one to reach there. The
+// search is cut short, and the environment is as it was for the processes the game starts later.
+bool StartVideo() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    const bool noBus = !std::getenv("DBUS_SESSION_BUS_ADDRESS") &&
+                       !(runtime && access((std::string(runtime) + "/bus").c_str(), F_OK) == 0);
+    if (noBus) setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (noBus) unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    return started;
+}
+
 void FreeWindowObjects() {
     if (state.window) SDL_DelEventWatch(WatchWindowEvents, nullptr);
     if (state.texture) SDL_DestroyTexture(state.texture);
@@ -280,12 +302,20 @@ bool Display::Create(bool windowed, bool headless) {
     state.headless = headless;
     state.windowed = windowed;
     if (!headless) {
-        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
+        if (!StartVideo()) return false;
         state.sdlVideo = true;
-        Uint32 flags =
-            SDL_WINDOW_SHOWN | (windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP));
-        state.window = SDL_CreateWindow("Vantaro", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kScreenWidth, kScreenHeight, flags);
+        // Made hidden, and shown once placed. On X11, SDL's full screen is the window manager's doing:
+        // with none (a bare X server) the window keeps its 800 x 600 while SDL believes it covers the
+        // desktop, after waiting 100 ms for a change that never comes. There the window is made over
+        // the whole desktop itself.
+        SDL_Rect desktop{0, 0, kScreenWidth, kScreenHeight};
+        SDL_GetDisplayBounds(0, &desktop);
+        state.window = CreateWindow(PlaceWindow(windowed, true, desktop));
+        if (state.window && !windowed && !WindowManagerRuns(state.window)) {
+            SDL_DestroyWindow(state.window);
+            state.window = CreateWindow(PlaceWindow(windowed, false, desktop));
+        }
+        if (state.window) SDL_ShowWindow(state.window);
         if (!state.window) {
             SDL_QuitSubSystem(SDL_INIT_VIDEO);
             state.sdlVideo = false;
@@ -476,6 +506,14 @@ unsigned BackSurfaceGeneration() {
 
 bool HasGraphicsDevice(const std::string& devices) {
     return FolderHoldsPrefix(devices + "/dri", {"renderD", "card"}) || FolderHoldsPrefix(devices, {"nvidia"});
+}
+
+WindowPlacement PlaceWindow(bool windowed, bool windowManagerRuns, const SDL_Rect& desktop) {
+    if (windowed) return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight, 0};
+    if (windowManagerRuns)
+        return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth, kScreenHeight,
+                SDL_WINDOW_FULLSCREEN_DESKTOP};
+    return {desktop.x, desktop.y, desktop.w, desktop.h, SDL_WINDOW_BORDERLESS};
 }
 
 void SetDrawingSkipped(bool skipped) {

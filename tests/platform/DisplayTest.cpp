@@ -1,7 +1,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 #include "platform/MessageBox.h"
 #include "platform/PixelFormat.h"
 #include "platform/StillPicture.h"
+#include "platform/WindowPlacement.h"
 #include "platform/WindowScaler.h"
 #include "tests/support/TestPlatform.h"
 
@@ -367,6 +370,104 @@ TEST(GraphicsDevice, ARenderNodeACardOrAnNvidiaDeviceCount) {
         EXPECT_EQ(HasGraphicsDevice(root.Root() + "/dev"), c.expected);
     }
     EXPECT_FALSE(HasGraphicsDevice("/no/such/folder"));
+}
+
+// The session bus search is cut short only while SDL starts: the game's own children (the browser
+// it opens) see the environment as it was.
+TEST(WindowDisplay, StartingLeavesTheSessionBusAddressAsItWas) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const char* saved = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    const std::string before = saved ? saved : "";
+    for (const char* address : {static_cast<const char*>(nullptr), "unix:path=/nowhere"}) {
+        SCOPED_TRACE(address ? address : "none");
+        if (address)
+            setenv("DBUS_SESSION_BUS_ADDRESS", address, 1);
+        else
+            unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        ASSERT_TRUE(Display::Create(true, false));
+        const char* after = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+        EXPECT_EQ(after ? std::string(after) : "none", address ? address : "none");
+        Display::Destroy();
+    }
+    if (saved)
+        setenv("DBUS_SESSION_BUS_ADDRESS", before.c_str(), 1);
+    else
+        unsetenv("DBUS_SESSION_BUS_ADDRESS");
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+}
+
+// Full screen covers the desktop whether or not a window manager is there to make it so; windowed
+// is an 800 x 600 window in the middle either way.
+TEST(WindowPlacement, FullScreenCoversTheDesktopWithOrWithoutAWindowManager) {
+    const SDL_Rect desktop{1920, 0, 1280, 1024};
+    struct Case {
+        bool windowed, windowManager;
+        int x, y, width, height;
+        uint32_t flags;
+    } cases[] = {
+        {true, true, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0},
+        {true, false, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600, 0},
+        {false, true, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 800, 600,
+         SDL_WINDOW_FULLSCREEN_DESKTOP},
+        {false, false, 1920, 0, 1280, 1024, SDL_WINDOW_BORDERLESS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.windowed ? "windowed" : "full screen") +
+                     (c.windowManager ? ", window manager" : ", none"));
+        const WindowPlacement place = PlaceWindow(c.windowed, c.windowManager, desktop);
+        EXPECT_EQ(place.x, c.x);
+        EXPECT_EQ(place.y, c.y);
+        EXPECT_EQ(place.width, c.width);
+        EXPECT_EQ(place.height, c.height);
+        EXPECT_EQ(place.flags, c.flags);
+    }
+}
+
+// The root names a check window that must name itself: a manager that died leaves the root's
+// property naming a window that is gone, or since reused by another client.
+TEST(WindowPlacement, AWindowManagerRunsOnlyWhenItsCheckWindowNamesItself) {
+    const unsigned long root = 1, check = 7, other = 9;
+    struct Case {
+        const char* what;
+        std::map<unsigned long, unsigned long> names;
+        bool expected;
+    } cases[] = {
+        {"no property on the root", {}, false},
+        {"check window names itself", {{root, check}, {check, check}}, true},
+        {"check window gone", {{root, check}}, false},
+        {"check window names another", {{root, check}, {check, other}, {other, other}}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto read = [&](unsigned long window) -> unsigned long {
+            const auto found = c.names.find(window);
+            return found == c.names.end() ? 0 : found->second;
+        };
+        EXPECT_EQ(WindowManagerRuns(root, read), c.expected);
+    }
+}
+
+// Made hidden to be placed first: the window must still come up shown, full screen or windowed.
+TEST(WindowPlacement, TheWindowIsShownFullScreenOrWindowed) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    for (bool windowed : {false, true}) {
+        SCOPED_TRACE(windowed ? "windowed" : "full screen");
+        ASSERT_TRUE(Display::Create(windowed, false));
+        auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
+        const uint32_t flags = SDL_GetWindowFlags(window);
+        EXPECT_TRUE(flags & SDL_WINDOW_SHOWN);
+        EXPECT_FALSE(flags & SDL_WINDOW_HIDDEN);
+        EXPECT_EQ(flags & SDL_WINDOW_FULLSCREEN_DESKTOP,
+                  windowed ? 0u : static_cast<uint32_t>(SDL_WINDOW_FULLSCREEN_DESKTOP));
+        if (windowed) {
+            int width = 0, height = 0;
+            SDL_GetWindowSize(window, &width, &height);
+            EXPECT_EQ(width, 800);
+            EXPECT_EQ(height, 600);
+        }
+        Display::Destroy();
+    }
+    SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 }
 
 TEST(Clock, ManualClockMovesOnlyWhenTold) {
