@@ -154,15 +154,33 @@ constexpr LoadRow<BandDirectorSlotGameClass> LoadSteps[] = {
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationCount / 2)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationCount / 2, AnimationCount / 2)},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {45, Plan::Folder(BonusFolder)},
+    {45, &BandDirectorSlotGameClass::LoadBonusFontsStep},
+    {50, &BandDirectorSlotGameClass::pickBackground, "background.psd", false},
+    {50, &BandDirectorSlotGameClass::LoadInstrumentsStep},
+    {55, &BandDirectorSlotGameClass::LoadInstrumentsStep},
+    {60, &BandDirectorSlotGameClass::LoadInstrumentsStep},
+    {65, &BandDirectorSlotGameClass::LoadInstrumentsStep},
+    {65, &BandDirectorSlotGameClass::LoadScoresStep},
+    {70, &BandDirectorSlotGameClass::LoadScoresStep},
+    {75, &BandDirectorSlotGameClass::LoadScoresStep},
+    {80, &BandDirectorSlotGameClass::LoadScoresStep},
+    {85, &BandDirectorSlotGameClass::LoadScoresStep},
+    {90, &BandDirectorSlotGameClass::performanceBackground, "backgroundgreen.psd", false},
+    {90, &BandDirectorSlotGameClass::scoreSheet, "scoresheet.psd", false},
+    {90, &BandDirectorSlotGameClass::levelBackground, "background2.psd", false},
+    LoadRow<BandDirectorSlotGameClass>::Each<&BandDirectorSlotGameClass::gradePictures>(90, GradeFiles, true),
+    {90, &BandDirectorSlotGameClass::plusSign, "plussign.psd", true},
+    {90, &BandDirectorSlotGameClass::scroller, "alphascroller.psd", true},
+    {90, &BandDirectorSlotGameClass::totalAwardTitle, "TotalAward.psd", true},
+    {90, &BandDirectorSlotGameClass::donePicture, "done.psd", true},
+    {90, &BandDirectorSlotGameClass::LoadLevelsStep},
 };
 } // namespace
 
-// The base game's plan up to 45, the band bonus's steps after.
+// The base game's plan up to 45, the band bonus's after.
 void BandDirectorSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void BandDirectorSlotGameClass::UnloadGraphics() {

@@ -79,7 +79,10 @@ class BandDirectorSlotGameClass : public FiveReelSlotGameClass {
 
     // The band bonus's operations without a slot.
     void InitBonusLayout();
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadInstrumentsStep(int32_t progress);
+    void LoadScoresStep(int32_t progress);
+    void LoadLevelsStep(int32_t progress);
     void FreeBonusGraphics();
     // Grades every picked instrument for the chosen level and pays it, then shuffles the results
     // among the picks.

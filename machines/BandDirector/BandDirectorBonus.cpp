@@ -51,97 +51,41 @@ void BandDirectorSlotGameClass::InitBonusLayout() {
 
 // ----- Graphics -----
 
-void BandDirectorSlotGameClass::LoadBonusGraphicsStep() {
-    SetGraphicsFolder(BonusFolder);
-    auto loadInstruments = [this](int first, int count) {
-        for (int i = first; i < first + count; ++i)
-            for (int kind = 0; kind < 3; ++kind)
-                instrumentPictures[i][kind]->LoadFromFolder(InstrumentFiles[i][kind], false);
-    };
-    auto loadScores = [this](int first, int end) {
-        for (int i = first; i < end; ++i)
-            for (int lv = 0; lv < LevelCount; ++lv)
-                for (int page = 0; page < PageCount; ++page)
-                    scorePictures[i][lv][page]->LoadFromFolder(ScoreFiles[i][lv][page], true);
-    };
-    switch (loadProgress) {
-    case 45: {
-        MakeIfEmpty(awardFont)->Init(66, 79, AwardFontFile, 13, AwardFontWidths, 13, '0');
-        MakeIfEmpty(addUpFont)->Init(27, 43, AddUpFontFile, 10, AddUpFontWidths, 10, '0');
-        auto make = [](Owned<ZandorSurface>& surface) { MakeIfEmpty(surface); };
-        for (Owned<ZandorSurface>* picture :
-             {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground, &plusSign, &scroller,
-              &totalAwardTitle, &donePicture})
-            make(*picture);
-        for (auto& pictures : instrumentPictures)
-            for (Owned<ZandorSurface>& picture : pictures)
-                make(picture);
-        for (auto& levels : scorePictures)
-            for (auto& pages : levels)
-                for (Owned<ZandorSurface>& picture : pages)
-                    make(picture);
-        for (Owned<ZandorSurface>& picture : gradePictures)
-            make(picture);
-        for (int i = 0; i < LevelCount; ++i) {
-            make(levelPictures[i]);
-            make(levelHoverPictures[i]);
-        }
-        break;
-    }
-    case 50:
-        pickBackground->LoadFromFolder("background.psd", false);
-        loadInstruments(0, 2);
-        break;
-    case 55:
-        loadInstruments(2, 3);
-        break;
-    case 60:
-        loadInstruments(5, 3);
-        break;
-    case 65:
-        loadInstruments(8, 2);
-        loadScores(0, 1);
-        break;
-    case 70:
-    case 75:
-    case 80:
-    case 85: {
-        // The other nine instruments' scores over four steps.
-        const int step = (loadProgress - 70) / 5;
-        loadScores(1 + 2 * step, step == 3 ? InstrumentCount : 3 + 2 * step);
-        break;
-    }
-    case 90:
-        performanceBackground->LoadFromFolder("backgroundgreen.psd", false);
-        scoreSheet->LoadFromFolder("scoresheet.psd", false);
-        levelBackground->LoadFromFolder("background2.psd", false);
-        for (int g = 0; g < GradeCount; ++g)
-            gradePictures[g]->LoadFromFolder(GradeFiles[g], true);
-        plusSign->LoadFromFolder("plussign.psd", true);
-        scroller->LoadFromFolder("alphascroller.psd", true);
-        totalAwardTitle->LoadFromFolder("TotalAward.psd", true);
-        donePicture->LoadFromFolder("done.psd", true);
-        for (int i = 0; i < LevelCount; ++i) {
-            levelPictures[i]->LoadFromFolder(LevelFiles[i][0], false);
-            levelHoverPictures[i]->LoadFromFolder(LevelFiles[i][1], false);
-        }
-        loadProgress = 100;
-        return;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        return;
-    }
-    loadProgress += 5;
+void BandDirectorSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(awardFont)->Init(66, 79, AwardFontFile, 13, AwardFontWidths, 13, '0');
+    MakeIfEmpty(addUpFont)->Init(27, 43, AddUpFontFile, 10, AddUpFontWidths, 10, '0');
 }
 
+// Two, three, three and two instruments at 50, 55, 60 and 65: normal, hover, picked.
+void BandDirectorSlotGameClass::LoadInstrumentsStep(int32_t progress) {
+    constexpr int First[] = {0, 2, 5, 8, InstrumentCount};
+    const int step = (progress - 50) / 5;
+    for (int i = First[step]; i < First[step + 1]; ++i)
+        for (int kind = 0; kind < 3; ++kind)
+            LoadFolderPicture(instrumentPictures[i][kind], InstrumentFiles[i][kind], false);
+}
+
+// One instrument's score sheets at 65, the other nine's over 70 to 85.
+void BandDirectorSlotGameClass::LoadScoresStep(int32_t progress) {
+    constexpr int First[] = {0, 1, 3, 5, 7, InstrumentCount};
+    const int step = (progress - 65) / 5;
+    for (int i = First[step]; i < First[step + 1]; ++i)
+        for (int lv = 0; lv < LevelCount; ++lv)
+            for (int page = 0; page < PageCount; ++page)
+                LoadFolderPicture(scorePictures[i][lv][page], ScoreFiles[i][lv][page], true);
+}
+
+void BandDirectorSlotGameClass::LoadLevelsStep(int32_t) {
+    for (int i = 0; i < LevelCount; ++i) {
+        LoadFolderPicture(levelPictures[i], LevelFiles[i][0], false);
+        LoadFolderPicture(levelHoverPictures[i], LevelFiles[i][1], false);
+    }
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void BandDirectorSlotGameClass::FreeBonusGraphics() {
     awardFont.reset();
     addUpFont.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&pickBackground, &performanceBackground, &scoreSheet, &levelBackground, &plusSign, &scroller,
-          &totalAwardTitle, &donePicture})
-        picture->reset();
     for (auto& pictures : instrumentPictures)
         for (Owned<ZandorSurface>& picture : pictures)
             picture.reset();
@@ -149,8 +93,6 @@ void BandDirectorSlotGameClass::FreeBonusGraphics() {
         for (auto& pages : levels)
             for (Owned<ZandorSurface>& picture : pages)
                 picture.reset();
-    for (Owned<ZandorSurface>& picture : gradePictures)
-        picture.reset();
     for (int i = 0; i < LevelCount; ++i) {
         levelPictures[i].reset();
         levelHoverPictures[i].reset();

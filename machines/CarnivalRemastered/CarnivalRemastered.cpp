@@ -230,6 +230,7 @@ void CarnivalRemasteredSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = CarnivalRemasteredSlotGameClass;
+constexpr const char* GrassFiles[] = {"grass1.PSD", "grass2.PSD", "grass3.PSD"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -248,6 +249,33 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::AnimationsStep},
     {45, &Machine::AnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, Plan::Nothing()},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::frontLayer, "frontlayer.PSD", true},
+    {60, &Machine::crosshairPicture, "crosshair.psd", true},
+    {60, &Machine::LoadWaterStep},
+    {65, &Machine::LoadBlinkAndKnockDownStep},
+    {70, &Machine::LoadKeeperStep},
+    {75, &Machine::LoadKeeperStep},
+    {80, &Machine::LoadKeeperStep},
+    {85, &Machine::LoadKeeperStep},
+    {90, &Machine::LoadKeeperStep},
+    {95, &Machine::carnyStill, "carnyStill.PSD", true},
+    {95, &Machine::bulletPicture, "bullet.PSD", true},
+    LoadRow<Machine>::Each<&Machine::grassPictures>(95, GrassFiles, true),
+    {95, &Machine::LoadStandingTargetsStep},
+    {95, &Machine::mountainsPicture, "mountains.PSD", true},
+    {95, &Machine::extraBulletsPicture, "XBullets.PSD", true},
+    {95, &Machine::clickContinuePicture, "ClickContinue.psd", true},
+    {96, Plan::Folder(InGameBonusFolder)},
+    {96, &Machine::strengthBackground, "Background.psd", false},
+    {96, &Machine::bulbBack, "BulbBack.psd", true},
+    {96, &Machine::bulbFront, "BulbFront.psd", true},
+    {96, &Machine::weightPicture, "Weight.psd", true},
+    {97, &Machine::LoadBellStep},
+    {98, &Machine::LoadGuyStep},
+    {99, &Machine::LoadPaddleStep},
 };
 } // namespace
 
@@ -272,12 +300,9 @@ void CarnivalRemasteredSlotGameClass::AnimationsStep(int32_t progress) {
     }
 }
 
-// The base game's plan up to 50, the bonus's steps after.
+// The base game's plan up to 50, the bonus's after.
 void CarnivalRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void CarnivalRemasteredSlotGameClass::UnloadGraphics() {

@@ -107,7 +107,14 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void AllocateAnimationsStep(int32_t progress);
     void SymbolsStep(int32_t progress);
     void AnimationsStep(int32_t progress);
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadWaterStep(int32_t progress);
+    void LoadBlinkAndKnockDownStep(int32_t progress);
+    void LoadKeeperStep(int32_t progress);
+    void LoadStandingTargetsStep(int32_t progress);
+    void LoadBellStep(int32_t progress);
+    void LoadGuyStep(int32_t progress);
+    void LoadPaddleStep(int32_t progress);
     void UnloadBonusGraphics();
     // The keeper animation playing, -1 for none.
     int32_t PlayingKeeperAnimation() const;

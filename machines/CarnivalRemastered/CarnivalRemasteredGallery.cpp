@@ -3,6 +3,7 @@
 // cost nothing. With the bullets gone the keeper rates the credits won, and a click pays them.
 #include <algorithm>
 #include <cstdio>
+#include <span>
 
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
 #include "media/FontClass.h"
@@ -420,120 +421,64 @@ void CarnivalRemasteredSlotGameClass::DrawTargetPrizes(int32_t row) {
 
 // ----- Pictures -----
 
-void CarnivalRemasteredSlotGameClass::LoadBonusGraphicsStep() {
+namespace {
+
+// Pictures numbered from `first` by a printf pattern, one per picture.
+void LoadNumbered(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int32_t first) {
     char name[96];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(carnyBonusFont)->Init(45, 49, CarnyFontFile, 10, CarnyFontWidths, 10, '0');
-        MakeIfEmpty(tokenFont)->Init(36, 36, TokenFontFile, 10, TokenFontWidths, 10, '0');
-        loadProgress = 55;
-        break;
-    case 55:
-        // The pictures are made as their steps load them.
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        LoadPicture(frontLayer, "frontlayer.PSD");
-        LoadPicture(crosshairPicture, "crosshair.psd");
-        for (int32_t i = 0; i < WaterFrames; ++i) {
-            std::snprintf(name, sizeof name, "Anims\\waterAnims\\water_%d.PSD", i + 1);
-            LoadPicture(waterFrames[i], name);
-        }
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < 2; ++i) {
-            std::snprintf(name, sizeof name, "Anims\\carnyBlink%d.PSD", i + 1);
-            LoadPicture(blinkFrames[i], name);
-        }
-        for (int32_t row = 0; row < 4; ++row)
-            for (int32_t picture = 0; picture < 4; ++picture) {
-                std::snprintf(name, sizeof name, TargetPictureFiles[row].knockDown, picture + 2);
-                LoadPicture(knockDownFrames[row][picture], name);
-            }
-        loadProgress = 70;
-        break;
-    case 70:
-    case 75:
-    case 80:
-    case 85:
-    case 90: {
-        // Bullets, deadeye, sharpy, maybe and shootin', one animation a step.
-        static constexpr int32_t StepKinds[5] = {BulletsAnim, DeadeyeAnim, SharpyAnim, MaybeAnim,
-                                                 ShootinAnim};
-        const KeeperAnimation& animation = KeeperAnimations[StepKinds[(loadProgress - 70) / 5]];
-        const int32_t kind = StepKinds[(loadProgress - 70) / 5];
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < animation.pictures; ++i) {
-            std::snprintf(name, sizeof name, animation.pattern, animation.firstNumber + i);
-            LoadPicture(keeperFrames[kind][i], name);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        LoadPicture(carnyStill, "carnyStill.PSD");
-        LoadPicture(bulletPicture, "bullet.PSD");
-        for (int i = 0; i < 3; ++i) {
-            std::snprintf(name, sizeof name, "grass%d.PSD", i + 1);
-            LoadPicture(grassPictures[i], name);
-        }
-        for (int32_t row = 0; row < 4; ++row)
-            LoadPicture(standingTargets[row], TargetPictureFiles[row].standing);
-        LoadPicture(mountainsPicture, "mountains.PSD");
-        LoadPicture(extraBulletsPicture, "XBullets.PSD");
-        LoadPicture(clickContinuePicture, "ClickContinue.psd");
-        loadProgress = 96;
-        break;
-    case 96:
-        SetGraphicsFolder(InGameBonusFolder);
-        LoadPicture(strengthBackground, "Background.psd", false);
-        LoadPicture(bulbBack, "BulbBack.psd");
-        LoadPicture(bulbFront, "BulbFront.psd");
-        LoadPicture(weightPicture, "Weight.psd");
-        loadProgress = 97;
-        break;
-    case 97:
-        SetGraphicsFolder(InGameBonusFolder);
-        for (int32_t i = 0; i < BellFrames; ++i) {
-            std::snprintf(name, sizeof name, "BellRing%02d.psd", i);
-            LoadPicture(bellRingFrames[i], name);
-        }
-        loadProgress = 98;
-        break;
-    case 98:
-        SetGraphicsFolder(InGameBonusFolder);
-        for (int32_t i = 0; i < GuyFrames; ++i) {
-            std::snprintf(name, sizeof name, "Guy%02d.psd", i);
-            LoadPicture(guyFrames[i], name);
-        }
-        loadProgress = 99;
-        break;
-    case 99:
-        SetGraphicsFolder(InGameBonusFolder);
-        for (int32_t i = 0; i < PaddleFrames; ++i) {
-            std::snprintf(name, sizeof name, "StrikerPaddle%02d.psd", i);
-            LoadPicture(strikerPaddleFrames[i], name);
-        }
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
+        LoadPicture(pictures[i], name);
     }
 }
 
+} // namespace
+
+void CarnivalRemasteredSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(carnyBonusFont)->Init(45, 49, CarnyFontFile, 10, CarnyFontWidths, 10, '0');
+    MakeIfEmpty(tokenFont)->Init(36, 36, TokenFontFile, 10, TokenFontWidths, 10, '0');
+}
+
+void CarnivalRemasteredSlotGameClass::LoadWaterStep(int32_t) {
+    LoadNumbered(waterFrames, "Anims\\waterAnims\\water_%d.PSD", 1);
+}
+
+void CarnivalRemasteredSlotGameClass::LoadBlinkAndKnockDownStep(int32_t) {
+    LoadNumbered(blinkFrames, "Anims\\carnyBlink%d.PSD", 1);
+    for (int32_t row = 0; row < 4; ++row)
+        LoadNumbered(std::span(knockDownFrames[row]).first(4), TargetPictureFiles[row].knockDown, 2);
+}
+
+// Bullets, deadeye, sharpy, maybe and shootin', one animation a step from 70 to 90.
+void CarnivalRemasteredSlotGameClass::LoadKeeperStep(int32_t progress) {
+    static constexpr int32_t StepKinds[5] = {BulletsAnim, DeadeyeAnim, SharpyAnim, MaybeAnim, ShootinAnim};
+    const int32_t kind = StepKinds[(progress - 70) / 5];
+    const KeeperAnimation& animation = KeeperAnimations[kind];
+    LoadNumbered(std::span(keeperFrames[kind]).first(animation.pictures), animation.pattern,
+                 animation.firstNumber);
+}
+
+void CarnivalRemasteredSlotGameClass::LoadStandingTargetsStep(int32_t) {
+    for (int32_t row = 0; row < 4; ++row)
+        LoadPicture(standingTargets[row], TargetPictureFiles[row].standing);
+}
+
+void CarnivalRemasteredSlotGameClass::LoadBellStep(int32_t) {
+    LoadNumbered(bellRingFrames, "BellRing%02d.psd", 0);
+}
+
+void CarnivalRemasteredSlotGameClass::LoadGuyStep(int32_t) {
+    LoadNumbered(guyFrames, "Guy%02d.psd", 0);
+}
+
+void CarnivalRemasteredSlotGameClass::LoadPaddleStep(int32_t) {
+    LoadNumbered(strikerPaddleFrames, "StrikerPaddle%02d.psd", 0);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void CarnivalRemasteredSlotGameClass::UnloadBonusGraphics() {
     for (Owned<FontClass>* font : {&carnyBonusFont, &tokenFont})
         font->reset();
-    for (Owned<ZandorSurface>* picture : {&frontLayer, &crosshairPicture, &carnyStill, &bulletPicture,
-                                          &mountainsPicture, &extraBulletsPicture, &clickContinuePicture,
-                                          &strengthBackground, &bulbBack, &bulbFront, &weightPicture})
-        picture->reset();
     for (Owned<ZandorSurface>& picture : waterFrames)
         picture.reset();
     for (Owned<ZandorSurface>& picture : blinkFrames)
@@ -546,8 +491,6 @@ void CarnivalRemasteredSlotGameClass::UnloadBonusGraphics() {
     for (auto& animation : keeperFrames)
         for (Owned<ZandorSurface>& picture : animation)
             picture.reset();
-    for (Owned<ZandorSurface>& picture : grassPictures)
-        picture.reset();
     for (Owned<ZandorSurface>& picture : bellRingFrames)
         picture.reset();
     for (Owned<ZandorSurface>& picture : guyFrames)

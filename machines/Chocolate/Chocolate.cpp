@@ -190,7 +190,7 @@ namespace {
 constexpr LoadRow<ChocolateSlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &ChocolateSlotGameClass::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(1)},
     {5, Plan::AllocateAnimations(AnimationFiles)},
     {10, Plan::Folder(GfxFolder)},
@@ -205,56 +205,45 @@ constexpr LoadRow<ChocolateSlotGameClass> LoadSteps[] = {
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 3)},
     {40, Plan::Animations(AnimationsFolder, AnimationFiles, 7, 5)},
     {45, Plan::Logo(LogoPattern, 0, false, 12000)},
+    {50, &ChocolateSlotGameClass::LoadBonusFontsStep},
+    {60, &ChocolateSlotGameClass::LoadBoxColourMapStep},
+    {60, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {65, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {70, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {75, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {80, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {85, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {90, &ChocolateSlotGameClass::LoadBonusPicturesStep},
+    {95, &ChocolateSlotGameClass::LoadBonusPicturesStep},
 };
 } // namespace
 
-// The win-box frames are the free spins' own; a new load starts without them.
-void ChocolateSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
-
 // The base game's plan up to 50, the bonus screens' steps after.
 void ChocolateSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void ChocolateSlotGameClass::LoadBonusGraphicsStep() {
-    const int32_t step = loadProgress;
-    switch (step) {
-    case 50:
-        for (int i = 0; i < 4; ++i) {
-            const BonusFont& font = BonusFonts[i];
-            MakeIfEmpty(bonusFonts[i])
-                ->Init(font.cellWidth, font.cellHeight, font.sheet, font.glyphsPerRow, font.widths,
-                       font.count, font.firstChar);
-        }
-        loadProgress = 60;
-        return;
-    case 60:
-        boxColourMap.Load(BoxColourMapFile);
-        break;
-    case 85:
-        break;
-    case 100:
-        return;
-    default:
-        if (step < 60 || step > 95 || step % 5 != 0) {
-            loadProgress = 100;
-            return;
-        }
-        break;
+void ChocolateSlotGameClass::LoadBonusFontsStep(int32_t) {
+    for (int i = 0; i < 4; ++i) {
+        const BonusFont& font = BonusFonts[i];
+        MakeIfEmpty(bonusFonts[i])
+            ->Init(font.cellWidth, font.cellHeight, font.sheet, font.glyphsPerRow, font.widths, font.count,
+                   font.firstChar);
     }
+}
+
+void ChocolateSlotGameClass::LoadBoxColourMapStep(int32_t) {
+    boxColourMap.Load(BoxColourMapFile);
+}
+
+// The bonus pictures the table gives this step, each from its own folder.
+void ChocolateSlotGameClass::LoadBonusPicturesStep(int32_t progress) {
     for (int i = 0; i < BonusPictureCount; ++i) {
         const BonusPictureFile& file = BonusPictureFiles[i];
-        if (file.progress != step) continue;
+        if (file.progress != progress) continue;
         SetGraphicsFolder(file.folder);
         MakeIfEmpty(bonusPictures[i])->LoadFromFolder(file.name, file.alpha);
     }
-    loadProgress = step + 5;
 }
 
 void ChocolateSlotGameClass::FreeBonusGraphics() {

@@ -96,8 +96,9 @@ class ChocolateSlotGameClass : public FiveReelSlotGameClass {
 
     // Operations without a slot.
     void InitChocolateLayout();
-    void LoadBonusGraphicsStep();
-    void ForgetWinBoxesStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadBoxColourMapStep(int32_t progress);
+    void LoadBonusPicturesStep(int32_t progress);
     void FreeBonusGraphics();
     // The win animation of a symbol at a cell's corner, moved by the symbol's offset.
     void DrawSymbolAnimation(int32_t symbol, Point cell);

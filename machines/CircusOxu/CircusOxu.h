@@ -100,6 +100,15 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     void CircusSymbolsStep(int32_t progress);
     void CircusAnimationsStep(int32_t progress);
     void LogoPanelsStep(int32_t progress);
+    void LoadRewardFontsStep(int32_t progress);
+    void LoadBobboStep(int32_t progress);
+    void LoadIdleElephantsStep(int32_t progress);
+    void LoadWalkingElephantsStep(int32_t progress);
+    void LoadCannonsStep(int32_t progress);
+    void LoadFusesStep(int32_t progress);
+    void LoadCannonballStep(int32_t progress);
+    void LoadFlightStep(int32_t progress);
+    void LoadIvanStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
@@ -324,7 +333,6 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     void UpdateIvanCountUp(uint32_t now);
     // The engine's five win-box pictures loaded anew from the long payline art, and the win-text colour.
     void LoadTintedWinBoxPictures(const char* pattern, RgbColour colour);
-    void LoadActGraphicsStep();
     void FreeCircusFeatureGraphics();
     void DrawActTriggerCells(int32_t act);
     void DrawBobboWildCells();

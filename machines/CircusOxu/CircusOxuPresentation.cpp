@@ -98,6 +98,31 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, &Machine::CircusAnimationsStep},
     {50, Plan::Logo(LogoAnimationPattern, 0, false, LogoFrameMs)},
     {50, &Machine::LogoPanelsStep},
+    {55, &Machine::LoadRewardFontsStep},
+    {55, Plan::Folder(BobboFolder)},
+    {55, &Machine::blackPicture, "Black.psd", false},
+    {55, &Machine::bobboSpotlight, "Spotlight.psd", true},
+    {55, &Machine::LoadBobboStep},
+    {55, &Machine::bobboWildPicture, "BobboWild.psd", true},
+    {55, &Machine::tightropePicture, "Tightrope.psd", false},
+    {60, Plan::Folder(ElephantFolder)},
+    {60, &Machine::LoadIdleElephantsStep},
+    {65, &Machine::LoadWalkingElephantsStep},
+    {70, &Machine::clickToContinuePicture, "ClickToContinue.psd", true},
+    {70, &Machine::congratsBox, "CongratsBox.psd", true},
+    {70, &Machine::elephantBox, "ElephantBox.psd", true},
+    {70, &Machine::pickElephantBlink, "PickElephantBlink.psd", true},
+    {70, &Machine::plusOnePick, "PlusOnePick.psd", true},
+    {70, &Machine::plusOnePickGrey, "PlusOnePickGrey.psd", true},
+    {70, &Machine::elephantSpotlight, "Spotlight.psd", true},
+    {75, Plan::Folder(CannonFolder)},
+    {75, &Machine::LoadCannonsStep},
+    {80, &Machine::LoadFusesStep},
+    {85, &Machine::LoadCannonballStep},
+    {90, &Machine::LoadFlightStep},
+    {90, &Machine::selectAReelPicture, "SelectAReel.psd", true},
+    {95, Plan::Folder(IvanFolder)},
+    {95, &Machine::LoadIvanStep},
 };
 } // namespace
 
@@ -130,90 +155,58 @@ void CircusOxuSlotGameClass::LogoPanelsStep(int32_t) {
     logoPanels.LoadFrames(LogoPanelPattern, 2, false, LogoPanelMs, 0, nullptr, false);
 }
 
-// The base game's plan up to 55, the acts' steps after.
+// The base game's plan up to 55, the acts' after.
 void CircusOxuSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 55)
-        LoadActGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 55);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void CircusOxuSlotGameClass::LoadActGraphicsStep() {
-    switch (loadProgress) {
-    case 55: {
-        const std::string folder = ElephantFolder;
-        MakeIfEmpty(rewardFonts[0])
-            ->Init(29, 47, folder + "SmallElephantFont.psd", 10, SmallFontWidths, 10, '0');
-        MakeIfEmpty(rewardFonts[1])->Init(43, 60, folder + "BigElephantFont.psd", 10, BigFontWidths, 10, '0');
-        MakeIfEmpty(rewardFonts[2])
-            ->Init(43, 60, folder + "BigElephantFontGREY.psd", 10, BigFontWidths, 10, '0');
-        SetGraphicsFolder(BobboFolder);
-        LoadPicture(blackPicture, "Black.psd", false);
-        LoadPicture(bobboSpotlight, "Spotlight.psd", true);
-        LoadNumbered(bobboFrames, "Bobbo\\Bobbo.%02d.psd", 0, true);
-        LoadPicture(bobboWildPicture, "BobboWild.psd", true);
-        LoadPicture(tightropePicture, "Tightrope.psd", false);
-        break;
-    }
-    case 60:
-        SetGraphicsFolder(ElephantFolder);
-        LoadSets(idleElephants, "IdleElephants\\Elephant%d.%02d.psd");
-        break;
-    case 65:
-        SetGraphicsFolder(ElephantFolder);
-        LoadSets(walkingElephants, "WalkingElephants\\Elephant%d.%02d.psd");
-        break;
-    case 70:
-        SetGraphicsFolder(ElephantFolder);
-        LoadPicture(clickToContinuePicture, "ClickToContinue.psd", true);
-        LoadPicture(congratsBox, "CongratsBox.psd", true);
-        LoadPicture(elephantBox, "ElephantBox.psd", true);
-        LoadPicture(pickElephantBlink, "PickElephantBlink.psd", true);
-        LoadPicture(plusOnePick, "PlusOnePick.psd", true);
-        LoadPicture(plusOnePickGrey, "PlusOnePickGrey.psd", true);
-        LoadPicture(elephantSpotlight, "Spotlight.psd", true);
-        break;
-    case 75:
-        SetGraphicsFolder(CannonFolder);
-        LoadNumbered(muzzleFlashFrames, "CanonFire\\CanonFire.%02d.psd", 0, true);
-        for (int direction = 0; direction < CannonDirections; ++direction)
-            LoadNumbered(cannonPictures[direction], CannonPatterns[direction], 0, true);
-        break;
-    case 80:
-        SetGraphicsFolder(CannonFolder);
-        LoadNumbered(fuseIdleFrames, "FuseIdle\\FuseIdle.%02d.psd", 0, true);
-        LoadNumbered(fuseLitFrames, "FuseLit\\FuseLit.%02d.psd", 0, true);
-        break;
-    case 85:
-        SetGraphicsFolder(CannonFolder);
-        LoadNumbered(humanCannonballFrames, "HumanCannonball\\HumanCannonball.%02d.psd", 0, true);
-        LoadNumbered(reelSelectFrames, "ReelSelect\\ReelSelect.%02d.psd", 0, true);
-        break;
-    case 90:
-        SetGraphicsFolder(CannonFolder);
-        LoadNumbered(flyingPictures, "BlurReel%d.psd", 1, true);
-        LoadNumbered(smashPictures, "ReelSmash%d.psd", 1, true);
-        LoadPicture(selectAReelPicture, "SelectAReel.psd", true);
-        break;
-    case 95:
-        SetGraphicsFolder(IvanFolder);
-        LoadNumbered(ivanFrames, "Ivan.%02d.psd", 0, true);
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        return;
-    }
-    loadProgress = std::min(loadProgress + 5, 100);
+void CircusOxuSlotGameClass::LoadRewardFontsStep(int32_t) {
+    const std::string folder = ElephantFolder;
+    MakeIfEmpty(rewardFonts[0])->Init(29, 47, folder + "SmallElephantFont.psd", 10, SmallFontWidths, 10, '0');
+    MakeIfEmpty(rewardFonts[1])->Init(43, 60, folder + "BigElephantFont.psd", 10, BigFontWidths, 10, '0');
+    MakeIfEmpty(rewardFonts[2])->Init(43, 60, folder + "BigElephantFontGREY.psd", 10, BigFontWidths, 10, '0');
 }
 
+void CircusOxuSlotGameClass::LoadBobboStep(int32_t) {
+    LoadNumbered(bobboFrames, "Bobbo\\Bobbo.%02d.psd", 0, true);
+}
+
+void CircusOxuSlotGameClass::LoadIdleElephantsStep(int32_t) {
+    LoadSets(idleElephants, "IdleElephants\\Elephant%d.%02d.psd");
+}
+
+void CircusOxuSlotGameClass::LoadWalkingElephantsStep(int32_t) {
+    LoadSets(walkingElephants, "WalkingElephants\\Elephant%d.%02d.psd");
+}
+
+void CircusOxuSlotGameClass::LoadCannonsStep(int32_t) {
+    LoadNumbered(muzzleFlashFrames, "CanonFire\\CanonFire.%02d.psd", 0, true);
+    for (int direction = 0; direction < CannonDirections; ++direction)
+        LoadNumbered(cannonPictures[direction], CannonPatterns[direction], 0, true);
+}
+
+void CircusOxuSlotGameClass::LoadFusesStep(int32_t) {
+    LoadNumbered(fuseIdleFrames, "FuseIdle\\FuseIdle.%02d.psd", 0, true);
+    LoadNumbered(fuseLitFrames, "FuseLit\\FuseLit.%02d.psd", 0, true);
+}
+
+void CircusOxuSlotGameClass::LoadCannonballStep(int32_t) {
+    LoadNumbered(humanCannonballFrames, "HumanCannonball\\HumanCannonball.%02d.psd", 0, true);
+    LoadNumbered(reelSelectFrames, "ReelSelect\\ReelSelect.%02d.psd", 0, true);
+}
+
+void CircusOxuSlotGameClass::LoadFlightStep(int32_t) {
+    LoadNumbered(flyingPictures, "BlurReel%d.psd", 1, true);
+    LoadNumbered(smashPictures, "ReelSmash%d.psd", 1, true);
+}
+
+void CircusOxuSlotGameClass::LoadIvanStep(int32_t) {
+    LoadNumbered(ivanFrames, "Ivan.%02d.psd", 0, true);
+}
+
+// What the acts' own steps made; the plan's rows free the rest.
 void CircusOxuSlotGameClass::FreeCircusFeatureGraphics() {
     ResetAll(rewardFonts);
-    for (Owned<ZandorSurface>* picture :
-         {&blackPicture, &bobboSpotlight, &bobboWildPicture, &tightropePicture, &clickToContinuePicture,
-          &congratsBox, &elephantBox, &pickElephantBlink, &plusOnePick, &plusOnePickGrey, &elephantSpotlight,
-          &selectAReelPicture})
-        picture->reset();
     ResetAll(bobboFrames);
     ResetAll(idleElephants);
     ResetAll(walkingElephants);

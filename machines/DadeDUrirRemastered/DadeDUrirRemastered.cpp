@@ -231,6 +231,7 @@ void DadeDUrirRemasteredSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = DadeDUrirRemasteredSlotGameClass;
+constexpr const char* RollsFiles[] = {"1Roll.psd", "2Rolls.psd", "3Rolls.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -239,7 +240,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.psd")},
     {10, &Machine::reelGridPicture, "ReelPlateGRID.psd", true},
-    {10, &Machine::PayTablePagesStep},
+    {10, Plan::PayTablePages("Payglass%d.psd")},
     {10, Plan::LineBetOverlays("25SkittleL.psd", "25SkittleR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
@@ -247,24 +248,35 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 4)},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Machine::backgroundPicture, "Background.psd", false},
+    LoadRow<Machine>::Each<&Machine::rollsPictures>(55, RollsFiles, true),
+    {60, &Machine::boxPicture, "Box.psd", true},
+    {60, &Machine::clickToContinuePicture, "ClickToContinue.psd", true},
+    {60, &Machine::endBoxPicture, "EndBox.psd", true},
+    {60, &Machine::multiplierBoxPicture, "MultiplierBox.psd", true},
+    {60, &Machine::rollButtonPicture, "RollButton.psd", true},
+    {60, &Machine::rollButtonBlinkPicture, "RollButtonBlink.psd", true},
+    {60, &Machine::scoreboxPicture, "Scorebox.psd", true},
+    {65, &Machine::LoadStarsStep},
+    {70, &Machine::LoadPinsStep},
+    {75, &Machine::alleyStartPicture, "DadeDUrirBonus800\\alleyAnims\\alleyStart.psd", true},
+    {75, &Machine::LoadAlleyStep},
+    {80, &Machine::ballStartPicture, "DadeDUrirBonus800\\ballAnims\\bowlBallStart.psd", true},
+    {80, &Machine::LoadBallStep},
+    {85, &Machine::bottomWordingPicture, "BottomWording.psd", true},
+    {85, &Machine::currentAmountPicture, "CurrentAmount.psd", true},
+    {85, &Machine::borderPicture, "Border.psd", true},
+    {90, Plan::Nothing()},
+    {95, &Machine::LoadPinHitsStep},
+    {95, &Machine::multiplierBallPicture, "MultiplierBall.psd", true},
 };
 } // namespace
 
-// The pay-table pages lie in the graphics folder itself.
-void DadeDUrirRemasteredSlotGameClass::PayTablePagesStep(int32_t) {
-    char name[96];
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
-        payTablePages[page]->LoadFromFolder(name, false);
-    }
-}
-
-// The base game's plan up to 50, the bowling bonus's steps after.
+// The base game's plan up to 50, the bowling bonus's after.
 void DadeDUrirRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DadeDUrirRemasteredSlotGameClass::UnloadGraphics() {

@@ -66,8 +66,12 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void RecordBonusStatistics() override;
 
     // The bowling bonus's operations without a slot.
-    void PayTablePagesStep(int32_t progress);
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadStarsStep(int32_t progress);
+    void LoadPinsStep(int32_t progress);
+    void LoadAlleyStep(int32_t progress);
+    void LoadBallStep(int32_t progress);
+    void LoadPinHitsStep(int32_t progress);
     void UnloadBonusGraphics();
     void SetUpStars();
     // Whether an active star's pin fell to the current roll; marks each hit star.

@@ -48,6 +48,16 @@ void MakeFont(Owned<FontClass>& font, int width, int height, const char* file, c
     MakeIfEmpty(font)->Init(width, height, std::string(BonusFolder) + file, 10, widths, 10, '0');
 }
 
+// Pictures numbered from `first` by a printf pattern, one per picture, with alpha.
+template <std::size_t N>
+void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int first) {
+    char name[128];
+    for (std::size_t i = 0; i < N; ++i) {
+        std::snprintf(name, sizeof name, pattern, first + static_cast<int>(i));
+        MakeIfEmpty(pictures[i])->LoadFromFolder(name, true);
+    }
+}
+
 } // namespace
 
 void DadeDUrirRemasteredSlotGameClass::SetUpStars() {
@@ -344,141 +354,54 @@ void DadeDUrirRemasteredSlotGameClass::DrawBonusGame() {
 
 // ----- Pictures -----
 
-void DadeDUrirRemasteredSlotGameClass::LoadBonusGraphicsStep() {
+void DadeDUrirRemasteredSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeFont(endFont, 71, 52, "EndFont.psd", EndFontWidths);
+    MakeFont(topFont, 22, 22, "TopFont.psd", TopFontWidths);
+    MakeFont(bottomFont, 23, 33, "BottomFont.psd", BottomFontWidths);
+}
+
+void DadeDUrirRemasteredSlotGameClass::LoadStarsStep(int32_t) {
+    LoadNumbered(starFrames, "Star\\Star.%02d.psd", 0);
+}
+
+void DadeDUrirRemasteredSlotGameClass::LoadPinsStep(int32_t) {
+    LoadNumbered(pinPictures, "Pins\\%d.psd", 1);
+}
+
+void DadeDUrirRemasteredSlotGameClass::LoadAlleyStep(int32_t) {
+    LoadNumbered(alleyFrames, "DadeDUrirBonus800\\alleyAnims\\alley.%02d.psd", 1);
+}
+
+void DadeDUrirRemasteredSlotGameClass::LoadBallStep(int32_t) {
+    LoadNumbered(ballFrames, "DadeDUrirBonus800\\ballAnims\\bowlBall.%02d.psd", 1);
+}
+
+// The pins falling for each count left standing; six to nine pins have two layouts.
+void DadeDUrirRemasteredSlotGameClass::LoadPinHitsStep(int32_t) {
     char name[128];
-    switch (loadProgress) {
-    case 50: {
-        MakeFont(endFont, 71, 52, "EndFont.psd", EndFontWidths);
-        MakeFont(topFont, 22, 22, "TopFont.psd", TopFontWidths);
-        MakeFont(bottomFont, 23, 33, "BottomFont.psd", BottomFontWidths);
-        Owned<ZandorSurface>* singles[] = {
-            &backgroundPicture,    &boxPicture,           &clickToContinuePicture, &endBoxPicture,
-            &multiplierBoxPicture, &rollButtonPicture,    &rollButtonBlinkPicture, &scoreboxPicture,
-            &alleyStartPicture,    &ballStartPicture,     &bottomWordingPicture,   &currentAmountPicture,
-            &borderPicture,        &multiplierBallPicture};
-        for (Owned<ZandorSurface>* picture : singles)
-            MakeIfEmpty(*picture);
-        for (auto& picture : rollsPictures)
-            MakeIfEmpty(picture);
-        for (auto& picture : starFrames)
-            MakeIfEmpty(picture);
-        for (auto& picture : pinPictures)
-            MakeIfEmpty(picture);
-        for (auto& picture : alleyFrames)
-            MakeIfEmpty(picture);
-        for (auto& picture : ballFrames)
-            MakeIfEmpty(picture);
-        for (auto& byRoll : pinHitFrames)
-            for (auto& byVariant : byRoll)
-                for (auto& picture : byVariant)
-                    MakeIfEmpty(picture);
-        loadProgress = 55;
-        break;
-    }
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        backgroundPicture->LoadFromFolder("Background.psd", false);
-        rollsPictures[0]->LoadFromFolder("1Roll.psd", true);
-        rollsPictures[1]->LoadFromFolder("2Rolls.psd", true);
-        rollsPictures[2]->LoadFromFolder("3Rolls.psd", true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        boxPicture->LoadFromFolder("Box.psd", true);
-        clickToContinuePicture->LoadFromFolder("ClickToContinue.psd", true);
-        endBoxPicture->LoadFromFolder("EndBox.psd", true);
-        multiplierBoxPicture->LoadFromFolder("MultiplierBox.psd", true);
-        rollButtonPicture->LoadFromFolder("RollButton.psd", true);
-        rollButtonBlinkPicture->LoadFromFolder("RollButtonBlink.psd", true);
-        scoreboxPicture->LoadFromFolder("Scorebox.psd", true);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < StarFrames; ++i) {
-            std::snprintf(name, sizeof name, "Star\\Star.%02d.psd", i);
-            starFrames[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < Pins; ++i) {
-            std::snprintf(name, sizeof name, "Pins\\%d.psd", i + 1);
-            pinPictures[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        alleyStartPicture->LoadFromFolder("DadeDUrirBonus800\\alleyAnims\\alleyStart.psd", true);
-        for (int i = 0; i < BallFrames; ++i) {
-            std::snprintf(name, sizeof name, "DadeDUrirBonus800\\alleyAnims\\alley.%02d.psd", i + 1);
-            alleyFrames[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        ballStartPicture->LoadFromFolder("DadeDUrirBonus800\\ballAnims\\bowlBallStart.psd", true);
-        for (int i = 0; i < BallFrames; ++i) {
-            std::snprintf(name, sizeof name, "DadeDUrirBonus800\\ballAnims\\bowlBall.%02d.psd", i + 1);
-            ballFrames[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        bottomWordingPicture->LoadFromFolder("BottomWording.psd", true);
-        currentAmountPicture->LoadFromFolder("CurrentAmount.psd", true);
-        borderPicture->LoadFromFolder("Border.psd", true);
-        loadProgress = 90;
-        break;
-    case 90:
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        for (int pins = 0; pins <= 10; ++pins) {
-            const bool twoLayouts = pins >= 6 && pins <= 9;
-            for (int variant = 0; variant < (twoLayouts ? 2 : 1); ++variant)
-                for (int frame = 0; frame < PinPictures; ++frame) {
-                    if (pins == 0)
-                        std::snprintf(name, sizeof name, "DadeDUrirBonus800\\pinHitAnims\\pins0.%02d.psd",
-                                      frame + 1);
-                    else if (twoLayouts)
-                        std::snprintf(name, sizeof name,
-                                      "DadeDUrirBonus800\\pinHitAnims\\pins%02d%d.%02d.psd", pins,
-                                      variant + 1, frame + 1);
-                    else
-                        std::snprintf(name, sizeof name, "DadeDUrirBonus800\\pinHitAnims\\pins%02d.%02d.psd",
-                                      pins, frame + 1);
-                    pinHitFrames[pins][variant][frame]->LoadFromFolder(name, true);
-                }
-        }
-        multiplierBallPicture->LoadFromFolder("MultiplierBall.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    for (int pins = 0; pins <= 10; ++pins) {
+        const bool twoLayouts = pins >= 6 && pins <= 9;
+        for (int variant = 0; variant < (twoLayouts ? 2 : 1); ++variant)
+            for (int frame = 0; frame < PinPictures; ++frame) {
+                if (pins == 0)
+                    std::snprintf(name, sizeof name, "DadeDUrirBonus800\\pinHitAnims\\pins0.%02d.psd",
+                                  frame + 1);
+                else if (twoLayouts)
+                    std::snprintf(name, sizeof name, "DadeDUrirBonus800\\pinHitAnims\\pins%02d%d.%02d.psd",
+                                  pins, variant + 1, frame + 1);
+                else
+                    std::snprintf(name, sizeof name, "DadeDUrirBonus800\\pinHitAnims\\pins%02d.%02d.psd",
+                                  pins, frame + 1);
+                MakeIfEmpty(pinHitFrames[pins][variant][frame])->LoadFromFolder(name, true);
+            }
     }
 }
 
+// What the bonus's own steps made; the plan's rows free the rest.
 void DadeDUrirRemasteredSlotGameClass::UnloadBonusGraphics() {
     endFont.reset();
     topFont.reset();
     bottomFont.reset();
-    Owned<ZandorSurface>* singles[] = {
-        &backgroundPicture,    &boxPicture,           &clickToContinuePicture, &endBoxPicture,
-        &multiplierBoxPicture, &rollButtonPicture,    &rollButtonBlinkPicture, &scoreboxPicture,
-        &alleyStartPicture,    &ballStartPicture,     &bottomWordingPicture,   &currentAmountPicture,
-        &borderPicture,        &multiplierBallPicture};
-    for (Owned<ZandorSurface>* picture : singles)
-        picture->reset();
-    for (auto& picture : rollsPictures)
-        picture.reset();
     for (auto& picture : starFrames)
         picture.reset();
     for (auto& picture : pinPictures)

@@ -275,6 +275,9 @@ void DazurarSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = DazurarSlotGameClass;
+constexpr const char* ExtraBitesFiles[] = {"NoAdditionalBites.psd", "Plus1Bite.psd",  "Plus2Bites.psd",
+                                           "Plus3Bites.psd",        "Plus4Bites.psd", "Plus5Bites.psd",
+                                           "Plus6Bites.psd",        "Plus7Bites.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -293,6 +296,25 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, &Machine::AnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
     {50, &Machine::FontStep},
+    {55, Plan::Nothing()},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::bonusBackground, "BonusBackground.psd", false},
+    {60, &Machine::bonusAmount, "BonusAmount.psd", true},
+    LoadRow<Machine>::Each<&Machine::promptPictures>(60, PromptFiles, true),
+    {65, &Machine::LoadBigBatsStep},
+    {70, &Machine::LoadWeaponsStep},
+    {75, &Machine::LoadDazurarAppearStep},
+    {80, &Machine::LoadDazurarIdleStep},
+    {85, &Machine::LoadSmallBatsStep},
+    {90, &Machine::LoadCoffinsStep},
+    {95, Plan::Folder(BatsFolder)},
+    {95, &Machine::LoadBatsStep},
+    {95, Plan::Folder(GfxFolder)},
+    {95, &Machine::symbolMouseOver, "SymbolMO.psd", true},
+    {95, &Machine::biteOverlay, "BiteOverlay.psd", true},
+    {95, Plan::Folder(BitePicturesFolder)},
+    LoadRow<Machine>::Each<&Machine::extraBitesPictures>(95, ExtraBitesFiles, true),
+    {95, &Machine::biteMark, "InGameBonus_19.psd", false},
 };
 } // namespace
 
@@ -316,12 +338,9 @@ void DazurarSlotGameClass::FontStep(int32_t) {
     MakeIfEmpty(dazurarFont)->Init(30, 43, FontFile, 10, FontWidths, 10, '0');
 }
 
-// The base game's plan up to 55, the features' steps after.
+// The base game's plan up to 55, the features' after.
 void DazurarSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 55)
-        LoadFeatureGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 55);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DazurarSlotGameClass::UnloadGraphics() {
@@ -420,98 +439,58 @@ void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int3
 }
 } // namespace
 
-void DazurarSlotGameClass::LoadFeatureGraphicsStep() {
-    char name[96];
-    switch (loadProgress) {
-    case 55:
-        // The pictures are made as each step loads them.
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(bonusBackground)->LoadFromFolder("BonusBackground.psd", false);
-        MakeIfEmpty(bonusAmount)->LoadFromFolder("BonusAmount.psd", true);
-        for (int32_t i = 0; i < 5; ++i)
-            MakeIfEmpty(promptPictures[i])->LoadFromFolder(PromptFiles[i], true);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(bigBatPictures, "BigBat_%02d.psd", 0);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < WeaponCount; ++i) {
-            MakeIfEmpty(weaponPictures[i])->LoadFromFolder(Weapons[i].picture, true);
-            MakeIfEmpty(weaponMouseOverPictures[i])->LoadFromFolder(Weapons[i].mouseOverPicture, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(dazurarAppearPictures, "DazurarAppear_%02d.psd", 0);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(dazurarIdlePictures, "DazurarIdle_%02d.psd", DazurarIdleFirst);
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(smallBatPictures, "SmallBats_%02d.psd", 0);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t coffin = 0; coffin < CoffinCount; ++coffin) {
-            for (int32_t frame = 0; frame < LidFrames; ++frame) {
-                std::snprintf(name, sizeof name, "Lid%d_%d.psd", coffin + 1, frame + 1);
-                MakeIfEmpty(lidPictures[coffin][frame])->LoadFromFolder(name, true);
-            }
-        }
-        LoadNumbered(skeletonPictures, "Skeleton%d.psd", 1);
-        LoadNumbered(coffinMouseOverPictures, "Coffin%dMO.psd", 1);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(BatsFolder);
-        LoadNumbered(batLeftPictures, "BatLeft_%02d.psd", 0);
-        LoadNumbered(batRightPictures, "BatRight_%02d.psd", 0);
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(symbolMouseOver)->LoadFromFolder("SymbolMO.psd", true);
-        MakeIfEmpty(biteOverlay)->LoadFromFolder("BiteOverlay.psd", true);
-        SetGraphicsFolder(BitePicturesFolder);
-        MakeIfEmpty(extraBitesPictures[0])->LoadFromFolder("NoAdditionalBites.psd", true);
-        MakeIfEmpty(extraBitesPictures[1])->LoadFromFolder("Plus1Bite.psd", true);
-        for (int32_t i = 2; i < 8; ++i) {
-            std::snprintf(name, sizeof name, "Plus%dBites.psd", i);
-            MakeIfEmpty(extraBitesPictures[i])->LoadFromFolder(name, true);
-        }
-        MakeIfEmpty(biteMark)->LoadFromFolder("InGameBonus_19.psd", false);
-        loadProgress = 100;
-        break;
-    default:
-        break;
+void DazurarSlotGameClass::LoadBigBatsStep(int32_t) {
+    LoadNumbered(bigBatPictures, "BigBat_%02d.psd", 0);
+}
+
+void DazurarSlotGameClass::LoadWeaponsStep(int32_t) {
+    for (int32_t i = 0; i < WeaponCount; ++i) {
+        MakeIfEmpty(weaponPictures[i])->LoadFromFolder(Weapons[i].picture, true);
+        MakeIfEmpty(weaponMouseOverPictures[i])->LoadFromFolder(Weapons[i].mouseOverPicture, true);
     }
 }
 
+void DazurarSlotGameClass::LoadDazurarAppearStep(int32_t) {
+    LoadNumbered(dazurarAppearPictures, "DazurarAppear_%02d.psd", 0);
+}
+
+void DazurarSlotGameClass::LoadDazurarIdleStep(int32_t) {
+    LoadNumbered(dazurarIdlePictures, "DazurarIdle_%02d.psd", DazurarIdleFirst);
+}
+
+void DazurarSlotGameClass::LoadSmallBatsStep(int32_t) {
+    LoadNumbered(smallBatPictures, "SmallBats_%02d.psd", 0);
+}
+
+void DazurarSlotGameClass::LoadCoffinsStep(int32_t) {
+    char name[96];
+    for (int32_t coffin = 0; coffin < CoffinCount; ++coffin) {
+        for (int32_t frame = 0; frame < LidFrames; ++frame) {
+            std::snprintf(name, sizeof name, "Lid%d_%d.psd", coffin + 1, frame + 1);
+            MakeIfEmpty(lidPictures[coffin][frame])->LoadFromFolder(name, true);
+        }
+    }
+    LoadNumbered(skeletonPictures, "Skeleton%d.psd", 1);
+    LoadNumbered(coffinMouseOverPictures, "Coffin%dMO.psd", 1);
+}
+
+void DazurarSlotGameClass::LoadBatsStep(int32_t) {
+    LoadNumbered(batLeftPictures, "BatLeft_%02d.psd", 0);
+    LoadNumbered(batRightPictures, "BatRight_%02d.psd", 0);
+}
+
+// What the features' own steps made; the plan's rows free the rest.
 void DazurarSlotGameClass::FreeFeatureGraphics() {
-    for (Owned<ZandorSurface>* picture :
-         {&bonusBackground, &bonusAmount, &symbolMouseOver, &biteOverlay, &biteMark})
-        picture->reset();
     for (auto group :
-         {std::span<Owned<ZandorSurface>>(promptPictures), std::span<Owned<ZandorSurface>>(bigBatPictures),
-          std::span<Owned<ZandorSurface>>(weaponPictures),
+         {std::span<Owned<ZandorSurface>>(bigBatPictures), std::span<Owned<ZandorSurface>>(weaponPictures),
           std::span<Owned<ZandorSurface>>(weaponMouseOverPictures),
           std::span<Owned<ZandorSurface>>(dazurarAppearPictures),
           std::span<Owned<ZandorSurface>>(dazurarIdlePictures),
           std::span<Owned<ZandorSurface>>(smallBatPictures),
           std::span<Owned<ZandorSurface>>(skeletonPictures),
           std::span<Owned<ZandorSurface>>(coffinMouseOverPictures),
-          std::span<Owned<ZandorSurface>>(batLeftPictures), std::span<Owned<ZandorSurface>>(batRightPictures),
-          std::span<Owned<ZandorSurface>>(extraBitesPictures)})
+          std::span<Owned<ZandorSurface>>(batLeftPictures),
+          std::span<Owned<ZandorSurface>>(batRightPictures)})
         for (Owned<ZandorSurface>& picture : group)
             picture.reset();
     for (auto& row : lidPictures)

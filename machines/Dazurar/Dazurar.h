@@ -98,6 +98,13 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     void AllocateAnimationsStep(int32_t progress);
     void AnimationsStep(int32_t progress);
     void FontStep(int32_t progress);
+    void LoadBigBatsStep(int32_t progress);
+    void LoadWeaponsStep(int32_t progress);
+    void LoadDazurarAppearStep(int32_t progress);
+    void LoadDazurarIdleStep(int32_t progress);
+    void LoadSmallBatsStep(int32_t progress);
+    void LoadCoffinsStep(int32_t progress);
+    void LoadBatsStep(int32_t progress);
     bool HandleMouseDown(int x, int y, uint8_t* outA, uint8_t* outB) override;
     bool HandleChar(uint8_t character, int x, int y, uint8_t* outA, uint8_t* outB) override;
     void ResetSessionStatistics() override;
@@ -247,6 +254,5 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSurface> biteMark;
 
   private:
-    void LoadFeatureGraphicsStep();
     void FreeFeatureGraphics();
 };

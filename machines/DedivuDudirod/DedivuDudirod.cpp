@@ -210,7 +210,7 @@ namespace {
 using Machine = DedivuDudirodSlotGameClass;
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &Machine::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(1)},
     {5, &Machine::AllocateAnimationsStep},
@@ -229,14 +229,34 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, &Machine::AnimationsStep},
     {40, &Machine::AnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, &Machine::LoadBonusFontStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Machine::LoadTreasuresStep},
+    {60, &Machine::LoadBoatsStep},
+    {60, &Machine::bonusBackground, "BonusBG.psd", false},
+    {65, Plan::Nothing()},
+    {70, &Machine::deckPicture, "Deck.psd", true},
+    {70, &Machine::deckBackground, "DeckBG.psd", true},
+    {70, &Machine::dropNetsPicture, "DropNets.psd", true},
+    {70, &Machine::dropNetsPressedPicture, "DropNetsPressed.psd", true},
+    {70, &Machine::LoadFishStep},
+    {75, &Machine::fishBarPicture, "FishBar.psd", true},
+    {75, &Machine::rankFontPicture, "FontRank.psd", true},
+    {75, &Machine::fortuneBoatPicture, "FortuneBoat.psd", true},
+    {75, &Machine::gridBlockPicture, "GridBlock.psd", true},
+    {75, &Machine::gridHoverPicture, "GridMO.psd", true},
+    LoadRow<Machine>::Each<&Machine::junkPictures>(75, JunkPictures, true),
+    {80, &Machine::LoadNetsStep},
+    {85, &Machine::rulesPicture, "Rules.psd", true},
+    {85, &Machine::scoreBoxPicture, "ScoreBox.psd", true},
+    {85, &Machine::treasureLightPicture, "TreasureLight.psd", true},
+    {85, &Machine::LoadWaterStep},
+    {90, &Machine::totalBonusPicture, "TotalBonus.psd", true},
+    {90, &Machine::clickContinuePicture, "ClickContinue.psd", true},
+    {95, Plan::Folder(SymbolsFolder)},
+    {95, &Machine::LoadSpecialStep},
 };
 } // namespace
-
-// No win-box pictures kept from before.
-void DedivuDudirodSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
 
 void DedivuDudirodSlotGameClass::AllocateAnimationsStep(int32_t) {
     for (int32_t index = 0; index < AnimationCount; ++index)
@@ -264,87 +284,44 @@ void DedivuDudirodSlotGameClass::AnimationsStep(int32_t progress) {
     }
 }
 
-// The base game's plan up to 50, the boat bonus's steps after.
+// The base game's plan up to 50, the boat bonus's after.
 void DedivuDudirodSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void DedivuDudirodSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(bonusFont)->Init(16, 24, BonusFontFile, 10, BonusFontWidths, 10, '0');
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < GemTreasure; ++i)
-            LoadOne(treasurePictures[i], Treasures[i].picture);
-        for (int32_t i = 0; i < GemTreasure; ++i)
-            LoadOne(treasureIcons[i], Treasures[i].icon);
-        for (int32_t g = 0; g < Gems; ++g)
-            LoadOne(gemPictures[g], GemPictures[g]);
-        LoadOne(treasureIcons[GemTreasure], Treasures[GemTreasure].icon);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(boatPictures, "Boat%d.psd", 1);
-        LoadOne(bonusBackground, "BonusBG.psd", false);
-        loadProgress = 65;
-        break;
-    case 65:
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        LoadOne(deckPicture, "Deck.psd");
-        LoadOne(deckBackground, "DeckBG.psd");
-        LoadOne(dropNetsPicture, "DropNets.psd");
-        LoadOne(dropNetsPressedPicture, "DropNetsPressed.psd");
-        LoadNumbered(fishPictures, "Fish%d.psd", 1);
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        LoadOne(fishBarPicture, "FishBar.psd");
-        LoadOne(rankFontPicture, "FontRank.psd");
-        LoadOne(fortuneBoatPicture, "FortuneBoat.psd");
-        LoadOne(gridBlockPicture, "GridBlock.psd");
-        LoadOne(gridHoverPicture, "GridMO.psd");
-        for (int32_t i = 0; i < JunkKinds; ++i)
-            LoadOne(junkPictures[i], JunkPictures[i]);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumbered(netPictures, "Net%02d.psd", 0);
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        LoadOne(rulesPicture, "Rules.psd");
-        LoadOne(scoreBoxPicture, "ScoreBox.psd");
-        LoadOne(treasureLightPicture, "TreasureLight.psd");
-        LoadNumbered(waterPictures, "Water%02d.psd", 0);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        LoadOne(totalBonusPicture, "TotalBonus.psd");
-        LoadOne(clickContinuePicture, "ClickContinue.psd");
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(SymbolsFolder);
-        LoadNumbered(specialFrames, "Special%02d.psd", 0);
-        loadProgress = 100;
-        break;
-    default:
-        break;
-    }
+void DedivuDudirodSlotGameClass::LoadBonusFontStep(int32_t) {
+    MakeIfEmpty(bonusFont)->Init(16, 24, BonusFontFile, 10, BonusFontWidths, 10, '0');
+}
+
+// The treasures' pictures and icons but the gems', the gems, then the gems' icon.
+void DedivuDudirodSlotGameClass::LoadTreasuresStep(int32_t) {
+    for (int32_t i = 0; i < GemTreasure; ++i)
+        LoadOne(treasurePictures[i], Treasures[i].picture);
+    for (int32_t i = 0; i < GemTreasure; ++i)
+        LoadOne(treasureIcons[i], Treasures[i].icon);
+    for (int32_t g = 0; g < Gems; ++g)
+        LoadOne(gemPictures[g], GemPictures[g]);
+    LoadOne(treasureIcons[GemTreasure], Treasures[GemTreasure].icon);
+}
+
+void DedivuDudirodSlotGameClass::LoadBoatsStep(int32_t) {
+    LoadNumbered(boatPictures, "Boat%d.psd", 1);
+}
+
+void DedivuDudirodSlotGameClass::LoadFishStep(int32_t) {
+    LoadNumbered(fishPictures, "Fish%d.psd", 1);
+}
+
+void DedivuDudirodSlotGameClass::LoadNetsStep(int32_t) {
+    LoadNumbered(netPictures, "Net%02d.psd", 0);
+}
+
+void DedivuDudirodSlotGameClass::LoadWaterStep(int32_t) {
+    LoadNumbered(waterPictures, "Water%02d.psd", 0);
+}
+
+void DedivuDudirodSlotGameClass::LoadSpecialStep(int32_t) {
+    LoadNumbered(specialFrames, "Special%02d.psd", 0);
 }
 
 void DedivuDudirodSlotGameClass::UnloadGraphics() {
@@ -353,19 +330,14 @@ void DedivuDudirodSlotGameClass::UnloadGraphics() {
     wavesMovie.reset();
 }
 
+// What the bonus's own steps made; the plan's rows free the rest.
 void DedivuDudirodSlotGameClass::UnloadBonusGraphics() {
     bonusFont.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&bonusBackground, &deckPicture, &deckBackground, &dropNetsPicture, &dropNetsPressedPicture,
-          &fishBarPicture, &rankFontPicture, &fortuneBoatPicture, &gridBlockPicture, &gridHoverPicture,
-          &rulesPicture, &scoreBoxPicture, &treasureLightPicture, &totalBonusPicture, &clickContinuePicture})
-        picture->reset();
     for (auto group :
          {std::span<Owned<ZandorSurface>>(treasurePictures), std::span<Owned<ZandorSurface>>(treasureIcons),
           std::span<Owned<ZandorSurface>>(gemPictures), std::span<Owned<ZandorSurface>>(boatPictures),
-          std::span<Owned<ZandorSurface>>(fishPictures), std::span<Owned<ZandorSurface>>(junkPictures),
-          std::span<Owned<ZandorSurface>>(netPictures), std::span<Owned<ZandorSurface>>(waterPictures),
-          std::span<Owned<ZandorSurface>>(specialFrames)})
+          std::span<Owned<ZandorSurface>>(fishPictures), std::span<Owned<ZandorSurface>>(netPictures),
+          std::span<Owned<ZandorSurface>>(waterPictures), std::span<Owned<ZandorSurface>>(specialFrames)})
         for (Owned<ZandorSurface>& picture : group)
             picture.reset();
 }

@@ -96,8 +96,14 @@ class DedivuDudirodSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     // Load-plan steps of the machine's own.
-    void ForgetWinBoxesStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
+    void LoadBonusFontStep(int32_t progress);
+    void LoadTreasuresStep(int32_t progress);
+    void LoadBoatsStep(int32_t progress);
+    void LoadFishStep(int32_t progress);
+    void LoadNetsStep(int32_t progress);
+    void LoadWaterStep(int32_t progress);
+    void LoadSpecialStep(int32_t progress);
     void WavesMovieStep(int32_t progress);
     void PaylinesStep(int32_t progress);
     void AnimationsStep(int32_t progress);
@@ -265,7 +271,6 @@ class DedivuDudirodSlotGameClass : public FiveReelSlotGameClass {
 
   private:
     void UnloadBonusGraphics();
-    void LoadBonusGraphicsStep();
     // The picture a falling fish shows.
     ZandorSurface* FishPicture(const FishDrop& fish) const;
 };

@@ -98,7 +98,6 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     // Load-plan steps of the machine's own.
-    void NewWinBoxesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
@@ -200,7 +199,13 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     ZandorSurface* ToothPicture(const Tooth& tooth, int32_t picture) const;
 
     // ----- Presentation (DentistPresentation.cpp) -----
-    void LoadToothBonusGraphics();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadToolsStep(int32_t progress);
+    void LoadPatientStep(int32_t progress);
+    void LoadFaceStep(int32_t progress);
+    void LoadHolesStep(int32_t progress);
+    void LoadTeethStep(int32_t progress);
+    void LoadFillingsStep(int32_t progress);
     void UnloadToothBonusGraphics();
 
     // ----- Base game -----

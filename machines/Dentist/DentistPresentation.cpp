@@ -37,7 +37,7 @@ constexpr uint8_t WordingSet = 2;
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Machine::NewWinBoxesStep},
+    {5, Plan::NewWinBoxes()},
     {5, Plan::AllocateLogo(1)},
     {5, Plan::AllocateAnimations(SymbolAnimationFiles)},
     {5, Plan::AllocateAnimations(CavityCreatureFile, CavitySet)},
@@ -66,121 +66,117 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Animations(AnimationsFolder, CavityCreatureFile, 0, 1, CavitySet)},
     {45, Plan::Animations(AnimationsFolder, WildWordingFile, 0, 1, WordingSet)},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Machine::LoadBonusFontsStep},
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::LoadToolsStep},
+    {55, &Machine::LoadPatientStep},
+    {60, &Machine::LoadFaceStep},
+    {65, &Machine::LoadHolesStep},
+    {70, &Machine::LoadTeethStep},
+    {75, &Machine::LoadTeethStep},
+    {80, &Machine::LoadTeethStep},
+    {85, &Machine::LoadTeethStep},
+    {90, &Machine::LoadTeethStep},
+    {95, &Machine::LoadFillingsStep},
+    {99, Plan::Nothing()},
 };
 } // namespace
 
-// The win boxes start empty.
-void DentistSlotGameClass::NewWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset(new ZandorSurface);
-}
-
-// The base game's plan up to 50, the tooth bonus's steps from 50 to 95, then a last step at 99.
+// The base game's plan up to 50, the tooth bonus's from 50 to 95, then a last step at 99.
 void DentistSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50 && loadProgress <= 95 && loadProgress % 5 == 0) {
-        LoadToothBonusGraphics();
-        loadProgress = loadProgress == 95 ? 99 : loadProgress + 5;
-    } else if (loadProgress == 99) {
-        loadProgress = 100;
-    } else if (loadProgress < 50) {
-        RunLoadPlan(LoadSteps,
-                    {symbolAnimations, std::span<FrameAnimation>(&cavityCreature, 1),
-                     std::span<FrameAnimation>(&wildWording, 1)},
-                    50);
-    }
+    RunLoadPlan(LoadSteps, {symbolAnimations, std::span<FrameAnimation>(&cavityCreature, 1),
+                            std::span<FrameAnimation>(&wildWording, 1)});
 }
 
-void DentistSlotGameClass::LoadToothBonusGraphics() {
+void DentistSlotGameClass::LoadBonusFontsStep(int32_t) {
+    ToothBonusPictures& p = bonusPictures;
+    p.amountFont.reset(new FontClass);
+    p.amountFont->Init(35, 44, std::string(GfxFolder) + "DentistAmountFont35x44.psd", 10, AmountFontWidths,
+                       10, '0');
+    p.mouthFont.reset(new FontClass);
+    p.mouthFont->Init(47, 69, std::string(GfxFolder) + "DentistMouthFont47x69.psd", 10, MouthFontWidths, 10,
+                      '0');
+}
+
+void DentistSlotGameClass::LoadToolsStep(int32_t) {
+    ToothBonusPictures& p = bonusPictures;
+    LoadBonusPicture(p.background, "Background.psd", false);
+    LoadBonusPicture(p.amountBox, "AmountBox.psd");
+    for (int32_t tool = 0; tool < ToolCount; ++tool)
+        LoadBonusPicture(p.toolHighlights[tool], ToolHighlightFiles[tool]);
+    LoadBonusPicture(p.clickToContinue, "ClickToContinue.psd");
+    LoadBonusPicture(p.selectToolBlink, "SelectToolBlink.psd");
+    LoadBonusPicture(p.suctionHand, "SuctionHand.psd");
+}
+
+void DentistSlotGameClass::LoadPatientStep(int32_t) {
     ToothBonusPictures& p = bonusPictures;
     char name[128];
-    switch (loadProgress) {
-    case 50:
-        p.amountFont.reset(new FontClass);
-        p.amountFont->Init(35, 44, std::string(GfxFolder) + "DentistAmountFont35x44.psd", 10,
-                           AmountFontWidths, 10, '0');
-        p.mouthFont.reset(new FontClass);
-        p.mouthFont->Init(47, 69, std::string(GfxFolder) + "DentistMouthFont47x69.psd", 10, MouthFontWidths,
-                          10, '0');
-        SetGraphicsFolder(BonusFolder);
-        LoadBonusPicture(p.background, "Background.psd", false);
-        LoadBonusPicture(p.amountBox, "AmountBox.psd");
-        for (int32_t tool = 0; tool < ToolCount; ++tool)
-            LoadBonusPicture(p.toolHighlights[tool], ToolHighlightFiles[tool]);
-        LoadBonusPicture(p.clickToContinue, "ClickToContinue.psd");
-        LoadBonusPicture(p.selectToolBlink, "SelectToolBlink.psd");
-        LoadBonusPicture(p.suctionHand, "SuctionHand.psd");
-        break;
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        LoadBonusPicture(p.teethToWorkOn, "TeethToWorkOn.psd");
-        LoadBonusPicture(p.toothDirections, "ToothDirections.psd");
-        LoadBonusPicture(p.toothsLeft, "ToothsLeft.psd");
-        for (int32_t hand = 0; hand < 6; ++hand)
-            LoadBonusPicture(p.hands[hand], HandFiles[hand]);
-        for (int32_t multiplier = 1; multiplier <= 4; ++multiplier) {
-            std::snprintf(name, sizeof name, "Multipliers\\%dX.psd", multiplier);
-            LoadBonusPicture(p.multipliers[multiplier - 1], name);
-            std::snprintf(name, sizeof name, "Multipliers\\%dXGrey.psd", multiplier);
-            LoadBonusPicture(p.greyMultipliers[multiplier - 1], name);
-        }
-        for (auto& [picture, file] : {std::pair{&p.leftEyeball, "Patient\\LeftEyeball.psd"},
-                                      std::pair{&p.bigLeftEyeball, "Patient\\BigLeftEyeball.psd"},
-                                      std::pair{&p.rightEyeball, "Patient\\RightEyeball.psd"},
-                                      std::pair{&p.bigRightEyeball, "Patient\\BigRightEyeball.psd"},
-                                      std::pair{&p.leftEyebrow, "Patient\\LeftEyebrow.psd"},
-                                      std::pair{&p.bigLeftEyebrow, "Patient\\BigLeftEyebrow.psd"},
-                                      std::pair{&p.rightEyebrow, "Patient\\RightEyebrow.psd"},
-                                      std::pair{&p.bigRightEyebrow, "Patient\\BigRightEyebrow.psd"}})
-            LoadBonusPicture(*picture, file);
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        for (auto& [picture, file] :
-             {std::pair{&p.leftPupil, "Patient\\LeftPupil.psd"},
-              std::pair{&p.rightPupil, "Patient\\RightPupil.psd"}, std::pair{&p.blink, "Patient\\Blink.psd"},
-              std::pair{&p.face, "Patient\\Face.psd"}, std::pair{&p.insideMouth, "Patient\\InsideMouth.psd"},
-              std::pair{&p.mouth, "Patient\\Mouth.psd"}})
-            LoadBonusPicture(*picture, file);
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        LoadBonusPicture(p.upperHoles, "Patient\\UpperHoles.psd");
-        LoadBonusPicture(p.lowerHoles, "Patient\\LowerHoles.psd");
-        for (Owned<ZandorSurface>& tooth : p.teeth)
-            tooth.reset(new ZandorSurface);
-        break;
-    case 70:
-    case 75:
-    case 80:
-    case 85:
-    case 90: {
-        SetGraphicsFolder(BonusFolder);
-        // Two groups at 70, one at each step after.
-        const int32_t first = loadProgress == 70 ? 0 : (loadProgress - 70) / 5 + 1;
-        const int32_t last = loadProgress == 70 ? 1 : first;
-        for (int32_t group = first; group <= last; ++group) {
-            const ToothGroupFiles& files = ToothGroups[group];
-            for (int32_t picture = 0; picture < ToothPicturesPerGroup; ++picture) {
-                const char* file = picture < 5 ? files.own[picture] : CommonToothFiles[picture - 5];
-                std::snprintf(name, sizeof name, "%s%s", files.folder, file);
-                p.teeth[group * ToothPicturesPerGroup + picture]->LoadFromFolder(name, true);
-            }
-        }
-        break;
+    LoadBonusPicture(p.teethToWorkOn, "TeethToWorkOn.psd");
+    LoadBonusPicture(p.toothDirections, "ToothDirections.psd");
+    LoadBonusPicture(p.toothsLeft, "ToothsLeft.psd");
+    for (int32_t hand = 0; hand < 6; ++hand)
+        LoadBonusPicture(p.hands[hand], HandFiles[hand]);
+    for (int32_t multiplier = 1; multiplier <= 4; ++multiplier) {
+        std::snprintf(name, sizeof name, "Multipliers\\%dX.psd", multiplier);
+        LoadBonusPicture(p.multipliers[multiplier - 1], name);
+        std::snprintf(name, sizeof name, "Multipliers\\%dXGrey.psd", multiplier);
+        LoadBonusPicture(p.greyMultipliers[multiplier - 1], name);
     }
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        LoadBonusPicture(p.fillingShine, "Teeth\\FillingShine.psd");
-        LoadBonusPicture(p.shines[0], "Teeth\\Shine1.psd");
-        LoadBonusPicture(p.shines[1], "Teeth\\Shine2.psd");
-        LoadBonusPicture(p.drillHole, "Teeth\\DrillHole.psd");
-        LoadBonusPicture(p.fillings[0], "Teeth\\DrillHoleFillBronze.psd");
-        LoadBonusPicture(p.fillings[1], "Teeth\\DrillHoleFill.psd");
-        LoadBonusPicture(p.fillings[2], "Teeth\\DrillHoleFillGold.psd");
-        break;
-    default:
-        break;
+    for (auto& [picture, file] : {std::pair{&p.leftEyeball, "Patient\\LeftEyeball.psd"},
+                                  std::pair{&p.bigLeftEyeball, "Patient\\BigLeftEyeball.psd"},
+                                  std::pair{&p.rightEyeball, "Patient\\RightEyeball.psd"},
+                                  std::pair{&p.bigRightEyeball, "Patient\\BigRightEyeball.psd"},
+                                  std::pair{&p.leftEyebrow, "Patient\\LeftEyebrow.psd"},
+                                  std::pair{&p.bigLeftEyebrow, "Patient\\BigLeftEyebrow.psd"},
+                                  std::pair{&p.rightEyebrow, "Patient\\RightEyebrow.psd"},
+                                  std::pair{&p.bigRightEyebrow, "Patient\\BigRightEyebrow.psd"}})
+        LoadBonusPicture(*picture, file);
+}
+
+void DentistSlotGameClass::LoadFaceStep(int32_t) {
+    ToothBonusPictures& p = bonusPictures;
+    for (auto& [picture, file] :
+         {std::pair{&p.leftPupil, "Patient\\LeftPupil.psd"},
+          std::pair{&p.rightPupil, "Patient\\RightPupil.psd"}, std::pair{&p.blink, "Patient\\Blink.psd"},
+          std::pair{&p.face, "Patient\\Face.psd"}, std::pair{&p.insideMouth, "Patient\\InsideMouth.psd"},
+          std::pair{&p.mouth, "Patient\\Mouth.psd"}})
+        LoadBonusPicture(*picture, file);
+}
+
+void DentistSlotGameClass::LoadHolesStep(int32_t) {
+    ToothBonusPictures& p = bonusPictures;
+    LoadBonusPicture(p.upperHoles, "Patient\\UpperHoles.psd");
+    LoadBonusPicture(p.lowerHoles, "Patient\\LowerHoles.psd");
+    for (Owned<ZandorSurface>& tooth : p.teeth)
+        tooth.reset(new ZandorSurface);
+}
+
+void DentistSlotGameClass::LoadTeethStep(int32_t progress) {
+    ToothBonusPictures& p = bonusPictures;
+    char name[128];
+    // Two groups at 70, one at each step after.
+    const int32_t first = progress == 70 ? 0 : (progress - 70) / 5 + 1;
+    const int32_t last = progress == 70 ? 1 : first;
+    for (int32_t group = first; group <= last; ++group) {
+        const ToothGroupFiles& files = ToothGroups[group];
+        for (int32_t picture = 0; picture < ToothPicturesPerGroup; ++picture) {
+            const char* file = picture < 5 ? files.own[picture] : CommonToothFiles[picture - 5];
+            std::snprintf(name, sizeof name, "%s%s", files.folder, file);
+            p.teeth[group * ToothPicturesPerGroup + picture]->LoadFromFolder(name, true);
+        }
     }
+}
+
+void DentistSlotGameClass::LoadFillingsStep(int32_t) {
+    ToothBonusPictures& p = bonusPictures;
+    LoadBonusPicture(p.fillingShine, "Teeth\\FillingShine.psd");
+    LoadBonusPicture(p.shines[0], "Teeth\\Shine1.psd");
+    LoadBonusPicture(p.shines[1], "Teeth\\Shine2.psd");
+    LoadBonusPicture(p.drillHole, "Teeth\\DrillHole.psd");
+    LoadBonusPicture(p.fillings[0], "Teeth\\DrillHoleFillBronze.psd");
+    LoadBonusPicture(p.fillings[1], "Teeth\\DrillHoleFill.psd");
+    LoadBonusPicture(p.fillings[2], "Teeth\\DrillHoleFillGold.psd");
 }
 
 void DentistSlotGameClass::UnloadToothBonusGraphics() {

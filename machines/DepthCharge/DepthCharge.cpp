@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -249,6 +250,22 @@ void DepthChargeSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = DepthChargeSlotGameClass;
+// The background alone has no alpha.
+constexpr bool BonusPictureAlphas[] = {false, true, true, true, true, true, true,
+                                       true,  true, true, true, true, true};
+static_assert(std::size(BonusPictureAlphas) == std::size(BonusPictureFiles));
+static_assert(BonusBackground == 0);
+
+// Pictures numbered from `first` by a printf pattern, one per picture, with alpha.
+template <std::size_t N>
+void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int first) {
+    char name[128];
+    for (std::size_t i = 0; i < N; ++i) {
+        std::snprintf(name, sizeof name, pattern, first + static_cast<int>(i));
+        MakeIfEmpty(pictures[i])->LoadFromFolder(name, true);
+    }
+}
+
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -266,6 +283,21 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, &Machine::AnimationsStep},
     {40, &Machine::AnimationsStep},
     {45, Plan::Logo(LogoPattern, 0, false, LogoFrameMs)},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, Plan::Folder(WildRevealFolder)},
+    {55, &Machine::LoadWildRevealStep},
+    {60, Plan::Nothing()},
+    {65, Plan::Folder(BonusFolder)},
+    LoadRow<Machine>::Each<&Machine::bonusPictures>(65, BonusPictureFiles,
+                                                    std::span<const bool>(BonusPictureAlphas)),
+    {70, &Machine::LoadShipsStep},
+    {75, &Machine::LoadSubStep},
+    {80, &Machine::LoadChainStep},
+    {85, &Machine::LoadExplosionStep},
+    {90, &Machine::LoadExplosionStep},
+    {95, &Machine::LoadExplosionStep},
+    {95, &Machine::LoadSplashStep},
+    {95, &Machine::pickShipPicture, "PickBattleship.psd", true},
 };
 } // namespace
 
@@ -294,111 +326,52 @@ void DepthChargeSlotGameClass::AnimationsStep(int32_t progress) {
     }
 }
 
-// The base game's plan up to 50, the bonus's steps after.
+// The base game's plan up to 50, the bonus's after.
 void DepthChargeSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void DepthChargeSlotGameClass::LoadBonusGraphicsStep() {
+void DepthChargeSlotGameClass::LoadBonusFontsStep(int32_t) {
+    const std::string folder = BonusFolder;
+    MakeIfEmpty(bonusFont)->Init(36, 50, folder + "BonusFont.psd", 10, BigDigitWidths, 10, '0');
+    MakeIfEmpty(bonusFontGray)->Init(36, 50, folder + "BonusFontGray.psd", 10, BigDigitWidths, 10, '0');
+    MakeIfEmpty(bonusFontSmall)->Init(18, 25, folder + "BonusFont18x25.psd", 10, SmallDigitWidths, 10, '0');
+}
+
+void DepthChargeSlotGameClass::LoadWildRevealStep(int32_t) {
+    LoadNumbered(wildReveal, "WildOverlay.%02d.psd", 0);
+}
+
+void DepthChargeSlotGameClass::LoadShipsStep(int32_t) {
     char name[128];
-    switch (loadProgress) {
-    case 50: {
-        const std::string folder = BonusFolder;
-        MakeIfEmpty(bonusFont)->Init(36, 50, folder + "BonusFont.psd", 10, BigDigitWidths, 10, '0');
-        MakeIfEmpty(bonusFontGray)->Init(36, 50, folder + "BonusFontGray.psd", 10, BigDigitWidths, 10, '0');
-        MakeIfEmpty(bonusFontSmall)
-            ->Init(18, 25, folder + "BonusFont18x25.psd", 10, SmallDigitWidths, 10, '0');
-        loadProgress = 55;
-        break;
+    for (int i = 0; i < ShipCount; ++i) {
+        std::snprintf(name, sizeof name, "Battleships\\Battleship%d.psd", i + 1);
+        MakeIfEmpty(shipPictures[i])->LoadFromFolder(name, true);
+        std::snprintf(name, sizeof name, "Battleships\\Battleship%dMO.psd", i + 1);
+        MakeIfEmpty(shipOverPictures[i])->LoadFromFolder(name, true);
     }
-    case 55:
-        SetGraphicsFolder(WildRevealFolder);
-        for (int i = 0; i < WildRevealFrames; ++i) {
-            std::snprintf(name, sizeof name, "WildOverlay.%02d.psd", i);
-            MakeIfEmpty(wildReveal[i])->LoadFromFolder(name, true);
-        }
-        loadProgress = 60;
-        break;
-    case 60:
-        for (Owned<ZandorSurface>& picture : bonusPictures)
-            MakeIfEmpty(picture);
-        for (int i = 0; i < ShipCount; ++i) {
-            MakeIfEmpty(shipPictures[i]);
-            MakeIfEmpty(shipOverPictures[i]);
-        }
-        for (Owned<ZandorSurface>& frame : subFrames)
-            MakeIfEmpty(frame);
-        for (Owned<ZandorSurface>& frame : chainFrames)
-            MakeIfEmpty(frame);
-        for (auto& series : explosionFrames)
-            for (Owned<ZandorSurface>& frame : series)
-                MakeIfEmpty(frame);
-        for (Owned<ZandorSurface>& frame : splashFrames)
-            MakeIfEmpty(frame);
-        MakeIfEmpty(pickShipPicture);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < BonusPictureCount; ++i)
-            bonusPictures[i]->LoadFromFolder(BonusPictureFiles[i], i != BonusBackground);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < ShipCount; ++i) {
-            std::snprintf(name, sizeof name, "Battleships\\Battleship%d.psd", i + 1);
-            shipPictures[i]->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, "Battleships\\Battleship%dMO.psd", i + 1);
-            shipOverPictures[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < SubFrames; ++i) {
-            std::snprintf(name, sizeof name, "DownSubAnim\\DownSub.%02d.psd", i);
-            subFrames[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < ChainFrames; ++i) {
-            std::snprintf(name, sizeof name, "DroppingChainAnim\\DroppingChain.%02d.psd", i);
-            chainFrames[i]->LoadFromFolder(name, true);
-        }
-        loadProgress = 85;
-        break;
-    case 85:
-    case 90:
-    case 95: {
-        SetGraphicsFolder(BonusFolder);
-        const int size = (loadProgress - 85) / 5;
-        for (int i = 0; i < ExplosionFrames; ++i) {
-            std::snprintf(name, sizeof name, "MineExplosions\\Explosion%d\\Explosion.%02d.psd", size + 1, i);
-            explosionFrames[size][i]->LoadFromFolder(name, true);
-        }
-        if (loadProgress == 95) {
-            for (int i = 0; i < SplashFrames; ++i) {
-                std::snprintf(name, sizeof name, "SplashAnim\\ChargeSplash.%02d.psd", i);
-                splashFrames[i]->LoadFromFolder(name, true);
-            }
-            pickShipPicture->LoadFromFolder("PickBattleship.psd", true);
-            loadProgress = 100;
-        } else {
-            loadProgress += 5;
-        }
-        break;
+}
+
+void DepthChargeSlotGameClass::LoadSubStep(int32_t) {
+    LoadNumbered(subFrames, "DownSubAnim\\DownSub.%02d.psd", 0);
+}
+
+void DepthChargeSlotGameClass::LoadChainStep(int32_t) {
+    LoadNumbered(chainFrames, "DroppingChainAnim\\DroppingChain.%02d.psd", 0);
+}
+
+// One explosion size a step, 85 to 95.
+void DepthChargeSlotGameClass::LoadExplosionStep(int32_t progress) {
+    char name[128];
+    const int size = (progress - 85) / 5;
+    for (int i = 0; i < ExplosionFrames; ++i) {
+        std::snprintf(name, sizeof name, "MineExplosions\\Explosion%d\\Explosion.%02d.psd", size + 1, i);
+        MakeIfEmpty(explosionFrames[size][i])->LoadFromFolder(name, true);
     }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
-    }
+}
+
+void DepthChargeSlotGameClass::LoadSplashStep(int32_t) {
+    LoadNumbered(splashFrames, "SplashAnim\\ChargeSplash.%02d.psd", 0);
 }
 
 void DepthChargeSlotGameClass::UnloadGraphics() {
@@ -408,12 +381,11 @@ void DepthChargeSlotGameClass::UnloadGraphics() {
         frame.reset();
 }
 
+// What the bonus's own steps made; the plan's rows free the rest.
 void DepthChargeSlotGameClass::UnloadBonusGraphics() {
     bonusFont.reset();
     bonusFontGray.reset();
     bonusFontSmall.reset();
-    for (Owned<ZandorSurface>& picture : bonusPictures)
-        picture.reset();
     for (int i = 0; i < ShipCount; ++i) {
         shipPictures[i].reset();
         shipOverPictures[i].reset();
@@ -427,7 +399,6 @@ void DepthChargeSlotGameClass::UnloadBonusGraphics() {
             frame.reset();
     for (Owned<ZandorSurface>& frame : splashFrames)
         frame.reset();
-    pickShipPicture.reset();
 }
 
 // ----- Drawing the machine -----

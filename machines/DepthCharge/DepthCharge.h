@@ -166,7 +166,13 @@ class DepthChargeSlotGameClass : public FiveReelSlotGameClass {
     void DrawCharge();
     void DrawBoxes(uint32_t elapsed);
     void DrawNumberOn(FontClass* font, int32_t value, const ZandorSurface* picture, Point corner, int alpha);
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadWildRevealStep(int32_t progress);
+    void LoadShipsStep(int32_t progress);
+    void LoadSubStep(int32_t progress);
+    void LoadChainStep(int32_t progress);
+    void LoadExplosionStep(int32_t progress);
+    void LoadSplashStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // ----- The sonar (DepthChargeSonar.cpp) -----

@@ -233,6 +233,18 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::LineSymbolAnimationsStep},
     {45, &Machine::PublicityStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, Plan::Folder(TourFolder)},
+    {50, &Machine::LoadTourFontsStep},
+    {55, Plan::Nothing()},
+    {60, &Machine::LoadTourMapStep},
+    {65, &Machine::LoadTourCastStep},
+    {70, &Machine::LoadTourIconsStep},
+    {75, &Machine::LoadTourPlanesStep},
+    {80, &Machine::LoadTourShowStep},
+    {85, &Machine::LoadTourShowStep},
+    {90, &Machine::LoadTourShowStep},
+    {95, &Machine::LoadTourShowStep},
+    {97, &Machine::LoadTourNewspaperStep},
 };
 } // namespace
 
@@ -265,12 +277,9 @@ void DezeZeravSlotGameClass::PublicityStep(int32_t) {
     }
 }
 
-// The base game's plan up to 50, the tour's steps after.
+// The base game's plan up to 50, the tour's after.
 void DezeZeravSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadTourGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DezeZeravSlotGameClass::UnloadGraphics() {

@@ -144,7 +144,13 @@ class DezeZeravSlotGameClass : public FiveReelSlotGameClass {
     void RemovePerformer(int32_t slot);
     void ChangeStarPower(int32_t slot, int32_t change);
     void ApplyNews(int32_t polarity, int32_t kind);
-    void LoadTourGraphicsStep();
+    void LoadTourFontsStep(int32_t progress);
+    void LoadTourMapStep(int32_t progress);
+    void LoadTourCastStep(int32_t progress);
+    void LoadTourIconsStep(int32_t progress);
+    void LoadTourPlanesStep(int32_t progress);
+    void LoadTourShowStep(int32_t progress);
+    void LoadTourNewspaperStep(int32_t progress);
     void UnloadTourGraphics();
 
     // ----- The Publicity bonus -----

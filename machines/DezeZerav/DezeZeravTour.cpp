@@ -54,6 +54,12 @@ void DrawPicture(ZandorSurface* picture, int x, int y) {
     if (picture) picture->Draw(x, y);
 }
 
+// A tour picture from the graphics folder, made when empty.
+void LoadTourPicture(Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha = true) {
+    if (!picture) picture.reset(new ZandorSurface);
+    picture->LoadFromFolder(name, hasAlpha);
+}
+
 std::string Numbered(const char* pattern, int number) {
     char name[128];
     std::snprintf(name, sizeof name, pattern, number);
@@ -849,100 +855,85 @@ void DezeZeravSlotGameClass::DrawTourComplete() {
 
 // ----- Loading -----
 
-void DezeZeravSlotGameClass::LoadTourGraphicsStep() {
-    auto load = [](Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha = true) {
-        if (!picture) picture.reset(new ZandorSurface);
-        picture->LoadFromFolder(name, hasAlpha);
-    };
+// The tour's pictures live together, made with its fonts at the first step.
+void DezeZeravSlotGameClass::LoadTourFontsStep(int32_t) {
     if (!tourPictures) tourPictures.reset(new TourPictures);
     TourPictures& pictures = *tourPictures;
-    SetGraphicsFolder(TourFolder);
-    switch (loadProgress) {
-    case 50: {
-        auto font = [](Owned<FontClass>& font, int width, int height, const char* sheet,
-                       const int32_t* widths) {
-            font.reset(new FontClass);
-            font->Init(width, height, std::string(TourFolder) + sheet, 10, widths, 10, '0');
-        };
-        font(pictures.starPowerFont, 45, 53, "Font_StarPower.psd", StarPowerWidths);
-        font(pictures.iconsFont, 13, 15, "Font_Icons.psd", IconsWidths);
-        font(pictures.smallFont, 25, 25, "Font_StarPower25x25.psd", SmallStarPowerWidths);
-        font(pictures.greyFont, 25, 25, "Font_StarPowerGrey25x25.psd", SmallStarPowerWidths);
-        loadProgress = 55;
-        break;
+    auto font = [](Owned<FontClass>& font, int width, int height, const char* sheet, const int32_t* widths) {
+        font.reset(new FontClass);
+        font->Init(width, height, std::string(TourFolder) + sheet, 10, widths, 10, '0');
+    };
+    font(pictures.starPowerFont, 45, 53, "Font_StarPower.psd", StarPowerWidths);
+    font(pictures.iconsFont, 13, 15, "Font_Icons.psd", IconsWidths);
+    font(pictures.smallFont, 25, 25, "Font_StarPower25x25.psd", SmallStarPowerWidths);
+    font(pictures.greyFont, 25, 25, "Font_StarPowerGrey25x25.psd", SmallStarPowerWidths);
+}
+
+void DezeZeravSlotGameClass::LoadTourMapStep(int32_t) {
+    TourPictures& pictures = *tourPictures;
+    LoadTourPicture(pictures.plate, "BonusPlate.psd", false);
+    LoadTourPicture(pictures.markerOff, "CityMarker_Off.psd");
+    LoadTourPicture(pictures.markerOn, "CityMarker_On.psd");
+    LoadTourPicture(pictures.complete, "TourCompletePopup.psd");
+    for (int i = 0; i < BusFrames; ++i) {
+        LoadTourPicture(pictures.busLeft[i], Numbered("BusLeft\\BusLeft%02d.psd", i));
+        LoadTourPicture(pictures.busRight[i], Numbered("BusRight\\BusRight%02d.psd", i));
     }
-    case 55:
-        // The pictures are made empty here and filled by the steps below.
-        loadProgress = 60;
-        break;
-    case 60:
-        load(pictures.plate, "BonusPlate.psd", false);
-        load(pictures.markerOff, "CityMarker_Off.psd");
-        load(pictures.markerOn, "CityMarker_On.psd");
-        load(pictures.complete, "TourCompletePopup.psd");
-        for (int i = 0; i < BusFrames; ++i) {
-            load(pictures.busLeft[i], Numbered("BusLeft\\BusLeft%02d.psd", i));
-            load(pictures.busRight[i], Numbered("BusRight\\BusRight%02d.psd", i));
-        }
-        loadProgress = 65;
-        break;
-    case 65:
-        load(pictures.castBase, "CastPopup\\Base.psd");
-        for (int i = 0; i < PerformerCount; ++i) {
-            load(pictures.chooseOver[i], Numbered("CastPopup\\choose%02dMO.psd", i + 1));
-            load(pictures.chooseHired[i], Numbered("CastPopup\\choose%02dMD.psd", i + 1));
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        for (int i = 0; i < PerformerCount; ++i)
-            load(pictures.icons[i], Numbered("MarqueeIcons\\Icon%02d.psd", i + 1));
-        for (int i = 0; i < FlipFrames; ++i)
-            load(pictures.flip[i], Numbered("Newspaper\\FlipAnim\\FlipAnim%02d.psd", i + 1));
-        load(pictures.newspaperStart, "Newspaper\\NewspaperStart.psd");
-        loadProgress = 75;
-        break;
-    case 75:
-        for (int i = 0; i < PlaneFrames; ++i) {
-            load(pictures.planeLeft[i], Numbered("PlaneLeft\\PlaneLeft%02d.psd", i));
-            load(pictures.planeRight[i], Numbered("PlaneRight\\PlaneRight%02d.psd", i));
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-    case 85:
-    case 90:
-    case 95: {
-        const int level = (loadProgress - 80) / 5;
-        char pattern[64];
-        std::snprintf(pattern, sizeof pattern, "CityLevel%d\\CityL%d_%%02d.psd", level + 1, level + 1);
-        for (int i = 0; i < ShowFrames; ++i)
-            load(pictures.show[level][i], Numbered(pattern, i));
-        loadProgress = level == 3 ? 97 : loadProgress + 5;
-        break;
+}
+
+void DezeZeravSlotGameClass::LoadTourCastStep(int32_t) {
+    TourPictures& pictures = *tourPictures;
+    LoadTourPicture(pictures.castBase, "CastPopup\\Base.psd");
+    for (int i = 0; i < PerformerCount; ++i) {
+        LoadTourPicture(pictures.chooseOver[i], Numbered("CastPopup\\choose%02dMO.psd", i + 1));
+        LoadTourPicture(pictures.chooseHired[i], Numbered("CastPopup\\choose%02dMD.psd", i + 1));
     }
-    case 97:
-        for (int i = 0; i < 3; ++i)
-            load(pictures.newspaperDefault[i], Numbered("Newspaper\\NewspaperDefault%d.psd", i + 1));
-        for (int i = 0; i < CityNumberPictures; ++i)
-            load(pictures.cityNumbers[i], Numbered("Newspaper\\%dCities.psd", i), false);
-        load(pictures.remainingCities, "Newspaper\\RemainingCities.psd", false);
-        load(pictures.datesAdded, "Newspaper\\DatesAdded.psd", false);
-        for (int kind = 0; kind < NewsKinds; ++kind) {
-            load(pictures.headlines[1][kind], Numbered("Newspaper\\NewsGood%d.psd", kind + 1));
-            load(pictures.headlines[0][kind], Numbered("Newspaper\\NewsBad%d.psd", kind + 1));
-            load(pictures.photos[1][kind], Numbered("Newspaper\\PhotoGood%d.psd", kind + 1));
-            load(pictures.photos[0][kind], Numbered("Newspaper\\PhotoBad%d.psd", kind + 1));
-        }
-        load(pictures.performerAdded, "Newspaper\\Performer_Added.psd");
-        load(pictures.performerRemoved, "Newspaper\\Performer_Removed.psd");
-        load(pictures.selectPopup, "SelectPopup.psd");
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+}
+
+void DezeZeravSlotGameClass::LoadTourIconsStep(int32_t) {
+    TourPictures& pictures = *tourPictures;
+    for (int i = 0; i < PerformerCount; ++i)
+        LoadTourPicture(pictures.icons[i], Numbered("MarqueeIcons\\Icon%02d.psd", i + 1));
+    for (int i = 0; i < FlipFrames; ++i)
+        LoadTourPicture(pictures.flip[i], Numbered("Newspaper\\FlipAnim\\FlipAnim%02d.psd", i + 1));
+    LoadTourPicture(pictures.newspaperStart, "Newspaper\\NewspaperStart.psd");
+}
+
+void DezeZeravSlotGameClass::LoadTourPlanesStep(int32_t) {
+    TourPictures& pictures = *tourPictures;
+    for (int i = 0; i < PlaneFrames; ++i) {
+        LoadTourPicture(pictures.planeLeft[i], Numbered("PlaneLeft\\PlaneLeft%02d.psd", i));
+        LoadTourPicture(pictures.planeRight[i], Numbered("PlaneRight\\PlaneRight%02d.psd", i));
     }
+}
+
+// One city level a step, 80 to 95.
+void DezeZeravSlotGameClass::LoadTourShowStep(int32_t progress) {
+    TourPictures& pictures = *tourPictures;
+    const int level = (progress - 80) / 5;
+    char pattern[64];
+    std::snprintf(pattern, sizeof pattern, "CityLevel%d\\CityL%d_%%02d.psd", level + 1, level + 1);
+    for (int i = 0; i < ShowFrames; ++i)
+        LoadTourPicture(pictures.show[level][i], Numbered(pattern, i));
+}
+
+void DezeZeravSlotGameClass::LoadTourNewspaperStep(int32_t) {
+    TourPictures& pictures = *tourPictures;
+    for (int i = 0; i < 3; ++i)
+        LoadTourPicture(pictures.newspaperDefault[i], Numbered("Newspaper\\NewspaperDefault%d.psd", i + 1));
+    for (int i = 0; i < CityNumberPictures; ++i)
+        LoadTourPicture(pictures.cityNumbers[i], Numbered("Newspaper\\%dCities.psd", i), false);
+    LoadTourPicture(pictures.remainingCities, "Newspaper\\RemainingCities.psd", false);
+    LoadTourPicture(pictures.datesAdded, "Newspaper\\DatesAdded.psd", false);
+    for (int kind = 0; kind < NewsKinds; ++kind) {
+        LoadTourPicture(pictures.headlines[1][kind], Numbered("Newspaper\\NewsGood%d.psd", kind + 1));
+        LoadTourPicture(pictures.headlines[0][kind], Numbered("Newspaper\\NewsBad%d.psd", kind + 1));
+        LoadTourPicture(pictures.photos[1][kind], Numbered("Newspaper\\PhotoGood%d.psd", kind + 1));
+        LoadTourPicture(pictures.photos[0][kind], Numbered("Newspaper\\PhotoBad%d.psd", kind + 1));
+    }
+    LoadTourPicture(pictures.performerAdded, "Newspaper\\Performer_Added.psd");
+    LoadTourPicture(pictures.performerRemoved, "Newspaper\\Performer_Removed.psd");
+    LoadTourPicture(pictures.selectPopup, "SelectPopup.psd");
 }
 
 void DezeZeravSlotGameClass::UnloadTourGraphics() {

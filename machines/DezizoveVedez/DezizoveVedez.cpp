@@ -176,6 +176,7 @@ void DezizoveVedezSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = DezizoveVedezSlotGameClass;
+constexpr const char* PickPromptFiles[] = {"PickGirl.psd", "PickGirlGlow.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -196,6 +197,13 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
     {50, &Machine::SparkleAndLaunchStep},
     {55, &Machine::BurstStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Machine::LoadNumberFontStep},
+    {75, &Machine::bonusBackground, "BonusBackground.psd", false},
+    LoadRow<Machine>::Each<&Machine::pickPrompt>(75, PickPromptFiles, true),
+    {85, &Machine::LoadGirlsStep},
+    {90, &Machine::LoadMultipliersStep},
+    {95, &Machine::LoadAwardEffectsStep},
 };
 } // namespace
 
@@ -239,12 +247,9 @@ void DezizoveVedezSlotGameClass::BurstStep(int32_t) {
     }
 }
 
-// The base game's plan up to 75, the bonus's steps after.
+// The base game's plan up to 75, the bonus's after.
 void DezizoveVedezSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 75)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 75);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DezizoveVedezSlotGameClass::UnloadGraphics() {

@@ -102,7 +102,10 @@ class DezizoveVedezSlotGameClass : public FiveReelSlotGameClass {
 
     // ----- The month-girl pick (DezizoveVedezGirlPick.cpp) -----
     void InitBonusLayout();
-    void LoadBonusGraphicsStep();
+    void LoadNumberFontStep(int32_t progress);
+    void LoadGirlsStep(int32_t progress);
+    void LoadMultipliersStep(int32_t progress);
+    void LoadAwardEffectsStep(int32_t progress);
     void FreeBonusGraphics();
     // Nine candidates by the Bonus run, six different girls and six different candidates, shuffled.
     void DealCards();

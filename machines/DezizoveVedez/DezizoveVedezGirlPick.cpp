@@ -54,57 +54,40 @@ void DezizoveVedezSlotGameClass::InitBonusLayout() {
 
 // ----- Pictures -----
 
-void DezizoveVedezSlotGameClass::LoadBonusGraphicsStep() {
-    char name[64];
-    SetGraphicsFolder(BonusFolder);
-    switch (loadProgress) {
-    case 75: {
-        const std::string sheet = std::string(BonusFolder) + "NumberFont.psd";
-        MakeIfEmpty(numberFont)
-            ->Init(NumberFontCellWidth, NumberFontCellHeight, sheet, 10, NumberFontWidths, 10, '0');
-        MakeIfEmpty(bonusBackground)->LoadFromFolder("BonusBackground.psd", false);
-        MakeIfEmpty(pickPrompt[0])->LoadFromFolder("PickGirl.psd", true);
-        MakeIfEmpty(pickPrompt[1])->LoadFromFolder("PickGirlGlow.psd", true);
-        for (auto& pictures : girlPictures)
-            for (Owned<ZandorSurface>& picture : pictures)
-                MakeIfEmpty(picture);
-        loadProgress = 85;
-        break;
-    }
-    case 85:
-        for (int32_t girl = 0; girl < GirlCount; ++girl) {
-            MakeIfEmpty(girlPictures[girl][0])->LoadFromFolder(GirlPictureFiles[girl].normal, true);
-            MakeIfEmpty(girlPictures[girl][1])->LoadFromFolder(GirlPictureFiles[girl].lit, true);
-        }
-        loadProgress = 90;
-        break;
-    case 90:
-        for (int32_t k = 0; k < CardCount; ++k) {
-            std::snprintf(name, sizeof name, "X%d.psd", k + 1);
-            MakeIfEmpty(multiplierPictures[k])->LoadFromFolder(name, true);
-        }
-        loadProgress = 95;
-        break;
-    case 95:
-        for (int32_t set = 0; set < CardCount; ++set)
-            for (int32_t frame = 0; frame < EffectFrames; ++frame) {
-                std::snprintf(name, sizeof name, "AwardEffect%d_%02d.psd", set + 1, frame);
-                MakeIfEmpty(awardEffectFrames[set][frame])->LoadFromFolder(name, true);
-            }
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+void DezizoveVedezSlotGameClass::LoadNumberFontStep(int32_t) {
+    const std::string sheet = std::string(BonusFolder) + "NumberFont.psd";
+    MakeIfEmpty(numberFont)
+        ->Init(NumberFontCellWidth, NumberFontCellHeight, sheet, 10, NumberFontWidths, 10, '0');
+}
+
+// Each girl plain, then lit.
+void DezizoveVedezSlotGameClass::LoadGirlsStep(int32_t) {
+    for (int32_t girl = 0; girl < GirlCount; ++girl) {
+        MakeIfEmpty(girlPictures[girl][0])->LoadFromFolder(GirlPictureFiles[girl].normal, true);
+        MakeIfEmpty(girlPictures[girl][1])->LoadFromFolder(GirlPictureFiles[girl].lit, true);
     }
 }
 
+void DezizoveVedezSlotGameClass::LoadMultipliersStep(int32_t) {
+    char name[64];
+    for (int32_t k = 0; k < CardCount; ++k) {
+        std::snprintf(name, sizeof name, "X%d.psd", k + 1);
+        MakeIfEmpty(multiplierPictures[k])->LoadFromFolder(name, true);
+    }
+}
+
+void DezizoveVedezSlotGameClass::LoadAwardEffectsStep(int32_t) {
+    char name[64];
+    for (int32_t set = 0; set < CardCount; ++set)
+        for (int32_t frame = 0; frame < EffectFrames; ++frame) {
+            std::snprintf(name, sizeof name, "AwardEffect%d_%02d.psd", set + 1, frame);
+            MakeIfEmpty(awardEffectFrames[set][frame])->LoadFromFolder(name, true);
+        }
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void DezizoveVedezSlotGameClass::FreeBonusGraphics() {
     numberFont.reset();
-    bonusBackground.reset();
-    for (Owned<ZandorSurface>& picture : pickPrompt)
-        picture.reset();
     for (auto& pictures : girlPictures)
         for (Owned<ZandorSurface>& picture : pictures)
             picture.reset();

@@ -121,7 +121,13 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     void DrawFullReelWildsScreen();
 
     // Presentation (DezovIzevoPresentation.cpp).
-    void LoadFeatureGraphicsStep();
+    void LoadFullWildStep(int32_t progress);
+    void MakeGemFramesStep(int32_t progress);
+    void LoadSparkleStep(int32_t progress);
+    void LoadShatterStep(int32_t progress);
+    void LoadThrownGemStep(int32_t progress);
+    void LoadGemEffectStep(int32_t progress);
+    void LoadMultiplierStep(int32_t progress);
     void UnloadFeatureGraphics();
     // The free-spin round's closing fade is running: the last spin's wins shown and 2000 ms passed.
     bool RoundClosing() const;

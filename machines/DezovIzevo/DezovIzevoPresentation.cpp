@@ -58,6 +58,14 @@ bool ShowsLastFrame(const FrameAnimation& animation) {
 
 namespace {
 using Machine = DezovIzevoSlotGameClass;
+
+// A gem series' frames from the bonus folder.
+void LoadGemFrames(Owned<ZandorSurface>* frames, const GemFrames& set) {
+    for (int32_t index = 0; index < set.count; ++index)
+        MakeIfEmpty(frames[index])
+            ->Load(std::string(BonusFolder) + Numbered(set.pattern, set.first + index), true);
+}
+
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -78,6 +86,16 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Logo(LogoBoxPattern, 0, false, AnimationFrameMs)},
     {45, Plan::Folder(BannerFolder)},
     {45, &Machine::plusOneWildBanner, "Plus1WildBanner.psd", true},
+    {50, &Machine::LoadFullWildStep},
+    {55, &Machine::MakeGemFramesStep},
+    {60, &Machine::LoadSparkleStep},
+    {65, &Machine::LoadShatterStep},
+    {70, &Machine::LoadThrownGemStep},
+    {75, &Machine::LoadGemEffectStep},
+    {80, &Machine::LoadGemEffectStep},
+    {85, &Machine::LoadGemEffectStep},
+    {90, &Machine::LoadMultiplierStep},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
@@ -112,62 +130,52 @@ void DezovIzevoSlotGameClass::LogoPicturesStep(int32_t) {
     logoPictures.LoadFrames(LogoPattern, 1, false, LogoPictureMs, 0, nullptr, false);
 }
 
-// The base game's plan up to 50, the features' steps after.
+// The base game's plan up to 50, the features' after.
 void DezovIzevoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadFeatureGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void DezovIzevoSlotGameClass::LoadFeatureGraphicsStep() {
-    auto loadFrames = [](Owned<ZandorSurface>* frames, const GemFrames& set) {
-        for (int32_t index = 0; index < set.count; ++index)
-            MakeIfEmpty(frames[index])
-                ->Load(std::string(BonusFolder) + Numbered(set.pattern, set.first + index), true);
-    };
-    switch (loadProgress) {
-    case 50:
-        for (int32_t row = 0; row < RowCount; ++row)
-            for (int32_t frame = 0; frame < FullWildFrameCount; ++frame)
-                MakeIfEmpty(fullWildFrames[row][frame])
-                    ->Load(std::string(FullWildFolder) + Numbered(FullWildPatterns[row], frame), true);
-        break;
-    case 55:
-        for (Owned<ZandorSurface>& frame : gemSparkleFrames)
+void DezovIzevoSlotGameClass::LoadFullWildStep(int32_t) {
+    for (int32_t row = 0; row < RowCount; ++row)
+        for (int32_t frame = 0; frame < FullWildFrameCount; ++frame)
+            MakeIfEmpty(fullWildFrames[row][frame])
+                ->Load(std::string(FullWildFolder) + Numbered(FullWildPatterns[row], frame), true);
+}
+
+// Every gem frame made before the steps fill them (an effect may have fewer frames than it has room).
+void DezovIzevoSlotGameClass::MakeGemFramesStep(int32_t) {
+    for (Owned<ZandorSurface>& frame : gemSparkleFrames)
+        MakeIfEmpty(frame);
+    for (Owned<ZandorSurface>& frame : gemShatterFrames)
+        MakeIfEmpty(frame);
+    for (Owned<ZandorSurface>& frame : thrownGemFrames)
+        MakeIfEmpty(frame);
+    for (auto& kind : gemEffectFrames)
+        for (Owned<ZandorSurface>& frame : kind)
             MakeIfEmpty(frame);
-        for (Owned<ZandorSurface>& frame : gemShatterFrames)
-            MakeIfEmpty(frame);
-        for (Owned<ZandorSurface>& frame : thrownGemFrames)
-            MakeIfEmpty(frame);
-        for (auto& kind : gemEffectFrames)
-            for (Owned<ZandorSurface>& frame : kind)
-                MakeIfEmpty(frame);
-        break;
-    case 60:
-        loadFrames(gemSparkleFrames, SparkleFrames);
-        break;
-    case 65:
-        loadFrames(gemShatterFrames, ShatterFrames);
-        break;
-    case 70:
-        loadFrames(thrownGemFrames, ThrownGemFrames);
-        break;
-    case 75:
-    case 80:
-    case 85:
-        loadFrames(gemEffectFrames[(loadProgress - 75) / 5], EffectFrames[(loadProgress - 75) / 5]);
-        break;
-    case 90:
-        MakeIfEmpty(multiplierMeter)->Load(std::string(BonusFolder) + "MultiplierMeter.psd", false);
-        MakeIfEmpty(multiplierFont)
-            ->Init(32, 70, std::string(BonusFolder) + "MultiplierFont.psd", 11, MultiplierFontWidths, 11,
-                   '0');
-        break;
-    default:
-        break;
-    }
-    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void DezovIzevoSlotGameClass::LoadSparkleStep(int32_t) {
+    LoadGemFrames(gemSparkleFrames, SparkleFrames);
+}
+
+void DezovIzevoSlotGameClass::LoadShatterStep(int32_t) {
+    LoadGemFrames(gemShatterFrames, ShatterFrames);
+}
+
+void DezovIzevoSlotGameClass::LoadThrownGemStep(int32_t) {
+    LoadGemFrames(thrownGemFrames, ThrownGemFrames);
+}
+
+// One gem kind's effect a step, 75 to 85.
+void DezovIzevoSlotGameClass::LoadGemEffectStep(int32_t progress) {
+    LoadGemFrames(gemEffectFrames[(progress - 75) / 5], EffectFrames[(progress - 75) / 5]);
+}
+
+void DezovIzevoSlotGameClass::LoadMultiplierStep(int32_t) {
+    MakeIfEmpty(multiplierMeter)->Load(std::string(BonusFolder) + "MultiplierMeter.psd", false);
+    MakeIfEmpty(multiplierFont)
+        ->Init(32, 70, std::string(BonusFolder) + "MultiplierFont.psd", 11, MultiplierFontWidths, 11, '0');
 }
 
 void DezovIzevoSlotGameClass::UnloadFeatureGraphics() {

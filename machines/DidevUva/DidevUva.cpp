@@ -302,6 +302,7 @@ void DidevUvaSlotGameClass::DrawLogo() {
 
 namespace {
 using Machine = DidevUvaSlotGameClass;
+constexpr const char* ReelOverlayFiles[] = {"ReelOverlay1.psd", "ReelOverlay2.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -309,7 +310,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {5, Plan::AllocateAnimations(AnimationFiles)},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelplateBDK.psd")},
-    {10, &Machine::ReelOverlaysStep},
+    LoadRow<Machine>::Each<&Machine::reelOverlays>(10, ReelOverlayFiles, true),
     {10, Plan::PayTablePages()},
     {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
     {20, Plan::Folder(SymbolsFolder)},
@@ -322,20 +323,19 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Animations(AnimationsFolder, AnimationFiles, 8, 1)},
     {45, Plan::Animations(AnimationsFolder, AnimationFiles, InkFlagAnimation, 1)},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::LoadTattooFontStep},
+    {60, Plan::Nothing()},
+    {70, &Machine::LoadTattoosStep},
+    {80, &Machine::LoadTattooKeysStep},
+    {90, Plan::Folder(SymbolsFolder)},
+    {90, &Machine::LoadInkMetersStep},
 };
 } // namespace
 
-void DidevUvaSlotGameClass::ReelOverlaysStep(int32_t) {
-    MakeIfEmpty(reelOverlays[0])->LoadFromFolder("ReelOverlay1.psd", true);
-    MakeIfEmpty(reelOverlays[1])->LoadFromFolder("ReelOverlay2.psd", true);
-}
-
-// The base game's plan up to 50, the tattoo bonus's steps after.
+// The base game's plan up to 50, the tattoo bonus's after.
 void DidevUvaSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadTattooGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DidevUvaSlotGameClass::UnloadGraphics() {
@@ -345,6 +345,4 @@ void DidevUvaSlotGameClass::UnloadGraphics() {
         picture.reset();
     for (Owned<ZandorSurface>& picture : litMeterPictures)
         picture.reset();
-    for (Owned<ZandorSurface>& overlay : reelOverlays)
-        overlay.reset();
 }

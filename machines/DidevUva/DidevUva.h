@@ -54,7 +54,6 @@ class DidevUvaSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     // Load-plan steps of the machine's own.
-    void ReelOverlaysStep(int32_t progress);
     void HandleMouseHeld(int x, int y) override;
     bool HandleMouseUp(int x, int y) override;
     void ResetSessionStatistics() override;
@@ -96,7 +95,10 @@ class DidevUvaSlotGameClass : public FiveReelSlotGameClass {
     bool ReelShows(int32_t reel, int32_t symbol) const;
 
     // ----- The tattoo bonus (DidevUvaTattooBonus.cpp) -----
-    void LoadTattooGraphicsStep();
+    void LoadTattooFontStep(int32_t progress);
+    void LoadTattoosStep(int32_t progress);
+    void LoadTattooKeysStep(int32_t progress);
+    void LoadInkMetersStep(int32_t progress);
     void UnloadTattooGraphics();
     // The first covered cell whose rectangle holds the point, -1 for none.
     int32_t CoveredCellAt(int32_t x, int32_t y) const;

@@ -362,55 +362,41 @@ void DidevUvaSlotGameClass::DrawTattooBonus() {
 
 // ----- Graphics -----
 
-void DidevUvaSlotGameClass::LoadTattooGraphicsStep() {
-    const auto load = [](Owned<ZandorSurface>& slot, const char* file, bool alpha) {
-        MakeIfEmpty(slot)->LoadFromFolder(file, alpha);
-    };
-    switch (loadProgress) {
-    case 50:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(tattooFont)->LoadFnt(std::string(BonusFolder) + "TattooNumFont13x18.fnt");
-        loadProgress = 60;
-        break;
-    case 60:
-        MakeIfEmpty(tattooPictures);
-        loadProgress = 70;
-        break;
-    case 70: {
-        TattooPictures* pictures = MakeIfEmpty(tattooPictures);
-        SetGraphicsFolder(BonusFolder);
-        load(pictures->background, "Bonus_BG.psd", false);
-        load(pictures->endSplash, "Spash_End.psd", false);
-        load(pictures->introSplash, "Spash_Intro.psd", false);
-        for (int32_t kind = 0; kind < TattooKindCount; ++kind)
-            load(pictures->tattoos[kind], TattooFiles[kind], true);
-        loadProgress = 80;
-        break;
-    }
-    case 80: {
-        TattooPictures* pictures = MakeIfEmpty(tattooPictures);
-        SetGraphicsFolder(BonusFolder);
-        load(pictures->mouseOver, "Tat_MO.psd", true);
-        load(pictures->match, "Tat_Match.psd", true);
-        load(pictures->pressed, "Tat_OC.psd", true);
-        for (int32_t code = 0; code < PrizeCodeCount; ++code)
-            load(pictures->keys[code], KeyFiles[code], true);
-        load(pictures->amountBackground, "PrizeAmountBackground.psd", true);
-        load(pictures->chickenOutOverlay, "ChickenOutOverlay.psd", true);
-        loadProgress = 90;
-        break;
-    }
-    case 90:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t meter = 0; meter < InkMeterCount; ++meter) {
-            load(meterPictures[meter], MeterFiles[meter], false);
-            load(litMeterPictures[meter], LitMeterFiles[meter], false);
-        }
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+namespace {
+void LoadTattooPicture(Owned<ZandorSurface>& slot, const char* file, bool alpha) {
+    MakeIfEmpty(slot)->LoadFromFolder(file, alpha);
+}
+} // namespace
+
+void DidevUvaSlotGameClass::LoadTattooFontStep(int32_t) {
+    MakeIfEmpty(tattooFont)->LoadFnt(std::string(BonusFolder) + "TattooNumFont13x18.fnt");
+}
+
+void DidevUvaSlotGameClass::LoadTattoosStep(int32_t) {
+    TattooPictures* pictures = MakeIfEmpty(tattooPictures);
+    LoadTattooPicture(pictures->background, "Bonus_BG.psd", false);
+    LoadTattooPicture(pictures->endSplash, "Spash_End.psd", false);
+    LoadTattooPicture(pictures->introSplash, "Spash_Intro.psd", false);
+    for (int32_t kind = 0; kind < TattooKindCount; ++kind)
+        LoadTattooPicture(pictures->tattoos[kind], TattooFiles[kind], true);
+}
+
+void DidevUvaSlotGameClass::LoadTattooKeysStep(int32_t) {
+    TattooPictures* pictures = MakeIfEmpty(tattooPictures);
+    LoadTattooPicture(pictures->mouseOver, "Tat_MO.psd", true);
+    LoadTattooPicture(pictures->match, "Tat_Match.psd", true);
+    LoadTattooPicture(pictures->pressed, "Tat_OC.psd", true);
+    for (int32_t code = 0; code < PrizeCodeCount; ++code)
+        LoadTattooPicture(pictures->keys[code], KeyFiles[code], true);
+    LoadTattooPicture(pictures->amountBackground, "PrizeAmountBackground.psd", true);
+    LoadTattooPicture(pictures->chickenOutOverlay, "ChickenOutOverlay.psd", true);
+}
+
+// Each ink meter plain, then lit.
+void DidevUvaSlotGameClass::LoadInkMetersStep(int32_t) {
+    for (int32_t meter = 0; meter < InkMeterCount; ++meter) {
+        LoadTattooPicture(meterPictures[meter], MeterFiles[meter], false);
+        LoadTattooPicture(litMeterPictures[meter], LitMeterFiles[meter], false);
     }
 }
 

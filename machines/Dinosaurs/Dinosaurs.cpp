@@ -335,7 +335,7 @@ using Machine = DinosaursSlotGameClass;
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Machine::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(1)},
     {5, &Machine::AllocateAnimationsStep},
     {10, Plan::Folder(GfxFolder)},
@@ -356,13 +356,24 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Folder(AnimationsFolder)},
     {45, Plan::Animations(AnimationsFolder, AnimationFiles, 9, SymbolCount - 9)},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, &Machine::LoadOverlayMovieStep},
+    {55, Plan::Folder(ReelPlateFolder)},
+    LoadRow<Machine>::Each<&Machine::bonusReelPlates>(55, BonusPlateFiles, false),
+    {60, Plan::Folder(ReelPlateFolder)},
+    LoadRow<Machine>::Each<&Machine::bonusLogos>(60, BonusLogoFiles, false),
+    {65, &Machine::LoadWildReelStep},
+    {70, &Machine::LoadNumberFontStep},
+    {75, Plan::Folder(GfxFolder)},
+    {75, &Machine::doubleWinOverlay, "Symbols\\Special2Xoverlay.psd", true},
+    {75, &Machine::freeSpinBonusTitle, "FreeSpinBonus.psd", true},
+    LoadRow<Machine>::Each<&Machine::featureTitles>(75, FeatureTitleFiles, true),
+    {80, Plan::Folder(SkeletonFolder)},
+    LoadRow<Machine>::Each<&Machine::skeletonSymbols>(80, SkeletonFiles, false),
+    {85, &Machine::LoadSkeletonWildStep},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
-
-void DinosaursSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
 
 // The animations let go of any frames they shared before they get their own.
 void DinosaursSlotGameClass::AllocateAnimationsStep(int32_t) {
@@ -372,89 +383,36 @@ void DinosaursSlotGameClass::AllocateAnimationsStep(int32_t) {
     }
 }
 
-// The base game's plan up to 50, the features' steps after.
+// The base game's plan up to 50, the features' after.
 void DinosaursSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadFeatureGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void DinosaursSlotGameClass::LoadFeatureGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        specialOverlayMovie.reset(new ZandorBinkMovie);
-        specialOverlayMovie->Open(OverlayMovieFile, true);
-        loadProgress = 55;
-        break;
-    case 55:
-    case 60: {
-        SetGraphicsFolder(ReelPlateFolder);
-        Owned<ZandorSurface>(&pictures)[3] = loadProgress == 55 ? bonusReelPlates : bonusLogos;
-        const char* const(&files)[3] = loadProgress == 55 ? BonusPlateFiles : BonusLogoFiles;
-        for (int kind = 0; kind < 3; ++kind) {
-            pictures[kind].reset(new ZandorSurface);
-            pictures[kind]->LoadFromFolder(files[kind], false);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 65:
-        wildReelAnimation.ForgetFrames();
-        wildReelAnimation.AllocateFrames(WildReelFrames);
-        wildReelAnimation.LoadFrames(WildReelPattern, 0, true, AnimationFrameMs, 0, nullptr, false);
-        loadProgress = 70;
-        break;
-    case 70:
-        numberFont.reset(new FontClass);
-        numberFont->Init(37, 62, NumberFontFile, 11, NumberFontWidths, 11, '0');
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(GfxFolder);
-        doubleWinOverlay.reset(new ZandorSurface);
-        doubleWinOverlay->LoadFromFolder("Symbols\\Special2Xoverlay.psd", true);
-        freeSpinBonusTitle.reset(new ZandorSurface);
-        freeSpinBonusTitle->LoadFromFolder("FreeSpinBonus.psd", true);
-        for (int kind = 0; kind < 3; ++kind) {
-            featureTitles[kind].reset(new ZandorSurface);
-            featureTitles[kind]->LoadFromFolder(FeatureTitleFiles[kind], true);
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(SkeletonFolder);
-        for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
-            skeletonSymbols[symbol].reset(new ZandorSurface);
-            skeletonSymbols[symbol]->LoadFromFolder(SkeletonFiles[symbol], false);
-        }
-        loadProgress = 85;
-        break;
-    case 85:
-        skeletonWildAnimation.AllocateFrames(SkeletonWildFrames);
-        skeletonWildAnimation.LoadFrames(SkeletonWildPattern, 0, true, AnimationFrameMs, 0, nullptr, false);
-        loadProgress = 90;
-        break;
-    case 90:
-        loadProgress = 95;
-        break;
-    default:
-        loadProgress = 100;
-        break;
-    }
+void DinosaursSlotGameClass::LoadOverlayMovieStep(int32_t) {
+    specialOverlayMovie.reset(new ZandorBinkMovie);
+    specialOverlayMovie->Open(OverlayMovieFile, true);
+}
+
+void DinosaursSlotGameClass::LoadWildReelStep(int32_t) {
+    wildReelAnimation.ForgetFrames();
+    wildReelAnimation.AllocateFrames(WildReelFrames);
+    wildReelAnimation.LoadFrames(WildReelPattern, 0, true, AnimationFrameMs, 0, nullptr, false);
+}
+
+void DinosaursSlotGameClass::LoadNumberFontStep(int32_t) {
+    numberFont.reset(new FontClass);
+    numberFont->Init(37, 62, NumberFontFile, 11, NumberFontWidths, 11, '0');
+}
+
+void DinosaursSlotGameClass::LoadSkeletonWildStep(int32_t) {
+    skeletonWildAnimation.AllocateFrames(SkeletonWildFrames);
+    skeletonWildAnimation.LoadFrames(SkeletonWildPattern, 0, true, AnimationFrameMs, 0, nullptr, false);
 }
 
 void DinosaursSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
     specialOverlayMovie.reset();
-    for (auto* pictures : {&bonusReelPlates, &bonusLogos, &featureTitles})
-        for (Owned<ZandorSurface>& picture : *pictures)
-            picture.reset();
     numberFont.reset();
-    doubleWinOverlay.reset();
-    freeSpinBonusTitle.reset();
-    for (Owned<ZandorSurface>& picture : skeletonSymbols)
-        picture.reset();
     wildReelAnimation.Free();
     skeletonWildAnimation.Free();
 }

@@ -56,9 +56,11 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     // Load-plan steps of the machine's own.
-    void ForgetWinBoxesStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
-    void LoadFeatureGraphicsStep();
+    void LoadOverlayMovieStep(int32_t progress);
+    void LoadWildReelStep(int32_t progress);
+    void LoadNumberFontStep(int32_t progress);
+    void LoadSkeletonWildStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -174,6 +174,7 @@ void DirivEdovSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = DirivEdovSlotGameClass;
+constexpr const char* GroundTopFiles[] = {"SecTL.psd", "SecTM.psd", "SecTR.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -190,6 +191,23 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, &Machine::AnimationsStep},
     {40, &Machine::AnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, &Machine::LoadBonusFontsStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::finalAwardPicture, "CongratsFinalAward.psd", true},
+    {60, &Machine::finalAwardPanelPicture, "ConStkr.psd", false},
+    {60, &Machine::outOfGamePicture, "OutOf.psd", true},
+    {60, &Machine::LoadDrillBitsStep},
+    {70, &Machine::drillShaftPicture, "DrillShaft.psd", true},
+    {70, &Machine::LoadGushersStep},
+    {80, &Machine::oilPicture, "Oil.psd", false},
+    {80, &Machine::LoadBitPicturesStep},
+    {90, &Machine::pipeOilPicture, "PumdOil.psd", true},
+    {90, &Machine::reservoirFrontPicture, "ResFront.psd", true},
+    {90, &Machine::pickPanelPicture, "PicStkr.psd", false},
+    {90, &Machine::reservoirBackPicture, "ResBack.psd", false},
+    {90, &Machine::groundPicture, "SecM.psd", false},
+    LoadRow<Machine>::Each<&Machine::groundTopPictures>(90, GroundTopFiles, false),
+    {90, &Machine::tallyPanelPicture, "TallyStkr.psd", false},
 };
 } // namespace
 
@@ -216,12 +234,9 @@ void DirivEdovSlotGameClass::AnimationsStep(int32_t progress) {
     }
 }
 
-// The base game's plan up to 50, the drilling bonus's steps after.
+// The base game's plan up to 50, the drilling bonus's after.
 void DirivEdovSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DirivEdovSlotGameClass::UnloadGraphics() {

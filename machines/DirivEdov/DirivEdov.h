@@ -117,7 +117,10 @@ class DirivEdovSlotGameClass : public FiveReelSlotGameClass {
     // pump rates.
     void EmptyReservoir();
     bool AnyRigStruckOil() const;
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadDrillBitsStep(int32_t progress);
+    void LoadGushersStep(int32_t progress);
+    void LoadBitPicturesStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // Base game.

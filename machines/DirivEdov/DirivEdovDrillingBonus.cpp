@@ -458,58 +458,30 @@ void DirivEdovSlotGameClass::DrawRigLabels() {
 
 // ----- Graphics -----
 
-void DirivEdovSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(tallyFont)->Init(17, 26, TallyFontFile, 14, TallyFontWidths, 14, ',');
-        MakeIfEmpty(awardFont)->Init(48, 72, AwardFontFile, 11, AwardFontWidths, 11, '/');
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        Load(finalAwardPicture, "CongratsFinalAward.psd", true);
-        Load(finalAwardPanelPicture, "ConStkr.psd", false);
-        Load(outOfGamePicture, "OutOf.psd", true);
-        for (int32_t bit = 0; bit < BitCount; ++bit)
-            for (int32_t frame = 0; frame < DrillFrames; ++frame)
-                Load(drillBitFrames[bit][frame], Numbered(DrillBitPatterns[bit], frame), true);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        Load(drillShaftPicture, "DrillShaft.psd", true);
-        for (int32_t rig = 0; rig < RigCount; ++rig)
-            for (int32_t frame = 0; frame < GusherFrames; ++frame)
-                Load(gusherFrames[rig][frame], Numbered(GusherPatterns[rig], frame), false);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        Load(oilPicture, "Oil.psd", false);
-        for (int32_t bit = 0; bit < BitCount; ++bit)
-            for (int32_t kind = 0; kind < 2; ++kind)
-                Load(bitPictures[bit][kind], BitPictureFiles[bit][kind], false);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        Load(pipeOilPicture, "PumdOil.psd", true);
-        Load(reservoirFrontPicture, "ResFront.psd", true);
-        Load(pickPanelPicture, "PicStkr.psd", false);
-        Load(reservoirBackPicture, "ResBack.psd", false);
-        Load(groundPicture, "SecM.psd", false);
-        Load(groundTopPictures[0], "SecTL.psd", false);
-        Load(groundTopPictures[1], "SecTM.psd", false);
-        Load(groundTopPictures[2], "SecTR.psd", false);
-        Load(tallyPanelPicture, "TallyStkr.psd", false);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
-    }
+void DirivEdovSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(tallyFont)->Init(17, 26, TallyFontFile, 14, TallyFontWidths, 14, ',');
+    MakeIfEmpty(awardFont)->Init(48, 72, AwardFontFile, 11, AwardFontWidths, 11, '/');
 }
 
+void DirivEdovSlotGameClass::LoadDrillBitsStep(int32_t) {
+    for (int32_t bit = 0; bit < BitCount; ++bit)
+        for (int32_t frame = 0; frame < DrillFrames; ++frame)
+            Load(drillBitFrames[bit][frame], Numbered(DrillBitPatterns[bit], frame), true);
+}
+
+void DirivEdovSlotGameClass::LoadGushersStep(int32_t) {
+    for (int32_t rig = 0; rig < RigCount; ++rig)
+        for (int32_t frame = 0; frame < GusherFrames; ++frame)
+            Load(gusherFrames[rig][frame], Numbered(GusherPatterns[rig], frame), false);
+}
+
+void DirivEdovSlotGameClass::LoadBitPicturesStep(int32_t) {
+    for (int32_t bit = 0; bit < BitCount; ++bit)
+        for (int32_t kind = 0; kind < 2; ++kind)
+            Load(bitPictures[bit][kind], BitPictureFiles[bit][kind], false);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void DirivEdovSlotGameClass::UnloadBonusGraphics() {
     tallyFont.reset();
     awardFont.reset();
@@ -522,11 +494,4 @@ void DirivEdovSlotGameClass::UnloadBonusGraphics() {
     for (auto& pictures : bitPictures)
         for (Owned<ZandorSurface>& picture : pictures)
             picture.reset();
-    for (Owned<ZandorSurface>& picture : groundTopPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&drillShaftPicture, &oilPicture, &pickPanelPicture, &pipeOilPicture, &reservoirFrontPicture,
-          &reservoirBackPicture, &groundPicture, &tallyPanelPicture, &finalAwardPicture,
-          &finalAwardPanelPicture, &outOfGamePicture})
-        picture->reset();
 }

@@ -261,6 +261,31 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, &Machine::LogoMovieStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoPictureMs)},
     {45, &Machine::TransitionStep},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, &Machine::MakeSignMovieStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::bonusBackground, "BonusBKG.jpg", false},
+    LoadRow<Machine>::Each<&Machine::plaques>(65, PlaqueFiles, false),
+    {70, &Machine::awardScreenPicture, "AwardScreen.psd", true},
+    {70, &Machine::bustedScreenPicture, "BustedScreen.psd", true},
+    LoadRow<Machine>::Each<&Machine::cargoTags>(70, CargoTagFiles, false),
+    {75, &Machine::truckGlowPicture, "SlectTruckGlowMO.psd", true},
+    {75, &Machine::truckGrayPicture, "SelectTruckGray.psd", true},
+    {75, &Machine::goButton, "GoButton.psd", true},
+    {75, &Machine::goButtonHover, "GoButtonMO.psd", true},
+    {75, &Machine::spotLitPicture, "HighwayPositionMO.psd", true},
+    {75, &Machine::spotGrayPicture, "HighwayPositionGray.psd", true},
+    {75, &Machine::spotPicture, "HighwayPosition.psd", true},
+    {80, &Machine::stopButton, "StopButton.psd", true},
+    {80, &Machine::stopButtonHover, "StopButtonMO.psd", true},
+    {80, &Machine::truckPicture, "HighwayTruck.psd", true},
+    {80, &Machine::swapButton, "SwapButton.psd", true},
+    {80, &Machine::swapButtonHover, "SwapButtonMO.psd", true},
+    {80, &Machine::keepButton, "KeepButton.psd", true},
+    {80, &Machine::keepButtonHover, "KeepButtonMO.psd", true},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
@@ -304,12 +329,9 @@ void DiziReraZarudivudiSlotGameClass::TransitionStep(int32_t) {
     transitionPicture->LoadJpeg(TransitionFile);
 }
 
-// The base game's plan up to 50, the highway bonus's steps after.
+// The base game's plan up to 50, the highway bonus's after.
 void DiziReraZarudivudiSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void DiziReraZarudivudiSlotGameClass::UnloadGraphics() {

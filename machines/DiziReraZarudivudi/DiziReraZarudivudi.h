@@ -142,7 +142,8 @@ class DiziReraZarudivudiSlotGameClass : public FiveReelSlotGameClass {
     // ----- The highway bonus: screen (DiziReraZarudivudiHighwayScreen.cpp) -----
     // A new sign movie (and CB voice) for the sign kind, played once or looped.
     void ShowRoadSign(int32_t kind, bool looped);
-    void LoadBonusGraphics();
+    void LoadBonusFontsStep(int32_t progress);
+    void MakeSignMovieStep(int32_t progress);
     void UnloadBonusGraphics();
     int32_t PanelFadeAlpha() const;
     void DrawReelsScreen();

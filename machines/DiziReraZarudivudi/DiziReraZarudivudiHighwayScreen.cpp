@@ -160,90 +160,18 @@ void DiziReraZarudivudiSlotGameClass::DrawBonusGame() {
 
 // ----- Pictures -----
 
-void DiziReraZarudivudiSlotGameClass::LoadBonusGraphics() {
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(truckerLogFont)->Init(26, 39, TruckerLogFontFile, 11, TruckerLogFontWidths, 11, '0');
-        MakeIfEmpty(awardFont)->Init(43, 50, AwardFontFile, 10, AwardFontWidths, 10, '0');
-        loadProgress = 55;
-        break;
-    case 55:
-        for (Owned<ZandorSurface>* picture :
-             {&bonusBackground, &awardScreenPicture, &bustedScreenPicture, &truckGlowPicture,
-              &truckGrayPicture, &goButton, &goButtonHover, &stopButton, &stopButtonHover, &swapButton,
-              &swapButtonHover, &keepButton, &keepButtonHover, &spotPicture, &spotLitPicture,
-              &spotGrayPicture, &truckPicture})
-            MakeIfEmpty(*picture);
-        for (Owned<ZandorSurface>& plaque : plaques)
-            MakeIfEmpty(plaque);
-        for (Owned<ZandorSurface>& tag : cargoTags)
-            MakeIfEmpty(tag);
-        MakeIfEmpty(signMovie);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        bonusBackground->LoadJpeg(BonusBackgroundFile);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t plaque = 0; plaque < PlaqueCount; ++plaque)
-            plaques[plaque]->LoadFromFolder(PlaqueFiles[plaque], false);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        awardScreenPicture->LoadFromFolder("AwardScreen.psd", true);
-        bustedScreenPicture->LoadFromFolder("BustedScreen.psd", true);
-        for (int32_t row = 0; row < TruckCount; ++row)
-            cargoTags[row]->LoadFromFolder(CargoTagFiles[row], false);
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        truckGlowPicture->LoadFromFolder("SlectTruckGlowMO.psd", true);
-        truckGrayPicture->LoadFromFolder("SelectTruckGray.psd", true);
-        goButton->LoadFromFolder("GoButton.psd", true);
-        goButtonHover->LoadFromFolder("GoButtonMO.psd", true);
-        spotLitPicture->LoadFromFolder("HighwayPositionMO.psd", true);
-        spotGrayPicture->LoadFromFolder("HighwayPositionGray.psd", true);
-        spotPicture->LoadFromFolder("HighwayPosition.psd", true);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        stopButton->LoadFromFolder("StopButton.psd", true);
-        stopButtonHover->LoadFromFolder("StopButtonMO.psd", true);
-        truckPicture->LoadFromFolder("HighwayTruck.psd", true);
-        swapButton->LoadFromFolder("SwapButton.psd", true);
-        swapButtonHover->LoadFromFolder("SwapButtonMO.psd", true);
-        keepButton->LoadFromFolder("KeepButton.psd", true);
-        keepButtonHover->LoadFromFolder("KeepButtonMO.psd", true);
-        loadProgress = 85;
-        break;
-    case 85:
-    case 90:
-    case 95:
-        loadProgress += 5;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
-    }
+void DiziReraZarudivudiSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(truckerLogFont)->Init(26, 39, TruckerLogFontFile, 11, TruckerLogFontWidths, 11, '0');
+    MakeIfEmpty(awardFont)->Init(43, 50, AwardFontFile, 10, AwardFontWidths, 10, '0');
 }
 
+// The sign's movie is there, unopened, before a plaque opens one.
+void DiziReraZarudivudiSlotGameClass::MakeSignMovieStep(int32_t) {
+    MakeIfEmpty(signMovie);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void DiziReraZarudivudiSlotGameClass::UnloadBonusGraphics() {
-    for (Owned<ZandorSurface>* picture :
-         {&bonusBackground, &awardScreenPicture, &bustedScreenPicture, &truckGlowPicture, &truckGrayPicture,
-          &goButton, &goButtonHover, &stopButton, &stopButtonHover, &swapButton, &swapButtonHover,
-          &keepButton, &keepButtonHover, &spotPicture, &spotLitPicture, &spotGrayPicture, &truckPicture})
-        picture->reset();
-    for (Owned<ZandorSurface>& plaque : plaques)
-        plaque.reset();
-    for (Owned<ZandorSurface>& tag : cargoTags)
-        tag.reset();
     signMovie.reset();
     truckerLogFont.reset();
     awardFont.reset();

@@ -2,6 +2,7 @@
 #include "machines/DoruvazEredi/DoruvazErediTables.h"
 
 #include <cstdio>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -152,6 +153,10 @@ void DoruvazErediSlotGameClass::UnloadSounds() {
 // ----- Graphics -----
 
 namespace {
+using Machine = DoruvazErediSlotGameClass;
+// The background alone has no alpha.
+constexpr bool SinglePictureAlphas[SinglePictureCount] = {false, true, true, true, true, true, true};
+static_assert(BackgroundPicture == 0);
 constexpr LoadRow<DoruvazErediSlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -170,15 +175,24 @@ constexpr LoadRow<DoruvazErediSlotGameClass> LoadSteps[] = {
     {40, Plan::Animations(AnimationsFolder, AnimationFiles, 7, 3)},
     {45, Plan::Animations(AnimationsFolder, AnimationFiles, 10, 4)},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::LoadDigitFontStep},
+    {55, Plan::Nothing()},
+    LoadRow<Machine>::Each<&Machine::singlePictures>(60, SinglePictureFiles,
+                                                     std::span<const bool>(SinglePictureAlphas)),
+    {65, &Machine::LoadChunksStep},
+    {70, &Machine::LoadDanceStep},
+    {75, &Machine::LoadWaddleStep},
+    {80, &Machine::LoadSlipStep},
+    {85, &Machine::LoadSplashStep},
+    {90, &Machine::LoadVisitorsStep},
+    {95, &Machine::LoadSealStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the ice-floe bonus's steps after.
+// The base game's plan up to 50, the ice-floe bonus's after.
 void DoruvazErediSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {animations}, 50);
+    RunLoadPlan(LoadSteps, {animations});
 }
 
 void DoruvazErediSlotGameClass::UnloadGraphics() {

@@ -167,7 +167,14 @@ class DoruvazErediSlotGameClass : public FiveReelSlotGameClass {
     uint32_t VisitorWait(uint32_t base);
     void StartVisitors(uint32_t now);
     void UpdateVisitors(uint32_t now);
-    void LoadBonusGraphicsStep();
+    void LoadDigitFontStep(int32_t progress);
+    void LoadChunksStep(int32_t progress);
+    void LoadDanceStep(int32_t progress);
+    void LoadWaddleStep(int32_t progress);
+    void LoadSlipStep(int32_t progress);
+    void LoadSplashStep(int32_t progress);
+    void LoadVisitorsStep(int32_t progress);
+    void LoadSealStep(int32_t progress);
     void UnloadBonusGraphics();
     void DrawPenguin();
     // Where the penguin stands on a chunk.

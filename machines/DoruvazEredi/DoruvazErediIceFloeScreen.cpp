@@ -25,11 +25,6 @@ void DrawFrame(std::span<Owned<ZandorSurface>> pictures, int32_t index, int32_t 
     if (ZandorSurface* picture = FrameOf(pictures, index)) picture->Draw(x, y);
 }
 
-void CreateBlank(std::span<Owned<ZandorSurface>> pictures) {
-    for (Owned<ZandorSurface>& picture : pictures)
-        MakeIfEmpty(picture);
-}
-
 // Picture i from the pattern filled with first + i (and a leading number when the pattern has two).
 void LoadSeries(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int32_t first) {
     char name[128];
@@ -299,80 +294,52 @@ void DoruvazErediSlotGameClass::DrawPenguin() {
 
 // ----- Pictures -----
 
-void DoruvazErediSlotGameClass::LoadBonusGraphicsStep() {
-    SetGraphicsFolder(BonusFolder);
-    switch (loadProgress) {
-    case 50:
-        digitFont.AllocateDigitImages(10);
-        digitFont.LoadDigitImages(DigitPattern, 0, true);
-        break;
-    case 55:
-        CreateBlank(singlePictures);
-        for (auto& frames : chunkPictures)
-            CreateBlank(frames);
-        CreateBlank(blinkPictures);
-        CreateBlank(standingPictures);
-        for (auto& frames : dancePictures)
-            CreateBlank(frames);
-        CreateBlank(hopPictures);
-        CreateBlank(waddleDownPictures);
-        CreateBlank(waddleUpPictures);
-        CreateBlank(slipPictures);
-        CreateBlank(splashPictures);
-        CreateBlank(continuePictures);
-        for (auto& frames : whalePictures)
-            CreateBlank(frames);
-        CreateBlank(walkerPictures);
-        CreateBlank(sealPictures);
-        CreateBlank(captionPictures);
-        break;
-    case 60:
-        for (int32_t i = 0; i < SinglePictureCount; ++i)
-            MakeIfEmpty(singlePictures[i])->LoadFromFolder(SinglePictureFiles[i], i != BackgroundPicture);
-        break;
-    case 65:
-        for (int32_t picture = 0; picture < 4; ++picture)
-            LoadSeries2(chunkPictures[picture], "IceChunks\\IceChunk%d.%02d.psd", picture + 1, 0);
-        LoadSeries(standingPictures, "Penguin\\BeginningStanding\\BeginningStanding.%02d.psd", 0);
-        break;
-    case 70:
-        LoadSeries(dancePictures[0], "Penguin\\DancingPenguin\\DancingPenguinOne\\DancingPenguinOne.%02d.psd",
-                   0);
-        LoadSeries(dancePictures[1], "Penguin\\DancingPenguin\\DancingPenguinTwo\\DancingPenguinTwo.%02d.psd",
-                   0);
-        LoadSeries(hopPictures, "Penguin\\JumpingPenguin\\JumpingPenguin.%02d.psd", 0);
-        break;
-    case 75:
-        LoadSeries(waddleDownPictures, "Penguin\\PenguinWaddleDown\\PenguinWaddleDown.%02d.psd", 0);
-        LoadSeries(waddleUpPictures, "Penguin\\PenguinWaddleUp\\PenguinWaddleUp.%02d.psd", 0);
-        break;
-    case 80:
-        LoadSeries(slipPictures, "Penguin\\SlippingPenguin\\SlippingPenguin.%02d.psd", 0);
-        LoadSeries(blinkPictures, "IceChunks\\IceChunksBlinks\\IceChunk%dBlink.psd", 1);
-        break;
-    case 85:
-        LoadSeries(splashPictures, "Splash\\Splash%d.psd", 1);
-        LoadSeries(continuePictures, "ClickToContinue\\ClickToContinue.%02d.psd", 1);
-        break;
-    case 90:
-        for (int32_t which = 0; which < 2; ++which)
-            LoadSeries2(whalePictures[which], "Whales\\Whale%d.%02d.psd", which + 1, 0);
-        LoadSeries(walkerPictures, "Brodlum\\Brodlum.%02d.psd", 0);
-        break;
-    case 95:
-        LoadSeries(sealPictures, "Seal\\Seal.%02d.psd", 1);
-        LoadSeries(captionPictures, "YouMadeIt\\YouMadeIt.%02d.psd", 0);
-        break;
-    default:
-        // Loading has finished.
-        return;
-    }
-    loadProgress += 5;
+void DoruvazErediSlotGameClass::LoadDigitFontStep(int32_t) {
+    digitFont.AllocateDigitImages(10);
+    digitFont.LoadDigitImages(DigitPattern, 0, true);
 }
 
+void DoruvazErediSlotGameClass::LoadChunksStep(int32_t) {
+    for (int32_t picture = 0; picture < 4; ++picture)
+        LoadSeries2(chunkPictures[picture], "IceChunks\\IceChunk%d.%02d.psd", picture + 1, 0);
+    LoadSeries(standingPictures, "Penguin\\BeginningStanding\\BeginningStanding.%02d.psd", 0);
+}
+
+void DoruvazErediSlotGameClass::LoadDanceStep(int32_t) {
+    LoadSeries(dancePictures[0], "Penguin\\DancingPenguin\\DancingPenguinOne\\DancingPenguinOne.%02d.psd", 0);
+    LoadSeries(dancePictures[1], "Penguin\\DancingPenguin\\DancingPenguinTwo\\DancingPenguinTwo.%02d.psd", 0);
+    LoadSeries(hopPictures, "Penguin\\JumpingPenguin\\JumpingPenguin.%02d.psd", 0);
+}
+
+void DoruvazErediSlotGameClass::LoadWaddleStep(int32_t) {
+    LoadSeries(waddleDownPictures, "Penguin\\PenguinWaddleDown\\PenguinWaddleDown.%02d.psd", 0);
+    LoadSeries(waddleUpPictures, "Penguin\\PenguinWaddleUp\\PenguinWaddleUp.%02d.psd", 0);
+}
+
+void DoruvazErediSlotGameClass::LoadSlipStep(int32_t) {
+    LoadSeries(slipPictures, "Penguin\\SlippingPenguin\\SlippingPenguin.%02d.psd", 0);
+    LoadSeries(blinkPictures, "IceChunks\\IceChunksBlinks\\IceChunk%dBlink.psd", 1);
+}
+
+void DoruvazErediSlotGameClass::LoadSplashStep(int32_t) {
+    LoadSeries(splashPictures, "Splash\\Splash%d.psd", 1);
+    LoadSeries(continuePictures, "ClickToContinue\\ClickToContinue.%02d.psd", 1);
+}
+
+void DoruvazErediSlotGameClass::LoadVisitorsStep(int32_t) {
+    for (int32_t which = 0; which < 2; ++which)
+        LoadSeries2(whalePictures[which], "Whales\\Whale%d.%02d.psd", which + 1, 0);
+    LoadSeries(walkerPictures, "Brodlum\\Brodlum.%02d.psd", 0);
+}
+
+void DoruvazErediSlotGameClass::LoadSealStep(int32_t) {
+    LoadSeries(sealPictures, "Seal\\Seal.%02d.psd", 1);
+    LoadSeries(captionPictures, "YouMadeIt\\YouMadeIt.%02d.psd", 0);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void DoruvazErediSlotGameClass::UnloadBonusGraphics() {
     digitFont.FreeDigitImages();
-    ReleaseAll(singlePictures);
     for (auto& frames : chunkPictures)
         ReleaseAll(frames);
     ReleaseAll(blinkPictures);

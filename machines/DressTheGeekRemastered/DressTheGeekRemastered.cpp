@@ -185,18 +185,40 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, SymbolCount)},
     // Steps 35 and 40 load nothing; each still takes a frame.
-    {35, LoadArt{}},
-    {40, LoadArt{}},
+    {35, Plan::Nothing()},
+    {40, Plan::Nothing()},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, &Machine::bonusPlate, "BonusPlate.psd", false},
+    {55, &Machine::machinePicture, "Machine.psd", true},
+    {55, &Machine::LoadPrizesStep},
+    {60, &Machine::LoadSpinsStep},
+    {60, &Machine::spinAllOff, "SpinAll_Off.psd", false},
+    {60, &Machine::spinAllOn, "SpinAll_On.psd", false},
+    {60, &Machine::collectOff, "Collect_Off.psd", false},
+    {60, &Machine::collectOn, "Collect_On.psd", false},
+    LoadRow<Machine>::Each<&Machine::bubblePictures>(60, BubbleFiles, false),
+    {65, &Machine::dizidoridTitle, "Dizidorid\\Title.psd", true},
+    {65, &Machine::dizidoridBase, "Dizidorid\\DizidoridBase.psd", true},
+    {65, &Machine::LoadDigitsStep},
+    {65, &Machine::calculatePicture, "Dizidorid\\Calculate.psd", true},
+    {65, &Machine::LoadComputeStep},
+    {70, &Machine::diodeOff, "Diodes\\diode_off.psd", false},
+    {70, &Machine::LoadDiodesStep},
+    {75, &Machine::LoadFlipsStep},
+    {80, &Machine::LoadSelectsStep},
+    {85, &Machine::LoadWornStep},
+    {85, &Machine::bottomBare, "Outfits\\BottomBare.psd", false},
+    {90, &Machine::LoadIdleStep},
+    {95, &Machine::LoadLeversStep},
+    {95, &Machine::spinsRemainingPicture, "SpinsRemaining.psd", false},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
+// The base game's plan up to 50, the bonus's after.
 void DressTheGeekRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DressTheGeekRemasteredSlotGameClass::UnloadGraphics() {

@@ -97,7 +97,17 @@ class DressTheGeekRemasteredSlotGameClass : public FiveReelSlotGameClass {
     bool ReelsShowItems() const { return shownItem[1] != DressTheGeekRemastered::NoItem; }
     // The control under the mouse in the dressing and Dizidorid screens, -1 none.
     int32_t HoverTargetAt(int32_t x, int32_t y) const;
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadPrizesStep(int32_t progress);
+    void LoadSpinsStep(int32_t progress);
+    void LoadDigitsStep(int32_t progress);
+    void LoadComputeStep(int32_t progress);
+    void LoadDiodesStep(int32_t progress);
+    void LoadFlipsStep(int32_t progress);
+    void LoadSelectsStep(int32_t progress);
+    void LoadWornStep(int32_t progress);
+    void LoadIdleStep(int32_t progress);
+    void LoadLeversStep(int32_t progress);
     void FreeBonusGraphics();
 
     // ----- Base game -----

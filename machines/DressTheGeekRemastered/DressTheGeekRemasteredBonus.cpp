@@ -536,138 +536,89 @@ void DressTheGeekRemasteredSlotGameClass::DrawBubble(uint32_t now) {
 
 // ----- Graphics -----
 
-void DressTheGeekRemasteredSlotGameClass::LoadBonusGraphicsStep() {
+namespace {
+// Pictures numbered from `first` by a printf pattern, one per picture.
+template <std::size_t N>
+void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int32_t first, bool alpha) {
     char name[96];
-    SetGraphicsFolder(BonusFolder);
-    switch (loadProgress) {
-    case 50: {
-        MakeIfEmpty(machineFont)->Init(30, 43, MachineFontFile, 11, nullptr, 11, '0');
-        MakeIfEmpty(prizeFont)->Init(23, 26, PrizeFontFile, 10, PrizeFontWidths, 10, '0');
-        for (Owned<ZandorSurface>* picture :
-             {&bonusPlate, &machinePicture, &spinAllOff, &spinAllOn, &collectOff, &collectOn, &dizidoridTitle,
-              &dizidoridBase, &calculatePicture, &diodeOff, &bottomBare, &spinsRemainingPicture})
-            MakeIfEmpty(*picture);
-        auto make = [](auto& pictures) {
-            for (Owned<ZandorSurface>& picture : pictures)
-                MakeIfEmpty(picture);
-        };
-        make(prizeOff);
-        make(prizeOn);
-        make(spinsPictures);
-        make(bubblePictures);
-        make(digitPictures);
-        make(computePictures);
-        make(spinsAwardPictures);
-        make(diodePictures);
-        make(idlePictures);
-        make(leftLeverFrames);
-        make(rightLeverFrames);
-        for (int32_t reel = 0; reel < ClothingReels; ++reel) {
-            make(flipPictures[reel]);
-            make(selectPictures[reel]);
-            make(wornPictures[reel]);
-        }
-        break;
+    for (std::size_t i = 0; i < N; ++i) {
+        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
+        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
     }
-    case 55:
-        bonusPlate->LoadFromFolder("BonusPlate.psd", false);
-        machinePicture->LoadFromFolder("Machine.psd", true);
-        for (int32_t outfit = 0; outfit < Outfits; ++outfit) {
-            std::snprintf(name, sizeof name, "Prize%d_Off.psd", outfit + 1);
-            prizeOff[outfit]->LoadFromFolder(name, false);
-            std::snprintf(name, sizeof name, "Prize%d_On.psd", outfit + 1);
-            prizeOn[outfit]->LoadFromFolder(name, false);
-        }
-        break;
-    case 60:
-        for (int32_t i = 0; i < 6; ++i) {
-            std::snprintf(name, sizeof name, "FreeSpins%d.psd", i + 1);
-            spinsPictures[i]->LoadFromFolder(name, true);
-        }
-        spinAllOff->LoadFromFolder("SpinAll_Off.psd", false);
-        spinAllOn->LoadFromFolder("SpinAll_On.psd", false);
-        collectOff->LoadFromFolder("Collect_Off.psd", false);
-        collectOn->LoadFromFolder("Collect_On.psd", false);
-        for (int32_t i = 0; i < 13; ++i)
-            bubblePictures[i]->LoadFromFolder(BubbleFiles[i], false);
-        break;
-    case 65:
-        dizidoridTitle->LoadFromFolder("Dizidorid\\Title.psd", true);
-        dizidoridBase->LoadFromFolder("Dizidorid\\DizidoridBase.psd", true);
-        for (int32_t digit = 0; digit < 10; ++digit) {
-            std::snprintf(name, sizeof name, "Dizidorid\\CalcButton%d.psd", digit);
-            digitPictures[digit]->LoadFromFolder(name, true);
-        }
-        calculatePicture->LoadFromFolder("Dizidorid\\Calculate.psd", true);
-        for (int32_t i = 0; i < 4; ++i) {
-            std::snprintf(name, sizeof name, "Dizidorid\\Compute%d.psd", i + 1);
-            computePictures[i]->LoadFromFolder(name, true);
-        }
-        for (int32_t i = 0; i < 6; ++i) {
-            std::snprintf(name, sizeof name, "Dizidorid\\SpinsAward%d.psd", i + 1);
-            spinsAwardPictures[i]->LoadFromFolder(name, true);
-        }
-        break;
-    case 70:
-        diodeOff->LoadFromFolder("Diodes\\diode_off.psd", false);
-        for (int32_t i = 0; i < DiodeFrames; ++i) {
-            std::snprintf(name, sizeof name, "Diodes\\diode%02d.psd", i + 1);
-            diodePictures[i]->LoadFromFolder(name, false);
-        }
-        break;
-    case 75:
-        for (int32_t reel = 0; reel < ClothingReels; ++reel)
-            for (int32_t frame = 0; frame < FlipFrames; ++frame) {
-                std::snprintf(name, sizeof name, FlipPatterns[reel], frame + 1);
-                flipPictures[reel][frame]->LoadFromFolder(name, false);
-            }
-        break;
-    case 80:
-        for (int32_t reel = 0; reel < ClothingReels; ++reel)
-            for (int32_t outfit = 0; outfit < Outfits; ++outfit) {
-                std::snprintf(name, sizeof name, SelectPatterns[reel], outfit + 1);
-                selectPictures[reel][outfit]->LoadFromFolder(name, false);
-            }
-        break;
-    case 85:
-        for (int32_t reel = 0; reel < ClothingReels; ++reel)
-            for (int32_t outfit = 0; outfit < Outfits; ++outfit) {
-                std::snprintf(name, sizeof name, WornPatterns[reel], outfit + 1);
-                wornPictures[reel][outfit]->LoadFromFolder(name, false);
-            }
-        bottomBare->LoadFromFolder("Outfits\\BottomBare.psd", false);
-        break;
-    case 90:
-        for (int32_t i = 0; i < IdleFrames; ++i) {
-            std::snprintf(name, sizeof name, "Screen_Idle\\Screen_Idle%02d.psd", i + 1);
-            idlePictures[i]->LoadFromFolder(name, false);
-        }
-        break;
-    case 95:
-        for (int32_t i = 0; i < LeverFrames; ++i) {
-            std::snprintf(name, sizeof name, "Trigger_Left\\triggerL_%02d.psd", i + 1);
-            leftLeverFrames[i]->LoadFromFolder(name, false);
-            std::snprintf(name, sizeof name, "Trigger_Right\\triggerR_%02d.psd", i + 1);
-            rightLeverFrames[i]->LoadFromFolder(name, false);
-        }
-        spinsRemainingPicture->LoadFromFolder("SpinsRemaining.psd", false);
-        loadProgress = 100;
-        return;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        return;
-    }
-    loadProgress += 5;
 }
 
+// One numbered series per clothing reel, its pattern from `patterns`.
+template <std::size_t Reels, std::size_t N>
+void LoadPerReel(Owned<ZandorSurface> (&pictures)[Reels][N], const char* const (&patterns)[Reels]) {
+    for (std::size_t reel = 0; reel < Reels; ++reel)
+        LoadNumbered(pictures[reel], patterns[reel], 1, false);
+}
+} // namespace
+
+void DressTheGeekRemasteredSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(machineFont)->Init(30, 43, MachineFontFile, 11, nullptr, 11, '0');
+    MakeIfEmpty(prizeFont)->Init(23, 26, PrizeFontFile, 10, PrizeFontWidths, 10, '0');
+}
+
+// Each outfit's prize off, then on.
+void DressTheGeekRemasteredSlotGameClass::LoadPrizesStep(int32_t) {
+    char name[96];
+    for (int32_t outfit = 0; outfit < Outfits; ++outfit) {
+        std::snprintf(name, sizeof name, "Prize%d_Off.psd", outfit + 1);
+        MakeIfEmpty(prizeOff[outfit])->LoadFromFolder(name, false);
+        std::snprintf(name, sizeof name, "Prize%d_On.psd", outfit + 1);
+        MakeIfEmpty(prizeOn[outfit])->LoadFromFolder(name, false);
+    }
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadSpinsStep(int32_t) {
+    LoadNumbered(spinsPictures, "FreeSpins%d.psd", 1, true);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadDigitsStep(int32_t) {
+    LoadNumbered(digitPictures, "Dizidorid\\CalcButton%d.psd", 0, true);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadComputeStep(int32_t) {
+    LoadNumbered(computePictures, "Dizidorid\\Compute%d.psd", 1, true);
+    LoadNumbered(spinsAwardPictures, "Dizidorid\\SpinsAward%d.psd", 1, true);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadDiodesStep(int32_t) {
+    LoadNumbered(diodePictures, "Diodes\\diode%02d.psd", 1, false);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadFlipsStep(int32_t) {
+    LoadPerReel(flipPictures, FlipPatterns);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadSelectsStep(int32_t) {
+    LoadPerReel(selectPictures, SelectPatterns);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadWornStep(int32_t) {
+    LoadPerReel(wornPictures, WornPatterns);
+}
+
+void DressTheGeekRemasteredSlotGameClass::LoadIdleStep(int32_t) {
+    LoadNumbered(idlePictures, "Screen_Idle\\Screen_Idle%02d.psd", 1, false);
+}
+
+// Each frame of the left lever, then the right's.
+void DressTheGeekRemasteredSlotGameClass::LoadLeversStep(int32_t) {
+    char name[96];
+    for (int32_t i = 0; i < LeverFrames; ++i) {
+        std::snprintf(name, sizeof name, "Trigger_Left\\triggerL_%02d.psd", i + 1);
+        MakeIfEmpty(leftLeverFrames[i])->LoadFromFolder(name, false);
+        std::snprintf(name, sizeof name, "Trigger_Right\\triggerR_%02d.psd", i + 1);
+        MakeIfEmpty(rightLeverFrames[i])->LoadFromFolder(name, false);
+    }
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void DressTheGeekRemasteredSlotGameClass::FreeBonusGraphics() {
     machineFont.reset();
     prizeFont.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&bonusPlate, &machinePicture, &spinAllOff, &spinAllOn, &collectOff, &collectOn, &dizidoridTitle,
-          &dizidoridBase, &calculatePicture, &diodeOff, &bottomBare, &spinsRemainingPicture})
-        picture->reset();
     auto free = [](auto& pictures) {
         for (Owned<ZandorSurface>& picture : pictures)
             picture.reset();
@@ -675,7 +626,6 @@ void DressTheGeekRemasteredSlotGameClass::FreeBonusGraphics() {
     free(prizeOff);
     free(prizeOn);
     free(spinsPictures);
-    free(bubblePictures);
     free(digitPictures);
     free(computePictures);
     free(spinsAwardPictures);

@@ -288,6 +288,14 @@ void DuviRezeveSlotGameClass::UnloadSounds() {
 // ----- Graphics -----
 
 namespace {
+using Machine = DuviRezeveSlotGameClass;
+constexpr const char* ArmFiles[] = {"Arm1.psd", "Arm2.psd"};
+constexpr const char* ChooseCabinsFiles[] = {"Choose3Cabins.psd", "Choose4Cabins.psd", "Choose5Cabins.psd"};
+constexpr const char* MultiplierBoxFiles[] = {"2XMultiplierBox.psd", "3XMultiplierBox.psd"};
+constexpr const char* MultiplierWordFiles[] = {"2XMultiplierWord.psd", "3XMultiplierWord.psd"};
+constexpr const char* GreyFiles[] = {"Grey2X.psd", "Grey3X.psd", "GreyCanyon.psd"};
+constexpr const char* ChopFiles[] = {"Chops\\Chop1.psd", "Chops\\Chop2.psd", "Chops\\Chop3.psd",
+                                     "Chops\\Chop4.psd", "Chops\\Chop5.psd", "Chops\\Chop6.psd"};
 constexpr LoadRow<DuviRezeveSlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -304,15 +312,59 @@ constexpr LoadRow<DuviRezeveSlotGameClass> LoadSteps[] = {
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsAtFirstStep,
                           AnimationCount - AnimationsAtFirstStep)},
     {35, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {40, Plan::Nothing()},
+    {45, &Machine::LoadMazeFontStep},
+    {45, Plan::Folder(CabinFolder)},
+    LoadRow<Machine>::Each<&Machine::armPictures>(45, ArmFiles, true),
+    LoadRow<Machine>::Each<&Machine::chooseCabinsPictures>(45, ChooseCabinsFiles, true),
+    {45, &Machine::LoadCabinsStep},
+    {50, Plan::Folder(MazeFolder)},
+    LoadRow<Machine>::Each<&Machine::multiplierBoxPictures>(50, MultiplierBoxFiles, true),
+    {50, &Machine::collectBoxPicture, "CollectBox.psd", true},
+    {50, &Machine::mazeCongratulationsPicture, "CongratulationsBox.psd", true},
+    LoadRow<Machine>::Each<&Machine::multiplierWordPictures>(50, MultiplierWordFiles, true),
+    {50, &Machine::bonusAmountWordingPicture, "BonusAmountWording.psd", true},
+    {50, &Machine::mazeDirectionsPicture, "Directions.psd", true},
+    {50, &Machine::totalBonusAmountBoxPicture, "TotalBonusAmountBox.psd", true},
+    {50, &Machine::endBoxMultiplierPicture, "EndBoxMultiplierBox.psd", true},
+    {50, &Machine::skyPicture, "Sky.psd", true},
+    {50, &Machine::rightArrowPicture, "Arrows\\RightArrow.psd", true},
+    {50, &Machine::rightArrowBlinkPicture, "Arrows\\RightArrowBlink.psd", true},
+    {50, &Machine::downArrowPicture, "Arrows\\DownArrow.psd", true},
+    {50, &Machine::downArrowBlinkPicture, "Arrows\\DownArrowBlink.psd", true},
+    {55, &Machine::LoadBabeDownStep},
+    {60, &Machine::LoadBabeRightStep},
+    {65, &Machine::LoadGeeseStep},
+    LoadRow<Machine>::Each<&Machine::greyPictures>(65, GreyFiles, true),
+    {70, Plan::Folder(TreeChopFolder)},
+    {70, &Machine::amountBoxPicture, "AmountBox.psd", true},
+    {70, &Machine::chooseATreePicture, "ChooseATree.psd", true},
+    {70, &Machine::treeCongratulationsPicture, "Congratulations.psd", true},
+    {70, &Machine::timesUpPicture, "TimesUp.psd", true},
+    {70, &Machine::treeDirectionsPicture, "Directions.psd", true},
+    {70, &Machine::timerBoxPicture, "TimerBox.psd", true},
+    {70, &Machine::forestPicture, "TreeChopBonusBackground.psd", false},
+    {75, &Machine::LoadButterfliesStep},
+    LoadRow<Machine>::Each<&Machine::chopPictures>(80, ChopFiles, true),
+    {80, &Machine::LoadPaulChoppingStep},
+    {85, &Machine::LoadTreesStep},
+    {87, &Machine::LoadStumpsStep},
+    {87, &Machine::LoadCrownStep},
+    {89, &Machine::LoadCrownStep},
+    {90, &Machine::LoadCrownStep},
+    {92, &Machine::LoadGoldTreeStep},
+    {94, &Machine::LoadGoldTreeStep},
+    {95, &Machine::LoadGoldTreeStep},
+    {96, &Machine::LoadGoldStumpsStep},
+    {97, &Machine::LoadGoldCrownStep},
+    {98, &Machine::LoadGoldCrownStep},
+    {99, &Machine::LoadGoldCrownStep},
 };
 } // namespace
 
-// The base game's plan up to 40, the bonus's steps after.
+// The base game's plan up to 40, the bonus's after.
 void DuviRezeveSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 40)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 40);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void DuviRezeveSlotGameClass::UnloadGraphics() {

@@ -316,8 +316,22 @@ class DuviRezeveSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSample> geeseSample;
     Owned<ZandorSample> forestAmbienceSample;
 
+    // The bonus's loading steps the plan names.
+    void LoadMazeFontStep(int32_t progress);
+    void LoadCabinsStep(int32_t progress);
+    void LoadBabeDownStep(int32_t progress);
+    void LoadBabeRightStep(int32_t progress);
+    void LoadGeeseStep(int32_t progress);
+    void LoadButterfliesStep(int32_t progress);
+    void LoadPaulChoppingStep(int32_t progress);
+    void LoadTreesStep(int32_t progress);
+    void LoadStumpsStep(int32_t progress);
+    void LoadCrownStep(int32_t progress);
+    void LoadGoldTreeStep(int32_t progress);
+    void LoadGoldStumpsStep(int32_t progress);
+    void LoadGoldCrownStep(int32_t progress);
+
   private:
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     void StopBonusSounds();
 };

@@ -167,6 +167,9 @@ void EasterMunnySlotGameClass::UnloadSounds() {
 // ----- Graphics -----
 
 namespace {
+using Machine = EasterMunnySlotGameClass;
+constexpr const char* ClickToContinueFiles[] = {"ClickToContinueEgg1.psd", "ClickToContinueEgg2.psd",
+                                                "ClickToContinueEgg3.psd"};
 constexpr LoadRow<EasterMunnySlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -183,15 +186,38 @@ constexpr LoadRow<EasterMunnySlotGameClass> LoadSteps[] = {
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 3)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 3, AnimationCount - 3)},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {45, Plan::Folder(BonusFolder)},
+    {45, &Machine::LoadBonusFontsStep},
+    {50, Plan::Nothing()},
+    {55, &Machine::background, "BackgroundUSE.psd", false},
+    {55, &Machine::pickBox, "PickBox.psd", true},
+    {55, &Machine::whiteEggBasket, "WhiteEggBasket.psd", true},
+    {55, &Machine::finishedBasket, "FinishedBasket.psd", true},
+    {55, &Machine::finishedBasketBack, "FinishedBasketBack.psd", true},
+    {55, &Machine::goodEggTally, "GoodEgg.psd", true},
+    {55, &Machine::collectPicture, "Collect.psd", true},
+    {55, &Machine::greyedCollectPicture, "GreyedCollect.psd", true},
+    LoadRow<Machine>::Each<&Machine::clickToContinueEggs>(55, ClickToContinueFiles, true),
+    {60, &Machine::bunnyBody, "BunnyBody.psd", true},
+    LoadRow<Machine>::Each<&Machine::headPictures>(60, HeadFiles, true),
+    LoadRow<Machine>::Each<&Machine::armPictures>(60, ArmFiles, true),
+    {65, &Machine::LoadPaintArmStep},
+    {65, &Machine::eggHighlight, "EggHighlite.psd", true},
+    {65, &Machine::sorryBox, "SorryBox.psd", true},
+    {65, &Machine::wellDoneBox, "WellDoneBox.psd", true},
+    {70, &Machine::whiteEgg, "WhiteEgg.psd", true},
+    {70, &Machine::LoadPickEggsStep},
+    {75, &Machine::LoadPaintedEggsStep},
+    {80, &Machine::LoadPaintedEggsStep},
+    {85, &Machine::LoadPaintedEggsStep},
+    {90, &Machine::LoadButterfliesStep},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 45, the egg bonus's steps after.
+// The base game's plan up to 45, the egg bonus's after.
 void EasterMunnySlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void EasterMunnySlotGameClass::UnloadGraphics() {

@@ -142,7 +142,11 @@ class EasterMunnySlotGameClass : public FiveReelSlotGameClass {
 
     // The bonus's operations without a slot.
     void InitBonusLayout();
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadPaintArmStep(int32_t progress);
+    void LoadPickEggsStep(int32_t progress);
+    void LoadPaintedEggsStep(int32_t progress);
+    void LoadButterfliesStep(int32_t progress);
     void FreeBonusGraphics();
     void SetUpEggRound();
     void PlaceButterflies();

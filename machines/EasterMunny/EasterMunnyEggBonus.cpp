@@ -99,125 +99,55 @@ void EasterMunnySlotGameClass::InitBonusLayout() {
         meterBoxes[i] = MeterBoxes[i];
 }
 
-void EasterMunnySlotGameClass::LoadBonusGraphicsStep() {
-    char name[96];
-    auto loadPaintedEggs = [this, &name](int size) {
-        for (int pattern = 0; pattern < EggCount; ++pattern)
-            for (int colour = 0; colour < ColourCount; ++colour)
-                for (int good = 0; good < 2; ++good) {
-                    if (pattern == 0)
-                        std::snprintf(name, sizeof name, "%s%s%s", EggSizeFolders[size], PatternFolders[0],
-                                      SolidEggFiles[colour][good]);
-                    else
-                        std::snprintf(name, sizeof name, "%s%sEgg%d%s.psd", EggSizeFolders[size],
-                                      PatternFolders[pattern], colour + 1, good ? "Good" : "Bad");
-                    paintedEggs[size][pattern][colour][good]->LoadFromFolder(name, true);
-                }
-    };
-    SetGraphicsFolder(BonusFolder);
-    switch (loadProgress) {
-    case 45:
-        MakeIfEmpty(brightFont)->LoadFnt(BrightFontFile);
-        MakeIfEmpty(greyFont)->LoadFnt(GreyFontFile);
-        break;
-    case 50: {
-        for (Owned<ZandorSurface>* picture :
-             {&background, &pickBox, &eggHighlight, &collectPicture, &greyedCollectPicture, &whiteEgg,
-              &whiteEggBasket, &finishedBasketBack, &finishedBasket, &goodEggTally, &sorryBox, &wellDoneBox,
-              &bunnyBody})
-            MakeIfEmpty(*picture);
-        for (Owned<ZandorSurface>& picture : clickToContinueEggs)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : headPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : armPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : paintArmPictures)
-            MakeIfEmpty(picture);
-        for (auto& colours : pickEggPictures)
-            for (Owned<ZandorSurface>& picture : colours)
-                MakeIfEmpty(picture);
-        for (auto& patterns : paintedEggs)
-            for (auto& colours : patterns)
-                for (auto& kinds : colours)
-                    for (Owned<ZandorSurface>& picture : kinds)
-                        MakeIfEmpty(picture);
-        for (auto& frames : butterflyPictures)
-            for (Owned<ZandorSurface>& picture : frames)
-                MakeIfEmpty(picture);
-        break;
-    }
-    case 55:
-        background->LoadFromFolder("BackgroundUSE.psd", false);
-        pickBox->LoadFromFolder("PickBox.psd", true);
-        whiteEggBasket->LoadFromFolder("WhiteEggBasket.psd", true);
-        finishedBasket->LoadFromFolder("FinishedBasket.psd", true);
-        finishedBasketBack->LoadFromFolder("FinishedBasketBack.psd", true);
-        goodEggTally->LoadFromFolder("GoodEgg.psd", true);
-        collectPicture->LoadFromFolder("Collect.psd", true);
-        greyedCollectPicture->LoadFromFolder("GreyedCollect.psd", true);
-        for (int i = 0; i < 3; ++i) {
-            std::snprintf(name, sizeof name, "ClickToContinueEgg%d.psd", i + 1);
-            clickToContinueEggs[i]->LoadFromFolder(name, true);
-        }
-        break;
-    case 60:
-        bunnyBody->LoadFromFolder("BunnyBody.psd", true);
-        for (int i = 0; i < HeadCount; ++i)
-            headPictures[i]->LoadFromFolder(HeadFiles[i], true);
-        for (int i = 0; i < ArmCount; ++i)
-            armPictures[i]->LoadFromFolder(ArmFiles[i], true);
-        break;
-    case 65:
-        for (int i = 0; i < PaintArmFrames; ++i) {
-            std::snprintf(name, sizeof name, PaintArmPattern, i + 1);
-            paintArmPictures[i]->LoadFromFolder(name, true);
-        }
-        eggHighlight->LoadFromFolder("EggHighlite.psd", true);
-        sorryBox->LoadFromFolder("SorryBox.psd", true);
-        wellDoneBox->LoadFromFolder("WellDoneBox.psd", true);
-        break;
-    case 70:
-        whiteEgg->LoadFromFolder("WhiteEgg.psd", true);
-        for (int pattern = 0; pattern < EggCount; ++pattern)
-            for (int colour = 0; colour < ColourCount; ++colour) {
-                std::snprintf(name, sizeof name, PickEggPatterns[pattern], colour + 1);
-                pickEggPictures[pattern][colour]->LoadFromFolder(name, true);
-            }
-        break;
-    case 75:
-    case 80:
-    case 85:
-        loadPaintedEggs((loadProgress - 75) / 5);
-        break;
-    case 90:
-        for (int kind = 0; kind < 2; ++kind)
-            for (int frame = 0; frame < 2; ++frame)
-                butterflyPictures[kind][frame]->LoadFromFolder(ButterflyFiles[kind][frame], true);
-        break;
-    case 95:
-        break;
-    default:
-        // A progress not in the table does nothing.
-        return;
-    }
-    loadProgress += 5;
+void EasterMunnySlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(brightFont)->LoadFnt(BrightFontFile);
+    MakeIfEmpty(greyFont)->LoadFnt(GreyFontFile);
 }
 
+void EasterMunnySlotGameClass::LoadPaintArmStep(int32_t) {
+    char name[96];
+    for (int i = 0; i < PaintArmFrames; ++i) {
+        std::snprintf(name, sizeof name, PaintArmPattern, i + 1);
+        MakeIfEmpty(paintArmPictures[i])->LoadFromFolder(name, true);
+    }
+}
+
+void EasterMunnySlotGameClass::LoadPickEggsStep(int32_t) {
+    char name[96];
+    for (int pattern = 0; pattern < EggCount; ++pattern)
+        for (int colour = 0; colour < ColourCount; ++colour) {
+            std::snprintf(name, sizeof name, PickEggPatterns[pattern], colour + 1);
+            MakeIfEmpty(pickEggPictures[pattern][colour])->LoadFromFolder(name, true);
+        }
+}
+
+// One egg size a step, 75 to 85: every pattern and colour, bad then good.
+void EasterMunnySlotGameClass::LoadPaintedEggsStep(int32_t progress) {
+    char name[96];
+    const int size = (progress - 75) / 5;
+    for (int pattern = 0; pattern < EggCount; ++pattern)
+        for (int colour = 0; colour < ColourCount; ++colour)
+            for (int good = 0; good < 2; ++good) {
+                if (pattern == 0)
+                    std::snprintf(name, sizeof name, "%s%s%s", EggSizeFolders[size], PatternFolders[0],
+                                  SolidEggFiles[colour][good]);
+                else
+                    std::snprintf(name, sizeof name, "%s%sEgg%d%s.psd", EggSizeFolders[size],
+                                  PatternFolders[pattern], colour + 1, good ? "Good" : "Bad");
+                MakeIfEmpty(paintedEggs[size][pattern][colour][good])->LoadFromFolder(name, true);
+            }
+}
+
+void EasterMunnySlotGameClass::LoadButterfliesStep(int32_t) {
+    for (int kind = 0; kind < 2; ++kind)
+        for (int frame = 0; frame < 2; ++frame)
+            MakeIfEmpty(butterflyPictures[kind][frame])->LoadFromFolder(ButterflyFiles[kind][frame], true);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void EasterMunnySlotGameClass::FreeBonusGraphics() {
     brightFont.reset();
     greyFont.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&background, &pickBox, &eggHighlight, &collectPicture, &greyedCollectPicture, &whiteEgg,
-          &whiteEggBasket, &finishedBasketBack, &finishedBasket, &goodEggTally, &sorryBox, &wellDoneBox,
-          &bunnyBody})
-        picture->reset();
-    for (Owned<ZandorSurface>& picture : clickToContinueEggs)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : headPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : armPictures)
-        picture.reset();
     for (Owned<ZandorSurface>& picture : paintArmPictures)
         picture.reset();
     for (auto& colours : pickEggPictures)

@@ -141,7 +141,13 @@ class FireworksSlotGameClass : public FiveReelSlotGameClass {
 
     // ----- Operations without a slot -----
     void InitBonusLayout();
-    void LoadBonusGraphics();
+    void LoadSkyStep(int32_t progress);
+    void LoadPlungersStep(int32_t progress);
+    void LoadBlastOffStep(int32_t progress);
+    void LoadRecipeStep(int32_t progress);
+    void LoadGaugeLevelsStep(int32_t progress);
+    void LoadContainersStep(int32_t progress);
+    void LoadNotesStep(int32_t progress);
     void UnloadBonusGraphics();
     void ChooseCellEffectColours(int32_t reel, int32_t row);
     void ResetWinEffects();

@@ -55,6 +55,16 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, &Machine::SideExplosionsStep},
     {47, &Machine::BundleRocketStep},
     {47, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, Plan::Nothing()},
+    {55, &Machine::LoadSkyStep},
+    {60, &Machine::LoadPlungersStep},
+    {65, &Machine::LoadBlastOffStep},
+    {70, &Machine::LoadRecipeStep},
+    {75, &Machine::LoadGaugeLevelsStep},
+    {80, &Machine::LoadContainersStep},
+    {85, &Machine::LoadContainersStep},
+    {90, &Machine::LoadNotesStep},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
@@ -125,99 +135,85 @@ void FireworksSlotGameClass::BundleRocketStep(int32_t) {
                     std::string(AnimationsFolder) + Numbered(BundleRocketPattern, frame), true);
 }
 
-// The base game's plan up to 50, the two bonuses' steps after.
+// The base game's plan up to 50, the two bonuses' after.
 void FireworksSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void FireworksSlotGameClass::LoadBonusGraphics() {
+void FireworksSlotGameClass::LoadSkyStep(int32_t) {
+    const std::string bonus1 = Bonus1Folder;
+    MakeIfEmpty(bonusNumberFont)->LoadFnt(BonusNumberFontPath);
+    MakeIfEmpty(recipeNumberFont)->LoadFnt(RecipeNumberFontPath);
+    LoadPicture(skyPicture, bonus1 + "BGSky.psd", false);
+    LoadPicture(starsPicture, bonus1 + "SkyStars.psd", false);
+    LoadPicture(rearHillPicture, bonus1 + "RearHill.psd", true);
+    LoadPicture(foregroundPicture, bonus1 + "Foreground.psd", true);
+    LoadPicture(statsBarPicture, bonus1 + "StatsBar.psd", false);
+    LoadPicture(awardPlungerPicture, bonus1 + "AwardPlunger.psd", true);
+    LoadPicture(instructionsPicture, bonus1 + "InstructionsScroll.psd", true);
+    for (int kind = 0; kind < PlungerCount; ++kind)
+        for (int grey = 0; grey < 2; ++grey)
+            LoadPicture(numberPictures[kind][grey], bonus1 + NumberFiles[kind][grey], true);
+}
+
+void FireworksSlotGameClass::LoadPlungersStep(int32_t) {
+    const std::string bonus1 = Bonus1Folder;
+    for (int plunger = 0; plunger < PlungerCount; ++plunger)
+        for (int picture = 0; picture < 2; ++picture)
+            LoadPicture(plungerPictures[plunger][picture], bonus1 + PlungerFiles[plunger][picture], false);
+    for (int rocket = 0; rocket < PlungerCount; ++rocket)
+        LoadPicture(rocketPictures[rocket], bonus1 + RocketFiles[rocket], true);
+}
+
+void FireworksSlotGameClass::LoadBlastOffStep(int32_t) {
+    for (int frame = 0; frame < BlastOffFrames; ++frame)
+        LoadPicture(blastOffFrames[frame], std::string(GfxFolder) + Numbered(BlastOffPattern, frame), true);
+}
+
+void FireworksSlotGameClass::LoadRecipeStep(int32_t) {
+    const std::string bonus2 = Bonus2Folder;
+    containerMap = Bitmap24PixelInfo{800, 600};
+    containerMap.Load(ContainerMapPath);
+    LoadPicture(recipeForegroundPicture, bonus2 + "FourGroundBonus2.psd", true);
+    LoadPicture(recipeInstructionsPicture, bonus2 + "InstuctScroll.psd", true);
+    LoadPicture(recipeCardPicture, bonus2 + "RecipeScroll.psd", true);
+    LoadPicture(awardsCardPicture, bonus2 + "AwardsScroll.psd", true);
+    LoadPicture(gaugePicture, bonus2 + "RocketGauge\\RocketGauge.psd", true);
+}
+
+void FireworksSlotGameClass::LoadGaugeLevelsStep(int32_t) {
+    const std::string bonus2 = Bonus2Folder;
+    for (int level = 0; level < GaugeLevels; ++level)
+        for (int ingredient = 0; ingredient < 3; ++ingredient)
+            LoadPicture(gaugeLevelPictures[ingredient][level],
+                        bonus2 + Numbered(GaugeLevelPatterns[ingredient], level), true);
+}
+
+// The containers in two steps, at 80 and 85.
+void FireworksSlotGameClass::LoadContainersStep(int32_t progress) {
+    const std::string bonus2 = Bonus2Folder;
+    const int first = progress == 80 ? 0 : FirstContainerStep;
+    const int last = progress == 80 ? FirstContainerStep : ContainerCount;
+    for (int container = first; container < last; ++container) {
+        LoadPicture(containerPictures[container][0], bonus2 + Containers[container].highlight, true);
+        LoadPicture(containerPictures[container][1], bonus2 + Containers[container].opened, true);
+    }
+}
+
+void FireworksSlotGameClass::LoadNotesStep(int32_t) {
     const std::string bonus1 = Bonus1Folder;
     const std::string bonus2 = Bonus2Folder;
-    switch (loadProgress) {
-    case 50:
-        // The pictures are made as they are read below; nothing else to prepare.
-        loadProgress = 55;
-        break;
-    case 55: {
-        MakeIfEmpty(bonusNumberFont)->LoadFnt(BonusNumberFontPath);
-        MakeIfEmpty(recipeNumberFont)->LoadFnt(RecipeNumberFontPath);
-        LoadPicture(skyPicture, bonus1 + "BGSky.psd", false);
-        LoadPicture(starsPicture, bonus1 + "SkyStars.psd", false);
-        LoadPicture(rearHillPicture, bonus1 + "RearHill.psd", true);
-        LoadPicture(foregroundPicture, bonus1 + "Foreground.psd", true);
-        LoadPicture(statsBarPicture, bonus1 + "StatsBar.psd", false);
-        LoadPicture(awardPlungerPicture, bonus1 + "AwardPlunger.psd", true);
-        LoadPicture(instructionsPicture, bonus1 + "InstructionsScroll.psd", true);
-        for (int kind = 0; kind < PlungerCount; ++kind)
-            for (int grey = 0; grey < 2; ++grey)
-                LoadPicture(numberPictures[kind][grey], bonus1 + NumberFiles[kind][grey], true);
-        loadProgress = 60;
-        break;
-    }
-    case 60:
-        for (int plunger = 0; plunger < PlungerCount; ++plunger)
-            for (int picture = 0; picture < 2; ++picture)
-                LoadPicture(plungerPictures[plunger][picture], bonus1 + PlungerFiles[plunger][picture],
-                            false);
-        for (int rocket = 0; rocket < PlungerCount; ++rocket)
-            LoadPicture(rocketPictures[rocket], bonus1 + RocketFiles[rocket], true);
-        loadProgress = 65;
-        break;
-    case 65:
-        for (int frame = 0; frame < BlastOffFrames; ++frame)
-            LoadPicture(blastOffFrames[frame], std::string(GfxFolder) + Numbered(BlastOffPattern, frame),
-                        true);
-        loadProgress = 70;
-        break;
-    case 70:
-        containerMap = Bitmap24PixelInfo{800, 600};
-        containerMap.Load(ContainerMapPath);
-        LoadPicture(recipeForegroundPicture, bonus2 + "FourGroundBonus2.psd", true);
-        LoadPicture(recipeInstructionsPicture, bonus2 + "InstuctScroll.psd", true);
-        LoadPicture(recipeCardPicture, bonus2 + "RecipeScroll.psd", true);
-        LoadPicture(awardsCardPicture, bonus2 + "AwardsScroll.psd", true);
-        LoadPicture(gaugePicture, bonus2 + "RocketGauge\\RocketGauge.psd", true);
-        loadProgress = 75;
-        break;
-    case 75:
-        for (int level = 0; level < GaugeLevels; ++level)
-            for (int ingredient = 0; ingredient < 3; ++ingredient)
-                LoadPicture(gaugeLevelPictures[ingredient][level],
-                            bonus2 + Numbered(GaugeLevelPatterns[ingredient], level), true);
-        loadProgress = 80;
-        break;
-    case 80:
-    case 85: {
-        const int first = loadProgress == 80 ? 0 : FirstContainerStep;
-        const int last = loadProgress == 80 ? FirstContainerStep : ContainerCount;
-        for (int container = first; container < last; ++container) {
-            LoadPicture(containerPictures[container][0], bonus2 + Containers[container].highlight, true);
-            LoadPicture(containerPictures[container][1], bonus2 + Containers[container].opened, true);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 90:
-        LoadPicture(chooseNotePicture, bonus2 + "ChooseNote.psd", true);
-        for (int ingredient = 0; ingredient < 3; ++ingredient)
-            LoadPicture(ingredientNotes[ingredient], bonus2 + IngredientNoteFiles[ingredient], true);
-        LoadPicture(plungerOnPicture, bonus2 + "PlundgerON.psd", false);
-        LoadPicture(plungerOverPicture, bonus2 + "PlundgerMO.psd", false);
-        LoadPicture(plungerPressedPicture, bonus2 + "PlundgerMC.psd", false);
-        LoadPicture(keepOverPicture, bonus2 + "KeepMO.psd", false);
-        LoadPicture(tradeOverPicture, bonus2 + "TradeMO.psd", false);
-        LoadPicture(tradeCardPicture, bonus2 + "TradeScroll.psd", true);
-        LoadPicture(worthCardPicture, bonus2 + "WorthScroll.psd", true);
-        LoadPicture(recipeRocketPicture, bonus1 + "SkinyRocketBonus.psd", true);
-        loadProgress = 95;
-        break;
-    default:
-        loadProgress = 100;
-        break;
-    }
+    LoadPicture(chooseNotePicture, bonus2 + "ChooseNote.psd", true);
+    for (int ingredient = 0; ingredient < 3; ++ingredient)
+        LoadPicture(ingredientNotes[ingredient], bonus2 + IngredientNoteFiles[ingredient], true);
+    LoadPicture(plungerOnPicture, bonus2 + "PlundgerON.psd", false);
+    LoadPicture(plungerOverPicture, bonus2 + "PlundgerMO.psd", false);
+    LoadPicture(plungerPressedPicture, bonus2 + "PlundgerMC.psd", false);
+    LoadPicture(keepOverPicture, bonus2 + "KeepMO.psd", false);
+    LoadPicture(tradeOverPicture, bonus2 + "TradeMO.psd", false);
+    LoadPicture(tradeCardPicture, bonus2 + "TradeScroll.psd", true);
+    LoadPicture(worthCardPicture, bonus2 + "WorthScroll.psd", true);
+    LoadPicture(recipeRocketPicture, bonus1 + "SkinyRocketBonus.psd", true);
 }
 
 void FireworksSlotGameClass::UnloadBonusGraphics() {

@@ -122,6 +122,14 @@ class GoingOnceSlotGameClass : public FiveReelSlotGameClass {
     void ForgetWinArtStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
     void SaleFramesStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadAuctionItemsStep(int32_t progress);
+    void LoadSelectItemsStep(int32_t progress);
+    void LoadPaddlesStep(int32_t progress);
+    void LoadBiddersStep(int32_t progress);
+    void LoadBidderPosesStep(int32_t progress);
+    void LoadItemCardsStep(int32_t progress);
+    void LoadSellerItemsStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
@@ -209,7 +217,6 @@ class GoingOnceSlotGameClass : public FiveReelSlotGameClass {
     void DrawNumber(FontClass* font, int32_t value, Point at, int flags, int alpha = 255) const;
     void DrawNumberScaled(FontClass* font, int32_t value, Point centre, float scale) const;
     void DrawCentred(ZandorSurface* picture, Point centre, int alpha = 255) const;
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
 
   protected:

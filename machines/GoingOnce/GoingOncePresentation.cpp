@@ -46,6 +46,40 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Logo(LogoPattern, 0, false, AnimationFrameMs)},
     {45, Plan::Folder(SymbolsFolder)},
     {45, &Machine::SaleFramesStep},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, Plan::Nothing()},
+    {60, Plan::Folder(AuctioneerFolder)},
+    {60, &Machine::acceptBidButton, "AcceptBidButton.psd", true},
+    {60, &Machine::acceptBidButtonBlink, "AcceptBidButtonBlink.psd", true},
+    {60, &Machine::auctionAmountBox, "AmountBox.psd", true},
+    {60, &Machine::auctionBackground, "Background.psd", false},
+    {60, &Machine::beginButton, "BeginButton.psd", true},
+    {60, &Machine::beginButtonBlink, "BeginButtonBlink.psd", true},
+    {60, &Machine::endBox, "EndBox.psd", true},
+    {65, &Machine::frontChairs1, "FrontChairs1.psd", true},
+    {65, &Machine::frontChairs2, "FrontChairs2.psd", true},
+    {65, &Machine::goingOnceBanner, "VudozArer.psd", true},
+    {65, &Machine::goingTwiceBanner, "GoingTwice.psd", true},
+    {65, &Machine::nextItemButton, "GoToNextItemButton.psd", true},
+    {65, &Machine::nextItemButtonBlink, "GoToNextItemButtonBlink.psd", true},
+    {65, &Machine::orPicture, "OR.psd", true},
+    {65, &Machine::auctionSelectBox, "SelectBox.psd", true},
+    {65, &Machine::auctionTable, "Table.psd", true},
+    {70, &Machine::LoadAuctionItemsStep},
+    {75, &Machine::LoadSelectItemsStep},
+    {80, Plan::Folder(SellerFolder)},
+    {80, &Machine::LoadPaddlesStep},
+    {80, &Machine::sellerBackground, "Background.psd", false},
+    {80, &Machine::sellerFrontChairs, "FrontChairs.psd", true},
+    {80, &Machine::sellerTable, "Table.psd", true},
+    {85, &Machine::LoadBiddersStep},
+    {87, &Machine::LoadBidderPosesStep},
+    {90, &Machine::LoadItemCardsStep},
+    {95, &Machine::LoadSellerItemsStep},
+    {95, &Machine::sellerAmountBox, "AmountBox.psd", true},
+    {95, &Machine::clickToContinue, "ClickToContinue.psd", true},
+    {95, &Machine::sellerSelectBox, "SelectBox.psd", true},
+    {95, &Machine::totalPicture, "TOTAL.psd", true},
 };
 } // namespace
 
@@ -80,191 +114,119 @@ void GoingOnceSlotGameClass::SaleFramesStep(int32_t) {
         }
 }
 
-// The base game's plan up to 50, the auction and the sale's steps after.
+// The base game's plan up to 50, the auction and the sale's after.
 void GoingOnceSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void GoingOnceSlotGameClass::LoadBonusGraphicsStep() {
-    char name[160];
-    switch (loadProgress) {
-    case 50:
-        scatterFont.reset(new FontClass);
-        scatterFont->Init(57, 88, std::string(SymbolsFolder) + "ScatterSymbols\\ScatterFont.psd", 10,
+void GoingOnceSlotGameClass::LoadBonusFontsStep(int32_t) {
+    scatterFont.reset(new FontClass);
+    scatterFont->Init(57, 88, std::string(SymbolsFolder) + "ScatterSymbols\\ScatterFont.psd", 10,
+                      ScatterFontWidths, 10, '0');
+    scatterFontGrey.reset(new FontClass);
+    scatterFontGrey->Init(57, 88, std::string(SymbolsFolder) + "ScatterSymbols\\ScatterFontGrey.psd", 10,
                           ScatterFontWidths, 10, '0');
-        scatterFontGrey.reset(new FontClass);
-        scatterFontGrey->Init(57, 88, std::string(SymbolsFolder) + "ScatterSymbols\\ScatterFontGrey.psd", 10,
-                              ScatterFontWidths, 10, '0');
-        smallFont.reset(new FontClass);
-        smallFont->Init(45, 46, std::string(AuctioneerFolder) + "SmallFont.psd", 10, SmallFontWidths, 10,
-                        '0');
-        loadProgress = 55;
-        break;
-    case 55:
-        // The pictures are made as they load.
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(AuctioneerFolder);
-        LoadPicture(acceptBidButton, "AcceptBidButton.psd");
-        LoadPicture(acceptBidButtonBlink, "AcceptBidButtonBlink.psd");
-        LoadPicture(auctionAmountBox, "AmountBox.psd");
-        LoadPicture(auctionBackground, "Background.psd", false);
-        LoadPicture(beginButton, "BeginButton.psd");
-        LoadPicture(beginButtonBlink, "BeginButtonBlink.psd");
-        LoadPicture(endBox, "EndBox.psd");
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(AuctioneerFolder);
-        LoadPicture(frontChairs1, "FrontChairs1.psd");
-        LoadPicture(frontChairs2, "FrontChairs2.psd");
-        LoadPicture(goingOnceBanner, "VudozArer.psd");
-        LoadPicture(goingTwiceBanner, "GoingTwice.psd");
-        LoadPicture(nextItemButton, "GoToNextItemButton.psd");
-        LoadPicture(nextItemButtonBlink, "GoToNextItemButtonBlink.psd");
-        LoadPicture(orPicture, "OR.psd");
-        LoadPicture(auctionSelectBox, "SelectBox.psd");
-        LoadPicture(auctionTable, "Table.psd");
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(AuctioneerFolder);
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(name, sizeof name, "BigMultipliers\\%dX.psd", i + 1);
-            LoadPicture(bigMultipliers[i], name);
-            std::snprintf(name, sizeof name, "BigMultipliers\\%dXgrey.psd", i + 1);
-            LoadPicture(bigMultipliersGrey[i], name);
-        }
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(name, sizeof name, "Items\\Item%d.psd", i + 1);
-            LoadPicture(itemLabels[i], name);
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            std::snprintf(name, sizeof name, "Items\\%s.psd", ItemLowerNames[i]);
-            LoadPicture(itemPictures[i], name);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(AuctioneerFolder);
-        for (int i = 0; i < ItemCount; ++i) {
-            std::snprintf(name, sizeof name, "SelectItems\\%s.psd", ItemNames[i]);
-            LoadPicture(selectItems[i], name);
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            std::snprintf(name, sizeof name, "SelectItems\\%sMO.psd", ItemNames[i]);
-            LoadPicture(selectItemsMO[i], name);
-        }
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(name, sizeof name, "SmallMultipliers\\%dx.psd", i + 1);
-            LoadPicture(smallMultipliers[i], name);
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(SellerFolder);
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(name, sizeof name, "%dx.psd", i + 1);
-            LoadPicture(paddles[i], name);
-        }
-        LoadPicture(sellerBackground, "Background.psd", false);
-        LoadPicture(sellerFrontChairs, "FrontChairs.psd");
-        LoadPicture(sellerTable, "Table.psd");
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(SellerFolder);
-        for (int i = 0; i < ItemCount; ++i) {
-            std::snprintf(name, sizeof name, "AmountItems\\%s.psd", SellerItemNames[i]);
-            LoadPicture(amountItems[i], name);
-        }
-        for (int b = 0; b < 5; ++b) {
-            LoadPicture(bidderBodies[b], BidderPictures[b].body);
-            for (int arm = 0; arm < 6; ++arm) {
-                std::snprintf(name, sizeof name, BidderPictures[b].arms, arm + 1);
-                LoadPicture(bidderArms[b][arm], name);
-            }
-        }
-        loadProgress = 87;
-        break;
-    case 87:
-        SetGraphicsFolder(SellerFolder);
-        for (int b = 0; b < 5; ++b)
-            LoadPicture(bidderSecondPoses[b], BidderPictures[b].secondPose);
-        for (int b = 0; b < 5; ++b)
-            LoadPicture(bidderBlinks[b], BidderPictures[b].blink);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(SellerFolder);
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(name, sizeof name, "ItemCards\\Card%d.psd", i + 1);
-            LoadPicture(itemCards[i], name);
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            std::snprintf(name, sizeof name, "LargeItems\\%s.psd", ItemNames[i]);
-            LoadPicture(largeItems[i], name);
-        }
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(SellerFolder);
-        for (int i = 0; i < 10; ++i) {
-            std::snprintf(name, sizeof name, "Multipliers\\%dx.psd", i + 1);
-            LoadPicture(panelMultipliers[i], name);
-        }
-        for (int i = 0; i < ItemCount; ++i) {
-            std::snprintf(name, sizeof name, "SelectItems\\%s.psd", SellerItemNames[i]);
-            LoadPicture(sellerSelectItems[i], name);
-            std::snprintf(name, sizeof name, "SelectItems\\%sMO.psd", SellerItemNames[i]);
-            LoadPicture(sellerSelectItemsMO[i], name);
-            std::snprintf(name, sizeof name, "SelectItems\\%sSelected.psd", SellerItemNames[i]);
-            LoadPicture(sellerSelectItemsSelected[i], name);
-        }
-        LoadPicture(sellerAmountBox, "AmountBox.psd");
-        LoadPicture(clickToContinue, "ClickToContinue.psd");
-        LoadPicture(sellerSelectBox, "SelectBox.psd");
-        LoadPicture(totalPicture, "TOTAL.psd");
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    smallFont.reset(new FontClass);
+    smallFont->Init(45, 46, std::string(AuctioneerFolder) + "SmallFont.psd", 10, SmallFontWidths, 10, '0');
+}
+
+void GoingOnceSlotGameClass::LoadAuctionItemsStep(int32_t) {
+    char name[160];
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "BigMultipliers\\%dX.psd", i + 1);
+        LoadPicture(bigMultipliers[i], name);
+        std::snprintf(name, sizeof name, "BigMultipliers\\%dXgrey.psd", i + 1);
+        LoadPicture(bigMultipliersGrey[i], name);
+    }
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "Items\\Item%d.psd", i + 1);
+        LoadPicture(itemLabels[i], name);
+    }
+    for (int i = 0; i < ItemCount; ++i) {
+        std::snprintf(name, sizeof name, "Items\\%s.psd", ItemLowerNames[i]);
+        LoadPicture(itemPictures[i], name);
     }
 }
 
+void GoingOnceSlotGameClass::LoadSelectItemsStep(int32_t) {
+    char name[160];
+    for (int i = 0; i < ItemCount; ++i) {
+        std::snprintf(name, sizeof name, "SelectItems\\%s.psd", ItemNames[i]);
+        LoadPicture(selectItems[i], name);
+    }
+    for (int i = 0; i < ItemCount; ++i) {
+        std::snprintf(name, sizeof name, "SelectItems\\%sMO.psd", ItemNames[i]);
+        LoadPicture(selectItemsMO[i], name);
+    }
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "SmallMultipliers\\%dx.psd", i + 1);
+        LoadPicture(smallMultipliers[i], name);
+    }
+}
+
+void GoingOnceSlotGameClass::LoadPaddlesStep(int32_t) {
+    char name[160];
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "%dx.psd", i + 1);
+        LoadPicture(paddles[i], name);
+    }
+}
+
+void GoingOnceSlotGameClass::LoadBiddersStep(int32_t) {
+    char name[160];
+    for (int i = 0; i < ItemCount; ++i) {
+        std::snprintf(name, sizeof name, "AmountItems\\%s.psd", SellerItemNames[i]);
+        LoadPicture(amountItems[i], name);
+    }
+    for (int b = 0; b < 5; ++b) {
+        LoadPicture(bidderBodies[b], BidderPictures[b].body);
+        for (int arm = 0; arm < 6; ++arm) {
+            std::snprintf(name, sizeof name, BidderPictures[b].arms, arm + 1);
+            LoadPicture(bidderArms[b][arm], name);
+        }
+    }
+}
+
+void GoingOnceSlotGameClass::LoadBidderPosesStep(int32_t) {
+    for (int b = 0; b < 5; ++b)
+        LoadPicture(bidderSecondPoses[b], BidderPictures[b].secondPose);
+    for (int b = 0; b < 5; ++b)
+        LoadPicture(bidderBlinks[b], BidderPictures[b].blink);
+}
+
+void GoingOnceSlotGameClass::LoadItemCardsStep(int32_t) {
+    char name[160];
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "ItemCards\\Card%d.psd", i + 1);
+        LoadPicture(itemCards[i], name);
+    }
+    for (int i = 0; i < ItemCount; ++i) {
+        std::snprintf(name, sizeof name, "LargeItems\\%s.psd", ItemNames[i]);
+        LoadPicture(largeItems[i], name);
+    }
+}
+
+void GoingOnceSlotGameClass::LoadSellerItemsStep(int32_t) {
+    char name[160];
+    for (int i = 0; i < 10; ++i) {
+        std::snprintf(name, sizeof name, "Multipliers\\%dx.psd", i + 1);
+        LoadPicture(panelMultipliers[i], name);
+    }
+    for (int i = 0; i < ItemCount; ++i) {
+        std::snprintf(name, sizeof name, "SelectItems\\%s.psd", SellerItemNames[i]);
+        LoadPicture(sellerSelectItems[i], name);
+        std::snprintf(name, sizeof name, "SelectItems\\%sMO.psd", SellerItemNames[i]);
+        LoadPicture(sellerSelectItemsMO[i], name);
+        std::snprintf(name, sizeof name, "SelectItems\\%sSelected.psd", SellerItemNames[i]);
+        LoadPicture(sellerSelectItemsSelected[i], name);
+    }
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void GoingOnceSlotGameClass::UnloadBonusGraphics() {
     scatterFont.reset();
     scatterFontGrey.reset();
     smallFont.reset();
-    for (Owned<ZandorSurface>* picture : {&acceptBidButton,
-                                          &acceptBidButtonBlink,
-                                          &auctionAmountBox,
-                                          &auctionBackground,
-                                          &beginButton,
-                                          &beginButtonBlink,
-                                          &endBox,
-                                          &frontChairs1,
-                                          &frontChairs2,
-                                          &goingOnceBanner,
-                                          &goingTwiceBanner,
-                                          &nextItemButton,
-                                          &nextItemButtonBlink,
-                                          &orPicture,
-                                          &auctionSelectBox,
-                                          &auctionTable,
-                                          &sellerBackground,
-                                          &sellerFrontChairs,
-                                          &sellerTable,
-                                          &sellerAmountBox,
-                                          &clickToContinue,
-                                          &sellerSelectBox,
-                                          &totalPicture})
-        picture->reset();
     for (auto* pictures :
          {&bigMultipliers, &bigMultipliersGrey, &itemLabels, &itemPictures, &selectItems, &selectItemsMO,
           &smallMultipliers, &paddles, &amountItems, &itemCards, &largeItems, &panelMultipliers,

@@ -256,6 +256,9 @@ void HalloweenSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = HalloweenSlotGameClass;
+constexpr const char* ChoiceFiles[] = {"PumpkinLeft.psd", "PumpkinLeftMO.psd", "PumpkinRight.psd",
+                                       "PumpkinRightMO.psd"};
+constexpr const char* ChoiceResultFiles[] = {"10FreeSpins.psd", "PumpkinPatchBonus.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -272,9 +275,33 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {25, Plan::Paylines()},
     {30, &Machine::SymbolMoviesStep},
     // Steps 35 and 40 load nothing; each still takes a frame.
-    {35, LoadArt{}},
-    {40, LoadArt{}},
+    {35, Plan::Nothing()},
+    {40, Plan::Nothing()},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    {50, &Machine::LoadBonusFontsStep},
+    {55, Plan::Folder(PopUpFolder)},
+    {55, &Machine::popupPanel, "PopUp.psd", true},
+    LoadRow<Machine>::Each<&Machine::choicePictures>(55, ChoiceFiles, true),
+    {60, &Machine::choosePrompt, "ChooseAPumpkin.psd", true},
+    LoadRow<Machine>::Each<&Machine::choiceResults>(60, ChoiceResultFiles, true),
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::morePicksPicture, "5MorePicks.psd", true},
+    {65, &Machine::bonusBackground, "Background.psd", true},
+    {65, &Machine::bonusAmountPicture, "BonusAmount.psd", true},
+    {65, &Machine::chooseAPumpkinPicture, "ChooseAPumpkin.psd", true},
+    {65, &Machine::congratsPicture, "Congrats.psd", true},
+    {65, &Machine::pickAPumpkinPicture, "PickAPumpkin.psd", true},
+    {65, &Machine::pumpkinPicksPicture, "PumpkinPicks.psd", true},
+    {65, &Machine::selectAPumpkinPicture, "SelectAPumpkin.psd", true},
+    {65, &Machine::frontPumpkinsPicture, "FrontPumpkins.psd", true},
+    {65, &Machine::pickMarkerPicture, "PicksPumpkin.psd", true},
+    {65, &Machine::greyWitchPicture, "GreyWitch.psd", true},
+    {70, &Machine::LoadDustStep},
+    {75, &Machine::LoadPumpkinIdlesStep},
+    {80, &Machine::LoadPumpkinHoversStep},
+    {85, &Machine::LoadPumpkinHopsStep},
+    {90, &Machine::LoadBonusMoviesStep},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
@@ -308,12 +335,9 @@ void HalloweenSlotGameClass::SymbolMoviesStep(int32_t) {
             symbolMovies[symbol]->Open(std::string(MovieFolder) + MovieFiles[symbol], symbol + 1 == Wild);
 }
 
-// The base game's plan up to 50, the pumpkin patch's steps after.
+// The base game's plan up to 50, the pumpkin patch's after.
 void HalloweenSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void HalloweenSlotGameClass::UnloadGraphics() {

@@ -82,6 +82,12 @@ class HalloweenSlotGameClass : public FiveReelSlotGameClass {
     void JpegPayTablePagesStep(int32_t progress);
     void SymbolsStep(int32_t progress);
     void SymbolMoviesStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadDustStep(int32_t progress);
+    void LoadPumpkinIdlesStep(int32_t progress);
+    void LoadPumpkinHoversStep(int32_t progress);
+    void LoadPumpkinHopsStep(int32_t progress);
+    void LoadBonusMoviesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
@@ -116,7 +122,6 @@ class HalloweenSlotGameClass : public FiveReelSlotGameClass {
     void RecordBonusStatistics() override;
 
     // Operations without a slot.
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The cells of a reel showing `symbol`, and the wilds too when asked.
     int32_t CountSymbolOnReel(int32_t reel, int32_t symbol, bool countWilds) const;

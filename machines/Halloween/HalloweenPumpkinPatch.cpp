@@ -370,123 +370,73 @@ void HalloweenSlotGameClass::DrawPumpkinPatch() {
 
 // ----- Pictures, movies and fonts of the pick screen and the pumpkin choice -----
 
-void HalloweenSlotGameClass::LoadBonusGraphicsStep() {
+void HalloweenSlotGameClass::LoadBonusFontsStep(int32_t) {
+    struct FontFile {
+        Owned<FontClass>* font;
+        const char* sheet;
+        int cellWidth, cellHeight, glyphs;
+        const int32_t* widths;
+    };
+    static constexpr int32_t MultiplierWidths[11] = {52, 38, 55, 60, 59, 54, 55, 58, 58, 53, 63};
+    static constexpr int32_t AmountWidths[10] = {24, 16, 25, 28, 27, 25, 26, 27, 27, 24};
+    const FontFile fonts[] = {
+        {&greyMultiplierFont, "MultiplierFontGrey.psd", 63, 93, 11, MultiplierWidths},
+        {&multiplierFont, "MultiplierFont.psd", 63, 93, 11, MultiplierWidths},
+        {&amountFont, "AMOUNTFONT.psd", 29, 43, 10, AmountWidths},
+    };
+    for (const FontFile& file : fonts)
+        MakeIfEmpty(*file.font)
+            ->Init(file.cellWidth, file.cellHeight, std::string(BonusFolder) + file.sheet, file.glyphs,
+                   file.widths, file.glyphs, '0');
+}
+
+void HalloweenSlotGameClass::LoadDustStep(int32_t) {
     char name[128];
-    switch (loadProgress) {
-    case 50: {
-        struct FontFile {
-            Owned<FontClass>* font;
-            const char* sheet;
-            int cellWidth, cellHeight, glyphs;
-            const int32_t* widths;
-        };
-        static constexpr int32_t MultiplierWidths[11] = {52, 38, 55, 60, 59, 54, 55, 58, 58, 53, 63};
-        static constexpr int32_t AmountWidths[10] = {24, 16, 25, 28, 27, 25, 26, 27, 27, 24};
-        const FontFile fonts[] = {
-            {&greyMultiplierFont, "MultiplierFontGrey.psd", 63, 93, 11, MultiplierWidths},
-            {&multiplierFont, "MultiplierFont.psd", 63, 93, 11, MultiplierWidths},
-            {&amountFont, "AMOUNTFONT.psd", 29, 43, 10, AmountWidths},
-        };
-        for (const FontFile& file : fonts)
-            MakeIfEmpty(*file.font)
-                ->Init(file.cellWidth, file.cellHeight, std::string(BonusFolder) + file.sheet, file.glyphs,
-                       file.widths, file.glyphs, '0');
-        loadProgress = 55;
-        break;
-    }
-    case 55: {
-        SetGraphicsFolder(PopUpFolder);
-        MakeIfEmpty(popupPanel)->LoadFromFolder("PopUp.psd", true);
-        const char* choiceFiles[4] = {"PumpkinLeft.psd", "PumpkinLeftMO.psd", "PumpkinRight.psd",
-                                      "PumpkinRightMO.psd"};
-        for (int i = 0; i < 4; ++i)
-            MakeIfEmpty(choicePictures[i])->LoadFromFolder(choiceFiles[i], true);
-        loadProgress = 60;
-        break;
-    }
-    case 60:
-        SetGraphicsFolder(PopUpFolder);
-        MakeIfEmpty(choosePrompt)->LoadFromFolder("ChooseAPumpkin.psd", true);
-        MakeIfEmpty(choiceResults[0])->LoadFromFolder("10FreeSpins.psd", true);
-        MakeIfEmpty(choiceResults[1])->LoadFromFolder("PumpkinPatchBonus.psd", true);
-        loadProgress = 65;
-        break;
-    case 65: {
-        SetGraphicsFolder(BonusFolder);
-        const std::pair<Owned<ZandorSurface>*, const char*> files[] = {
-            {&morePicksPicture, "5MorePicks.psd"},        {&bonusBackground, "Background.psd"},
-            {&bonusAmountPicture, "BonusAmount.psd"},     {&chooseAPumpkinPicture, "ChooseAPumpkin.psd"},
-            {&congratsPicture, "Congrats.psd"},           {&pickAPumpkinPicture, "PickAPumpkin.psd"},
-            {&pumpkinPicksPicture, "PumpkinPicks.psd"},   {&selectAPumpkinPicture, "SelectAPumpkin.psd"},
-            {&frontPumpkinsPicture, "FrontPumpkins.psd"}, {&pickMarkerPicture, "PicksPumpkin.psd"},
-            {&greyWitchPicture, "GreyWitch.psd"},
-        };
-        for (const auto& [picture, file] : files)
-            MakeIfEmpty(*picture)->LoadFromFolder(file, true);
-        loadProgress = 70;
-        break;
-    }
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < DustFrames; ++i) {
-            std::snprintf(name, sizeof name, "PumpkinDust\\PumpkinDust.%02d.psd", i + 1);
-            MakeIfEmpty(pumpkinDustFrames[i])->LoadFromFolder(name, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        for (int p = 0; p < PumpkinCount; ++p)
-            for (int f = 0; f < IdleFrames; ++f) {
-                std::snprintf(name, sizeof name, "PumpkinIdles\\Pumpkin%dIdle.%02d.psd", p + 1, f);
-                MakeIfEmpty(pumpkinIdleFrames[p][f])->LoadFromFolder(name, true);
-            }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        for (int p = 0; p < PumpkinCount; ++p)
-            for (int f = 0; f < HoverFrames; ++f) {
-                std::snprintf(name, sizeof name, "PumpkinMOs\\Pumpkin%dMO.%02d.psd", p + 1, f);
-                MakeIfEmpty(pumpkinHoverFrames[p][f])->LoadFromFolder(name, true);
-            }
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        for (int p = 0; p < PumpkinCount; ++p)
-            for (int f = 0; f < HopFrames; ++f) {
-                // Pumpkins 1 to 9 have thirteen hop frames; their last is shown twice.
-                const int file = p < 9 ? std::min(f, 12) : f;
-                std::snprintf(name, sizeof name, "PumpkinSelect\\Pumpkin%dSelect.%02d.psd", p + 1, file);
-                MakeIfEmpty(pumpkinHopFrames[p][f])->LoadFromFolder(name, true);
-            }
-        loadProgress = 90;
-        break;
-    case 90:
-        MakeIfEmpty(skyMovie)->Open(std::string(BonusFolder) + "Sky.bik", false);
-        MakeIfEmpty(witchMovie)->Open(std::string(BonusFolder) + "BonusWitch.bik", true);
-        MakeIfEmpty(witchDustMovie)->Open(std::string(BonusFolder) + "WitchDust.bik", true);
-        loadProgress = 95;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    for (int i = 0; i < DustFrames; ++i) {
+        std::snprintf(name, sizeof name, "PumpkinDust\\PumpkinDust.%02d.psd", i + 1);
+        MakeIfEmpty(pumpkinDustFrames[i])->LoadFromFolder(name, true);
     }
 }
 
+void HalloweenSlotGameClass::LoadPumpkinIdlesStep(int32_t) {
+    char name[128];
+    for (int p = 0; p < PumpkinCount; ++p)
+        for (int f = 0; f < IdleFrames; ++f) {
+            std::snprintf(name, sizeof name, "PumpkinIdles\\Pumpkin%dIdle.%02d.psd", p + 1, f);
+            MakeIfEmpty(pumpkinIdleFrames[p][f])->LoadFromFolder(name, true);
+        }
+}
+
+void HalloweenSlotGameClass::LoadPumpkinHoversStep(int32_t) {
+    char name[128];
+    for (int p = 0; p < PumpkinCount; ++p)
+        for (int f = 0; f < HoverFrames; ++f) {
+            std::snprintf(name, sizeof name, "PumpkinMOs\\Pumpkin%dMO.%02d.psd", p + 1, f);
+            MakeIfEmpty(pumpkinHoverFrames[p][f])->LoadFromFolder(name, true);
+        }
+}
+
+void HalloweenSlotGameClass::LoadPumpkinHopsStep(int32_t) {
+    char name[128];
+    for (int p = 0; p < PumpkinCount; ++p)
+        for (int f = 0; f < HopFrames; ++f) {
+            // Pumpkins 1 to 9 have thirteen hop frames; their last is shown twice.
+            const int file = p < 9 ? std::min(f, 12) : f;
+            std::snprintf(name, sizeof name, "PumpkinSelect\\Pumpkin%dSelect.%02d.psd", p + 1, file);
+            MakeIfEmpty(pumpkinHopFrames[p][f])->LoadFromFolder(name, true);
+        }
+}
+
+void HalloweenSlotGameClass::LoadBonusMoviesStep(int32_t) {
+    MakeIfEmpty(skyMovie)->Open(std::string(BonusFolder) + "Sky.bik", false);
+    MakeIfEmpty(witchMovie)->Open(std::string(BonusFolder) + "BonusWitch.bik", true);
+    MakeIfEmpty(witchDustMovie)->Open(std::string(BonusFolder) + "WitchDust.bik", true);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void HalloweenSlotGameClass::UnloadBonusGraphics() {
     for (Owned<FontClass>* font : {&greyMultiplierFont, &multiplierFont, &amountFont})
         font->reset();
-    for (Owned<ZandorSurface>* picture :
-         {&popupPanel, &choosePrompt, &morePicksPicture, &bonusBackground, &bonusAmountPicture,
-          &chooseAPumpkinPicture, &congratsPicture, &pickAPumpkinPicture, &pumpkinPicksPicture,
-          &selectAPumpkinPicture, &frontPumpkinsPicture, &pickMarkerPicture, &greyWitchPicture})
-        picture->reset();
-    for (auto& picture : choicePictures)
-        picture.reset();
-    for (auto& picture : choiceResults)
-        picture.reset();
     for (auto& picture : pumpkinDustFrames)
         picture.reset();
     for (int p = 0; p < PumpkinCount; ++p) {

@@ -246,6 +246,7 @@ void PicnicSlotGameClass::RestartAnimations() {
 // ----- Graphics -----
 
 namespace {
+using Machine = PicnicSlotGameClass;
 constexpr LoadRow<PicnicSlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -263,15 +264,27 @@ constexpr LoadRow<PicnicSlotGameClass> LoadSteps[] = {
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 6)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 6, SymbolCount - 6)},
     {35, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {40, Plan::Folder(GfxFolder)},
+    {40, &Machine::LoadBonusFontStep},
+    {40, Plan::Folder(BonusFolder)},
+    {40, &Machine::LoadPicnicStep},
+    {45, &Machine::LoadAntsStep},
+    {50, &Machine::LoadFoodsStep},
+    {55, &Machine::LoadFoodsStep},
+    {60, &Machine::LoadFoodsStep},
+    {65, &Machine::LoadFoodsStep},
+    {70, &Machine::LoadFoodsStep},
+    {75, &Machine::LoadFoodsStep},
+    {80, &Machine::LoadFoodsStep},
+    {85, &Machine::LoadFoodsStep},
+    {90, &Machine::LoadLabelsStep},
+    {95, &Machine::LoadBasketsStep},
 };
 } // namespace
 
-// The base game's plan up to 40, the bonus's steps after.
+// The base game's plan up to 40, the bonus's after.
 void PicnicSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 40)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 40);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 // Wins are boxed with the pay-box art.

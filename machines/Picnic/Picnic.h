@@ -111,7 +111,12 @@ class PicnicSlotGameClass : public FiveReelSlotGameClass {
 
     // ----- The food pick (PicnicFoodPick.cpp) -----
     void InitFoodItems();
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontStep(int32_t progress);
+    void LoadPicnicStep(int32_t progress);
+    void LoadAntsStep(int32_t progress);
+    void LoadFoodsStep(int32_t progress);
+    void LoadLabelsStep(int32_t progress);
+    void LoadBasketsStep(int32_t progress);
     void UnloadBonusGraphics();
     void ShareWinBoxStep(int32_t progress);
     // The unpicked food under a point, -1 for none: by its key in the colour map, or, without a whole

@@ -418,85 +418,74 @@ void PicnicSlotGameClass::DrawFoodLabels(int32_t shift, int32_t) {
 
 // ----- Pictures -----
 
-void PicnicSlotGameClass::LoadBonusGraphicsStep() {
+namespace {
+void LoadFoodPicture(Owned<ZandorSurface>& slot, const char* file, bool alpha) {
+    MakeIfEmpty(slot)->LoadFromFolder(file, alpha);
+}
+
+// Frames numbered from 0 by a printf pattern, with alpha.
+void LoadFoodFrames(Owned<ZandorSurface>* frames, int count, const char* pattern) {
+    char name[64];
+    for (int frame = 0; frame < count; ++frame) {
+        std::snprintf(name, sizeof name, pattern, frame);
+        LoadFoodPicture(frames[frame], name, true);
+    }
+}
+} // namespace
+
+void PicnicSlotGameClass::LoadBonusFontStep(int32_t) {
+    MakeIfEmpty(bonusFont)->LoadFnt(std::string(GfxFolder) + "BDKArrobaFont17x25.fnt");
+}
+
+void PicnicSlotGameClass::LoadPicnicStep(int32_t) {
+    FoodPickPictures* pictures = MakeIfEmpty(foodPictures);
+    colorMap.Load(std::string(BonusFolder) + "ColorMap.bmp");
+    LoadFoodPicture(pictures->background, "BG1.psd", true);
+    LoadFoodPicture(pictures->foreground, "FG1.psd", true);
+    LoadFoodPicture(pictures->burgerPlate, "burgerplate.psd", true);
+    LoadFoodPicture(pictures->clouds, "Clouds.psd", false);
+    LoadFoodFrames(pictures->antCarry, AntCarryFrames, "AntCary%02d.psd");
+}
+
+void PicnicSlotGameClass::LoadAntsStep(int32_t) {
+    FoodPickPictures* pictures = MakeIfEmpty(foodPictures);
+    LoadFoodFrames(pictures->antFall, AntFallFrames, "AntFall%02d.psd");
+    LoadFoodFrames(pictures->antLift, AntLiftFrames, "AntLift%02d.psd");
+}
+
+// Foods 0 to 6 at 50, three a step from 55 to 80, the last four at 85.
+void PicnicSlotGameClass::LoadFoodsStep(int32_t progress) {
+    FoodPickPictures* pictures = MakeIfEmpty(foodPictures);
+    const int first = progress == 50 ? 0 : progress == 85 ? 25 : 7 + (progress - 55) / 5 * 3;
+    const int last = progress == 50 ? 6 : progress == 85 ? 28 : first + 2;
+    for (int food = first; food <= last && food < FoodCount; ++food)
+        LoadFoodFrames(pictures->food[food], FoodFrames, Foods[food].frames);
+}
+
+void PicnicSlotGameClass::LoadLabelsStep(int32_t) {
+    FoodPickPictures* pictures = MakeIfEmpty(foodPictures);
+    for (int food = 0; food < FoodCount; ++food)
+        LoadFoodPicture(pictures->labels[food], Foods[food].label, false);
+    LoadFoodFrames(pictures->bubbles, BubbleFrames, "Bub%02d.psd");
+    LoadFoodPicture(pictures->bubble, "Bub.psd", true);
+}
+
+void PicnicSlotGameClass::LoadBasketsStep(int32_t) {
     char name[64];
     FoodPickPictures* pictures = MakeIfEmpty(foodPictures);
-    const auto load = [](Owned<ZandorSurface>& slot, const char* file, bool alpha) {
-        MakeIfEmpty(slot)->LoadFromFolder(file, alpha);
-    };
-    const auto loadFrames = [&](Owned<ZandorSurface>* frames, int count, const char* pattern) {
-        for (int frame = 0; frame < count; ++frame) {
-            std::snprintf(name, sizeof name, pattern, frame);
-            load(frames[frame], name, true);
-        }
-    };
-    const auto loadFoods = [&](int first, int last) {
-        for (int food = first; food <= last && food < FoodCount; ++food)
-            loadFrames(pictures->food[food], FoodFrames, Foods[food].frames);
-    };
-    switch (loadProgress) {
-    case 40:
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(bonusFont)->LoadFnt(std::string(GfxFolder) + "BDKArrobaFont17x25.fnt");
-        SetGraphicsFolder(BonusFolder);
-        colorMap.Load(std::string(BonusFolder) + "ColorMap.bmp");
-        load(pictures->background, "BG1.psd", true);
-        load(pictures->foreground, "FG1.psd", true);
-        load(pictures->burgerPlate, "burgerplate.psd", true);
-        load(pictures->clouds, "Clouds.psd", false);
-        loadFrames(pictures->antCarry, AntCarryFrames, "AntCary%02d.psd");
-        break;
-    case 45:
-        SetGraphicsFolder(BonusFolder);
-        loadFrames(pictures->antFall, AntFallFrames, "AntFall%02d.psd");
-        loadFrames(pictures->antLift, AntLiftFrames, "AntLift%02d.psd");
-        break;
-    case 50:
-        SetGraphicsFolder(BonusFolder);
-        loadFoods(0, 6);
-        break;
-    case 55:
-    case 60:
-    case 65:
-    case 70:
-    case 75:
-    case 80: {
-        SetGraphicsFolder(BonusFolder);
-        const int first = 7 + (loadProgress - 55) / 5 * 3;
-        loadFoods(first, first + 2);
-        break;
+    LoadFoodPicture(pictures->congrats, "congratsSkr.psd", true);
+    LoadFoodPicture(pictures->grassTile, "GrasTile.psd", true);
+    LoadFoodPicture(pictures->home, "Home.psd", true);
+    LoadFoodPicture(pictures->lowBasket, "lowbasket.psd", true);
+    LoadFoodPicture(pictures->makeIt, "makeitSkr.psd", true);
+    LoadFoodPicture(pictures->meter, "Meter.psd", true);
+    LoadFoodPicture(pictures->seafoodPlate, "seafoodplate.psd", true);
+    LoadFoodPicture(pictures->cheeseBasket, "ChesBask.psd", true);
+    for (int ace = 0; ace < AntAceCount; ++ace) {
+        std::snprintf(name, sizeof name, "AntAce%d.psd", ace + 1);
+        LoadFoodPicture(pictures->antAces[ace], name, true);
     }
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        loadFoods(25, 28);
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        for (int food = 0; food < FoodCount; ++food)
-            load(pictures->labels[food], Foods[food].label, false);
-        loadFrames(pictures->bubbles, BubbleFrames, "Bub%02d.psd");
-        load(pictures->bubble, "Bub.psd", true);
-        break;
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        load(pictures->congrats, "congratsSkr.psd", true);
-        load(pictures->grassTile, "GrasTile.psd", true);
-        load(pictures->home, "Home.psd", true);
-        load(pictures->lowBasket, "lowbasket.psd", true);
-        load(pictures->makeIt, "makeitSkr.psd", true);
-        load(pictures->meter, "Meter.psd", true);
-        load(pictures->seafoodPlate, "seafoodplate.psd", true);
-        load(pictures->cheeseBasket, "ChesBask.psd", true);
-        for (int ace = 0; ace < AntAceCount; ++ace) {
-            std::snprintf(name, sizeof name, "AntAce%d.psd", ace + 1);
-            load(pictures->antAces[ace], name, true);
-        }
-        load(pictures->clickToContinue, "clicktoContinueSkr.psd", false);
-        break;
-    default:
-        break;
-    }
-    loadProgress = loadProgress >= 95 ? 100 : loadProgress + 5;
+    LoadFoodPicture(pictures->clickToContinue, "clicktoContinueSkr.psd", false);
 }
 
 void PicnicSlotGameClass::UnloadBonusGraphics() {

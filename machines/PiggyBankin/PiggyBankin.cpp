@@ -256,7 +256,7 @@ constexpr LoadRow<Piggy> LoadSteps[] = {
     {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
-    {20, &Piggy::LoadReelCoinsStep},
+    LoadRow<Piggy>::Each<&Piggy::reelCoinPictures>(20, CoinFiles, true),
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 4)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 4, 4)},
@@ -265,26 +265,25 @@ constexpr LoadRow<Piggy> LoadSteps[] = {
     {45, Plan::Folder(GfxFolder)},
     {45, &Piggy::scatterCollectPicture, "ScatterCollect.psd", true},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Piggy::LoadScatterFontStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Piggy::bonusBackground, "BonusBack.psd", false},
+    {70, &Piggy::awardScreenPicture, "AwardScreen.psd", false},
+    {70, &Piggy::chutesPicture, "DropSlots.psd", true},
+    {70, &Piggy::chutesHoverPicture, "DropSlotsMO.psd", true},
+    {70, &Piggy::eyeBlinkPicture, "EyeBlink.psd", true},
+    {70, &Piggy::piggyBankPicture, "PiggyBank.psd", true},
+    {90, &Piggy::LoadSplashStep},
+    {90, &Piggy::prizePlaquePicture, "PrizePlaque.psd", true},
 };
 } // namespace
 
 // The base game's plan up to 50, the bonus's pictures after.
 void PiggyBankinSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {animations}, 50);
-}
-
-// Each reel has a coin of its own for the coin symbol.
-void PiggyBankinSlotGameClass::LoadReelCoinsStep(int32_t) {
-    for (int32_t reel = 0; reel < ReelCount; ++reel)
-        LoadFolderPicture(reelCoinPictures[reel], CoinFiles[reel], true);
+    RunLoadPlan(LoadSteps, {animations});
 }
 
 void PiggyBankinSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
     UnloadBonusGraphics();
-    for (Owned<ZandorSurface>& picture : reelCoinPictures)
-        picture.reset();
 }

@@ -74,8 +74,8 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
 
     // Own operations.
     void InitLayout();
-    void LoadBonusGraphics();
-    void LoadReelCoinsStep(int32_t progress);
+    void LoadScatterFontStep(int32_t progress);
+    void LoadSplashStep(int32_t progress);
     void UnloadBonusGraphics();
     void DealPrizeRow();
     void DrawScatterPick();

@@ -310,44 +310,20 @@ void PiggyBankinSlotGameClass::DrawCoinDrop() {
     }
 }
 
-void PiggyBankinSlotGameClass::LoadBonusGraphics() {
+void PiggyBankinSlotGameClass::LoadScatterFontStep(int32_t) {
+    MakeIfEmpty(scatterFont)->Init(24, 36, ScatterFontFile, 10, ScatterFontWidths, 10, '0');
+}
+
+void PiggyBankinSlotGameClass::LoadSplashStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(scatterFont)->Init(24, 36, ScatterFontFile, 10, ScatterFontWidths, 10, '0');
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(bonusBackground)->LoadFromFolder("BonusBack.psd", false);
-        MakeIfEmpty(awardScreenPicture)->LoadFromFolder("AwardScreen.psd", false);
-        MakeIfEmpty(chutesPicture)->LoadFromFolder("DropSlots.psd", true);
-        MakeIfEmpty(chutesHoverPicture)->LoadFromFolder("DropSlotsMO.psd", true);
-        MakeIfEmpty(eyeBlinkPicture)->LoadFromFolder("EyeBlink.psd", true);
-        MakeIfEmpty(piggyBankPicture)->LoadFromFolder("PiggyBank.psd", true);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t frame = 0; frame < SplashFrames; ++frame) {
-            std::snprintf(name, sizeof name, "SplashAnim\\Splash%d.psd", frame);
-            MakeIfEmpty(splashPictures[frame])->LoadFromFolder(name, true);
-        }
-        MakeIfEmpty(prizePlaquePicture)->LoadFromFolder("PrizePlaque.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+    for (int32_t frame = 0; frame < SplashFrames; ++frame) {
+        std::snprintf(name, sizeof name, "SplashAnim\\Splash%d.psd", frame);
+        MakeIfEmpty(splashPictures[frame])->LoadFromFolder(name, true);
     }
 }
 
+// What the bonus's own steps made; the plan's rows free the rest.
 void PiggyBankinSlotGameClass::UnloadBonusGraphics() {
-    for (Owned<ZandorSurface>* picture :
-         {&bonusBackground, &awardScreenPicture, &chutesPicture, &chutesHoverPicture, &eyeBlinkPicture,
-          &piggyBankPicture, &prizePlaquePicture})
-        picture->reset();
     for (Owned<ZandorSurface>& picture : splashPictures)
         picture.reset();
     scatterFont.reset();

@@ -212,6 +212,9 @@ void PizzaPieRemasteredSlotGameClass::UnloadSounds() {
 
 namespace {
 using Pizza = PizzaPieRemasteredSlotGameClass;
+constexpr const char* InstructionFiles[] = {"Info01.psd", "Info02.psd", "Info03.psd"};
+constexpr const char* CrustFiles[] = {"PizzaThick.psd", "PizzaThin.psd"};
+constexpr const char* LayerFiles[] = {"Tpesto.psd", "Tsause.psd", "Tparm.psd", "Tseasoning.psd"};
 constexpr LoadRow<Pizza> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, &Pizza::ForgetWinPicturesStep},
@@ -229,15 +232,32 @@ constexpr LoadRow<Pizza> LoadSteps[] = {
     {35, Plan::Animations(AnimationsFolder, SymbolAnimations, 4, 4)},
     {40, Plan::Animations(AnimationsFolder, SymbolAnimations, 8, 4)},
     {45, &Pizza::LoadJpegLogoStep},
+    {50, &Pizza::LoadBonusFontsStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Pizza::kitchenBackground, "BG.jpg", false},
+    {55, &Pizza::awardCard, "AwardPop.psd", true},
+    {60, &Pizza::checkMark, "Check.psd", true},
+    {60, &Pizza::doneLit, "DoneMo.psd", true},
+    LoadRow<Pizza>::Each<&Pizza::instructionCards>(60, InstructionFiles, true),
+    {65, &Pizza::playerList, "List.psd", true},
+    LoadRow<Pizza>::Each<&Pizza::listItemPictures>(65, ListPictureFiles, true),
+    {70, &Pizza::menuHighlight, "Mmo.psd", true},
+    {70, &Pizza::orderTorn, "OrderTorn.psd", true},
+    {70, &Pizza::orderWhole, "OrderWhole.psd", true},
+    {70, &Pizza::toppingsMenu, "ToppingsMenu.psd", true},
+    LoadRow<Pizza>::Each<&Pizza::crustPictures>(75, CrustFiles, true),
+    {75, &Pizza::LoadToppingsStep},
+    {80, &Pizza::LoadToppingsStep},
+    {85, &Pizza::LoadToppingsStep},
+    LoadRow<Pizza>::Each<&Pizza::extraLayers>(85, LayerFiles, true),
+    {90, &Pizza::LoadBoxMoviesStep},
+    {95, &Pizza::chooseOne, "ChooseOne.psd", true},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
+// The base game's plan up to 50, the bonus's after.
 void PizzaPieRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 // The engine makes its box frames and win-line picture anew when it first shows a win.

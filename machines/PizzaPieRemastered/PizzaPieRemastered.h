@@ -109,7 +109,9 @@ class PizzaPieRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t ItemAt(int32_t x, int32_t y, int32_t lastItem) const;
 
     // ----- The kitchen screen (PizzaPieRemasteredKitchen.cpp) -----
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadToppingsStep(int32_t progress);
+    void LoadBoxMoviesStep(int32_t progress);
     void ForgetWinPicturesStep(int32_t progress);
     void LoadJpegPagesStep(int32_t progress);
     void LoadJpegLogoStep(int32_t progress);

@@ -43,120 +43,37 @@ void DrawMovie(ZandorBinkMovie* movie, int32_t y) {
 
 // ----- Loading -----
 
-void PizzaPieRemasteredSlotGameClass::LoadBonusGraphicsStep() {
+void PizzaPieRemasteredSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(awardFont)->LoadFnt("..\\Gfx\\SlotGames\\PizzaPieRemastered\\PPawardFont25x30.fnt");
+    MakeIfEmpty(greyAwardFont)->LoadFnt("..\\Gfx\\SlotGames\\PizzaPieRemastered\\PPawardGreyFont25x30.fnt");
+    MakeIfEmpty(largeAwardFont)->LoadFnt("..\\Gfx\\SlotGames\\PizzaPieRemastered\\PPawardFont45x53.fnt");
+}
+
+// The toppings by their picture count: two at 75, four at 80, one at 85.
+void PizzaPieRemasteredSlotGameClass::LoadToppingsStep(int32_t progress) {
     char name[64];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(awardFont)->LoadFnt("..\\Gfx\\SlotGames\\PizzaPieRemastered\\PPawardFont25x30.fnt");
-        MakeIfEmpty(greyAwardFont)
-            ->LoadFnt("..\\Gfx\\SlotGames\\PizzaPieRemastered\\PPawardGreyFont25x30.fnt");
-        MakeIfEmpty(largeAwardFont)->LoadFnt("..\\Gfx\\SlotGames\\PizzaPieRemastered\\PPawardFont45x53.fnt");
-        for (Owned<ZandorSurface>* picture :
-             {&kitchenBackground, &awardCard, &checkMark, &doneLit, &playerList, &menuHighlight, &orderTorn,
-              &orderWhole, &toppingsMenu, &chooseOne})
-            MakeIfEmpty(*picture);
-        for (Owned<ZandorSurface>& picture : instructionCards)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : listItemPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : crustPictures)
-            MakeIfEmpty(picture);
-        for (int32_t topping = 0; topping < 8; ++topping)
-            for (int32_t k = 0; k < ToppingFiles[topping].count; ++k)
-                MakeIfEmpty(toppingPictures[topping][k]);
-        for (Owned<ZandorSurface>& picture : extraLayers)
-            MakeIfEmpty(picture);
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        kitchenBackground->LoadJpeg(std::string(BonusFolder) + "BG.jpg");
-        awardCard->LoadFromFolder("AwardPop.psd", true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        checkMark->LoadFromFolder("Check.psd", true);
-        doneLit->LoadFromFolder("DoneMo.psd", true);
-        for (int32_t card = 0; card < 3; ++card) {
-            std::snprintf(name, sizeof name, "Info%02d.psd", card + 1);
-            instructionCards[card]->LoadFromFolder(name, true);
+    const int32_t wanted = progress == 75 ? 2 : progress == 80 ? 4 : 1;
+    for (int32_t topping = 0; topping < 8; ++topping) {
+        if (ToppingFiles[topping].count != wanted) continue;
+        for (int32_t k = 0; k < wanted; ++k) {
+            std::snprintf(name, sizeof name, ToppingFiles[topping].pattern, k + 1);
+            MakeIfEmpty(toppingPictures[topping][k])->LoadFromFolder(name, true);
         }
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        playerList->LoadFromFolder("List.psd", true);
-        for (int32_t item = 0; item < MenuItems; ++item)
-            listItemPictures[item]->LoadFromFolder(ListPictureFiles[item], true);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        menuHighlight->LoadFromFolder("Mmo.psd", true);
-        orderTorn->LoadFromFolder("OrderTorn.psd", true);
-        orderWhole->LoadFromFolder("OrderWhole.psd", true);
-        toppingsMenu->LoadFromFolder("ToppingsMenu.psd", true);
-        loadProgress = 75;
-        break;
-    case 75:
-    case 80:
-    case 85: {
-        SetGraphicsFolder(BonusFolder);
-        if (loadProgress == 75) {
-            crustPictures[0]->LoadFromFolder("PizzaThick.psd", true);
-            crustPictures[1]->LoadFromFolder("PizzaThin.psd", true);
-        }
-        // Step 75 the two-picture pieces, 80 the four-picture pieces, 85 the single ones.
-        const int32_t wanted = loadProgress == 75 ? 2 : loadProgress == 80 ? 4 : 1;
-        for (int32_t topping = 0; topping < 8; ++topping) {
-            if (ToppingFiles[topping].count != wanted) continue;
-            for (int32_t k = 0; k < wanted; ++k) {
-                std::snprintf(name, sizeof name, ToppingFiles[topping].pattern, k + 1);
-                toppingPictures[topping][k]->LoadFromFolder(name, true);
-            }
-        }
-        if (loadProgress == 85) {
-            const char* layers[4] = {"Tpesto.psd", "Tsause.psd", "Tparm.psd", "Tseasoning.psd"};
-            for (int32_t layer = 0; layer < 4; ++layer)
-                extraLayers[layer]->LoadFromFolder(layers[layer], true);
-        }
-        loadProgress += 5;
-        break;
-    }
-    case 90:
-        MakeIfEmpty(boxBottomMovie)->Open(std::string(BonusFolder) + "BoxBottom.bik", true);
-        MakeIfEmpty(boxTopMovie)->Open(std::string(BonusFolder) + "BoxTop.bik", true);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        chooseOne->LoadFromFolder("ChooseOne.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
     }
 }
 
+void PizzaPieRemasteredSlotGameClass::LoadBoxMoviesStep(int32_t) {
+    MakeIfEmpty(boxBottomMovie)->Open(std::string(BonusFolder) + "BoxBottom.bik", true);
+    MakeIfEmpty(boxTopMovie)->Open(std::string(BonusFolder) + "BoxTop.bik", true);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void PizzaPieRemasteredSlotGameClass::UnloadBonusGraphics() {
     for (Owned<FontClass>* font : {&awardFont, &greyAwardFont, &largeAwardFont})
         font->reset();
-    for (Owned<ZandorSurface>* picture : {&kitchenBackground, &awardCard, &checkMark, &doneLit, &playerList,
-                                          &menuHighlight, &orderTorn, &orderWhole, &toppingsMenu, &chooseOne})
-        picture->reset();
-    for (Owned<ZandorSurface>& picture : instructionCards)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : listItemPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : crustPictures)
-        picture.reset();
     for (auto& pictures : toppingPictures)
         for (Owned<ZandorSurface>& picture : pictures)
             picture.reset();
-    for (Owned<ZandorSurface>& picture : extraLayers)
-        picture.reset();
     boxBottomMovie.reset();
     boxTopMovie.reset();
     meatPieces.clear();

@@ -376,15 +376,31 @@ constexpr LoadRow<Pollo> LoadSteps[] = {
     {35, Plan::Animations("", SymbolAnimations, 3, 3)},
     {40, Plan::Animations("", SymbolAnimations, 6, 4)},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Pollo::LoadInGameStep},
+    {55, &Pollo::LoadFightResultsStep},
+    {60, &Pollo::LoadFightFontsStep},
+    {65, &Pollo::LoadRingStep},
+    {70, &Pollo::LoadPopcornStep},
+    {72, &Pollo::LoadCoinTossStep},
+    {74, &Pollo::LoadMovesStep},
+    {76, &Pollo::LoadLifeBarsStep},
+    {78, &Pollo::LoadAnnouncesStep},
+    {80, &Pollo::LoadGoodChokerStep},
+    {82, &Pollo::LoadGoodPeckStep},
+    {84, &Pollo::LoadGoodWhirlStep},
+    {86, &Pollo::LoadGoodWinStep},
+    {88, &Pollo::LoadGoodLegsStep},
+    {90, &Pollo::LoadBadChokerStep},
+    {92, &Pollo::LoadBadPeckStep},
+    {94, &Pollo::LoadBadWhirlStep},
+    {96, &Pollo::LoadBadWinStep},
+    {98, &Pollo::LoadBadLegsStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the fight screen's steps after.
+// The base game's plan up to 50, the fight screen's after (its pictures by whole path).
 void PolloLocoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadFightScreenGraphics();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void PolloLocoSlotGameClass::UnloadGraphics() {

@@ -224,7 +224,25 @@ class PolloLocoSlotGameClass : public FiveReelSlotGameClass {
 
     // The bout.
     void InitFightScreenPoints();
-    void LoadFightScreenGraphics();
+    void LoadInGameStep(int32_t progress);
+    void LoadFightResultsStep(int32_t progress);
+    void LoadFightFontsStep(int32_t progress);
+    void LoadRingStep(int32_t progress);
+    void LoadPopcornStep(int32_t progress);
+    void LoadCoinTossStep(int32_t progress);
+    void LoadMovesStep(int32_t progress);
+    void LoadLifeBarsStep(int32_t progress);
+    void LoadAnnouncesStep(int32_t progress);
+    void LoadGoodChokerStep(int32_t progress);
+    void LoadGoodPeckStep(int32_t progress);
+    void LoadGoodWhirlStep(int32_t progress);
+    void LoadGoodWinStep(int32_t progress);
+    void LoadGoodLegsStep(int32_t progress);
+    void LoadBadChokerStep(int32_t progress);
+    void LoadBadPeckStep(int32_t progress);
+    void LoadBadWhirlStep(int32_t progress);
+    void LoadBadWinStep(int32_t progress);
+    void LoadBadLegsStep(int32_t progress);
     void UnloadFightScreenGraphics();
     void StartMove(uint32_t now);
     void AfterMoveAnnounced(uint32_t now);

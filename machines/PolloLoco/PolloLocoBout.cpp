@@ -550,171 +550,160 @@ void PolloLocoSlotGameClass::DrawBout(uint32_t now) {
 
 // ----- Pictures -----
 
-void PolloLocoSlotGameClass::LoadFightScreenGraphics() {
+void PolloLocoSlotGameClass::LoadInGameStep(int32_t) {
+    const std::string folder = InGameFolder;
+    MakeIfEmpty(inGameFont)->Init(39, 76, folder + "InGameFont.psd", 10, InGameFontWidths, 10, '0');
+    LoadPicture(flyingRoosterPicture, folder + "InGameChicken.psd");
+    LoadSeries(inReelDustFrames, folder + "FightDust\\FightDust.%02d.psd", FightFrames);
+}
+
+void PolloLocoSlotGameClass::LoadFightResultsStep(int32_t) {
+    const std::string folder = InGameFolder;
+    LoadSeries(fightResultFrames[0][0], folder + "BadCockOne\\BadCockOneInGameLose.%02d.psd", FightFrames);
+    LoadSeries(fightResultFrames[0][1], folder + "BadCockOne\\BadCockOneInGameWin.%02d.psd", FightFrames);
+    LoadSeries(fightResultFrames[1][0], folder + "BadCockTwo\\BadCockTwoInGameLose.%02d.psd", FightFrames);
+    LoadSeries(fightResultFrames[1][1], folder + "BadCockTwo\\BadCockTwoInGameWin.%02d.psd", FightFrames);
+}
+
+void PolloLocoSlotGameClass::LoadFightFontsStep(int32_t) {
+    MakeIfEmpty(fightFont)->Init(39, 50, BonusPath("BonusRoundFont.psd"), 10, FightFontWidths, 10, '0');
+    MakeIfEmpty(fightFontGrey)
+        ->Init(39, 50, BonusPath("BonusRoundFontGrey.psd"), 10, FightFontWidths, 10, '0');
+}
+
+void PolloLocoSlotGameClass::LoadRingStep(int32_t) {
+    LoadPicture(ringPicture, BonusPath("Ring.psd"));
+    LoadPicture(crowdPicture, BonusPath("Crowd.psd"), false);
+    LoadSeries(cameraFlashFrames, BonusPath("CameraFlash\\CameraFlash.%02d.psd"), 4);
+}
+
+void PolloLocoSlotGameClass::LoadPopcornStep(int32_t) {
+    LoadSeries(popcornFrames[0], BonusPath("Popcorn\\LeftToRight\\PopcornLeftToRight.%02d.psd"), 9);
+    LoadSeries(popcornFrames[1], BonusPath("Popcorn\\RightToLeft\\PopcornRightToLeft.%02d.psd"), 9);
+    LoadSeries(bonusDustFrames, BonusPath("BonusDust\\BonusDust.%02d.psd"), FightFrames);
+}
+
+void PolloLocoSlotGameClass::LoadCoinTossStep(int32_t) {
+    LoadPicture(coinInstructionsPicture, BonusPath("CoinStuff\\CoinInstructions.psd"));
+    LoadPicture(tailsPicture, BonusPath("CoinStuff\\Tails.psd"));
+    LoadPicture(tailsBlinkPicture, BonusPath("CoinStuff\\TailsBlink.psd"));
+    LoadPicture(headsPicture, BonusPath("CoinStuff\\Heads.psd"));
+    LoadPicture(headsBlinkPicture, BonusPath("CoinStuff\\HeadsBlink.psd"));
+    LoadSeries(coinFrames, BonusPath("CoinStuff\\CoinFlip.%02d.psd"), 8);
+    LoadPicture(orPicture, BonusPath("CoinStuff\\OR.psd"));
+    LoadPicture(startBanners[0], BonusPath("CoinStuff\\TailsStart.psd"));
+    LoadPicture(startBanners[1], BonusPath("CoinStuff\\TailsOpponentStart.psd"));
+    LoadPicture(startBanners[2], BonusPath("CoinStuff\\HeadsStart.psd"));
+    LoadPicture(startBanners[3], BonusPath("CoinStuff\\HeadsOpponentStart.psd"));
+}
+
+void PolloLocoSlotGameClass::LoadMovesStep(int32_t) {
     char name[200];
-    switch (loadProgress) {
-    case 50: {
-        const std::string folder = InGameFolder;
-        MakeIfEmpty(inGameFont)->Init(39, 76, folder + "InGameFont.psd", 10, InGameFontWidths, 10, '0');
-        LoadPicture(flyingRoosterPicture, folder + "InGameChicken.psd");
-        LoadSeries(inReelDustFrames, folder + "FightDust\\FightDust.%02d.psd", FightFrames);
-        loadProgress = 55;
-        break;
-    }
-    case 55: {
-        const std::string folder = InGameFolder;
-        LoadSeries(fightResultFrames[0][0], folder + "BadCockOne\\BadCockOneInGameLose.%02d.psd",
-                   FightFrames);
-        LoadSeries(fightResultFrames[0][1], folder + "BadCockOne\\BadCockOneInGameWin.%02d.psd", FightFrames);
-        LoadSeries(fightResultFrames[1][0], folder + "BadCockTwo\\BadCockTwoInGameLose.%02d.psd",
-                   FightFrames);
-        LoadSeries(fightResultFrames[1][1], folder + "BadCockTwo\\BadCockTwoInGameWin.%02d.psd", FightFrames);
-        loadProgress = 60;
-        break;
-    }
-    case 60:
-        MakeIfEmpty(fightFont)->Init(39, 50, BonusPath("BonusRoundFont.psd"), 10, FightFontWidths, 10, '0');
-        MakeIfEmpty(fightFontGrey)
-            ->Init(39, 50, BonusPath("BonusRoundFontGrey.psd"), 10, FightFontWidths, 10, '0');
-        loadProgress = 65;
-        break;
-    case 65:
-        LoadPicture(ringPicture, BonusPath("Ring.psd"));
-        LoadPicture(crowdPicture, BonusPath("Crowd.psd"), false);
-        LoadSeries(cameraFlashFrames, BonusPath("CameraFlash\\CameraFlash.%02d.psd"), 4);
-        loadProgress = 70;
-        break;
-    case 70:
-        LoadSeries(popcornFrames[0], BonusPath("Popcorn\\LeftToRight\\PopcornLeftToRight.%02d.psd"), 9);
-        LoadSeries(popcornFrames[1], BonusPath("Popcorn\\RightToLeft\\PopcornRightToLeft.%02d.psd"), 9);
-        LoadSeries(bonusDustFrames, BonusPath("BonusDust\\BonusDust.%02d.psd"), FightFrames);
-        loadProgress = 72;
-        break;
-    case 72:
-        LoadPicture(coinInstructionsPicture, BonusPath("CoinStuff\\CoinInstructions.psd"));
-        LoadPicture(tailsPicture, BonusPath("CoinStuff\\Tails.psd"));
-        LoadPicture(tailsBlinkPicture, BonusPath("CoinStuff\\TailsBlink.psd"));
-        LoadPicture(headsPicture, BonusPath("CoinStuff\\Heads.psd"));
-        LoadPicture(headsBlinkPicture, BonusPath("CoinStuff\\HeadsBlink.psd"));
-        LoadSeries(coinFrames, BonusPath("CoinStuff\\CoinFlip.%02d.psd"), 8);
-        LoadPicture(orPicture, BonusPath("CoinStuff\\OR.psd"));
-        LoadPicture(startBanners[0], BonusPath("CoinStuff\\TailsStart.psd"));
-        LoadPicture(startBanners[1], BonusPath("CoinStuff\\TailsOpponentStart.psd"));
-        LoadPicture(startBanners[2], BonusPath("CoinStuff\\HeadsStart.psd"));
-        LoadPicture(startBanners[3], BonusPath("CoinStuff\\HeadsOpponentStart.psd"));
-        loadProgress = 74;
-        break;
-    case 74:
-        LoadPicture(goodMovesBoxPicture, BonusPath("Moves\\GoodMovesBox.psd"));
-        LoadPicture(goodMovesBoxBlinkPicture, BonusPath("Moves\\GoodMovesBoxBlink.psd"));
-        LoadPicture(badMovesBoxPicture, BonusPath("Moves\\BadMovesBox.psd"));
-        LoadPicture(badMovesBoxBlinkPicture, BonusPath("Moves\\BadMovesBoxBlink.psd"));
-        for (int32_t move = 0; move < MoveCount; ++move) {
-            static constexpr const char* Variants[3] = {"", "GoodMO", "BadMO"};
-            for (int32_t variant = 0; variant < 3; ++variant) {
-                std::snprintf(name, sizeof name, "Moves\\%s%s.psd", MoveNames[move], Variants[variant]);
-                LoadPicture(movePictures[move][variant], BonusPath(name));
-            }
+    LoadPicture(goodMovesBoxPicture, BonusPath("Moves\\GoodMovesBox.psd"));
+    LoadPicture(goodMovesBoxBlinkPicture, BonusPath("Moves\\GoodMovesBoxBlink.psd"));
+    LoadPicture(badMovesBoxPicture, BonusPath("Moves\\BadMovesBox.psd"));
+    LoadPicture(badMovesBoxBlinkPicture, BonusPath("Moves\\BadMovesBoxBlink.psd"));
+    for (int32_t move = 0; move < MoveCount; ++move) {
+        static constexpr const char* Variants[3] = {"", "GoodMO", "BadMO"};
+        for (int32_t variant = 0; variant < 3; ++variant) {
+            std::snprintf(name, sizeof name, "Moves\\%s%s.psd", MoveNames[move], Variants[variant]);
+            LoadPicture(movePictures[move][variant], BonusPath(name));
         }
-        loadProgress = 76;
-        break;
-    case 76:
-        LoadPicture(goodHeadPicture, BonusPath("GoodChickenHead.psd"));
-        LoadPicture(badHeadPicture, BonusPath("BadChickenHead.psd"));
-        LoadPicture(lifeBoxPicture, BonusPath("LifeBox.psd"));
-        LoadPicture(lifeBarPicture, BonusPath("LifeBar.psd"), false);
-        LoadPicture(congratsPicture, BonusPath("Congrats.psd"));
-        loadProgress = 78;
-        break;
-    case 78:
-        LoadPicture(selectMovePicture, BonusPath("SelectAMove.psd"));
-        LoadPicture(selectMoveBlinkPicture, BonusPath("SelectAMoveBlink.psd"));
-        LoadPicture(sorryPicture, BonusPath("Sorry.psd"));
-        LoadPicture(watchHealthPicture, BonusPath("WatchYourHealth.psd"));
-        for (int32_t i = 0; i < 9; ++i) {
-            std::snprintf(name, sizeof name, "Announces\\Announce%d.psd", i + 1);
-            LoadPicture(announcePictures[i], BonusPath(name));
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        LoadSeries(goodMoveFrames[ChickenChoker],
-                   BonusPath("GoodChicken\\ChickenChoker\\GoodChickenChoker.%02d.psd"), 14);
-        LoadSeries(goodMoveFrames[FacePunch],
-                   BonusPath("GoodChicken\\FacePunch\\GoodChickenFacePunch.%02d.psd"), 13);
-        loadProgress = 82;
-        break;
-    case 82:
-        LoadSeries(goodHitFrames, BonusPath("GoodChicken\\FlyingChickenHit\\FlyingChickenHit.%02d.psd"), 15);
-        LoadSeries(goodMoveFrames[HeadPeck], BonusPath("GoodChicken\\HeadPeck\\GoodHeadPeck.%02d.psd"), 14);
-        loadProgress = 84;
-        break;
-    case 84:
-        LoadSeries(goodIdleFrames, BonusPath("GoodChicken\\Idle\\GoodCockBonusIdle.%02d.psd"), 9);
-        LoadSeries(goodMoveFrames[RoosterWhirl],
-                   BonusPath("GoodChicken\\RoosterWhirl\\GoodRoosterWhirl.%02d.psd"), 8);
-        loadProgress = 86;
-        break;
-    case 86:
-        LoadSeries(goodWinFrames, BonusPath("GoodChicken\\GoodChickenWin.%02d.psd"), 14);
-        LoadPicture(goodBlurPicture, BonusPath("GoodChicken\\GoodCockBlur.psd"));
-        loadProgress = 88;
-        break;
-    case 88: {
-        static constexpr const char* Legs[6] = {"GoodToRopesLeft", "GoodToRopesLeft",  "GoodInRopesLeft",
-                                                "GoodHitLeft",     "GoodInRopesRight", "GoodHitRight"};
-        for (int32_t leg = 0; leg < 6; ++leg) {
-            std::snprintf(name, sizeof name, "GoodChicken\\%s.psd", Legs[leg]);
-            LoadPicture(goodLegPictures[leg], BonusPath(name));
-        }
-        loadProgress = 90;
-        break;
     }
-    case 90:
-        LoadSeries(badMoveFrames[ChickenChoker],
-                   BonusPath("BadChicken\\ChickenChoker\\BadChickenChoker.%02d.psd"), 14);
-        LoadSeries(badMoveFrames[FacePunch], BonusPath("BadChicken\\FacePunch\\BadChickenHeadPunch.%02d.psd"),
-                   14);
-        loadProgress = 92;
-        break;
-    case 92:
-        LoadSeries(badHitFrames, BonusPath("BadChicken\\FlyingChickenHit\\FlyingChickenHit.%02d.psd"), 15);
-        LoadSeries(badMoveFrames[HeadPeck], BonusPath("BadChicken\\HeadPeck\\BadHeadPeck.%02d.psd"), 15);
-        loadProgress = 94;
-        break;
-    case 94:
-        LoadSeries(badIdleFrames, BonusPath("BadChicken\\ChickenIdle\\BadCockBonusIdle.%02d.psd"), 8);
-        LoadSeries(badMoveFrames[RoosterWhirl],
-                   BonusPath("BadChicken\\RoosterWhirl\\BadRoosterWhirl.%02d.psd"), 8);
-        loadProgress = 96;
-        break;
-    case 96:
-        LoadSeries(badWinFrames, BonusPath("BadChicken\\BadChickenWin.%02d.psd"), 15);
-        LoadPicture(badBlurPicture, BonusPath("BadChicken\\BadCockBlur.psd"));
-        loadProgress = 98;
-        break;
-    case 98: {
-        static constexpr const char* Legs[6] = {"BadToRopesRight", "BadToRopesRight",  "BadOffRopesLEft",
-                                                "BadHitLEft",      "BadOffRopesRight", "BadHitRight"};
-        for (int32_t leg = 0; leg < 6; ++leg) {
-            std::snprintf(name, sizeof name, "BadChicken\\%s.psd", Legs[leg]);
-            LoadPicture(badLegPictures[leg], BonusPath(name));
-        }
-        LoadPicture(cluckPicture, BonusPath("CluckToContinue.psd"));
-        LoadPicture(cluckBlinkPicture, BonusPath("CluckToContinueBlink.psd"));
-        for (int32_t bottle = 0; bottle < 3; ++bottle) {
-            std::snprintf(name, sizeof name, "ThrownObjects\\Bottle%d.%%02d.psd", bottle + 1);
-            LoadSeries(bottleFrames[bottle], BonusPath(name), 6);
-        }
-        LoadSeries(cornFrames, BonusPath("ThrownObjects\\Corn.%02d.psd"), 5);
-        LoadSeries(badWinFloorFrames, BonusPath("BadChicken\\BadChickenWinOnFloor.%02d.psd"), 12);
-        loadProgress = 100;
-        break;
+}
+
+void PolloLocoSlotGameClass::LoadLifeBarsStep(int32_t) {
+    LoadPicture(goodHeadPicture, BonusPath("GoodChickenHead.psd"));
+    LoadPicture(badHeadPicture, BonusPath("BadChickenHead.psd"));
+    LoadPicture(lifeBoxPicture, BonusPath("LifeBox.psd"));
+    LoadPicture(lifeBarPicture, BonusPath("LifeBar.psd"), false);
+    LoadPicture(congratsPicture, BonusPath("Congrats.psd"));
+}
+
+void PolloLocoSlotGameClass::LoadAnnouncesStep(int32_t) {
+    char name[200];
+    LoadPicture(selectMovePicture, BonusPath("SelectAMove.psd"));
+    LoadPicture(selectMoveBlinkPicture, BonusPath("SelectAMoveBlink.psd"));
+    LoadPicture(sorryPicture, BonusPath("Sorry.psd"));
+    LoadPicture(watchHealthPicture, BonusPath("WatchYourHealth.psd"));
+    for (int32_t i = 0; i < 9; ++i) {
+        std::snprintf(name, sizeof name, "Announces\\Announce%d.psd", i + 1);
+        LoadPicture(announcePictures[i], BonusPath(name));
     }
-    default:
-        loadProgress = 100;
-        break;
+}
+
+void PolloLocoSlotGameClass::LoadGoodChokerStep(int32_t) {
+    LoadSeries(goodMoveFrames[ChickenChoker],
+               BonusPath("GoodChicken\\ChickenChoker\\GoodChickenChoker.%02d.psd"), 14);
+    LoadSeries(goodMoveFrames[FacePunch], BonusPath("GoodChicken\\FacePunch\\GoodChickenFacePunch.%02d.psd"),
+               13);
+}
+
+void PolloLocoSlotGameClass::LoadGoodPeckStep(int32_t) {
+    LoadSeries(goodHitFrames, BonusPath("GoodChicken\\FlyingChickenHit\\FlyingChickenHit.%02d.psd"), 15);
+    LoadSeries(goodMoveFrames[HeadPeck], BonusPath("GoodChicken\\HeadPeck\\GoodHeadPeck.%02d.psd"), 14);
+}
+
+void PolloLocoSlotGameClass::LoadGoodWhirlStep(int32_t) {
+    LoadSeries(goodIdleFrames, BonusPath("GoodChicken\\Idle\\GoodCockBonusIdle.%02d.psd"), 9);
+    LoadSeries(goodMoveFrames[RoosterWhirl],
+               BonusPath("GoodChicken\\RoosterWhirl\\GoodRoosterWhirl.%02d.psd"), 8);
+}
+
+void PolloLocoSlotGameClass::LoadGoodWinStep(int32_t) {
+    LoadSeries(goodWinFrames, BonusPath("GoodChicken\\GoodChickenWin.%02d.psd"), 14);
+    LoadPicture(goodBlurPicture, BonusPath("GoodChicken\\GoodCockBlur.psd"));
+}
+
+void PolloLocoSlotGameClass::LoadGoodLegsStep(int32_t) {
+    char name[200];
+    static constexpr const char* Legs[6] = {"GoodToRopesLeft", "GoodToRopesLeft",  "GoodInRopesLeft",
+                                            "GoodHitLeft",     "GoodInRopesRight", "GoodHitRight"};
+    for (int32_t leg = 0; leg < 6; ++leg) {
+        std::snprintf(name, sizeof name, "GoodChicken\\%s.psd", Legs[leg]);
+        LoadPicture(goodLegPictures[leg], BonusPath(name));
     }
+}
+
+void PolloLocoSlotGameClass::LoadBadChokerStep(int32_t) {
+    LoadSeries(badMoveFrames[ChickenChoker],
+               BonusPath("BadChicken\\ChickenChoker\\BadChickenChoker.%02d.psd"), 14);
+    LoadSeries(badMoveFrames[FacePunch], BonusPath("BadChicken\\FacePunch\\BadChickenHeadPunch.%02d.psd"),
+               14);
+}
+
+void PolloLocoSlotGameClass::LoadBadPeckStep(int32_t) {
+    LoadSeries(badHitFrames, BonusPath("BadChicken\\FlyingChickenHit\\FlyingChickenHit.%02d.psd"), 15);
+    LoadSeries(badMoveFrames[HeadPeck], BonusPath("BadChicken\\HeadPeck\\BadHeadPeck.%02d.psd"), 15);
+}
+
+void PolloLocoSlotGameClass::LoadBadWhirlStep(int32_t) {
+    LoadSeries(badIdleFrames, BonusPath("BadChicken\\ChickenIdle\\BadCockBonusIdle.%02d.psd"), 8);
+    LoadSeries(badMoveFrames[RoosterWhirl], BonusPath("BadChicken\\RoosterWhirl\\BadRoosterWhirl.%02d.psd"),
+               8);
+}
+
+void PolloLocoSlotGameClass::LoadBadWinStep(int32_t) {
+    LoadSeries(badWinFrames, BonusPath("BadChicken\\BadChickenWin.%02d.psd"), 15);
+    LoadPicture(badBlurPicture, BonusPath("BadChicken\\BadCockBlur.psd"));
+}
+
+void PolloLocoSlotGameClass::LoadBadLegsStep(int32_t) {
+    char name[200];
+    static constexpr const char* Legs[6] = {"BadToRopesRight", "BadToRopesRight",  "BadOffRopesLEft",
+                                            "BadHitLEft",      "BadOffRopesRight", "BadHitRight"};
+    for (int32_t leg = 0; leg < 6; ++leg) {
+        std::snprintf(name, sizeof name, "BadChicken\\%s.psd", Legs[leg]);
+        LoadPicture(badLegPictures[leg], BonusPath(name));
+    }
+    LoadPicture(cluckPicture, BonusPath("CluckToContinue.psd"));
+    LoadPicture(cluckBlinkPicture, BonusPath("CluckToContinueBlink.psd"));
+    for (int32_t bottle = 0; bottle < 3; ++bottle) {
+        std::snprintf(name, sizeof name, "ThrownObjects\\Bottle%d.%%02d.psd", bottle + 1);
+        LoadSeries(bottleFrames[bottle], BonusPath(name), 6);
+    }
+    LoadSeries(cornFrames, BonusPath("ThrownObjects\\Corn.%02d.psd"), 5);
+    LoadSeries(badWinFloorFrames, BonusPath("BadChicken\\BadChickenWinOnFloor.%02d.psd"), 12);
 }
 
 void PolloLocoSlotGameClass::UnloadFightScreenGraphics() {

@@ -226,15 +226,32 @@ constexpr LoadRow<RariZo> LoadSteps[] = {
     {40, &RariZo::LoadAnimationsStep},
     {45, &RariZo::LoadHistoryBookStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &RariZo::LoadQuizFontsStep},
+    {55, Plan::Nothing()},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &RariZo::quizBackground, "BonusBackground.psd", false},
+    {60, &RariZo::redBulb, "RedBulb.psd", true},
+    {60, &RariZo::greenBulb, "GreenBulb.psd", true},
+    {60, &RariZo::yellowBulb, "YellowBulb.psd", true},
+    {65, &RariZo::LoadLitBulbsStep},
+    {70, &RariZo::LoadGrayBulbsStep},
+    {75, &RariZo::cashOutButton, "CashOutButton.psd", true},
+    {75, &RariZo::cashOutButtonOver, "CashOutButtonMO.psd", true},
+    {75, &RariZo::cashOutButtonPressed, "CashOutButtonPressed.psd", true},
+    {75, &RariZo::factOver, "FactMO.psd", true},
+    {75, &RariZo::fictionOver, "FictionMO.psd", true},
+    {75, &RariZo::introScreen, "IntroScreen.psd", true},
+    {75, &RariZo::awardScreen, "AwardScreen.psd", true},
+    {80, &RariZo::LoadQuizMoviesStep},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the quiz's steps after.
+// The base game's plan up to 50, the quiz's after.
 void RariZoRezeruzAdurovivirSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadQuizGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 // Symbols 1 to 10 with a pattern animate; the history book's frames are pictures of their own.

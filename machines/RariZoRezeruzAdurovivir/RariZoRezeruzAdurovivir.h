@@ -54,6 +54,10 @@ class RariZoRezeruzAdurovivirSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     void AllocateAnimationsStep(int32_t progress);
+    void LoadQuizFontsStep(int32_t progress);
+    void LoadLitBulbsStep(int32_t progress);
+    void LoadGrayBulbsStep(int32_t progress);
+    void LoadQuizMoviesStep(int32_t progress);
     void LoadHelpScreensStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);
     void LoadHistoryBookStep(int32_t progress);
@@ -147,7 +151,6 @@ class RariZoRezeruzAdurovivirSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorMovie> wrongMovie;
 
   private:
-    void LoadQuizGraphicsStep();
     void FreeQuizGraphics();
     void AskNextStatement(uint32_t now);
     void Award(int32_t bulb, uint32_t now);

@@ -302,92 +302,38 @@ void RariZoRezeruzAdurovivirSlotGameClass::DrawBonusGame() {
 
 // ----- Loading -----
 
-void RariZoRezeruzAdurovivirSlotGameClass::LoadQuizGraphicsStep() {
+void RariZoRezeruzAdurovivirSlotGameClass::LoadQuizFontsStep(int32_t) {
+    MakeIfEmpty(questionFont)->LoadFnt(QuestionFontFile);
+    MakeIfEmpty(clockFont)->LoadFnt(ClockFontFile);
+    clockFont->SetColor(255, 255, 255);
+    MakeIfEmpty(numberFont)->Init(58, 86, NumberFontFile, 10, nullptr, 10, '0');
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::LoadLitBulbsStep(int32_t) {
     char name[64];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(questionFont)->LoadFnt(QuestionFontFile);
-        MakeIfEmpty(clockFont)->LoadFnt(ClockFontFile);
-        clockFont->SetColor(255, 255, 255);
-        MakeIfEmpty(numberFont)->Init(58, 86, NumberFontFile, 10, nullptr, 10, '0');
-        loadProgress = 55;
-        break;
-    case 55:
-        for (Owned<ZandorSurface>* picture :
-             {&quizBackground, &redBulb, &greenBulb, &yellowBulb, &cashOutButton, &cashOutButtonOver,
-              &cashOutButtonPressed, &factOver, &fictionOver, &introScreen, &awardScreen})
-            MakeIfEmpty(*picture);
-        for (int32_t bulb = 0; bulb < LadderBulbs; ++bulb) {
-            MakeIfEmpty(litBulbs[bulb]);
-            MakeIfEmpty(grayBulbs[bulb]);
-        }
-        MakeIfEmpty(correctMovie);
-        MakeIfEmpty(wrongMovie);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        quizBackground->LoadFromFolder("BonusBackground.psd", false);
-        redBulb->LoadFromFolder("RedBulb.psd", true);
-        greenBulb->LoadFromFolder("GreenBulb.psd", true);
-        yellowBulb->LoadFromFolder("YellowBulb.psd", true);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t bulb = 0; bulb < LadderBulbs; ++bulb) {
-            std::snprintf(name, sizeof name, "%sBulb.psd", MultiplierLadder[bulb].name);
-            litBulbs[bulb]->LoadFromFolder(name, true);
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t bulb = 0; bulb < LadderBulbs; ++bulb) {
-            std::snprintf(name, sizeof name, "%sGray.psd", MultiplierLadder[bulb].name);
-            grayBulbs[bulb]->LoadFromFolder(name, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75: {
-        SetGraphicsFolder(BonusFolder);
-        const std::pair<ZandorSurface*, const char*> pictures[] = {
-            {cashOutButton, "CashOutButton.psd"},
-            {cashOutButtonOver, "CashOutButtonMO.psd"},
-            {cashOutButtonPressed, "CashOutButtonPressed.psd"},
-            {factOver, "FactMO.psd"},
-            {fictionOver, "FictionMO.psd"},
-            {introScreen, "IntroScreen.psd"},
-            {awardScreen, "AwardScreen.psd"},
-        };
-        for (const auto& [picture, file] : pictures)
-            picture->LoadFromFolder(file, true);
-        loadProgress = 80;
-        break;
-    }
-    case 80:
-        correctMovie->Open(CorrectMovieFile);
-        wrongMovie->Open(WrongMovieFile);
-        loadProgress = 85;
-        break;
-    case 85:
-    case 90:
-        loadProgress += 5;
-        break;
-    default:
-        // Step 95 ends the loading; progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+    for (int32_t bulb = 0; bulb < LadderBulbs; ++bulb) {
+        std::snprintf(name, sizeof name, "%sBulb.psd", MultiplierLadder[bulb].name);
+        MakeIfEmpty(litBulbs[bulb])->LoadFromFolder(name, true);
     }
 }
 
+void RariZoRezeruzAdurovivirSlotGameClass::LoadGrayBulbsStep(int32_t) {
+    char name[64];
+    for (int32_t bulb = 0; bulb < LadderBulbs; ++bulb) {
+        std::snprintf(name, sizeof name, "%sGray.psd", MultiplierLadder[bulb].name);
+        MakeIfEmpty(grayBulbs[bulb])->LoadFromFolder(name, true);
+    }
+}
+
+void RariZoRezeruzAdurovivirSlotGameClass::LoadQuizMoviesStep(int32_t) {
+    MakeIfEmpty(correctMovie)->Open(CorrectMovieFile);
+    MakeIfEmpty(wrongMovie)->Open(WrongMovieFile);
+}
+
+// What the quiz's own steps made; the plan's rows free the rest.
 void RariZoRezeruzAdurovivirSlotGameClass::FreeQuizGraphics() {
     for (Owned<FontClass>* font : {&questionFont, &clockFont, &numberFont})
         font->reset();
-    for (Owned<ZandorSurface>* picture :
-         {&quizBackground, &redBulb, &greenBulb, &yellowBulb, &cashOutButton, &cashOutButtonOver,
-          &cashOutButtonPressed, &factOver, &fictionOver, &introScreen, &awardScreen})
-        picture->reset();
     for (int32_t bulb = 0; bulb < LadderBulbs; ++bulb) {
         litBulbs[bulb].reset();
         grayBulbs[bulb].reset();

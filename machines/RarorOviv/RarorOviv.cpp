@@ -224,15 +224,29 @@ constexpr LoadRow<Raror> LoadSteps[] = {
     {40, &Raror::LoadAnimationsStep},
     {45, &Raror::LoadAnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Raror::LoadBonusFontsStep},
+    {50, Plan::Folder(BonusGfxFolder)},
+    {50, &Raror::bonusBackground, "bonusBackground.psd", false},
+    {50, &Raror::LoadLabelsStep},
+    {50, &Raror::arrowPicture, "Arrow.psd", true},
+    {50, &Raror::rollDiePicture, "RollDie.psd", true},
+    LoadRow<Raror>::Each<&Raror::selectPictures>(55, SelectPictureFiles, true),
+    {55, &Raror::LoadDieFacesStep},
+    {60, &Raror::LoadDieTumbleStep},
+    {65, &Raror::LoadSquareNumbersStep},
+    {70, &Raror::LoadPegsStep},
+    {75, &Raror::LoadFlippersStep},
+    {80, &Raror::LoadIntroMoviesStep},
+    {85, &Raror::bonusEndPicture, "BonusEnd.psd", false},
+    {90, &Raror::LoadFinalDigitsStep},
+    {95, &Raror::bonusEnd2Picture, "BonusEnd2.psd", false},
+    {95, &Raror::LoadDoubleWinMovieStep},
 };
 } // namespace
 
 // The base game's plan up to 50, the bonus's pictures after.
 void RarorOvivSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void RarorOvivSlotGameClass::AllocateAnimationsStep(int32_t) {

@@ -123,7 +123,16 @@ class RarorOvivSlotGameClass : public FiveReelSlotGameClass {
     void PayBonus();
     void DrawBoard(uint32_t now);
     void DrawFinalScreen(uint32_t now);
-    void LoadBonusGraphics();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadLabelsStep(int32_t progress);
+    void LoadDieFacesStep(int32_t progress);
+    void LoadDieTumbleStep(int32_t progress);
+    void LoadSquareNumbersStep(int32_t progress);
+    void LoadPegsStep(int32_t progress);
+    void LoadFlippersStep(int32_t progress);
+    void LoadIntroMoviesStep(int32_t progress);
+    void LoadFinalDigitsStep(int32_t progress);
+    void LoadDoubleWinMovieStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
     void LoadSkittleFontStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);

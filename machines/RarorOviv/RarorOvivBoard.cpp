@@ -375,111 +375,92 @@ void RarorOvivSlotGameClass::FinalScreenDigits(int32_t (&digits)[FlipDigitCount]
 
 // ----- Pictures and movies -----
 
-void RarorOvivSlotGameClass::LoadBonusGraphics() {
+void RarorOvivSlotGameClass::LoadBonusFontsStep(int32_t) {
     const std::string folder = BonusGfxFolder;
-    char name[160];
-    auto loadPicture = [](Owned<ZandorSurface>& picture, const char* file, bool alpha) {
-        MakeIfEmpty(picture)->LoadFromFolder(file, alpha);
-    };
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(bonusBigFont)->Init(32, 50, folder + "BonusBigFont.psd", 10, BonusBigFontWidths, 10, '0');
-        MakeIfEmpty(bonusBigFontGrey)
-            ->Init(32, 50, folder + "BonusBigFontGrey.psd", 10, BonusBigFontWidths, 10, '0');
-        SetGraphicsFolder(folder);
-        loadPicture(bonusBackground, "bonusBackground.psd", false);
-        for (int32_t kind = 0; kind < 3; ++kind) {
-            loadPicture(labelPictures[kind], LabelFiles[kind], true);
-            loadPicture(greyLabelPictures[kind], GreyLabelFiles[kind], true);
-        }
-        loadPicture(arrowPicture, "Arrow.psd", true);
-        loadPicture(rollDiePicture, "RollDie.psd", true);
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(folder);
-        for (int32_t type = 0; type < PickTypeCount; ++type)
-            loadPicture(selectPictures[type], SelectPictureFiles[type], true);
-        for (int32_t face = 0; face < DieFaces; ++face) {
-            std::snprintf(name, sizeof name, "%sBonusBoardDice\\BonusBoardDice%d.%%02d.psd", BonusGfxFolder,
-                          face + 1);
-            dieFacePictures[face].AllocateFrames(DieShakeFrames);
-            dieFacePictures[face].LoadFrames(name, 0, false, 0, 0, nullptr, false);
-        }
-        loadProgress = 60;
-        break;
-    case 60:
-        dieTumblePictures.AllocateFrames(DieTumbleFrames);
-        dieTumblePictures.LoadFrames((folder + "BonusBoardDice\\BonusBoardDice.%02d.psd").c_str(), 6, false,
-                                     0, 0, nullptr, false);
-        loadProgress = 65;
-        break;
-    case 65:
-        squareNumberPictures.AllocateFrames(11);
-        squareNumberPictures.LoadFrames((folder + "BonusBoardNums\\BonusBoardNums.%d.psd").c_str(), 1, true,
-                                        0, 0, nullptr, false);
-        loadProgress = 70;
-        break;
-    case 70:
-        pegPictures.AllocateFrames(PegPictureCount);
-        pegPictures.LoadFrames((folder + "BonusBoardPegs\\BonusBoardPeg.%03d.psd").c_str(), 1, true, 0, 0,
-                               nullptr, false);
-        loadProgress = 75;
-        break;
-    case 75:
-        for (int32_t index = 0; index < FlipDigitCount; ++index) {
-            std::snprintf(name, sizeof name, "%sBonusFlippers%d\\BonusFlippers%d.%%03d.psd", BonusGfxFolder,
-                          index + 1, index + 1);
-            flipperPictures[index].AllocateFrames(FlipFrames);
-            flipperPictures[index].LoadFrames(name, 1, true, 0, 0, nullptr, false);
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        for (int32_t type = 0; type < PickTypeCount; ++type)
-            MakeIfEmpty(introMovies[type])->Open(std::string(BonusMovieFolder) + IntroMovieFiles[type]);
-        for (Owned<ZandorMovie>& movie : openMovies)
-            MakeIfEmpty(movie);
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(folder);
-        loadPicture(bonusEndPicture, "BonusEnd.psd", false);
-        loadProgress = 90;
-        break;
-    case 90:
-        for (int32_t place = 0; place < FlipDigitCount; ++place) {
-            std::snprintf(name, sizeof name, "%sBonusEndNums\\BonusBoardEnd%d.%%02d.psd", BonusGfxFolder,
-                          place + 1);
-            finalDigitPictures[place].AllocateFrames(9);
-            finalDigitPictures[place].LoadFrames(name, 1, true, 0, 0, nullptr, false);
-        }
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(folder);
-        loadPicture(bonusEnd2Picture, "BonusEnd2.psd", false);
-        MakeIfEmpty(doubleWinMovie)->Open(std::string(BonusMovieFolder) + DoubleWinMovieFile);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    MakeIfEmpty(bonusBigFont)->Init(32, 50, folder + "BonusBigFont.psd", 10, BonusBigFontWidths, 10, '0');
+    MakeIfEmpty(bonusBigFontGrey)
+        ->Init(32, 50, folder + "BonusBigFontGrey.psd", 10, BonusBigFontWidths, 10, '0');
+}
+
+// Each label plain, then grey.
+void RarorOvivSlotGameClass::LoadLabelsStep(int32_t) {
+    for (int32_t kind = 0; kind < 3; ++kind) {
+        MakeIfEmpty(labelPictures[kind])->LoadFromFolder(LabelFiles[kind], true);
+        MakeIfEmpty(greyLabelPictures[kind])->LoadFromFolder(GreyLabelFiles[kind], true);
     }
 }
 
+void RarorOvivSlotGameClass::LoadDieFacesStep(int32_t) {
+    char name[160];
+    for (int32_t face = 0; face < DieFaces; ++face) {
+        std::snprintf(name, sizeof name, "%sBonusBoardDice\\BonusBoardDice%d.%%02d.psd", BonusGfxFolder,
+                      face + 1);
+        dieFacePictures[face].AllocateFrames(DieShakeFrames);
+        dieFacePictures[face].LoadFrames(name, 0, false, 0, 0, nullptr, false);
+    }
+}
+
+void RarorOvivSlotGameClass::LoadDieTumbleStep(int32_t) {
+    const std::string folder = BonusGfxFolder;
+    dieTumblePictures.AllocateFrames(DieTumbleFrames);
+    dieTumblePictures.LoadFrames((folder + "BonusBoardDice\\BonusBoardDice.%02d.psd").c_str(), 6, false, 0, 0,
+                                 nullptr, false);
+}
+
+void RarorOvivSlotGameClass::LoadSquareNumbersStep(int32_t) {
+    const std::string folder = BonusGfxFolder;
+    squareNumberPictures.AllocateFrames(11);
+    squareNumberPictures.LoadFrames((folder + "BonusBoardNums\\BonusBoardNums.%d.psd").c_str(), 1, true, 0, 0,
+                                    nullptr, false);
+}
+
+void RarorOvivSlotGameClass::LoadPegsStep(int32_t) {
+    const std::string folder = BonusGfxFolder;
+    pegPictures.AllocateFrames(PegPictureCount);
+    pegPictures.LoadFrames((folder + "BonusBoardPegs\\BonusBoardPeg.%03d.psd").c_str(), 1, true, 0, 0,
+                           nullptr, false);
+}
+
+void RarorOvivSlotGameClass::LoadFlippersStep(int32_t) {
+    char name[160];
+    for (int32_t index = 0; index < FlipDigitCount; ++index) {
+        std::snprintf(name, sizeof name, "%sBonusFlippers%d\\BonusFlippers%d.%%03d.psd", BonusGfxFolder,
+                      index + 1, index + 1);
+        flipperPictures[index].AllocateFrames(FlipFrames);
+        flipperPictures[index].LoadFrames(name, 1, true, 0, 0, nullptr, false);
+    }
+}
+
+// The pick types' intro movies opened; the open movies made, opened when played.
+void RarorOvivSlotGameClass::LoadIntroMoviesStep(int32_t) {
+    for (int32_t type = 0; type < PickTypeCount; ++type)
+        MakeIfEmpty(introMovies[type])->Open(std::string(BonusMovieFolder) + IntroMovieFiles[type]);
+    for (Owned<ZandorMovie>& movie : openMovies)
+        MakeIfEmpty(movie);
+}
+
+void RarorOvivSlotGameClass::LoadFinalDigitsStep(int32_t) {
+    char name[160];
+    for (int32_t place = 0; place < FlipDigitCount; ++place) {
+        std::snprintf(name, sizeof name, "%sBonusEndNums\\BonusBoardEnd%d.%%02d.psd", BonusGfxFolder,
+                      place + 1);
+        finalDigitPictures[place].AllocateFrames(9);
+        finalDigitPictures[place].LoadFrames(name, 1, true, 0, 0, nullptr, false);
+    }
+}
+
+void RarorOvivSlotGameClass::LoadDoubleWinMovieStep(int32_t) {
+    MakeIfEmpty(doubleWinMovie)->Open(std::string(BonusMovieFolder) + DoubleWinMovieFile);
+}
+
+// What the bonus's own steps made; the plan's rows free the rest.
 void RarorOvivSlotGameClass::UnloadBonusGraphics() {
     bonusBigFont.reset();
     bonusBigFontGrey.reset();
-    bonusBackground.reset();
     for (int32_t kind = 0; kind < 3; ++kind) {
         labelPictures[kind].reset();
         greyLabelPictures[kind].reset();
     }
-    arrowPicture.reset();
-    rollDiePicture.reset();
-    for (Owned<ZandorSurface>& picture : selectPictures)
-        picture.reset();
     for (FrameAnimation& face : dieFacePictures)
         face.Free();
     dieTumblePictures.Free();
@@ -489,8 +470,6 @@ void RarorOvivSlotGameClass::UnloadBonusGraphics() {
         digits.Free();
     for (FrameAnimation& digits : finalDigitPictures)
         digits.Free();
-    bonusEndPicture.reset();
-    bonusEnd2Picture.reset();
     for (Owned<ZandorMovie>& movie : introMovies)
         movie.reset();
     for (Owned<ZandorMovie>& movie : openMovies)

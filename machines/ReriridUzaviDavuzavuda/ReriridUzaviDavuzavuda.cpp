@@ -173,10 +173,11 @@ void ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds() {
 
 namespace {
 using Reririd = ReriridUzaviDavuzavudaSlotGameClass;
+constexpr const char* BulbFiles[] = {"BulbsDim.psd", "BulbsLit.psd"};
 constexpr LoadRow<Reririd> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Reririd::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(1)},
     {5, &Reririd::AllocateAnimationsStep},
     {10, Plan::Folder(GfxFolder)},
@@ -191,20 +192,28 @@ constexpr LoadRow<Reririd> LoadSteps[] = {
     {40, &Reririd::LoadAnimationsStep},
     {45, &Reririd::LoadAnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    {50, &Reririd::LoadBonusFontsStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Reririd::bonusBackground, "Background.psd", false},
+    LoadRow<Reririd>::Each<&Reririd::bulbPictures>(55, BulbFiles, true),
+    {55, &Reririd::dartPicture, "Dart.psd", true},
+    {60, Plan::Folder(BalloonFolder)},
+    {60, &Reririd::LoadBalloonStillsStep},
+    {65, &Reririd::LoadBalloonFramesStep},
+    {70, &Reririd::LoadBalloonFramesStep},
+    {75, &Reririd::LoadBalloonFramesStep},
+    {80, &Reririd::LoadBalloonFramesStep},
+    {85, &Reririd::LoadBalloonFramesStep},
+    {90, &Reririd::LoadBalloonFramesStep},
+    {95, Plan::Folder(BonusFolder)},
+    {95, &Reririd::collectPicture, "Collect.psd", true},
+    {95, &Reririd::grayCollectPicture, "CollectGray.psd", true},
 };
 } // namespace
 
-// The base game's plan up to 50, the dart bonus's steps after.
+// The base game's plan up to 50, the dart bonus's after.
 void ReriridUzaviDavuzavudaSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
-}
-
-void ReriridUzaviDavuzavudaSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void ReriridUzaviDavuzavudaSlotGameClass::AllocateAnimationsStep(int32_t) {

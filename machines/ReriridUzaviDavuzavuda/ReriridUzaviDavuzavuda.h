@@ -96,8 +96,9 @@ class ReriridUzaviDavuzavudaSlotGameClass : public FiveReelSlotGameClass {
 
     // The dart bonus's operations without a slot.
     void InitBalloonLayout();
-    void LoadBonusGraphicsStep();
-    void ForgetWinBoxesStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadBalloonStillsStep(int32_t progress);
+    void LoadBalloonFramesStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);
     void UnloadBonusGraphics();

@@ -45,7 +45,7 @@ template <size_t Frames> void LoadBalloonFrames(Owned<ZandorSurface> (&frames)[F
     char name[64];
     for (size_t i = 0; i < Frames; ++i) {
         std::snprintf(name, sizeof name, pattern, static_cast<int>(i));
-        if (frames[i]) frames[i]->LoadFromFolder(name, true);
+        MakeIfEmpty(frames[i])->LoadFromFolder(name, true);
     }
 }
 
@@ -336,89 +336,33 @@ void ReriridUzaviDavuzavudaSlotGameClass::DrawCursor() {
 
 // ----- Pictures -----
 
-void ReriridUzaviDavuzavudaSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        MakeNumberFont(numberFont, NumberFontFile);
-        MakeNumberFont(grayNumberFont, GrayNumberFontFile);
-        MakeIfEmpty(bonusBackground);
-        for (Owned<ZandorSurface>& bulbs : bulbPictures)
-            MakeIfEmpty(bulbs);
-        MakeIfEmpty(dartPicture);
-        for (int colour = 0; colour < BalloonColours; ++colour) {
-            MakeIfEmpty(balloonStills[colour]);
-            for (Owned<ZandorSurface>& frame : balloonFirstFrames[colour])
-                MakeIfEmpty(frame);
-            for (Owned<ZandorSurface>& frame : balloonSecondFrames[colour])
-                MakeIfEmpty(frame);
-            for (Owned<ZandorSurface>& frame : balloonPopFrames[colour])
-                MakeIfEmpty(frame);
-        }
-        MakeIfEmpty(collectPicture);
-        MakeIfEmpty(grayCollectPicture);
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        bonusBackground->LoadFromFolder("Background.psd", false);
-        bulbPictures[0]->LoadFromFolder("BulbsDim.psd", true);
-        bulbPictures[1]->LoadFromFolder("BulbsLit.psd", true);
-        dartPicture->LoadFromFolder("Dart.psd", true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BalloonFolder);
-        for (int colour = 0; colour < BalloonColours; ++colour)
-            balloonStills[colour]->LoadFromFolder(BalloonPictures[colour].still, true);
-        loadProgress = 65;
-        break;
-    case 65:
-    case 70: {
-        SetGraphicsFolder(BalloonFolder);
-        const int first = loadProgress == 65 ? 0 : 3;
-        for (int colour = first; colour < first + 3; ++colour)
+void ReriridUzaviDavuzavudaSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeNumberFont(numberFont, NumberFontFile);
+    MakeNumberFont(grayNumberFont, GrayNumberFontFile);
+}
+
+void ReriridUzaviDavuzavudaSlotGameClass::LoadBalloonStillsStep(int32_t) {
+    for (int colour = 0; colour < BalloonColours; ++colour)
+        MakeIfEmpty(balloonStills[colour])->LoadFromFolder(BalloonPictures[colour].still, true);
+}
+
+// Three colours a step: the first frames at 65 and 70, the second at 75 and 80, the pops at 85 and 90.
+void ReriridUzaviDavuzavudaSlotGameClass::LoadBalloonFramesStep(int32_t progress) {
+    const int first = (progress / 5) % 2 == 1 ? 0 : 3;
+    for (int colour = first; colour < first + 3; ++colour) {
+        if (progress < 75)
             LoadBalloonFrames(balloonFirstFrames[colour], BalloonPictures[colour].first);
-        loadProgress += 5;
-        break;
-    }
-    case 75:
-    case 80: {
-        SetGraphicsFolder(BalloonFolder);
-        const int first = loadProgress == 75 ? 0 : 3;
-        for (int colour = first; colour < first + 3; ++colour)
+        else if (progress < 85)
             LoadBalloonFrames(balloonSecondFrames[colour], BalloonPictures[colour].second);
-        loadProgress += 5;
-        break;
-    }
-    case 85:
-    case 90: {
-        SetGraphicsFolder(BalloonFolder);
-        const int first = loadProgress == 85 ? 0 : 3;
-        for (int colour = first; colour < first + 3; ++colour)
+        else
             LoadBalloonFrames(balloonPopFrames[colour], BalloonPictures[colour].pop);
-        loadProgress += 5;
-        break;
-    }
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        collectPicture->LoadFromFolder("Collect.psd", true);
-        grayCollectPicture->LoadFromFolder("CollectGray.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
     }
 }
 
+// What the bonus's own steps made; the plan's rows free the rest.
 void ReriridUzaviDavuzavudaSlotGameClass::UnloadBonusGraphics() {
     numberFont.reset();
     grayNumberFont.reset();
-    bonusBackground.reset();
-    for (Owned<ZandorSurface>& bulbs : bulbPictures)
-        bulbs.reset();
-    dartPicture.reset();
     for (int colour = 0; colour < BalloonColours; ++colour) {
         balloonStills[colour].reset();
         for (Owned<ZandorSurface>& frame : balloonFirstFrames[colour])
@@ -428,6 +372,4 @@ void ReriridUzaviDavuzavudaSlotGameClass::UnloadBonusGraphics() {
         for (Owned<ZandorSurface>& frame : balloonPopFrames[colour])
             frame.reset();
     }
-    collectPicture.reset();
-    grayCollectPicture.reset();
 }
