@@ -63,12 +63,12 @@ class ZandorSurface {
     void Draw(int x, int y) { DrawPart(x, y, nullptr); }
     // The source rectangle (null: the whole picture) at (x, y) + draw offset, same two cases.
     void DrawPart(int x, int y, const Rect* sourceRect) {
-        if (pixels || framesMayBeKept) DrawPartAt(x, y, sourceRect);
+        if (CanShow()) DrawPartAt(x, y, sourceRect);
     }
     // Whole picture at (x, y), no offset: mask x alpha when has-alpha, else constant alpha.
     void DrawBlended(int x, int y, int alpha) { DrawPartBlended(x, y, nullptr, alpha); }
     void DrawPartBlended(int x, int y, const Rect* sourceRect, int alpha) {
-        if (pixels || framesMayBeKept) DrawPartBlendedAt(x, y, sourceRect, alpha);
+        if (CanShow()) DrawPartBlendedAt(x, y, sourceRect, alpha);
     }
     // Always mask x alpha, no offset.
     void DrawPartBlendedAlphaChannel(int x, int y, const Rect* sourceRect, int alpha);
@@ -102,6 +102,10 @@ class ZandorSurface {
     // One byte of the alpha mask by pixel index (y * width + x); 0 / nothing outside the mask.
     uint8_t GetAlphaAt(int index) const;
     void SetAlphaAt(int index, uint8_t value);
+
+    // False when no draw of the picture can have an effect: it never loaded (no pixels) and still frames
+    // are not kept. Work done only for its draws (a position, a frame to show) may then be left out.
+    bool CanShow() const { return pixels || framesMayBeKept; }
 
     int Width() const { return width; }
     int Height() const { return height; }
