@@ -14,10 +14,11 @@ namespace {
 constexpr int kPoolSize = 16;
 
 // The samples with a fade on, in the order their fades began; a pass steps only these, so that a
-// machine's many quiet samples cost nothing while one of them fades.
+// machine's many quiet samples cost nothing while one of them fades. Never destroyed: samples held in
+// static objects leave it as they go, after everything else.
 std::vector<ZandorSample*>& Fading() {
-    static std::vector<ZandorSample*> fading;
-    return fading;
+    static auto* fading = new std::vector<ZandorSample*>;
+    return *fading;
 }
 
 void NoteFading(ZandorSample* sample) {
