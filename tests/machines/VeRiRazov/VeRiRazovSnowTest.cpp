@@ -256,6 +256,7 @@ TEST_F(VeRiRazovSnow, UnseenStepsDrawAndMoveAsSeenOnesDo) {
         std::vector<int32_t> winds;
         std::vector<int32_t> gusts;
         uint32_t next = 0;
+        bool leftOutColumns = false;
     };
     const auto play = [&](int32_t unseenSteps) {
         TestVeRiRazov machine(nullptr, 0);
@@ -276,6 +277,7 @@ TEST_F(VeRiRazovSnow, UnseenStepsDrawAndMoveAsSeenOnesDo) {
         for (int32_t step = 0; step < 400; ++step) {
             SetDrawingSkipped(step < unseenSteps);
             machine.UpdateSnow();
+            outcome.leftOutColumns = outcome.leftOutColumns || machine.snowLedger.active;
             outcome.winds.push_back(machine.snowWind);
             for (const auto& gust : machine.snowGusts)
                 outcome.gusts.push_back(gust[0]);
@@ -289,6 +291,8 @@ TEST_F(VeRiRazovSnow, UnseenStepsDrawAndMoveAsSeenOnesDo) {
     };
     const Outcome seen = play(0);
     const Outcome unseen = play(250);
+    EXPECT_FALSE(seen.leftOutColumns);
+    EXPECT_TRUE(unseen.leftOutColumns);
     EXPECT_EQ(unseen.winds, seen.winds);
     EXPECT_EQ(unseen.gusts, seen.gusts);
     EXPECT_EQ(unseen.next, seen.next);
