@@ -269,6 +269,9 @@ TEST_F(VeRiRazovSnow, UnseenStepsDrawAndMoveAsSeenOnesDo) {
             machine.snowflakeVelocities[i][0] = static_cast<int32_t>(setUp() % 1800) - 900;
             machine.snowflakeVelocities[i][1] = static_cast<int32_t>(setUp() % 200) + 100;
         }
+        const int32_t gusts[6] = {-400, -150, 0, 90, 250, 399};
+        for (int32_t band = 0; band < 6; ++band)
+            machine.snowGusts[band][0] = gusts[band];
         machine.snowWind = 9;
         machine.snowStartCount = 100.0f;
         machine.snowTargetCount = 1200.0f;
