@@ -280,17 +280,20 @@ void FiveReelSlotGameClass::DrawDashboardMessageLines(bool challenge) {
         Tint(infoFontB, modeColour);
         DrawInBox(infoFontB, messageBox, "INSERT COINS", CentreBoth);
     }
-    // Without the font nothing of the message can show, so its text is not made either.
+    // Without the font nothing of the message can show, so its text is not made either; a font that
+    // shows nothing only takes its colour.
     if (creditMeter > 0 && infoFontB) {
         if (spinState >= SpinState::LeverPull && spinState <= SpinState::ReelsSpinning) {
-            char marquee[128] = "GOOD LUCK!";
-            if (marqueeFlag != 0) {
+            const char* text = "GOOD LUCK!";
+            char marquee[128];
+            if (marqueeFlag != 0 && Shows(infoFontB)) {
                 marquee[0] = '\0';
                 GetMarqueeText(marquee, sizeof marquee, marqueeIndex);
                 marquee[sizeof marquee - 1] = '\0';
+                text = marquee;
             }
             Tint(infoFontB, Green);
-            DrawInBox(infoFontB, messageBox, marquee, CentreBoth);
+            DrawInBox(infoFontB, messageBox, text, CentreBoth);
         } else if (spinState == SpinState::ShowWins && lastWin == 0) {
             Tint(infoFontB, Green);
             DrawInBox(infoFontB, messageBox, "GAME OVER", CentreBoth);

@@ -177,8 +177,7 @@ void FontClass::LoadFnt(const std::string& path) {
         ShowMessageBox("Uh-oh!", "Too many font widths in " + path + "!!");
 }
 
-void FontClass::SetColor(uint8_t r, uint8_t g, uint8_t b) {
-    if (r == tintRed && g == tintGreen && b == tintBlue) return;
+void FontClass::ChangeTint(uint8_t r, uint8_t g, uint8_t b) {
     if (sheet) {
         // The loaded pixels are never drawn again once tinted, so their sheet takes the first tint.
         if (sheetTinted) SwapInTint(PackRgb(r, g, b));

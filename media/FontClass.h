@@ -38,8 +38,11 @@ class FontClass {
     // Frees the sheet and the width table.
     void Release();
 
-    // Tints the sheet with the colour when it differs from the current tint.
-    void SetColor(uint8_t r, uint8_t g, uint8_t b);
+    // Tints the sheet with the colour when it differs from the current tint. Asked many times a frame, mostly
+    // for the colour already set: that case costs no call.
+    void SetColor(uint8_t r, uint8_t g, uint8_t b) {
+        if (r != tintRed || g != tintGreen || b != tintBlue) ChangeTint(r, g, b);
+    }
     void SetColorRGB(uint32_t rgb);
 
     void ResetReveal();
@@ -69,6 +72,7 @@ class FontClass {
     void DrawTextScaled(int x, int y, const char* text, int flags, float scale, int clip = 0);
 
   private:
+    void ChangeTint(uint8_t r, uint8_t g, uint8_t b);
     bool Covers(unsigned character) const;
     int LayoutAdvance(unsigned character) const;
     bool Drawable() const;

@@ -13,9 +13,18 @@ namespace {
 
 constexpr int kPoolSize = 16;
 
-// False when no sample has had a fade started since the last pass found none running: most frames then
-// skip the look through every sample.
-bool fadesRunning = false;
+// The samples with a fade on, in the order their fades began; a pass steps only these, so that a
+// machine's many quiet samples cost nothing while one of them fades. Never destroyed: samples held in
+// static objects leave it as they go, after everything else.
+std::vector<ZandorSample*>& Fading() {
+    static auto* fading = new std::vector<ZandorSample*>;
+    return *fading;
+}
+
+void NoteFading(ZandorSample* sample) {
+    auto& fading = Fading();
+    if (std::find(fading.begin(), fading.end(), sample) == fading.end()) fading.push_back(sample);
+}
 
 std::vector<ZandorSample*>& Registry() {
     static std::vector<ZandorSample*> registry;
@@ -59,6 +68,8 @@ ZandorSample::~ZandorSample() {
     image.reset();
     auto& registry = Registry();
     registry.erase(std::remove(registry.begin(), registry.end(), this), registry.end());
+    auto& fading = Fading();
+    fading.erase(std::remove(fading.begin(), fading.end(), this), fading.end());
 }
 
 void ZandorSample::InitSoundSystem() {
@@ -242,8 +253,8 @@ void ZandorSample::SetPlaybackRate(int hz) {
 }
 
 void ZandorSample::FadeIn(uint32_t ms, int targetVolume, uint32_t flags) {
+    NoteFading(this);
     fadeIn.active = true;
-    fadesRunning = true;
     fadeIn.duration = ms;
     fadeIn.start = timeGetTime();
     fadeIn.target = targetVolume;
@@ -257,8 +268,8 @@ void ZandorSample::FadeIn(uint32_t ms, int targetVolume, uint32_t flags) {
 }
 
 void ZandorSample::FadeOut(uint32_t ms, int startVolume, uint32_t flags) {
+    NoteFading(this);
     fadeOut.active = true;
-    fadesRunning = true;
     fadeOut.duration = ms;
     fadeOut.start = timeGetTime();
     fadeOut.startVolume = startVolume;
@@ -321,18 +332,14 @@ void OnSampleEnd(AudioVoiceId voice) {
 
 void UpdateSampleFades() {
     AudioDevice::Update();
-    if (!fadesRunning) return;
-    uint32_t now = timeGetTime();
-    const auto& registry = Registry();
-    bool running = false;
-    fadesRunning = false;
-    for (size_t i = 0; i < registry.size(); ++i) {
-        // Most samples have no fade on: passed over without a call.
-        if (registry[i]->fadeIn.active || registry[i]->fadeOut.active) registry[i]->StepFades(now);
-        running = running || registry[i]->fadeIn.active || registry[i]->fadeOut.active;
-    }
-    // A fade that a step started on a sample already passed has set the flag again.
-    fadesRunning = fadesRunning || running;
+    auto& fading = Fading();
+    if (fading.empty()) return;
+    const uint32_t now = timeGetTime();
+    // A step only sets volumes and stops or pauses its own sample: it starts no fade and frees no sample.
+    for (ZandorSample* sample : fading)
+        if (sample->fadeIn.active || sample->fadeOut.active) sample->StepFades(now);
+    std::erase_if(fading,
+                  [](const ZandorSample* sample) { return !sample->IsFadingIn() && !sample->IsFadingOut(); });
 }
 
 const std::vector<ZandorSample*>& SampleRegistry() {

@@ -443,6 +443,7 @@ void SetStillFramesKept(bool kept) {
     FrameRecorder& recorder = Recorder();
     recorder = FrameRecorder{};
     recorder.kept = kept;
+    ZandorSurface::framesMayBeKept = kept;
 }
 
 void BeginScreenFrame() {
@@ -718,33 +719,20 @@ void ZandorSurface::BlitToScreen(int x, int y, const Rect* sourceRect, Mode mode
     Blit(back.pixels, back.width, back.height, back.pitch, x, y, sourceRect, mode, alphaValue);
 }
 
-void ZandorSurface::Draw(int x, int y) {
-    DrawPart(x, y, nullptr);
+void ZandorSurface::DrawPartAt(int x, int y, const Rect* sourceRect) {
+    if (Recorder().kept) {
+        // A kept frame notes every draw, of a picture that never loaded too.
+        ScreenDraw draw =
+            DrawOf(ScreenDraw::Kind::Part, this, Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect);
+        draw.opaque = !hasAlpha;
+        Submit(draw);
+        return;
+    }
+    BlitToScreen(Shift(x, drawOffset.x), Shift(y, drawOffset.y), sourceRect,
+                 hasAlpha ? Mode::Mask : Mode::Opaque, 0);
 }
 
-void ZandorSurface::DrawPart(int x, int y, const Rect* sourceRect) {
-    // The draw itself out of line, so that the many draws of pictures that never loaded (asked first, with
-    // nothing worked out) return at once. A kept frame still notes them.
-    const auto drawNow = [this](int atX, int atY, const Rect* source) __attribute__((noinline)) {
-        if (Recorder().kept) {
-            ScreenDraw draw = DrawOf(ScreenDraw::Kind::Part, this, Shift(atX, drawOffset.x),
-                                     Shift(atY, drawOffset.y), source);
-            draw.opaque = !hasAlpha;
-            Submit(draw);
-            return;
-        }
-        BlitToScreen(Shift(atX, drawOffset.x), Shift(atY, drawOffset.y), source,
-                     hasAlpha ? Mode::Mask : Mode::Opaque, 0);
-    };
-    if (!Recorder().kept && (width <= 0 || height <= 0 || !pixels)) return;
-    drawNow(x, y, sourceRect);
-}
-
-void ZandorSurface::DrawBlended(int x, int y, int alphaValue) {
-    DrawPartBlended(x, y, nullptr, alphaValue);
-}
-
-void ZandorSurface::DrawPartBlended(int x, int y, const Rect* sourceRect, int alphaValue) {
+void ZandorSurface::DrawPartBlendedAt(int x, int y, const Rect* sourceRect, int alphaValue) {
     if (Recorder().kept) {
         ScreenDraw draw = DrawOf(ScreenDraw::Kind::PartBlended, this, x, y, sourceRect);
         draw.alpha = alphaValue;

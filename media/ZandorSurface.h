@@ -57,13 +57,19 @@ class ZandorSurface {
     // are 0 to 255 (others are held to that range). Draws through the mask (has-alpha set, and the
     // "alpha channel" draws) need an alpha mask and draw nothing without one (Create keeps has-alpha
     // but makes no mask). A picture made for another depth than the screen's draws nothing.
+    // Many frames draw pictures that never loaded: those draws return here, without a call, unless still
+    // frames are kept (which note every draw).
     // Whole picture at (x, y) + draw offset: through the mask when has-alpha, else opaque.
-    void Draw(int x, int y);
+    void Draw(int x, int y) { DrawPart(x, y, nullptr); }
     // The source rectangle (null: the whole picture) at (x, y) + draw offset, same two cases.
-    void DrawPart(int x, int y, const Rect* sourceRect);
+    void DrawPart(int x, int y, const Rect* sourceRect) {
+        if (CanShow()) DrawPartAt(x, y, sourceRect);
+    }
     // Whole picture at (x, y), no offset: mask x alpha when has-alpha, else constant alpha.
-    void DrawBlended(int x, int y, int alpha);
-    void DrawPartBlended(int x, int y, const Rect* sourceRect, int alpha);
+    void DrawBlended(int x, int y, int alpha) { DrawPartBlended(x, y, nullptr, alpha); }
+    void DrawPartBlended(int x, int y, const Rect* sourceRect, int alpha) {
+        if (CanShow()) DrawPartBlendedAt(x, y, sourceRect, alpha);
+    }
     // Always mask x alpha, no offset.
     void DrawPartBlendedAlphaChannel(int x, int y, const Rect* sourceRect, int alpha);
     void DrawBlendedAlphaChannel(int x, int y, int alpha);
@@ -97,6 +103,10 @@ class ZandorSurface {
     uint8_t GetAlphaAt(int index) const;
     void SetAlphaAt(int index, uint8_t value);
 
+    // False when no draw of the picture can have an effect: it never loaded (no pixels) and still frames
+    // are not kept. Work done only for its draws (a position, a frame to show) may then be left out.
+    bool CanShow() const { return pixels || framesMayBeKept; }
+
     int Width() const { return width; }
     int Height() const { return height; }
     bool HasAlpha() const { return hasAlpha != 0; }
@@ -115,6 +125,12 @@ class ZandorSurface {
     const Rect& ClipRect() const { return clip; }
 
   private:
+    friend void SetStillFramesKept(bool kept);
+    // Still frames have been switched on (the draws of a frame may be held back).
+    static inline bool framesMayBeKept = false;
+    void DrawPartAt(int x, int y, const Rect* sourceRect);
+    void DrawPartBlendedAt(int x, int y, const Rect* sourceRect, int alpha);
+
     enum class Mode { Opaque, Mask, MaskTimesAlpha, ConstantAlpha };
     bool Allocate(int newWidth, int newHeight, bool withAlphaMask, const Rect& newClip);
     void Blit(uint8_t* dstPixels, int dstWidth, int dstHeight, int dstPitch, int x, int y,

@@ -67,7 +67,10 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
         int32_t phase = 0; // the flock: 0 arriving, 1 hovering, 2 leaving
         uint32_t bobPeriod = 50;
         float bobAmplitude = 0;
-        int32_t bobOffset = 0;
+        // The bob as last taken, as the angle and amplitude of then: its sine is worked out only where the
+        // bat can be seen.
+        double bobAngle = 0.0;
+        float bobScale = 0.0f;
         uint32_t bobStart = 0;
         // The swarm only.
         int32_t direction = 0; // 0 flies left, 1 flies right

@@ -33,11 +33,15 @@ constexpr int32_t LeverFrames = 9;
 constexpr uint32_t SwarmMoveMs = 9;
 constexpr int32_t ScreenWidth = 800;
 
-// A bat's drawn position bobs up and down.
-int32_t BobOffset(const DazurarSlotGameClass::BatRecord& bat, uint32_t now) {
+// A bat's drawn position bobs up and down: taken at `now`, shown until it is taken again.
+void TakeBob(DazurarSlotGameClass::BatRecord& bat, uint32_t now) {
     const double period = bat.bobPeriod > 0 ? bat.bobPeriod : 1.0;
-    return static_cast<int32_t>(bat.bobAmplitude *
-                                std::sin(static_cast<double>(now - bat.bobStart) / period));
+    bat.bobAngle = static_cast<double>(now - bat.bobStart) / period;
+    bat.bobScale = bat.bobAmplitude;
+}
+
+int32_t BobOffset(const DazurarSlotGameClass::BatRecord& bat) {
+    return static_cast<int32_t>(bat.bobScale * std::sin(bat.bobAngle));
 }
 
 void StepWings(DazurarSlotGameClass::BatRecord& bat, uint32_t now) {
@@ -129,7 +133,7 @@ void DazurarSlotGameClass::UpdateFlock(uint32_t now) {
                 bat.active = 0;
             }
         }
-        bat.bobOffset = BobOffset(bat, now);
+        TakeBob(bat, now);
     }
 }
 
@@ -181,7 +185,7 @@ void DazurarSlotGameClass::UpdateSwarm(uint32_t now) {
             const float step = static_cast<float>(bat.speed) * static_cast<float>(elapsed) / 100.0f;
             bat.x += bat.direction == 1 ? step : -step;
             bat.moveStart = now;
-            bat.bobOffset = BobOffset(bat, now);
+            TakeBob(bat, now);
         }
     }
 }
@@ -193,7 +197,8 @@ void DazurarSlotGameClass::DrawBats(const BatRecord* bats, int32_t count, bool i
         const bool left = isSwarm ? bat.direction == 0 : bat.side == 0;
         const int32_t frame = std::clamp(bat.wingFrame, 0, BatFrames - 1);
         ZandorSurface* picture = left ? batLeftPictures[frame].get() : batRightPictures[frame].get();
-        if (picture) picture->Draw(static_cast<int32_t>(bat.x), static_cast<int32_t>(bat.y) + bat.bobOffset);
+        if (picture && picture->CanShow())
+            picture->Draw(static_cast<int32_t>(bat.x), static_cast<int32_t>(bat.y) + BobOffset(bat));
     }
 }
 

@@ -43,6 +43,10 @@ int32_t BubbleHeight(BubblePictures pictures, int32_t picture) {
     return pictures[picture]->Height();
 }
 
+int32_t BubbleRecord::Sway() const {
+    return static_cast<int32_t>(std::trunc(swayScale * std::sin(swayAngle)));
+}
+
 template <int32_t Size>
 void BubblePool<Size>::Reset(uint32_t now, const std::function<void(BubbleRecord&)>& place) {
     for (BubbleRecord& record : records) {
@@ -92,8 +96,8 @@ void BubblePool<Size>::Update(const BubbleMotion& motion, BubblePictures picture
             record.y -= static_cast<float>(now - record.moveTick) / 1000.0f * motion.riseSpeed;
             record.moveTick = now;
             const double t = static_cast<double>(now - record.swayStart);
-            record.sway =
-                static_cast<int32_t>(std::trunc(motion.swayAmplitude * std::sin(t / motion.swayPeriod)));
+            record.swayAngle = t / motion.swayPeriod;
+            record.swayScale = motion.swayAmplitude;
         }
     }
 }
@@ -102,8 +106,8 @@ template <int32_t Size> void BubblePool<Size>::Draw(BubblePictures pictures, uin
     for (const BubbleRecord& record : records) {
         if (!record.active || record.picture < 0 || record.picture >= BubblePictureCount) continue;
         ZandorSurface* picture = pictures[record.picture];
-        if (!picture) continue;
-        const int32_t x = static_cast<int32_t>(std::trunc(record.x)) + record.sway;
+        if (!picture || !picture->CanShow()) continue;
+        const int32_t x = static_cast<int32_t>(std::trunc(record.x)) + record.Sway();
         const int32_t y = static_cast<int32_t>(std::trunc(record.y));
         const int32_t faded = static_cast<int32_t>(std::min<uint32_t>(now - record.fadeStart, 255));
         if (record.fadingIn)

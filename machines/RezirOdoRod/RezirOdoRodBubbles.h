@@ -16,12 +16,18 @@ struct BubbleRecord {
     uint8_t fadingIn = 0;
     uint8_t fadingOut = 0;
     int32_t picture = 0; // 0 to 4
-    int32_t sway = 0;    // pixels, recomputed each frame
+    // The sway as last taken, as the angle and amplitude of then: its sine is worked out only where the
+    // bubble can be seen (Sway).
+    double swayAngle = 0.0;
+    float swayScale = 0.0f;
     float x = 0.0f;
     float y = 0.0f;
     uint32_t fadeStart = 0;
     uint32_t swayStart = 0;
     uint32_t moveTick = 0;
+
+    // Pixels to the side.
+    int32_t Sway() const;
 };
 
 using BubblePictures = std::span<const Owned<ZandorSurface>, BubblePictureCount>;

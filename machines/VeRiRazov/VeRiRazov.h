@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "machines/VeRiRazov/VeRiRazovSnowLedger.h"
 #include "machines/VeRiRazov/VeRiRazovTables.h"
 #include "media/FrameAnimation.h"
 #include "media/Owned.h"
@@ -124,6 +125,14 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     void StopSnow();
     void UpdateSnow();
     void DrawSnow();
+    // The steps while nothing can show the snow (VeRiRazov::SnowLedger): taken over from the flakes'
+    // arrays, stepped (true when the wind is to change), and written back into them when a draw can show
+    // them again.
+    void TakeOverSnow();
+    bool StepUnseenSnow();
+    // Every flake moved in turn; true when the wind is to change.
+    bool StepEveryFlake();
+    void WriteBackSnow();
     // The signed draws of the snow, from one generator output each: a flake's horizontal speed -200 to
     // 199, a gust -400 to 399, the wind -10 to 10 (hundredths of a pixel per step).
     static int32_t SnowflakeSpeedX(uint32_t random);
@@ -155,6 +164,7 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     float snowTargetCount = 0.0f;
     uint32_t snowCountTime = 0;
     uint32_t snowUpdateTime = 0;
+    VeRiRazov::SnowLedger snowLedger;
     HitRect snowButtonRect;
     Owned<ZandorSurface> snowButtonPictures[2][2]; // [snow on][mouse over]
 

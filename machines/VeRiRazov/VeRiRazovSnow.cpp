@@ -8,6 +8,7 @@
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
+#include "platform/Display.h"
 
 using namespace VeRiRazov;
 
@@ -29,6 +30,24 @@ constexpr int32_t ScreenHeight = 600;
 
 int32_t SnowflakeSpeedY(uint32_t random) {
     return static_cast<int32_t>(random % 200) + 100;
+}
+
+// No draw can show the flakes: no screen, or the display withholds it.
+bool SnowUnseen() {
+    return Display::BackSurface().pixels == nullptr;
+}
+
+// Notes the step in which a flake at `row` (taken at `from`) first falls past the bottom.
+void ScheduleFall(SnowLedger& ledger, int32_t flake) {
+    const SnowLedger::Flake& f = ledger.flakes[static_cast<size_t>(flake)];
+    uint64_t steps;
+    if (f.row + f.fall > SnowBottom)
+        steps = 1;
+    else if (f.fall > 0)
+        steps = static_cast<uint64_t>((SnowBottom - f.row) / f.fall) + 1;
+    else
+        return; // never reaches the bottom
+    ledger.falls[f.from + steps].push_back(flake);
 }
 
 } // namespace
@@ -65,6 +84,59 @@ void VeRiRazovSlotGameClass::StartSnow() {
     snowWind = SnowWind(RandomUInt32());
     snowCountTime = timeGetTime();
     snowCount = snowStartCount;
+    snowLedger.active = false; // the arrays hold the flakes now
+}
+
+void VeRiRazovSlotGameClass::TakeOverSnow() {
+    SnowLedger& ledger = snowLedger;
+    ledger = SnowLedger{};
+    ledger.active = true;
+    ledger.flakes.resize(MaxSnowflakes);
+    for (int32_t i = 0; i < MaxSnowflakes; ++i) {
+        ledger.flakes[static_cast<size_t>(i)] = {snowflakePositions[i][1], snowflakeVelocities[i][1], 0,
+                                                 snowflakeVelocities[i][0]};
+        ledger.offsets.insert(snowflakeVelocities[i][0]);
+        ScheduleFall(ledger, i);
+    }
+}
+
+bool VeRiRazovSlotGameClass::StepUnseenSnow() {
+    SnowLedger& ledger = snowLedger;
+    const uint64_t step = ++ledger.step;
+    ledger.windSum += snowWind;
+    std::vector<int32_t> fallen;
+    if (auto due = ledger.falls.find(step); due != ledger.falls.end()) {
+        fallen = std::move(due->second);
+        ledger.falls.erase(due);
+    }
+    // New speeds are drawn in the flakes' order, as a pass over every flake draws them.
+    std::sort(fallen.begin(), fallen.end());
+    for (int32_t i : fallen)
+        ledger.offsets.erase(ledger.offsets.find(ledger.flakes[static_cast<size_t>(i)].offset));
+    // A flake past the bottom is judged by its new speed, which is always within the limit.
+    const bool windChange =
+        !ledger.offsets.empty() && (*ledger.offsets.rbegin() + ledger.windSum > SnowMaxSpeedX ||
+                                    *ledger.offsets.begin() + ledger.windSum < -SnowMaxSpeedX);
+    for (int32_t i : fallen) {
+        const int32_t speedX = SnowflakeSpeedX(RandomUInt32());
+        const int32_t speedY = SnowflakeSpeedY(RandomUInt32());
+        ledger.flakes[static_cast<size_t>(i)] = {SnowOutside, speedY, step, speedX - ledger.windSum};
+        ledger.offsets.insert(speedX - ledger.windSum);
+        ScheduleFall(ledger, i);
+    }
+    return windChange;
+}
+
+void VeRiRazovSlotGameClass::WriteBackSnow() {
+    SnowLedger& ledger = snowLedger;
+    for (int32_t i = 0; i < MaxSnowflakes; ++i) {
+        const SnowLedger::Flake& f = ledger.flakes[static_cast<size_t>(i)];
+        snowflakePositions[i][1] =
+            static_cast<int32_t>(f.row + static_cast<int64_t>(ledger.step - f.from) * f.fall);
+        snowflakeVelocities[i][0] = static_cast<int32_t>(f.offset + ledger.windSum);
+        snowflakeVelocities[i][1] = f.fall;
+    }
+    ledger = SnowLedger{};
 }
 
 void VeRiRazovSlotGameClass::StopSnow() {
@@ -72,11 +144,6 @@ void VeRiRazovSlotGameClass::StopSnow() {
         picture.reset();
 }
 
-// Built twice, the second time for processors with AVX2 (picked when the program starts), which
-// moves twice as many flakes an instruction.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
 void VeRiRazovSlotGameClass::UpdateSnow() {
     const uint32_t now = timeGetTime();
     const float moved = snowStartCount + static_cast<float>(now - snowCountTime) *
@@ -93,6 +160,26 @@ void VeRiRazovSlotGameClass::UpdateSnow() {
         snowCountTime = now;
     }
 
+    bool windChange;
+    if (SnowUnseen()) {
+        if (!snowLedger.active) TakeOverSnow();
+        windChange = StepUnseenSnow();
+    } else {
+        if (snowLedger.active) WriteBackSnow();
+        windChange = StepEveryFlake();
+    }
+    if (windChange) snowWind = SnowWind(RandomUInt32());
+    if (RandomUInt32() % 60 == 0)
+        for (auto& gust : snowGusts)
+            gust[0] = SnowGust(RandomUInt32());
+}
+
+// Built twice, the second time for processors with AVX2 (picked when the program starts), which
+// moves twice as many flakes an instruction.
+#if defined(__x86_64__) && defined(__GNUC__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+bool VeRiRazovSlotGameClass::StepEveryFlake() {
     // Every flake moves first, in a pass without draws that the compiler can do several flakes at a time;
     // the few that fell past the bottom then take their new speeds in the flakes' order, so the generator
     // gives each flake the very numbers a flake-by-flake pass would.
@@ -127,23 +214,30 @@ void VeRiRazovSlotGameClass::UpdateSnow() {
         // A flake past the bottom is judged by its new speed, which is always within the limit.
         windChange |= (past ^ 1) & ((vx < -SnowMaxSpeedX) | (vx > SnowMaxSpeedX));
     }
-    if (fell)
-        for (int32_t i = 0; i < MaxSnowflakes; ++i) {
+    // The few fallen flakes are found a block at a time: a block is first asked as a whole, in a pass
+    // the compiler does several flakes at a time, and only a block holding one is gone through.
+    constexpr int32_t Block = 64;
+    for (int32_t first = 0; fell && first < MaxSnowflakes; first += Block) {
+        const int32_t end = std::min(first + Block, MaxSnowflakes);
+        int32_t any = 0;
+        for (int32_t i = first; i < end; ++i)
+            any |= snowflakePositions[i][1] > SnowBottom;
+        if (!any) continue;
+        for (int32_t i = first; i < end; ++i) {
             if (snowflakePositions[i][1] <= SnowBottom) continue;
             snowflakePositions[i][1] = SnowOutside;
             snowflakeVelocities[i][0] = SnowflakeSpeedX(RandomUInt32());
             snowflakeVelocities[i][1] = SnowflakeSpeedY(RandomUInt32());
         }
-    if (windChange) snowWind = SnowWind(RandomUInt32());
-    if (RandomUInt32() % 60 == 0)
-        for (auto& gust : snowGusts)
-            gust[0] = SnowGust(RandomUInt32());
+    }
+    return windChange != 0;
 }
 
 void VeRiRazovSlotGameClass::DrawSnow() {
     // A kind whose picture has nothing to show is passed over, and without any the flakes are not gone
     // through at all.
     ZandorSurface* pictures[3] = {};
+    if (snowLedger.active && !SnowUnseen()) WriteBackSnow();
     bool any = false;
     for (int32_t kind = 0; kind < 3; ++kind) {
         ZandorSurface* picture = snowflakePictures[kind].get();

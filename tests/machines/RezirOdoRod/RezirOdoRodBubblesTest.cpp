@@ -36,7 +36,7 @@ TEST_F(RezirOdoRodBubbles, ABubbleRisesFadesAndIsFreed) {
     machine.UpdateCurtainBubbles();
     // 325 pixels a second.
     EXPECT_NEAR(bubble.y, startY - 32.5f, 0.01f);
-    EXPECT_LE(std::abs(bubble.sway), 6);
+    EXPECT_LE(std::abs(bubble.Sway()), 6);
     uint32_t elapsed = 0;
     while (machine.curtainLive > 0 && elapsed < 5000) {
         Frame(16);

@@ -11,6 +11,7 @@
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/DrawingSkip.h"
 #include "platform/PixelFormat.h"
 #include "tests/machines/VeRiRazov/VeRiRazovFixture.h"
 #include "tests/support/PlainPicture.h"
@@ -244,6 +245,63 @@ TEST_F(VeRiRazovSnow, StepsMoveEveryFlakeAsOneAfterAnotherWould) {
         ASSERT_EQ(machine.snowWind, wind) << step;
     }
     EXPECT_EQ(RandomUInt32(), twin.NextUInt32());
+}
+
+// While no draw can show the snow its steps leave out the columns, but everything else comes out as
+// the steps of every flake give it: the generator, the wind, the gusts, and once the snow can show
+// again, the rows and speeds (here after 250 unseen steps and 150 seen ones).
+TEST_F(VeRiRazovSnow, UnseenStepsDrawAndMoveAsSeenOnesDo) {
+    struct Outcome {
+        std::vector<std::array<int32_t, 3>> flakes; // y, vx, vy
+        std::vector<int32_t> winds;
+        std::vector<int32_t> gusts;
+        uint32_t next = 0;
+        bool leftOutColumns = false;
+    };
+    const auto play = [&](int32_t unseenSteps) {
+        TestVeRiRazov machine(nullptr, 0);
+        SeedRandom(31);
+        std::mt19937 setUp(8);
+        for (int32_t i = 0; i < M::MaxSnowflakes; ++i) {
+            // Some speeds already past the wind's limit, some flakes about to fall.
+            machine.snowflakePositions[i][0] = static_cast<int32_t>(setUp() % 84000) - 2000;
+            machine.snowflakePositions[i][1] = static_cast<int32_t>(setUp() % 63000) - 2000;
+            machine.snowflakeVelocities[i][0] = static_cast<int32_t>(setUp() % 1800) - 900;
+            machine.snowflakeVelocities[i][1] = static_cast<int32_t>(setUp() % 200) + 100;
+        }
+        const int32_t gusts[6] = {-400, -150, 0, 90, 250, 399};
+        for (int32_t band = 0; band < 6; ++band)
+            machine.snowGusts[band][0] = gusts[band];
+        machine.snowWind = 9;
+        machine.snowStartCount = 100.0f;
+        machine.snowTargetCount = 1200.0f;
+        machine.snowCountTime = timeGetTime();
+        Outcome outcome;
+        for (int32_t step = 0; step < 400; ++step) {
+            SetDrawingSkipped(step < unseenSteps);
+            machine.UpdateSnow();
+            outcome.leftOutColumns = outcome.leftOutColumns || machine.snowLedger.active;
+            outcome.winds.push_back(machine.snowWind);
+            for (const auto& gust : machine.snowGusts)
+                outcome.gusts.push_back(gust[0]);
+        }
+        SetDrawingSkipped(false);
+        for (int32_t i = 0; i < M::MaxSnowflakes; ++i)
+            outcome.flakes.push_back({machine.snowflakePositions[i][1], machine.snowflakeVelocities[i][0],
+                                      machine.snowflakeVelocities[i][1]});
+        outcome.next = RandomUInt32();
+        return outcome;
+    };
+    const Outcome seen = play(0);
+    const Outcome unseen = play(250);
+    EXPECT_FALSE(seen.leftOutColumns);
+    EXPECT_TRUE(unseen.leftOutColumns);
+    EXPECT_EQ(unseen.winds, seen.winds);
+    EXPECT_EQ(unseen.gusts, seen.gusts);
+    EXPECT_EQ(unseen.next, seen.next);
+    for (int32_t i = 0; i < M::MaxSnowflakes; ++i)
+        ASSERT_EQ(unseen.flakes[static_cast<size_t>(i)], seen.flakes[static_cast<size_t>(i)])
+            << "flake " << i;
 }
 
 TEST_F(VeRiRazovSnow, TheCountDriftsInStepsOf50LeaningTo600) {
