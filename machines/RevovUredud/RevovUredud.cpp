@@ -276,9 +276,11 @@ void RevovUredudSlotGameClass::PlayAnticipationSound(int32_t reel, const int32_t
 
 namespace {
 using Revov = RevovUredudSlotGameClass;
+// The free-spin logo, then its lamps of 9, 10 and 11.
+constexpr const char* FreeSpinLogoFiles[] = {"Logo3.psd", "Logo3_ON1.psd", "Logo3_ON2.psd", "Logo3_ON3.psd"};
 constexpr LoadRow<Revov> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &Revov::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(2)},
     {5, &Revov::AllocateAnimationsStep},
@@ -295,7 +297,7 @@ constexpr LoadRow<Revov> LoadSteps[] = {
     {45, &Revov::LoadSwirlStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
     {45, Plan::Folder(LogoFolder)},
-    {45, &Revov::LoadFreeSpinLogosStep},
+    LoadRow<Revov>::Each<&Revov::freeSpinLogoPictures>(45, FreeSpinLogoFiles, false),
     {50, Plan::Folder(GfxFolder)},
     {50, &Revov::wildsLogoPicture, "LogoAnim\\Wilds.psd", false},
     {50, &Revov::freeSpinMarkPicture, "FreeSpin.psd", true},
@@ -304,24 +306,18 @@ constexpr LoadRow<Revov> LoadSteps[] = {
     {55, &Revov::metersOverlayPicture, "Meters_Overlay.psd", true},
     {60, Plan::Folder(GfxFolder)},
     {60, &Revov::LoadConvertFramesStep},
-    // Steps 65 to 95 load nothing.
-    {65, LoadArt{}},
-    {70, LoadArt{}},
-    {75, LoadArt{}},
-    {80, LoadArt{}},
-    {85, LoadArt{}},
-    {90, LoadArt{}},
-    {95, LoadArt{}},
+    {65, Plan::Nothing()},
+    {70, Plan::Nothing()},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
 void RevovUredudSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations, std::span<FrameAnimation>(&swirlAnimation, 1)});
-}
-
-void RevovUredudSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& box : winBoxFrames)
-        box.reset();
 }
 
 // Symbols without an animation keep none; the swirl has its frames too.
@@ -348,15 +344,6 @@ void RevovUredudSlotGameClass::LoadSwirlStep(int32_t) {
     swirlAnimation.LoadFrames(SwirlPattern, 1, true, AnimationFrameMs, 0, nullptr, false);
 }
 
-// The free-spin logo, then its lamps of 9, 10 and 11.
-void RevovUredudSlotGameClass::LoadFreeSpinLogosStep(int32_t) {
-    for (int i = 0; i < 4; ++i) {
-        MakeIfEmpty(freeSpinLogoPictures[i]);
-        freeSpinLogoPictures[i]->LoadFromFolder(
-            i == 0 ? std::string("Logo3.psd") : Numbered("Logo3_ON%d.psd", i), false);
-    }
-}
-
 void RevovUredudSlotGameClass::LoadMultiplierFontStep(int32_t) {
     MakeIfEmpty(multiplierFont)->Init(27, 32, MultiplierFontFile, 12, MultiplierFontWidths, 12, '0');
 }
@@ -369,8 +356,6 @@ void RevovUredudSlotGameClass::LoadConvertFramesStep(int32_t) {
 void RevovUredudSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
     multiplierFont.reset();
-    for (Owned<ZandorSurface>& picture : freeSpinLogoPictures)
-        picture.reset();
     for (Owned<ZandorSurface>& frame : convertFrames)
         frame.reset();
 }

@@ -62,11 +62,9 @@ class RevovUredudSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
-    void ForgetWinBoxesStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);
     void LoadSwirlStep(int32_t progress);
-    void LoadFreeSpinLogosStep(int32_t progress);
     void LoadMultiplierFontStep(int32_t progress);
     void LoadConvertFramesStep(int32_t progress);
     void ResetSessionStatistics() override;

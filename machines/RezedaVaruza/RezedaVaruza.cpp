@@ -234,7 +234,7 @@ constexpr LoadRow<Rezeda> LoadSteps[] = {
     {45, &Rezeda::LoadBonusFontStep},
     {45, Plan::Folder(BonusGameFolder)},
     {45, &Rezeda::glyphBack, GlyphBackFile, true},
-    {45, &Rezeda::LoadGlyphsStep},
+    LoadRow<Rezeda>::Each<&Rezeda::glyphs>(45, GlyphFiles, true),
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
     {50, &Rezeda::LoadStarsStep},
     // Nothing is loaded from the bonus-round folder; it is left as the graphics folder.
@@ -250,11 +250,6 @@ void RezedaVaruzaSlotGameClass::LoadBonusFontStep(int32_t) {
     MakeIfEmpty(bonusFont)->Init(BonusFontCell, BonusFontCell, BonusFontFile, 11, BonusFontWidths, 11, '0');
 }
 
-void RezedaVaruzaSlotGameClass::LoadGlyphsStep(int32_t) {
-    for (int32_t k = 0; k < 3; ++k)
-        LoadFolderPicture(glyphs[k], GlyphFiles[k], true);
-}
-
 void RezedaVaruzaSlotGameClass::LoadStarsStep(int32_t) {
     for (int32_t frame = 0; frame < StarFrames; ++frame) {
         char name[96];
@@ -266,8 +261,6 @@ void RezedaVaruzaSlotGameClass::LoadStarsStep(int32_t) {
 void RezedaVaruzaSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
     for (Owned<ZandorSurface>& picture : starPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : glyphs)
         picture.reset();
     bonusFont.reset();
 }

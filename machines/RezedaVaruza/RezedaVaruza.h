@@ -89,7 +89,6 @@ class RezedaVaruzaSlotGameClass : public FiveReelSlotGameClass {
     void EndGlyphBonus();
     void DrawGlyph(int32_t backAlpha, int32_t glyphAlpha);
     void LoadBonusFontStep(int32_t progress);
-    void LoadGlyphsStep(int32_t progress);
     void LoadStarsStep(int32_t progress);
 
   protected:

@@ -333,7 +333,7 @@ constexpr LoadRow<Rezir> LoadSteps[] = {
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
-    {25, &Rezir::LoadPaylinesStep},
+    {25, Plan::Paylines(false)},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationsAt30)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsAt30, AnimationsAt35 - AnimationsAt30)},
     {40, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsAt35, AnimationCount - AnimationsAt35)},
@@ -353,18 +353,13 @@ constexpr LoadRow<Rezir> LoadSteps[] = {
     {70, &Rezir::bonusPrompt2, "BonusPrompt2.psd", true},
     {70, &Rezir::collectPicture, "collect.psd", true},
     {70, &Rezir::selectAFish, "SelectAFish.psd", true},
-    // Two steps that load nothing.
-    {80, LoadArt{}},
-    {90, LoadArt{}},
+    {80, Plan::Nothing()},
+    {90, Plan::Nothing()},
 };
 } // namespace
 
 void RezirOdoRodSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations});
-}
-
-void RezirOdoRodSlotGameClass::LoadPaylinesStep(int32_t) {
-    LoadPaylineAndCursorPictures(false);
 }
 
 void RezirOdoRodSlotGameClass::LoadAwardFontStep(int32_t) {

@@ -89,7 +89,6 @@ class RezirOdoRodSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
-    void LoadPaylinesStep(int32_t progress);
     void LoadAwardFontStep(int32_t progress);
     void LoadBubblesStep(int32_t progress);
     void BonusFolderStep(int32_t progress);

@@ -292,15 +292,23 @@ constexpr LoadRow<Rezuv> LoadSteps[] = {
     {30, &Rezuv::LoadAnimationsStep},
     {35, &Rezuv::LoadAnimationsStep},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The bonuses' pictures live in a struct made on first use, read by whole path.
+    {45, &Rezuv::LoadBonusFontsStep},
+    {50, &Rezuv::LoadStageStep},
+    {55, &Rezuv::LoadBodiesStep},
+    {60, &Rezuv::LoadEyesStep},
+    {65, &Rezuv::LoadMouthsStep},
+    {70, &Rezuv::LoadMouthsStep},
+    {75, &Rezuv::LoadMouthsStep},
+    {80, &Rezuv::LoadMouthsStep},
+    {85, &Rezuv::LoadGlowsStep},
+    {90, &Rezuv::LoadFastCashBoxesStep},
+    {95, &Rezuv::LoadCardsStep},
 };
 } // namespace
 
-// The base game's plan up to 45, the bonuses' pictures after.
 void RezuvEzuZediSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void RezuvEzuZediSlotGameClass::AllocateAnimationsStep(int32_t) {
@@ -418,81 +426,81 @@ std::string Numbered(const char* folder, const char* pattern, int number) {
 }
 } // namespace
 
-void RezuvEzuZediSlotGameClass::LoadBonusGraphics() {
+void RezuvEzuZediSlotGameClass::LoadBonusFontsStep(int32_t) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    MakeIfEmpty(art.answerFont)->LoadFnt(AnswerFontFile);
+    art.smallFont.reset(NewLargeFont());
+}
+
+void RezuvEzuZediSlotGameClass::LoadStageStep(int32_t) {
     BonusPictures& art = *MakeIfEmpty(bonusPictures);
     const std::string celeb = CelebFolder;
-    switch (loadProgress) {
-    case 45:
-        MakeIfEmpty(art.answerFont)->LoadFnt(AnswerFontFile);
-        art.smallFont.reset(NewLargeFont());
-        loadProgress = 50;
-        break;
-    case 50:
-        LoadPicture(art.background, celeb + "Background.psd", false);
-        for (int i = 0; i < 2; ++i) {
-            LoadPicture(art.podiums[i], celeb + PodiumFiles[i], true);
-            LoadPicture(art.largeLights[i], celeb + LargeLightFiles[i], true);
-            LoadPicture(art.smallLights[i], celeb + SmallLightFiles[i], true);
-        }
-        LoadPicture(art.questionBox, celeb + "QuestionBox.psd", true);
-        for (int i = 0; i < PuppetPictures; ++i)
-            LoadPicture(art.puppet[i], Numbered(CelebFolder, PuppetPattern, i + 1), true);
-        for (int i = 0; i < CelebrityCount; ++i)
-            LoadPicture(art.namePlates[i], celeb + NamePlateFiles[i], true);
-        loadProgress = 55;
-        break;
-    case 55:
-        for (int c = 0; c < FacedCount; ++c) {
-            LoadPicture(art.bodies[c], celeb + BodyFiles[c], true);
-            for (int pose = 0; pose < HeadPoses; ++pose)
-                LoadPicture(art.heads[c][pose], celeb + HeadFiles[c][pose], true);
-        }
-        loadProgress = 60;
-        break;
-    case 60:
-        for (int c = 0; c < FacedCount; ++c)
-            for (int e = 0; e < EyeStates; ++e)
-                if (EyeFiles[c][e]) LoadPicture(art.eyes[c][e], celeb + EyeFiles[c][e], true);
-        loadProgress = 65;
-        break;
-    case 65:
-    case 70:
-    case 75:
-    case 80: {
-        // The sixty mouths in order, celebrity by celebrity, spread over four steps.
-        constexpr int Bounds[5] = {0, 16, 36, 52, MouthPictures};
-        const int step = (loadProgress - 65) / 5;
-        for (int m = Bounds[step]; m < Bounds[step + 1]; ++m) {
-            const int c = m / (MouthPoses * MouthShapes);
-            const int pose = m / MouthShapes % MouthPoses;
-            const int shape = m % MouthShapes;
-            LoadPicture(art.mouths[c][pose][shape], celeb + CelebrityFolders[c] + MouthFiles[pose][shape],
-                        true);
-        }
-        loadProgress += 5;
-        break;
+    LoadPicture(art.background, celeb + "Background.psd", false);
+    for (int i = 0; i < 2; ++i) {
+        LoadPicture(art.podiums[i], celeb + PodiumFiles[i], true);
+        LoadPicture(art.largeLights[i], celeb + LargeLightFiles[i], true);
+        LoadPicture(art.smallLights[i], celeb + SmallLightFiles[i], true);
     }
-    case 85:
-        LoadPicture(art.redGlow, celeb + RedGlowFile, true);
-        LoadPicture(art.greenGlow, celeb + GreenGlowFile, true);
-        loadProgress = 90;
-        break;
-    case 90: {
-        const std::string folder = FastCashFolder;
-        LoadPicture(art.continueBox, folder + "ContinueBox.psd", true);
-        LoadPicture(art.directionBox, folder + "DirectionBox.psd", true);
-        LoadPicture(art.higherBox, folder + "HigherBox.psd", false);
-        LoadPicture(art.lowerBox, folder + "LowerBox.psd", false);
-        loadProgress = 95;
-        break;
+    LoadPicture(art.questionBox, celeb + "QuestionBox.psd", true);
+    for (int i = 0; i < PuppetPictures; ++i)
+        LoadPicture(art.puppet[i], Numbered(CelebFolder, PuppetPattern, i + 1), true);
+    for (int i = 0; i < CelebrityCount; ++i)
+        LoadPicture(art.namePlates[i], celeb + NamePlateFiles[i], true);
+}
+
+void RezuvEzuZediSlotGameClass::LoadBodiesStep(int32_t) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    const std::string celeb = CelebFolder;
+    for (int c = 0; c < FacedCount; ++c) {
+        LoadPicture(art.bodies[c], celeb + BodyFiles[c], true);
+        for (int pose = 0; pose < HeadPoses; ++pose)
+            LoadPicture(art.heads[c][pose], celeb + HeadFiles[c][pose], true);
     }
-    default:
-        for (int i = 0; i < CardPictures; ++i) {
-            LoadPicture(art.bigCards[i], Numbered(FastCashFolder, BigCardPattern, i + 1), true);
-            LoadPicture(art.smallCards[i], Numbered(FastCashFolder, SmallCardPattern, i + 1), true);
-        }
-        loadProgress = 100;
-        break;
+}
+
+void RezuvEzuZediSlotGameClass::LoadEyesStep(int32_t) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    const std::string celeb = CelebFolder;
+    for (int c = 0; c < FacedCount; ++c)
+        for (int e = 0; e < EyeStates; ++e)
+            if (EyeFiles[c][e]) LoadPicture(art.eyes[c][e], celeb + EyeFiles[c][e], true);
+}
+
+// The sixty mouths in order, celebrity by celebrity, spread over the steps 65 to 80.
+void RezuvEzuZediSlotGameClass::LoadMouthsStep(int32_t progress) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    const std::string celeb = CelebFolder;
+    constexpr int Bounds[5] = {0, 16, 36, 52, MouthPictures};
+    const int step = (progress - 65) / 5;
+    for (int m = Bounds[step]; m < Bounds[step + 1]; ++m) {
+        const int c = m / (MouthPoses * MouthShapes);
+        const int pose = m / MouthShapes % MouthPoses;
+        const int shape = m % MouthShapes;
+        LoadPicture(art.mouths[c][pose][shape], celeb + CelebrityFolders[c] + MouthFiles[pose][shape], true);
+    }
+}
+
+void RezuvEzuZediSlotGameClass::LoadGlowsStep(int32_t) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    const std::string celeb = CelebFolder;
+    LoadPicture(art.redGlow, celeb + RedGlowFile, true);
+    LoadPicture(art.greenGlow, celeb + GreenGlowFile, true);
+}
+
+void RezuvEzuZediSlotGameClass::LoadFastCashBoxesStep(int32_t) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    const std::string folder = FastCashFolder;
+    LoadPicture(art.continueBox, folder + "ContinueBox.psd", true);
+    LoadPicture(art.directionBox, folder + "DirectionBox.psd", true);
+    LoadPicture(art.higherBox, folder + "HigherBox.psd", false);
+    LoadPicture(art.lowerBox, folder + "LowerBox.psd", false);
+}
+
+void RezuvEzuZediSlotGameClass::LoadCardsStep(int32_t) {
+    BonusPictures& art = *MakeIfEmpty(bonusPictures);
+    for (int i = 0; i < CardPictures; ++i) {
+        LoadPicture(art.bigCards[i], Numbered(FastCashFolder, BigCardPattern, i + 1), true);
+        LoadPicture(art.smallCards[i], Numbered(FastCashFolder, SmallCardPattern, i + 1), true);
     }
 }
 

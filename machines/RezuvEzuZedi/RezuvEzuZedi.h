@@ -73,7 +73,14 @@ class RezuvEzuZediSlotGameClass : public FiveReelSlotGameClass {
     FrameAnimation* AnimationOf(int32_t symbol);
     // True while Fast Cash runs (states 14 to 18); the bonus operations choose the game by it.
     bool IsInFastCash() const;
-    void LoadBonusGraphics();
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadStageStep(int32_t progress);
+    void LoadBodiesStep(int32_t progress);
+    void LoadEyesStep(int32_t progress);
+    void LoadMouthsStep(int32_t progress);
+    void LoadGlowsStep(int32_t progress);
+    void LoadFastCashBoxesStep(int32_t progress);
+    void LoadCardsStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // The states of the two bonus games; the engine enters 10 before either starts.

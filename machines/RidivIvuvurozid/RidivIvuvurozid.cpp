@@ -487,15 +487,31 @@ constexpr LoadRow<Ridiv> LoadSteps[] = {
     {40, &Ridiv::litWild, LitWildFile, true},
     {45, &Ridiv::LoadDiceStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    // The bonus's pictures live in a struct made at 50 (made again if it is missing later).
+    {50, &Ridiv::LoadBonusFontStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Ridiv::LoadWelcomeStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Ridiv::LoadCompleteStep},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Ridiv::LoadWindUpStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Ridiv::LoadFlipsStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Ridiv::LoadFlipsStep},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Ridiv::LoadFlipsStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Ridiv::LoadDissolveStartsStep},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Ridiv::LoadDissolveStartsStep},
+    {95, Plan::Folder(BonusFolder)},
+    {95, &Ridiv::LoadRoundsStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void RidivIvuvurozidSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 // The symbols' win movies of one step from 30 (MovieLoadSteps; 0 is none).

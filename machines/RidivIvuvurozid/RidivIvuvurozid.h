@@ -125,7 +125,13 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     void StartChosenGame();
     int32_t CountCardsLeft() const;
     bool IsBonusCardOnBoard() const;
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontStep(int32_t progress);
+    void LoadWelcomeStep(int32_t progress);
+    void LoadCompleteStep(int32_t progress);
+    void LoadWindUpStep(int32_t progress);
+    void LoadFlipsStep(int32_t progress);
+    void LoadDissolveStartsStep(int32_t progress);
+    void LoadRoundsStep(int32_t progress);
     void OpenSymbolMoviesStep(int32_t progress);
     void LoadDiceStep(int32_t progress);
     void UnloadBonusGraphics();
@@ -223,6 +229,8 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
         Owned<ZandorSurface> welcome, totalAwardBox, selector, memoryMatchHover, pickAPairHover;
     };
     Owned<BonusPictures> bonusPictures;
+    // The bonus's pictures, made when missing.
+    BonusPictures& MadeBonusPictures();
 
     struct Sounds {
         Owned<ZandorSample> crescendo, rollDice;

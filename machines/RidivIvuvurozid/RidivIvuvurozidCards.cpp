@@ -385,81 +385,75 @@ void RidivIvuvurozidSlotGameClass::DrawMemoryMatch(uint32_t now) {
 
 // ----- Pictures -----
 
-void RidivIvuvurozidSlotGameClass::LoadBonusGraphicsStep() {
-    if (loadProgress >= 100) return;
-    if (loadProgress == 50) {
-        Owned<BonusPictures> made(new BonusPictures);
-        made->font.reset(new FontClass);
-        made->font->Init(34, 42, std::string(BonusFolder) + "BonusFont34x42.psd", 12, FontWidths, 12, '0');
-        bonusPictures = std::move(made);
-        loadProgress = 55;
-        return;
-    }
+void RidivIvuvurozidSlotGameClass::LoadBonusFontStep(int32_t) {
+    Owned<BonusPictures> made(new BonusPictures);
+    made->font.reset(new FontClass);
+    made->font->Init(34, 42, std::string(BonusFolder) + "BonusFont34x42.psd", 12, FontWidths, 12, '0');
+    bonusPictures = std::move(made);
+}
+
+RidivIvuvurozidSlotGameClass::BonusPictures& RidivIvuvurozidSlotGameClass::MadeBonusPictures() {
     if (!bonusPictures) bonusPictures.reset(new BonusPictures);
-    BonusPictures& p = *bonusPictures;
-    SetGraphicsFolder(BonusFolder);
-    auto loadFlips = [&](int32_t firstFace, int32_t lastFace) {
-        for (int32_t face = firstFace; face <= lastFace; ++face)
-            for (int32_t f = 0; f < FlipFrames; ++f)
-                LoadPicture(p.flips[face][f], std::string("BRCardAnimations\\Flips\\") + FaceWords[face] +
-                                                  Numbered("_%02d.psd", FirstFlipFrame + f));
-    };
-    auto loadDissolveStarts = [&](int32_t firstFace, int32_t lastFace) {
-        for (int32_t face = firstFace; face <= lastFace; ++face)
-            for (int32_t f = 0; f < DissolveStartFrames; ++f)
-                LoadPicture(p.dissolveStarts[face][f], std::string("BRCardAnimations\\DissolveStarts\\") +
-                                                           FaceWords[face] + Numbered("_%02d.psd", f));
-    };
-    switch (loadProgress) {
-    case 55:
-        MakeIfEmpty(p.background)->Open(std::string(BonusFolder) + "BonusBackgroundLoop800.avi");
-        LoadPicture(p.memoryWelcome, "MemoryWelcome.psd");
-        break;
-    case 60:
-        LoadPicture(p.complete, "BonusComplete.psd");
-        LoadPicture(p.meterOverlay, "MemoryMeterOverlay.psd");
-        LoadPicture(p.cardHover, "BRCardAnimations\\CardMo.psd");
-        break;
-    case 65:
-        for (int32_t f = 0; f < WindUpFrames; ++f)
-            LoadPicture(p.windUp[f], Numbered("BRCardAnimations\\FlipWindUp\\WindUp_%02d.psd", f));
-        break;
-    case 70:
-        loadFlips(0, 2);
-        break;
-    case 75:
-        loadFlips(3, 5);
-        break;
-    case 80:
-        loadFlips(6, 7);
-        break;
-    case 85:
-        loadDissolveStarts(0, 3);
-        break;
-    case 90:
-        loadDissolveStarts(4, 7);
-        break;
-    case 95:
-        for (int32_t f = 0; f < DissolveEndFrames; ++f)
-            LoadPicture(p.dissolveEnd[f], Numbered("BRCardAnimations\\DissolveEnd\\DissolveEnd_%02d.psd",
-                                                   FirstDissolveEndFrame + f));
+    return *bonusPictures;
+}
+
+void RidivIvuvurozidSlotGameClass::LoadWelcomeStep(int32_t) {
+    BonusPictures& p = MadeBonusPictures();
+    MakeIfEmpty(p.background)->Open(std::string(BonusFolder) + "BonusBackgroundLoop800.avi");
+    LoadPicture(p.memoryWelcome, "MemoryWelcome.psd");
+}
+
+void RidivIvuvurozidSlotGameClass::LoadCompleteStep(int32_t) {
+    BonusPictures& p = MadeBonusPictures();
+    LoadPicture(p.complete, "BonusComplete.psd");
+    LoadPicture(p.meterOverlay, "MemoryMeterOverlay.psd");
+    LoadPicture(p.cardHover, "BRCardAnimations\\CardMo.psd");
+}
+
+void RidivIvuvurozidSlotGameClass::LoadWindUpStep(int32_t) {
+    BonusPictures& p = MadeBonusPictures();
+    for (int32_t f = 0; f < WindUpFrames; ++f)
+        LoadPicture(p.windUp[f], Numbered("BRCardAnimations\\FlipWindUp\\WindUp_%02d.psd", f));
+}
+
+// The faces' flips over the steps 70 to 80.
+void RidivIvuvurozidSlotGameClass::LoadFlipsStep(int32_t progress) {
+    constexpr int32_t FirstFaces[4] = {0, 3, 6, 8};
+    const int32_t step = (progress - 70) / 5;
+    BonusPictures& p = MadeBonusPictures();
+    for (int32_t face = FirstFaces[step]; face < FirstFaces[step + 1]; ++face)
+        for (int32_t f = 0; f < FlipFrames; ++f)
+            LoadPicture(p.flips[face][f], std::string("BRCardAnimations\\Flips\\") + FaceWords[face] +
+                                              Numbered("_%02d.psd", FirstFlipFrame + f));
+}
+
+// The faces' dissolve starts over the steps 85 and 90.
+void RidivIvuvurozidSlotGameClass::LoadDissolveStartsStep(int32_t progress) {
+    const int32_t firstFace = progress == 85 ? 0 : 4;
+    BonusPictures& p = MadeBonusPictures();
+    for (int32_t face = firstFace; face < firstFace + 4; ++face)
         for (int32_t f = 0; f < DissolveStartFrames; ++f)
-            LoadPicture(p.backDissolve[f],
-                        Numbered("BRCardAnimations\\BackDisolveStart\\BackDissolve_%02d.psd", f));
-        for (int32_t r = 0; r < PickRounds; ++r) {
-            LoadPicture(p.roundIcons[r], Numbered("Round%dIcon.psd", r + 1));
-            LoadPicture(p.roundStarts[r], Numbered("Round%dStart.psd", r + 1));
-        }
-        LoadPicture(p.welcome, "Welcome.psd");
-        LoadPicture(p.totalAwardBox, "TotalAwardBox.psd");
-        LoadPicture(p.selector, "Selector.psd");
-        LoadPicture(p.memoryMatchHover, "MemoryMatchMo.psd");
-        LoadPicture(p.pickAPairHover, "PickAPairMo.psd");
-        break;
-    default:
-        break;
+            LoadPicture(p.dissolveStarts[face][f], std::string("BRCardAnimations\\DissolveStarts\\") +
+                                                       FaceWords[face] + Numbered("_%02d.psd", f));
+}
+
+void RidivIvuvurozidSlotGameClass::LoadRoundsStep(int32_t) {
+    BonusPictures& p = MadeBonusPictures();
+    for (int32_t f = 0; f < DissolveEndFrames; ++f)
+        LoadPicture(p.dissolveEnd[f], Numbered("BRCardAnimations\\DissolveEnd\\DissolveEnd_%02d.psd",
+                                               FirstDissolveEndFrame + f));
+    for (int32_t f = 0; f < DissolveStartFrames; ++f)
+        LoadPicture(p.backDissolve[f],
+                    Numbered("BRCardAnimations\\BackDisolveStart\\BackDissolve_%02d.psd", f));
+    for (int32_t r = 0; r < PickRounds; ++r) {
+        LoadPicture(p.roundIcons[r], Numbered("Round%dIcon.psd", r + 1));
+        LoadPicture(p.roundStarts[r], Numbered("Round%dStart.psd", r + 1));
     }
-    loadProgress = std::min(loadProgress + 5, 100);
+    LoadPicture(p.welcome, "Welcome.psd");
+    LoadPicture(p.totalAwardBox, "TotalAwardBox.psd");
+    LoadPicture(p.selector, "Selector.psd");
+    LoadPicture(p.memoryMatchHover, "MemoryMatchMo.psd");
+    LoadPicture(p.pickAPairHover, "PickAPairMo.psd");
 }
 
 void RidivIvuvurozidSlotGameClass::UnloadBonusGraphics() {

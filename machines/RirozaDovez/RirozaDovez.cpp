@@ -219,10 +219,12 @@ void RirozaDovezSlotGameClass::StopFreeSpinMusic() {
 
 namespace {
 using Riroza = RirozaDovezSlotGameClass;
+constexpr const char* SharedFolder = "..\\Gfx\\SlotGames\\";
+constexpr const char* MoonMultiplierFiles[] = {"1X.psd", "2X.psd", "3X.psd", "4X.psd", "5X.psd"};
 constexpr LoadRow<Riroza> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Riroza::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(2)},
     {5, Plan::AllocateAnimations(SymbolAnimationFiles)},
     {5, &Riroza::AllocateMoonAnimationsStep},
@@ -231,7 +233,9 @@ constexpr LoadRow<Riroza> LoadSteps[] = {
     {10, &Riroza::freeSpinsPanel, "FreeSpinsBackgroundMV.psd", false},
     {10, &Riroza::reelSelectFrame, "ReelSelect.psd", true},
     {10, Plan::PayTablePages()},
-    {10, &Riroza::LoadLineBetOverlaysStep},
+    // The twenty-line overlays shared by the machines; the next rows set their folder.
+    {10, Plan::Folder(SharedFolder)},
+    {10, Plan::LineBetOverlays("TwentyLineBetOverlayL.psd", "TwentyLineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
     {25, Plan::Paylines()},
@@ -239,10 +243,9 @@ constexpr LoadRow<Riroza> LoadSteps[] = {
     {35, Plan::Animations(AnimationsFolder, SymbolAnimationFiles, 4, 5)},
     {40, &Riroza::LoadMoonAnimationsStep},
     {45, Plan::Folder(MultipliersFolder)},
-    {45, &Riroza::LoadMoonMultipliersStep},
+    LoadRow<Riroza>::Each<&Riroza::moonMultiplierPictures>(45, MoonMultiplierFiles, true),
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
-    // A last step that loads nothing.
-    {50, LoadArt{}},
+    {50, Plan::Nothing()},
 };
 } // namespace
 
@@ -250,20 +253,9 @@ void RirozaDovezSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations, moonAnimations});
 }
 
-void RirozaDovezSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
-
 void RirozaDovezSlotGameClass::AllocateMoonAnimationsStep(int32_t) {
     for (int k = 0; k < MaxMoonMultiplier; ++k)
         moonAnimations[k].AllocateFrames(MoonArts[k].frames);
-}
-
-// The twenty-line overlays shared by the machines.
-void RirozaDovezSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
-    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
-    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
 }
 
 void RirozaDovezSlotGameClass::LoadMoonAnimationsStep(int32_t) {
@@ -273,18 +265,8 @@ void RirozaDovezSlotGameClass::LoadMoonAnimationsStep(int32_t) {
     }
 }
 
-void RirozaDovezSlotGameClass::LoadMoonMultipliersStep(int32_t) {
-    for (int k = 0; k < MaxMoonMultiplier; ++k) {
-        char name[96];
-        std::snprintf(name, sizeof name, "%dX.psd", k + 1);
-        LoadFolderPicture(moonMultiplierPictures[k], name, true);
-    }
-}
-
 void RirozaDovezSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
-    for (Owned<ZandorSurface>& picture : moonMultiplierPictures)
-        picture.reset();
 }
 
 // ----- Drawing -----

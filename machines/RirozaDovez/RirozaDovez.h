@@ -49,11 +49,8 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
-    void ForgetWinBoxesStep(int32_t progress);
     void AllocateMoonAnimationsStep(int32_t progress);
-    void LoadLineBetOverlaysStep(int32_t progress);
     void LoadMoonAnimationsStep(int32_t progress);
-    void LoadMoonMultipliersStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -583,43 +583,82 @@ void RivIduvuSlotGameClass::StopFreeSpinMusic() {
 
 namespace {
 using Riv = RivIduvuSlotGameClass;
+constexpr const char* WindowFiles[] = {"Window0.jpg", "Window1.jpg", "Window2.jpg"};
+constexpr const char* BarsFiles[] = {"wB0.psd", "wB1.psd", "wB2.psd", "wB3.psd", "wB4.psd", "wB5.psd"};
+// By EscapeFigure; the prisoner comes later, with its movie.
+constexpr const char* AnimalFiles[] = {"pBat.psd", "pCat.psd", "pPigeon.psd", "pRat.psd"};
+constexpr const char* PrisonerFiles[] = {nullptr, nullptr, nullptr, nullptr, "pPrisoner.psd"};
+// The side pictures load left and right by turns.
+constexpr const char* SideLeftFiles0[] = {"SideL0.jpg"};
+constexpr const char* SideRightFiles0[] = {"SideR0.jpg"};
+constexpr const char* SideLeftFiles1[] = {nullptr, "SideL1.jpg"};
+constexpr const char* SideRightFiles1[] = {nullptr, "SideR1.jpg"};
+// By EscapeContent.
+constexpr const char* LabelFiles[] = {"tCollect.psd", "tCredits.psd", "tKeepSearching.psd",
+                                      "tMultiplier.psd"};
+
 constexpr LoadRow<Riv> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Riv::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(1)},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.jpg")},
-    {10, &Riv::LoadPayglassJpegsStep},
+    {10, Plan::PayTablePages("Payglass\\Payglass0%d.jpg")},
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, &Riv::LoadSymbolJpegsStep},
     {25, Plan::Paylines()},
     {30, &Riv::OpenSymbolMoviesStep},
     {35, &Riv::OpenSymbolMoviesStep},
     {40, &Riv::OpenSymbolMoviesStep},
-    {45, &Riv::LoadLogoStep},
+    {45, &Riv::OpenLogoMovieStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000, true)},
+    // The features' pictures, fonts and movies.
+    {50, Plan::Folder(SymbolsFolder)},
+    {50, &Riv::pickPicture, "sPickOne.psd", true},
+    {50, &Riv::tagPicture, "sTag.psd", true},
+    {50, &Riv::LoadAwardFontsStep},
+    {55, &Riv::LoadSmallFontsStep},
+    {55, Plan::Folder(SymbolsFolder)},
+    {55, &Riv::towerCFrontPicture, "TowerCFront.psd", true},
+    {55, &Riv::escapedTagPicture, "EscapedTag.psd", true},
+    {55, &Riv::symbolDarkener, "SymbolDarkener.psd", true},
+    {55, &Riv::OpenDiveMovieStep},
+    {55, &Riv::towerCEndPicture, "TowerCend.jpg", false},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Riv::instructionsPicture, "PopInstructions.psd", true},
+    LoadRow<Riv>::Each<&Riv::windowPictures>(60, WindowFiles, false),
+    LoadRow<Riv>::Each<&Riv::barsPictures>(60, BarsFiles, true),
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Riv::mouseOverPicture, "MO.psd", true},
+    LoadRow<Riv>::Each<&Riv::figurePictures>(65, AnimalFiles, true),
+    {65, &Riv::awardPicture, "PopAward.psd", true},
+    {70, Plan::Folder(BonusFolder)},
+    LoadRow<Riv>::Each<&Riv::sideLeftPictures>(70, SideLeftFiles0, false),
+    LoadRow<Riv>::Each<&Riv::sideRightPictures>(70, SideRightFiles0, false),
+    LoadRow<Riv>::Each<&Riv::sideLeftPictures>(70, SideLeftFiles1, false),
+    LoadRow<Riv>::Each<&Riv::sideRightPictures>(70, SideRightFiles1, false),
+    {70, &Riv::spotlightLeftPicture, "SpotLightL.psd", true},
+    {70, &Riv::spotlightRightPicture, "SpotLightR.psd", true},
+    {70, &Riv::spotShadowPicture, "SpotShadow.psd", true},
+    LoadRow<Riv>::Each<&Riv::labelPictures>(70, LabelFiles, true),
+    {70, &Riv::OpenPrisonerMovieStep},
+    LoadRow<Riv>::Each<&Riv::figurePictures>(70, PrisonerFiles, true),
+    {70, &Riv::OpenMeterMovieStep},
+    {75, Plan::Folder(SymbolsFolder)},
+    {75, &Riv::freeSpinBackground, "FSback00.jpg", false},
+    {80, &Riv::OpenCopMoviesStep},
+    {85, &Riv::OpenCopRunRightMoviesStep},
+    {90, &Riv::OpenPrisonerMoviesStep},
+    {95, &Riv::OpenCarMovieStep},
+    {95, Plan::Folder(SymbolsFolder)},
+    {95, &Riv::freeSpinPopPicture, "FreeSpinPop.psd", true},
+    {95, &Riv::bustedPicture, "FreeSpinBusted.psd", true},
 };
 } // namespace
 
-// The base game's plan up to 50, the features' steps after.
 void RivIduvuSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadFeatureGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
-}
-
-void RivIduvuSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
-
-void RivIduvuSlotGameClass::LoadPayglassJpegsStep(int32_t) {
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        char name[128];
-        std::snprintf(name, sizeof name, "Payglass\\Payglass0%d.jpg", page + 1);
-        LoadFolderPicture(payTablePages[page], name, false);
-    }
+    RunLoadPlan(LoadSteps);
 }
 
 // The symbols are JPEGs named by symbol; the graphics folder stays the machine's.
@@ -658,141 +697,71 @@ void RivIduvuSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
     }
 }
 
-// The logo movie, and the logo's JPEG frames.
-void RivIduvuSlotGameClass::LoadLogoStep(int32_t) {
+void RivIduvuSlotGameClass::OpenLogoMovieStep(int32_t) {
     OpenMovie(logoMovie, LogoMovie, false);
-    logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
 }
 
-void RivIduvuSlotGameClass::LoadFeatureGraphicsStep() {
-    const auto picture = [](Owned<ZandorSurface>& slot, const char* name) {
-        MakeIfEmpty(slot)->LoadFromFolder(name, true);
-    };
-    const auto jpeg = [](Owned<ZandorSurface>& slot, const std::string& path) {
-        MakeIfEmpty(slot)->LoadJpeg(path);
-    };
-    const auto font = [](Owned<FontClass>& slot, const char* file, bool award) {
-        const std::string path = std::string(GfxFolder) + file;
-        if (award)
-            MakeIfEmpty(slot)->Init(27, 53, path, 14, AwardFontWidths, 14, ',');
-        else
-            MakeIfEmpty(slot)->Init(18, 28, path, 11, SmallFontWidths, 11, '/');
-    };
-    char name[128];
-    switch (loadProgress) {
-    case 50:
-        SetGraphicsFolder(SymbolsFolder);
-        picture(pickPicture, "sPickOne.psd");
-        picture(tagPicture, "sTag.psd");
-        font(awardFont, "AwardFont27x53.psd", true);
-        font(awardGreyFont, "AwardGreyFont27x53.psd", true);
-        break;
-    case 55:
-        font(redFont, "RedFont18x28.psd", false);
-        font(greySmallFont, "GreyFont18x28.psd", false);
-        SetGraphicsFolder(SymbolsFolder);
-        picture(towerCFrontPicture, "TowerCFront.psd");
-        picture(escapedTagPicture, "EscapedTag.psd");
-        picture(symbolDarkener, "SymbolDarkener.psd");
-        OpenMovie(diveMovie, std::string(SymbolsFolder) + "PrisonerDive.bik", true);
-        jpeg(towerCEndPicture, std::string(SymbolsFolder) + "TowerCend.jpg");
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        picture(instructionsPicture, "PopInstructions.psd");
-        for (int i = 0; i < 3; ++i) {
-            std::snprintf(name, sizeof name, "%sWindow%d.jpg", BonusFolder, i);
-            jpeg(windowPictures[i], name);
-        }
-        for (int i = 0; i < 6; ++i) {
-            std::snprintf(name, sizeof name, "wB%d.psd", i);
-            picture(barsPictures[i], name);
-        }
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        picture(mouseOverPicture, "MO.psd");
-        picture(figurePictures[Bat], "pBat.psd");
-        picture(figurePictures[Cat], "pCat.psd");
-        picture(figurePictures[Pigeon], "pPigeon.psd");
-        picture(figurePictures[Rat], "pRat.psd");
-        picture(awardPicture, "PopAward.psd");
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int i = 0; i < 2; ++i) {
-            std::snprintf(name, sizeof name, "%sSideL%d.jpg", BonusFolder, i);
-            jpeg(sideLeftPictures[i], name);
-            std::snprintf(name, sizeof name, "%sSideR%d.jpg", BonusFolder, i);
-            jpeg(sideRightPictures[i], name);
-        }
-        picture(spotlightLeftPicture, "SpotLightL.psd");
-        picture(spotlightRightPicture, "SpotLightR.psd");
-        picture(spotShadowPicture, "SpotShadow.psd");
-        picture(labelPictures[Collect], "tCollect.psd");
-        picture(labelPictures[Credits], "tCredits.psd");
-        picture(labelPictures[KeepSearching], "tKeepSearching.psd");
-        picture(labelPictures[Multiplier], "tMultiplier.psd");
-        OpenMovie(prisonerMovie, std::string(BonusFolder) + "pPrisoner.bik", true);
-        picture(figurePictures[PrisonerFigure], "pPrisoner.psd");
-        OpenMovie(meterMovie, std::string(BonusFolder) + "BonusMeter.bik", true);
-        break;
-    case 75:
-        SetGraphicsFolder(SymbolsFolder);
-        jpeg(freeSpinBackground, std::string(SymbolsFolder) + "FSback00.jpg");
-        break;
-    case 80: {
-        const std::string folder = FreeSpinFolder;
-        OpenMovie(copJumpOutMovie, folder + "FScopJumpOut.bik", true);
-        OpenMovie(copTurnLeftMovie, folder + "FScopTurnLeft.bik", true);
-        OpenMovie(copTurnRightMovie, folder + "FScopTurnRight.bik", true);
-        for (Owned<ZandorBinkMovie>& movie : copRunLeftMovies)
-            OpenMovie(movie, folder + "FScopRunLeft.bik", true);
-        break;
-    }
-    case 85:
-        for (Owned<ZandorBinkMovie>& movie : copRunRightMovies)
-            OpenMovie(movie, std::string(FreeSpinFolder) + "FScopRunRight.bik", true);
-        break;
-    case 90: {
-        const std::string folder = FreeSpinFolder;
-        OpenMovie(prisonerJumpOutMovie, folder + "FSprisnerJumpOut.bik", true);
-        OpenMovie(prisonerTurnLeftMovie, folder + "FSprisnerTurnLeft.bik", true);
-        OpenMovie(prisonerTurnRightMovie, folder + "FSprisnerTurnRight.bik", true);
-        OpenMovie(prisonerRunLeftMovie, folder + "FSprisnerRunLeft.bik", true);
-        OpenMovie(prisonerRunRightMovie, folder + "FSprisnerRunRight.bik", true);
-        break;
-    }
-    default:
-        OpenMovie(carMovie, std::string(FreeSpinFolder) + "CopCar.bik", true);
-        SetGraphicsFolder(SymbolsFolder);
-        picture(freeSpinPopPicture, "FreeSpinPop.psd");
-        picture(bustedPicture, "FreeSpinBusted.psd");
-        loadProgress = 100;
-        return;
-    }
-    loadProgress += 5;
+namespace {
+void LoadFont(Owned<FontClass>& slot, const char* file, bool award) {
+    const std::string path = std::string(GfxFolder) + file;
+    if (award)
+        MakeIfEmpty(slot)->Init(27, 53, path, 14, AwardFontWidths, 14, ',');
+    else
+        MakeIfEmpty(slot)->Init(18, 28, path, 11, SmallFontWidths, 11, '/');
+}
+} // namespace
+
+void RivIduvuSlotGameClass::LoadAwardFontsStep(int32_t) {
+    LoadFont(awardFont, "AwardFont27x53.psd", true);
+    LoadFont(awardGreyFont, "AwardGreyFont27x53.psd", true);
 }
 
+void RivIduvuSlotGameClass::LoadSmallFontsStep(int32_t) {
+    LoadFont(redFont, "RedFont18x28.psd", false);
+    LoadFont(greySmallFont, "GreyFont18x28.psd", false);
+}
+
+void RivIduvuSlotGameClass::OpenDiveMovieStep(int32_t) {
+    OpenMovie(diveMovie, std::string(SymbolsFolder) + "PrisonerDive.bik", true);
+}
+
+void RivIduvuSlotGameClass::OpenPrisonerMovieStep(int32_t) {
+    OpenMovie(prisonerMovie, std::string(BonusFolder) + "pPrisoner.bik", true);
+}
+
+void RivIduvuSlotGameClass::OpenMeterMovieStep(int32_t) {
+    OpenMovie(meterMovie, std::string(BonusFolder) + "BonusMeter.bik", true);
+}
+
+void RivIduvuSlotGameClass::OpenCopMoviesStep(int32_t) {
+    const std::string folder = FreeSpinFolder;
+    OpenMovie(copJumpOutMovie, folder + "FScopJumpOut.bik", true);
+    OpenMovie(copTurnLeftMovie, folder + "FScopTurnLeft.bik", true);
+    OpenMovie(copTurnRightMovie, folder + "FScopTurnRight.bik", true);
+    for (Owned<ZandorBinkMovie>& movie : copRunLeftMovies)
+        OpenMovie(movie, folder + "FScopRunLeft.bik", true);
+}
+
+void RivIduvuSlotGameClass::OpenCopRunRightMoviesStep(int32_t) {
+    for (Owned<ZandorBinkMovie>& movie : copRunRightMovies)
+        OpenMovie(movie, std::string(FreeSpinFolder) + "FScopRunRight.bik", true);
+}
+
+void RivIduvuSlotGameClass::OpenPrisonerMoviesStep(int32_t) {
+    const std::string folder = FreeSpinFolder;
+    OpenMovie(prisonerJumpOutMovie, folder + "FSprisnerJumpOut.bik", true);
+    OpenMovie(prisonerTurnLeftMovie, folder + "FSprisnerTurnLeft.bik", true);
+    OpenMovie(prisonerTurnRightMovie, folder + "FSprisnerTurnRight.bik", true);
+    OpenMovie(prisonerRunLeftMovie, folder + "FSprisnerRunLeft.bik", true);
+    OpenMovie(prisonerRunRightMovie, folder + "FSprisnerRunRight.bik", true);
+}
+
+void RivIduvuSlotGameClass::OpenCarMovieStep(int32_t) {
+    OpenMovie(carMovie, std::string(FreeSpinFolder) + "CopCar.bik", true);
+}
+
+// The pictures are the plan's; the fonts and movies are freed here.
 void RivIduvuSlotGameClass::UnloadBonusGraphics() {
-    for (Owned<ZandorSurface>* picture :
-         {&pickPicture, &tagPicture, &towerCFrontPicture, &escapedTagPicture, &symbolDarkener,
-          &towerCEndPicture, &instructionsPicture, &mouseOverPicture, &awardPicture, &spotlightLeftPicture,
-          &spotlightRightPicture, &spotShadowPicture, &freeSpinBackground, &freeSpinPopPicture,
-          &bustedPicture})
-        picture->reset();
-    for (Owned<ZandorSurface>& picture : windowPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : barsPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : figurePictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : sideLeftPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : sideRightPictures)
-        picture.reset();
-    for (Owned<ZandorSurface>& picture : labelPictures)
-        picture.reset();
     for (Owned<FontClass>* font : {&awardFont, &awardGreyFont, &redFont, &greySmallFont})
         font->reset();
     for (Owned<ZandorBinkMovie>* movie :

@@ -176,12 +176,18 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     // Operations without a slot.
     void RecordScatterRound();
     bool CanAnimateSymbol(int32_t symbol);
-    void LoadFeatureGraphicsStep();
-    void ForgetWinBoxesStep(int32_t progress);
-    void LoadPayglassJpegsStep(int32_t progress);
     void LoadSymbolJpegsStep(int32_t progress);
     void OpenSymbolMoviesStep(int32_t progress);
-    void LoadLogoStep(int32_t progress);
+    void OpenLogoMovieStep(int32_t progress);
+    void LoadAwardFontsStep(int32_t progress);
+    void LoadSmallFontsStep(int32_t progress);
+    void OpenDiveMovieStep(int32_t progress);
+    void OpenPrisonerMovieStep(int32_t progress);
+    void OpenMeterMovieStep(int32_t progress);
+    void OpenCopMoviesStep(int32_t progress);
+    void OpenCopRunRightMoviesStep(int32_t progress);
+    void OpenPrisonerMoviesStep(int32_t progress);
+    void OpenCarMovieStep(int32_t progress);
     void UnloadBonusGraphics();
     void StartPrisonerPath();
     void SetUpTowerWindows();

@@ -396,7 +396,7 @@ constexpr LoadRow<Diner> LoadSteps[] = {
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("PayglassReelsEtc\\RRDReelPlate.psd")},
     {10, &Diner::bonusReelPlate, "PayglassReelsEtc\\RRDBonusReelPlate.psd", false},
-    {10, &Diner::LoadPayglassStep},
+    {10, Plan::PayTablePages("PayglassReelsEtc\\Payglass%d.psd")},
     {10, Plan::LineBetOverlays("PayglassReelsEtc\\Skittles.psd", "PayglassReelsEtc\\Skittles.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
@@ -405,15 +405,28 @@ constexpr LoadRow<Diner> LoadSteps[] = {
     {35, &Diner::OpenMoviesStep},
     {40, &Diner::OpenMoviesStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The pick's font, pictures and movies.
+    {50, &Diner::LoadScatterFontStep},
+    {55, &Diner::MakeBonusPicturesStep},
+    {60, Plan::Folder(GfxFolder)},
+    {60, &Diner::pickBackground, PickBackgroundFile, false},
+    LoadRow<Diner>::Each<&Diner::freeSpinLogos>(60, FreeSpinLogoFiles, false),
+    {65, &Diner::LoadSleevesStep},
+    {70, &Diner::sleeveRow, SleeveRowFile, false},
+    LoadRow<Diner>::Each<&Diner::recordOverlays>(70, RecordOverlayFiles, true),
+    {75, &Diner::clickToBegin, "ClickToBegin.psd", true},
+    {75, &Diner::instructions, "Instructions.psd", true},
+    {75, &Diner::neonHighlight, "NeonHighlight.psd", true},
+    {75, &Diner::unselectedMasker, "Unselected45Masker.psd", true},
+    LoadRow<Diner>::Each<&Diner::risingRecords>(80, RisingRecordFiles, true),
+    {85, &Diner::OpenTurntableMoviesStep},
+    {90, &Diner::OpenSpinLoopMoviesStep},
+    LoadRow<Diner>::Each<&Diner::multiplierTags>(95, TagFiles, false),
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void RockAndRollDinerSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 // The engine makes its box frames and win-line picture anew when it first shows a win.
@@ -421,15 +434,6 @@ void RockAndRollDinerSlotGameClass::ForgetWinPicturesStep(int32_t) {
     for (Owned<ZandorSurface>& frame : winBoxFrames)
         frame.reset();
     shownPaylinePicture.reset();
-}
-
-// The pay-table pages sit with the reel plates.
-void RockAndRollDinerSlotGameClass::LoadPayglassStep(int32_t) {
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        char name[96];
-        std::snprintf(name, sizeof name, "PayglassReelsEtc\\Payglass%d.psd", page + 1);
-        payTablePages[page]->LoadFromFolder(name, false);
-    }
 }
 
 // The movies of one step from 30 (MovieLoadSteps).

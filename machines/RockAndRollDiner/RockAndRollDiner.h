@@ -100,9 +100,12 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
 
     // ----- The record pick and the free spins' presentation (RockAndRollDinerPick.cpp) -----
     void InitSleeveRects();
-    void LoadBonusGraphicsStep();
     void ForgetWinPicturesStep(int32_t progress);
-    void LoadPayglassStep(int32_t progress);
+    void LoadScatterFontStep(int32_t progress);
+    void MakeBonusPicturesStep(int32_t progress);
+    void LoadSleevesStep(int32_t progress);
+    void OpenTurntableMoviesStep(int32_t progress);
+    void OpenSpinLoopMoviesStep(int32_t progress);
     void OpenMoviesStep(int32_t progress);
     void UnloadBonusGraphics();
     void UpdatePick();

@@ -281,70 +281,42 @@ void RockAndRollDinerSlotGameClass::DrawLogo() {
 
 // ----- Loading -----
 
-void RockAndRollDinerSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(scatterFont)->Init(38, 52, ScatterFontFile, 11, ScatterFontWidths, 11, '0');
-        break;
-    case 55:
-        for (int32_t i = 0; i < RecordCount; ++i) {
-            MakeIfEmpty(multiplierTags[i]);
-            MakeIfEmpty(litSleeves[i]);
-            MakeIfEmpty(unlitSleeves[i]);
-            MakeIfEmpty(recordOverlays[i]);
-            MakeIfEmpty(risingRecords[i]);
-        }
-        for (Owned<ZandorSurface>& logo : freeSpinLogos)
-            MakeIfEmpty(logo);
-        for (Owned<ZandorSurface>* picture :
-             {&pickBackground, &sleeveRow, &clickToBegin, &instructions, &neonHighlight, &unselectedMasker})
-            MakeIfEmpty(*picture);
-        break;
-    case 60:
-        SetGraphicsFolder(GfxFolder);
-        pickBackground->LoadFromFolder(PickBackgroundFile, false);
-        for (int32_t sleeve = 0; sleeve < SleeveCount; ++sleeve)
-            freeSpinLogos[sleeve]->LoadFromFolder(FreeSpinLogoFiles[sleeve], false);
-        break;
-    case 65:
-        for (int32_t kind = 0; kind < RecordCount; ++kind) {
-            litSleeves[kind]->LoadFromFolder(LitSleeveFiles[kind], true);
-            unlitSleeves[kind]->LoadFromFolder(UnlitSleeveFiles[kind], true);
-        }
-        break;
-    case 70:
-        sleeveRow->LoadFromFolder(SleeveRowFile, false);
-        for (int32_t kind = 0; kind < RecordCount; ++kind)
-            recordOverlays[kind]->LoadFromFolder(RecordOverlayFiles[kind], true);
-        break;
-    case 75:
-        clickToBegin->LoadFromFolder("ClickToBegin.psd", true);
-        instructions->LoadFromFolder("Instructions.psd", true);
-        neonHighlight->LoadFromFolder("NeonHighlight.psd", true);
-        unselectedMasker->LoadFromFolder("Unselected45Masker.psd", true);
-        break;
-    case 80:
-        for (int32_t kind = 0; kind < RecordCount; ++kind)
-            risingRecords[kind]->LoadFromFolder(RisingRecordFiles[kind], true);
-        break;
-    case 85:
-        for (int32_t kind = 0; kind < RecordCount; ++kind)
-            MakeIfEmpty(turntableMovies[kind])
-                ->Open(std::string(PickMoviesFolder) + TurntableMovieFiles[kind]);
-        break;
-    case 90:
-        for (int32_t kind = 0; kind < RecordCount; ++kind)
-            MakeIfEmpty(spinLoopMovies[kind])->Open(std::string(PickMoviesFolder) + SpinLoopMovieFiles[kind]);
-        break;
-    case 95:
-        for (int32_t kind = 0; kind < RecordCount; ++kind)
-            multiplierTags[kind]->LoadFromFolder(TagFiles[kind], false);
-        break;
-    default:
-        loadProgress = 100;
-        return;
+void RockAndRollDinerSlotGameClass::LoadScatterFontStep(int32_t) {
+    MakeIfEmpty(scatterFont)->Init(38, 52, ScatterFontFile, 11, ScatterFontWidths, 11, '0');
+}
+
+// The pick's pictures are made empty first; the steps after load them.
+void RockAndRollDinerSlotGameClass::MakeBonusPicturesStep(int32_t) {
+    for (int32_t i = 0; i < RecordCount; ++i) {
+        MakeIfEmpty(multiplierTags[i]);
+        MakeIfEmpty(litSleeves[i]);
+        MakeIfEmpty(unlitSleeves[i]);
+        MakeIfEmpty(recordOverlays[i]);
+        MakeIfEmpty(risingRecords[i]);
     }
-    loadProgress += 5;
+    for (Owned<ZandorSurface>& logo : freeSpinLogos)
+        MakeIfEmpty(logo);
+    for (Owned<ZandorSurface>* picture :
+         {&pickBackground, &sleeveRow, &clickToBegin, &instructions, &neonHighlight, &unselectedMasker})
+        MakeIfEmpty(*picture);
+}
+
+// Lit and unlit by turns, record by record.
+void RockAndRollDinerSlotGameClass::LoadSleevesStep(int32_t) {
+    for (int32_t kind = 0; kind < RecordCount; ++kind) {
+        litSleeves[kind]->LoadFromFolder(LitSleeveFiles[kind], true);
+        unlitSleeves[kind]->LoadFromFolder(UnlitSleeveFiles[kind], true);
+    }
+}
+
+void RockAndRollDinerSlotGameClass::OpenTurntableMoviesStep(int32_t) {
+    for (int32_t kind = 0; kind < RecordCount; ++kind)
+        MakeIfEmpty(turntableMovies[kind])->Open(std::string(PickMoviesFolder) + TurntableMovieFiles[kind]);
+}
+
+void RockAndRollDinerSlotGameClass::OpenSpinLoopMoviesStep(int32_t) {
+    for (int32_t kind = 0; kind < RecordCount; ++kind)
+        MakeIfEmpty(spinLoopMovies[kind])->Open(std::string(PickMoviesFolder) + SpinLoopMovieFiles[kind]);
 }
 
 void RockAndRollDinerSlotGameClass::UnloadBonusGraphics() {

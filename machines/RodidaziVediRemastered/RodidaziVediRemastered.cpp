@@ -256,49 +256,58 @@ void RodidaziVediRemasteredSlotGameClass::UpdateSounds() {
 
 namespace {
 using Rodidazi = RodidaziVediRemasteredSlotGameClass;
+// The bat's two frames.
+constexpr const char* BatFiles[] = {"ReelPlate\\Bat.00.psd", "ReelPlate\\Bat.01.psd"};
 constexpr LoadRow<Rodidazi> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(LogoFrames)},
-    {5, &Rodidazi::AllocateAnimationsStep},
+    {5, Plan::AllocateAnimations(AnimationFiles)},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate\\ReelPlate.psd")},
     {10, &Rodidazi::reelFramePicture, "ReelPlate\\ReelFrames.psd", true},
     {10, &Rodidazi::reelShadowTop, "ReelPlate\\ReelShadowTop.psd", true},
     {10, &Rodidazi::reelShadowBottom, "ReelPlate\\ReelShadowBottom.psd", true},
-    {10, &Rodidazi::LoadBatsAndPayglassStep},
+    LoadRow<Rodidazi>::Each<&Rodidazi::batPictures>(10, BatFiles, true),
+    // The pay-table pages sit in the graphics folder itself.
+    {10, Plan::PayTablePages("Payglass%d.psd")},
     {10, Plan::LineBetOverlays("ReelPlate\\25SkittleL.psd", "ReelPlate\\25SkittleR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, &Rodidazi::LoadSymbolsStep},
     {25, Plan::Paylines()},
-    {30, &Rodidazi::LoadAnimationsStep},
-    {35, &Rodidazi::LoadAnimationsStep},
-    {40, &Rodidazi::LoadAnimationsStep},
+    // Symbols 1 to 5 at 30, 6 to 9 at 35, then 10 to 13 at 40.
+    {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, 5)},
+    {35, Plan::Animations(AnimationsFolder, AnimationFiles, 5, 4)},
+    {40, Plan::Animations(AnimationsFolder, AnimationFiles, 9, SymbolCount - 9)},
     {45, Plan::Folder(SymbolsFolder)},
     {45, &Rodidazi::LoadWildReelStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    // The two bonus games' fonts and pictures (in structs of their own), then the bat button.
+    {50, &Rodidazi::LoadBonusFontsStep},
+    {55, Plan::Folder(DoorGameFolder)},
+    {55, &Rodidazi::LoadDoorGameStep},
+    {60, Plan::Folder(DoorGameFolder)},
+    {60, &Rodidazi::LoadDoorsStep},
+    {65, Plan::Folder(DoorGameFolder)},
+    {65, &Rodidazi::LoadMonsterDoorsStep},
+    {70, &Rodidazi::MakeRunnerPicturesStep},
+    {75, Plan::Folder(RunnerGameFolder)},
+    {75, &Rodidazi::LoadRunnerGameStep},
+    {80, Plan::Folder(RunnerGameFolder)},
+    {80, &Rodidazi::LoadRunnerDoorwaysStep},
+    {85, Plan::Folder(RunnerGameFolder)},
+    {85, &Rodidazi::LoadRunnerMonstersStep},
+    {90, Plan::Folder(RunnerGameFolder)},
+    {90, &Rodidazi::LoadRunnerStep},
+    {95, Plan::Folder(RunnerGameFolder)},
+    {95, &Rodidazi::LoadRunnerEndStep},
+    {95, Plan::Folder(BatButtonFolder)},
+    LoadRow<Rodidazi>::Each<&Rodidazi::batButtonPictures>(95, BatButtonFiles, true),
 };
 } // namespace
 
-// The base game's plan up to 50, the bonuses' steps after.
 void RodidaziVediRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
-}
-
-void RodidaziVediRemasteredSlotGameClass::AllocateAnimationsStep(int32_t) {
-    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-        symbolAnimations[symbol].AllocateFrames(AnimationFiles[symbol].frames);
-}
-
-// The bat's two frames, then the pay-table pages (in the graphics folder itself).
-void RodidaziVediRemasteredSlotGameClass::LoadBatsAndPayglassStep(int32_t) {
-    for (int i = 0; i < 2; ++i)
-        batPictures[i] = LoadPicture(Numbered("ReelPlate\\Bat.%02d.psd", i), true);
-    for (int32_t page = 0; page < payTablePageCount; ++page)
-        payTablePages[page]->LoadFromFolder(Numbered("Payglass%d.psd", page + 1), false);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 // A symbol has alpha when its animation has.
@@ -307,156 +316,114 @@ void RodidaziVediRemasteredSlotGameClass::LoadSymbolsStep(int32_t) {
         symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], AnimationFiles[symbol].alpha);
 }
 
-// Symbols 1 to 5 at 30, 6 to 9 at 35, then 10 to 13 at 40.
-void RodidaziVediRemasteredSlotGameClass::LoadAnimationsStep(int32_t progress) {
-    static constexpr int32_t FirstOfStep[4] = {0, 5, 9, SymbolCount};
-    const int32_t step = (progress - 30) / 5;
-    for (int32_t symbol = FirstOfStep[step]; symbol < FirstOfStep[step + 1]; ++symbol) {
-        const std::string pattern = std::string(AnimationsFolder) + AnimationFiles[symbol].pattern;
-        symbolAnimations[symbol].LoadFrames(pattern.c_str(), 0, AnimationFiles[symbol].alpha,
-                                            AnimationFrameMs, 0, nullptr, false);
-    }
-}
-
 void RodidaziVediRemasteredSlotGameClass::LoadWildReelStep(int32_t) {
     for (int i = 0; i < WildReelFrames; ++i)
         wildReelFrames[i] = LoadPicture(Numbered(WildReelPattern, i), true);
 }
 
-void RodidaziVediRemasteredSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 50: {
-        const std::string folder = DoorGameFolder;
-        MakeIfEmpty(bonusFont)->Init(35, 45, folder + "BONUS1FONT.psd", 10, BonusFontAdvances, 10, '0');
-        MakeIfEmpty(doorFont)->Init(56, 65, folder + "DoorFont.psd", 10, DoorFontAdvances, 10, '0');
-        MakeIfEmpty(doorFontGrey)->Init(56, 65, folder + "DoorFontGray.psd", 10, DoorFontAdvances, 10, '0');
-        MakeIfEmpty(bonusFontGrey)
-            ->Init(35, 45, folder + "BONUS1FONTGRAY.psd", 10, BonusFontAdvances, 10, '0');
-        loadProgress = 55;
-        break;
+void RodidaziVediRemasteredSlotGameClass::LoadBonusFontsStep(int32_t) {
+    const std::string folder = DoorGameFolder;
+    MakeIfEmpty(bonusFont)->Init(35, 45, folder + "BONUS1FONT.psd", 10, BonusFontAdvances, 10, '0');
+    MakeIfEmpty(doorFont)->Init(56, 65, folder + "DoorFont.psd", 10, DoorFontAdvances, 10, '0');
+    MakeIfEmpty(doorFontGrey)->Init(56, 65, folder + "DoorFontGray.psd", 10, DoorFontAdvances, 10, '0');
+    MakeIfEmpty(bonusFontGrey)->Init(35, 45, folder + "BONUS1FONTGRAY.psd", 10, BonusFontAdvances, 10, '0');
+}
+
+// The door game's pictures live in a struct made here, in the door game's folder.
+void RodidaziVediRemasteredSlotGameClass::LoadDoorGameStep(int32_t) {
+    Owned<DoorPictures> own(new DoorPictures);
+    own->background = LoadPicture("Background.psd", false);
+    own->doorOver = LoadPicture("Doors\\DoorMO.psd", true);
+    own->directions = LoadPicture("Directions.psd", true);
+    for (int i = 0; i < CongratsFrames; ++i)
+        own->congrats[i] = LoadPicture(Numbered("Congrats.%02d.psd", i), true);
+    own->chooseAnother = LoadPicture("ChooseAnotherDoor.psd", true);
+    doorPictures = std::move(own);
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadDoorsStep(int32_t) {
+    if (!doorPictures) return;
+    for (int i = 0; i < DoorCount; ++i)
+        doorPictures->doors[i] = LoadPicture(Numbered("Doors\\Door.%02d.psd", i), true);
+    for (int i = 0; i < PickNumberPictures; ++i)
+        doorPictures->pickNumbers[i] = LoadPicture(Numbered("PickNumbers\\%d.psd", i), true);
+    for (int i = 0; i < ExitOpenFrames; ++i)
+        doorPictures->opening[Exit][i] =
+            LoadPicture(Numbered(DoorOpenPatterns[Exit], DoorOpenFirstNumber + i), true);
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadMonsterDoorsStep(int32_t) {
+    if (!doorPictures) return;
+    for (int kind = Dazurar; kind < Exit; ++kind)
+        for (int i = 0; i < MonsterOpenFrames; ++i)
+            doorPictures->opening[kind][i] =
+                LoadPicture(Numbered(DoorOpenPatterns[kind], DoorOpenFirstNumber + i), true);
+}
+
+void RodidaziVediRemasteredSlotGameClass::MakeRunnerPicturesStep(int32_t) {
+    runnerPictures.reset(new RunnerPictures);
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadRunnerGameStep(int32_t) {
+    if (!runnerPictures) return;
+    RunnerPictures& p = *runnerPictures;
+    p.background = LoadPicture("Background.psd", false);
+    p.chooseAnother = LoadPicture("ChooseAnotherDoor.psd", true);
+    p.directions = LoadPicture("Directions.psd", true);
+    p.gameOver = LoadPicture("GameOver.psd", true);
+    p.gameOverGrey = LoadPicture("GameOverGray.psd", true);
+    p.selectADoor = LoadPicture("SelectADoor.psd", true);
+    p.pickADoor = LoadPicture("PickADoor.psd", true);
+    p.endBox = LoadPicture("EndBox.psd", true);
+    for (int style = 0; style < 3; ++style) {
+        p.doors[style][0] = LoadPicture(Numbered("Door%d.psd", style + 1), true);
+        p.doors[style][1] = LoadPicture(Numbered("Door%dMO.psd", style + 1), true);
     }
-    case 55: {
-        Owned<DoorPictures> own(new DoorPictures);
-        SetGraphicsFolder(DoorGameFolder);
-        own->background = LoadPicture("Background.psd", false);
-        own->doorOver = LoadPicture("Doors\\DoorMO.psd", true);
-        own->directions = LoadPicture("Directions.psd", true);
-        for (int i = 0; i < CongratsFrames; ++i)
-            own->congrats[i] = LoadPicture(Numbered("Congrats.%02d.psd", i), true);
-        own->chooseAnother = LoadPicture("ChooseAnotherDoor.psd", true);
-        doorPictures = std::move(own);
-        loadProgress = 60;
-        break;
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadRunnerDoorwaysStep(int32_t) {
+    if (!runnerPictures) return;
+    for (int style = 0; style < 3; ++style) {
+        char pattern[64];
+        std::snprintf(pattern, sizeof pattern, "Door%dComeOut.%%02d.psd", style + 1);
+        for (int i = 0; i < ComeOutFrames; ++i)
+            runnerPictures->comeOut[style][i] = LoadPicture(Numbered(pattern, 8 + i), true);
+        std::snprintf(pattern, sizeof pattern, "Door%dEnter.%%02d.psd", style + 1);
+        for (int i = 0; i < EnterFrames; ++i)
+            runnerPictures->enter[style][i] = LoadPicture(Numbered(pattern, 17 + i), true);
     }
-    case 60:
-        SetGraphicsFolder(DoorGameFolder);
-        if (doorPictures) {
-            for (int i = 0; i < DoorCount; ++i)
-                doorPictures->doors[i] = LoadPicture(Numbered("Doors\\Door.%02d.psd", i), true);
-            for (int i = 0; i < PickNumberPictures; ++i)
-                doorPictures->pickNumbers[i] = LoadPicture(Numbered("PickNumbers\\%d.psd", i), true);
-            for (int i = 0; i < ExitOpenFrames; ++i)
-                doorPictures->opening[Exit][i] =
-                    LoadPicture(Numbered(DoorOpenPatterns[Exit], DoorOpenFirstNumber + i), true);
-        }
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(DoorGameFolder);
-        if (doorPictures)
-            for (int kind = Dazurar; kind < Exit; ++kind)
-                for (int i = 0; i < MonsterOpenFrames; ++i)
-                    doorPictures->opening[kind][i] =
-                        LoadPicture(Numbered(DoorOpenPatterns[kind], DoorOpenFirstNumber + i), true);
-        loadProgress = 70;
-        break;
-    case 70:
-        runnerPictures.reset(new RunnerPictures);
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(RunnerGameFolder);
-        if (runnerPictures) {
-            RunnerPictures& p = *runnerPictures;
-            p.background = LoadPicture("Background.psd", false);
-            p.chooseAnother = LoadPicture("ChooseAnotherDoor.psd", true);
-            p.directions = LoadPicture("Directions.psd", true);
-            p.gameOver = LoadPicture("GameOver.psd", true);
-            p.gameOverGrey = LoadPicture("GameOverGray.psd", true);
-            p.selectADoor = LoadPicture("SelectADoor.psd", true);
-            p.pickADoor = LoadPicture("PickADoor.psd", true);
-            p.endBox = LoadPicture("EndBox.psd", true);
-            for (int style = 0; style < 3; ++style) {
-                p.doors[style][0] = LoadPicture(Numbered("Door%d.psd", style + 1), true);
-                p.doors[style][1] = LoadPicture(Numbered("Door%dMO.psd", style + 1), true);
-            }
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(RunnerGameFolder);
-        if (runnerPictures)
-            for (int style = 0; style < 3; ++style) {
-                char pattern[64];
-                std::snprintf(pattern, sizeof pattern, "Door%dComeOut.%%02d.psd", style + 1);
-                for (int i = 0; i < ComeOutFrames; ++i)
-                    runnerPictures->comeOut[style][i] = LoadPicture(Numbered(pattern, 8 + i), true);
-                std::snprintf(pattern, sizeof pattern, "Door%dEnter.%%02d.psd", style + 1);
-                for (int i = 0; i < EnterFrames; ++i)
-                    runnerPictures->enter[style][i] = LoadPicture(Numbered(pattern, 17 + i), true);
-            }
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(RunnerGameFolder);
-        if (runnerPictures)
-            for (int style = 0; style < 3; ++style) {
-                char pattern[64];
-                std::snprintf(pattern, sizeof pattern, "Door%dMonster.%%02d.psd", style + 1);
-                for (int i = 0; i < MonsterFrames; ++i)
-                    runnerPictures->monster[style][i] = LoadPicture(Numbered(pattern, 17 + i), true);
-            }
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(RunnerGameFolder);
-        if (runnerPictures) {
-            for (int i = 0; i < 6; ++i) {
-                runnerPictures->runner[i] = LoadPicture(Numbered("TinaIdleRun.%02d.psd", i), true);
-                runnerPictures->runner[6 + i] = LoadPicture(Numbered("TinaIdleRun.%02d.psd", 6 + i), true);
-                runnerPictures->runner[12 + i] =
-                    LoadPicture(Numbered("TinaIdleRunRight.%02d.psd", 6 + i), true);
-            }
-        }
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(RunnerGameFolder);
-        if (runnerPictures)
-            for (int i = 0; i < 4; ++i) {
-                runnerPictures->runner[18 + i] = LoadPicture(Numbered("TinaIdleRun.%02d.psd", 12 + i), true);
-                runnerPictures->runner[22 + i] =
-                    LoadPicture(Numbered("TinaIdleRunRight.%02d.psd", 12 + i), true);
-            }
-        SetGraphicsFolder(BatButtonFolder);
-        for (int i = 0; i < 4; ++i)
-            batButtonPictures[i] = LoadPicture(BatButtonFiles[i], true);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadRunnerMonstersStep(int32_t) {
+    if (!runnerPictures) return;
+    for (int style = 0; style < 3; ++style) {
+        char pattern[64];
+        std::snprintf(pattern, sizeof pattern, "Door%dMonster.%%02d.psd", style + 1);
+        for (int i = 0; i < MonsterFrames; ++i)
+            runnerPictures->monster[style][i] = LoadPicture(Numbered(pattern, 17 + i), true);
+    }
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadRunnerStep(int32_t) {
+    if (!runnerPictures) return;
+    for (int i = 0; i < 6; ++i) {
+        runnerPictures->runner[i] = LoadPicture(Numbered("TinaIdleRun.%02d.psd", i), true);
+        runnerPictures->runner[6 + i] = LoadPicture(Numbered("TinaIdleRun.%02d.psd", 6 + i), true);
+        runnerPictures->runner[12 + i] = LoadPicture(Numbered("TinaIdleRunRight.%02d.psd", 6 + i), true);
+    }
+}
+
+void RodidaziVediRemasteredSlotGameClass::LoadRunnerEndStep(int32_t) {
+    if (!runnerPictures) return;
+    for (int i = 0; i < 4; ++i) {
+        runnerPictures->runner[18 + i] = LoadPicture(Numbered("TinaIdleRun.%02d.psd", 12 + i), true);
+        runnerPictures->runner[22 + i] = LoadPicture(Numbered("TinaIdleRunRight.%02d.psd", 12 + i), true);
     }
 }
 
 void RodidaziVediRemasteredSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
     for (auto& picture : wildReelFrames)
-        picture.reset();
-    for (auto& picture : batPictures)
-        picture.reset();
-    for (auto& picture : batButtonPictures)
         picture.reset();
     for (Owned<FontClass>* font : {&bonusFont, &doorFont, &doorFontGrey, &bonusFontGrey})
         font->reset();
@@ -467,12 +434,8 @@ void RodidaziVediRemasteredSlotGameClass::UnloadGraphics() {
 // ----- Drawing on the reels -----
 
 void RodidaziVediRemasteredSlotGameClass::DrawWinningSymbols() {
-    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol) {
-        if (AnimationFiles[symbol].pingPong)
-            symbolAnimations[symbol].UpdatePingPong(0, 0);
-        else
-            symbolAnimations[symbol].UpdateHoldLast(0);
-    }
+    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
+        PlayAnimationArt(symbolAnimations[symbol], AnimationFiles[symbol]);
     DrawWinCellAnimations(symbolAnimations);
 }
 

@@ -142,13 +142,18 @@ class RodidaziVediRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t LineCellSymbol(int32_t reel, int32_t row) override;
 
   public:
-    // Load steps 50 to 95: the two bonus games' pictures and fonts, then the bat button.
-    void LoadBonusGraphicsStep();
-    void AllocateAnimationsStep(int32_t progress);
-    void LoadBatsAndPayglassStep(int32_t progress);
     void LoadSymbolsStep(int32_t progress);
-    void LoadAnimationsStep(int32_t progress);
     void LoadWildReelStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadDoorGameStep(int32_t progress);
+    void LoadDoorsStep(int32_t progress);
+    void LoadMonsterDoorsStep(int32_t progress);
+    void MakeRunnerPicturesStep(int32_t progress);
+    void LoadRunnerGameStep(int32_t progress);
+    void LoadRunnerDoorwaysStep(int32_t progress);
+    void LoadRunnerMonstersStep(int32_t progress);
+    void LoadRunnerStep(int32_t progress);
+    void LoadRunnerEndStep(int32_t progress);
 
     // ----- The wild reel (RodidaziVediRemasteredWildReel.cpp) -----
     void UpdateWildReel();

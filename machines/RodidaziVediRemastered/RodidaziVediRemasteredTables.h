@@ -3,6 +3,7 @@
 // games and the bat flock's button.
 #include <cstdint>
 
+#include "engine/LoadPlan.h"
 #include "engine/MachineDescriptor.h"
 #include "engine/PaylineRule.h"
 #include "engine/SlotTypes.h"
@@ -97,28 +98,75 @@ constexpr const char* SymbolFiles[SymbolCount] = {
     "Wild\\Wild.00.psd",
 };
 
-// Animations by symbol id - 1: frames from 00, 67 ms a frame.
-struct SymbolAnimationFile {
-    int32_t frames;
-    const char* pattern;
-    bool alpha;
-    bool pingPong;
-};
+// Animations by symbol id - 1: frames from 00, 67 ms a frame; each holds its last frame or plays back and
+// forth.
 constexpr uint32_t AnimationFrameMs = 67;
-constexpr SymbolAnimationFile AnimationFiles[SymbolCount] = {
-    {15, "BlackCat\\BlackCat.%02d.psd", true, false},
-    {15, "Cauldron\\Cauldron.%02d.psd", true, false},
-    {15, "Cave\\Cave.%02d.psd", true, true},
-    {20, "Coffin\\Coffin.%02d.psd", true, true},
-    {15, "Rat\\Rat.%02d.psd", true, false},
-    {15, "Scarecrow\\Scarecrow.%02d.psd", true, false},
-    {15, "Skull\\Skull.%02d.psd", true, false},
-    {15, "Spider\\Spider.%02d.psd", true, true},
-    {15, "Tree\\Tree.%02d.psd", true, false},
-    {26, "InGameTrigger\\InGameTrigger.%02d.psd", false, false},
-    {30, "Scatter\\Scatter.%02d.psd", true, true},
-    {30, "Bonus\\Bonus.%02d.psd", false, false},
-    {45, "Wild\\Wild.%02d.psd", false, false},
+constexpr AnimationArt AnimationFiles[SymbolCount] = {
+    {.pattern = "BlackCat\\BlackCat.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Cauldron\\Cauldron.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Cave\\Cave.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::PingPong},
+    {.pattern = "Coffin\\Coffin.%02d.psd",
+     .frames = 20,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::PingPong},
+    {.pattern = "Rat\\Rat.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Scarecrow\\Scarecrow.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Skull\\Skull.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Spider\\Spider.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::PingPong},
+    {.pattern = "Tree\\Tree.%02d.psd",
+     .frames = 15,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "InGameTrigger\\InGameTrigger.%02d.psd",
+     .frames = 26,
+     .alpha = false,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Scatter\\Scatter.%02d.psd",
+     .frames = 30,
+     .alpha = true,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::PingPong},
+    {.pattern = "Bonus\\Bonus.%02d.psd",
+     .frames = 30,
+     .alpha = false,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
+    {.pattern = "Wild\\Wild.%02d.psd",
+     .frames = 45,
+     .alpha = false,
+     .delayMs = AnimationFrameMs,
+     .playback = AnimationPlayback::HoldLast},
 };
 
 // Win sounds by symbol id (0 and the features' symbols have none).

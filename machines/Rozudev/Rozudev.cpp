@@ -154,18 +154,36 @@ constexpr LoadRow<Rozu> LoadSteps[] = {
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, FirstStepAnimations)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, FirstStepAnimations,
                           AnimationCount - FirstStepAnimations)},
-    // A step that loads nothing.
-    {40, LoadArt{}},
+    {40, Plan::Nothing()},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The toad bonus's fonts and pictures, all from its folder.
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Rozu::LoadBonusFontsStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Rozu::MakeToadPicturesStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Rozu::MakePrizePicturesStep},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Rozu::LoadFirstScreenPicturesStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Rozu::LoadSecondScreenPicturesStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Rozu::LoadToadsStep},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Rozu::LoadEyesStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Rozu::LoadEyesStep},
+    {85, &Rozu::mainMouthPicture, MainMouthFile, true},
+    {90, Plan::Folder(BonusFolder)},
+    LoadRow<Rozu>::Each<&Rozu::prizePictures>(90, PrizeFiles, true),
+    {90, &Rozu::LoadBackgroundFirefliesStep},
+    {95, Plan::Folder(BonusFolder)},
+    LoadRow<Rozu>::Each<&Rozu::fireflyPictures>(95, FireflyFiles, true),
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void RozudevSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {winAnimations}, 50);
+    RunLoadPlan(LoadSteps, {winAnimations});
 }
 
 void RozudevSlotGameClass::UnloadGraphics() {

@@ -128,7 +128,15 @@ class RozudevSlotGameClass : public FiveReelSlotGameClass {
 
     // The operations without a slot.
     void InitLayout();
-    void LoadBonusGraphicsStep();
+    void LoadBonusFontsStep(int32_t progress);
+    void MakeToadPicturesStep(int32_t progress);
+    void MakePrizePicturesStep(int32_t progress);
+    void LoadFirstScreenPicturesStep(int32_t progress);
+    void LoadSecondScreenPicturesStep(int32_t progress);
+    void LoadToadsStep(int32_t progress);
+    void LoadEyesStep(int32_t progress);
+    void LoadBackgroundFirefliesStep(int32_t progress);
+    // The bonus's fonts and the pictures its steps made (the plan's pictures among them).
     void UnloadBonusGraphics();
     void DrawBonusWin();
     void UpdateBackgroundFireflies(uint32_t now);

@@ -320,87 +320,82 @@ void RozudevSlotGameClass::DrawBonusGame() {
 
 // ----- Loading -----
 
-void RozudevSlotGameClass::LoadBonusGraphicsStep() {
+void RozudevSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(smallFont)->Init(30, 45, SmallFontFile, 10, SmallFontWidths, 10, '0');
+    MakeIfEmpty(greyFont)->Init(30, 45, GreyFontFile, 10, SmallFontWidths, 10, '0');
+    MakeIfEmpty(largeFont)->Init(70, 110, LargeFontFile, 10, LargeFontWidths, 10, '0');
+}
+
+// The screen's and the toads' pictures are made new and empty; the steps from 65 load them.
+void RozudevSlotGameClass::MakeToadPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& picture : screenPictures)
+        picture.reset(new ZandorSurface());
+    for (int32_t t = 0; t < ToadCount; ++t) {
+        bodyPictures[t].reset(new ZandorSurface());
+        for (int32_t k = 0; k < ToadFrames; ++k) {
+            mouthPictures[t][k].reset(new ZandorSurface());
+            tonguePictures[t][k].reset(new ZandorSurface());
+        }
+        for (Owned<ZandorSurface>& eyes : eyePictures[t])
+            eyes.reset(new ZandorSurface());
+    }
+}
+
+void RozudevSlotGameClass::MakePrizePicturesStep(int32_t) {
+    mainMouthPicture.reset(new ZandorSurface());
+    for (Owned<ZandorSurface>& picture : prizePictures)
+        picture.reset(new ZandorSurface());
+    for (Owned<ZandorSurface>& picture : backgroundFireflyPictures)
+        picture.reset(new ZandorSurface());
+    for (Owned<ZandorSurface>& picture : fireflyPictures)
+        picture.reset(new ZandorSurface());
+}
+
+void RozudevSlotGameClass::LoadFirstScreenPicturesStep(int32_t) {
+    for (int32_t picture : FirstStepScreenPictures)
+        screenPictures[picture]->LoadFromFolder(ScreenFiles[picture], picture != BackgroundPicture);
+}
+
+void RozudevSlotGameClass::LoadSecondScreenPicturesStep(int32_t) {
+    for (int32_t picture : SecondStepScreenPictures)
+        screenPictures[picture]->LoadFromFolder(ScreenFiles[picture], true);
+}
+
+void RozudevSlotGameClass::LoadToadsStep(int32_t) {
     char name[96];
-    SetGraphicsFolder(BonusFolder);
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(smallFont)->Init(30, 45, SmallFontFile, 10, SmallFontWidths, 10, '0');
-        MakeIfEmpty(greyFont)->Init(30, 45, GreyFontFile, 10, SmallFontWidths, 10, '0');
-        MakeIfEmpty(largeFont)->Init(70, 110, LargeFontFile, 10, LargeFontWidths, 10, '0');
-        break;
-    case 55:
-        for (Owned<ZandorSurface>& picture : screenPictures)
-            picture.reset(new ZandorSurface());
-        for (int32_t t = 0; t < ToadCount; ++t) {
-            bodyPictures[t].reset(new ZandorSurface());
-            for (int32_t k = 0; k < ToadFrames; ++k) {
-                mouthPictures[t][k].reset(new ZandorSurface());
-                tonguePictures[t][k].reset(new ZandorSurface());
-            }
-            for (Owned<ZandorSurface>& eyes : eyePictures[t])
-                eyes.reset(new ZandorSurface());
+    for (int32_t t = 0; t < ToadCount; ++t) {
+        std::snprintf(name, sizeof name, "Toads\\Toad%d\\Body.psd", t + 1);
+        bodyPictures[t]->LoadFromFolder(name, true);
+        for (int32_t k = 0; k < ToadFrames; ++k) {
+            std::snprintf(name, sizeof name, "Toads\\Toad%d\\Mouth\\Mouth.%d.psd", t + 1, k + 1);
+            mouthPictures[t][k]->LoadFromFolder(name, true);
+            std::snprintf(name, sizeof name, "Toads\\Toad%d\\Tongue\\Tongue.%d.psd", t + 1, k + 1);
+            tonguePictures[t][k]->LoadFromFolder(name, true);
         }
-        break;
-    case 60:
-        mainMouthPicture.reset(new ZandorSurface());
-        for (Owned<ZandorSurface>& picture : prizePictures)
-            picture.reset(new ZandorSurface());
-        for (Owned<ZandorSurface>& picture : backgroundFireflyPictures)
-            picture.reset(new ZandorSurface());
-        for (Owned<ZandorSurface>& picture : fireflyPictures)
-            picture.reset(new ZandorSurface());
-        break;
-    case 65:
-        for (int32_t picture : FirstStepScreenPictures)
-            screenPictures[picture]->LoadFromFolder(ScreenFiles[picture], picture != BackgroundPicture);
-        break;
-    case 70:
-        for (int32_t picture : SecondStepScreenPictures)
-            screenPictures[picture]->LoadFromFolder(ScreenFiles[picture], true);
-        break;
-    case 75:
-        for (int32_t t = 0; t < ToadCount; ++t) {
-            std::snprintf(name, sizeof name, "Toads\\Toad%d\\Body.psd", t + 1);
-            bodyPictures[t]->LoadFromFolder(name, true);
-            for (int32_t k = 0; k < ToadFrames; ++k) {
-                std::snprintf(name, sizeof name, "Toads\\Toad%d\\Mouth\\Mouth.%d.psd", t + 1, k + 1);
-                mouthPictures[t][k]->LoadFromFolder(name, true);
-                std::snprintf(name, sizeof name, "Toads\\Toad%d\\Tongue\\Tongue.%d.psd", t + 1, k + 1);
-                tonguePictures[t][k]->LoadFromFolder(name, true);
-            }
-        }
-        break;
-    case 80:
+    }
+}
+
+// The first toad's eyes and the second's up to its last eye frame at 80, the rest at 85.
+void RozudevSlotGameClass::LoadEyesStep(int32_t progress) {
+    if (progress == 80) {
         for (int32_t k = 0; k < EyePictureCount; ++k)
             eyePictures[0][k]->LoadFromFolder(EyeFiles[0][k], true);
         for (int32_t k = 0; k < LastEyeFrame[1] + 1; ++k)
             eyePictures[1][k]->LoadFromFolder(EyeFiles[1][k], true);
-        break;
-    case 85:
-        for (int32_t k = LastEyeFrame[1] + 1; k < EyePictureCount; ++k)
-            eyePictures[1][k]->LoadFromFolder(EyeFiles[1][k], true);
-        for (int32_t k = 0; k < EyePictureCount; ++k)
-            eyePictures[2][k]->LoadFromFolder(EyeFiles[2][k], true);
-        mainMouthPicture->LoadFromFolder(MainMouthFile, true);
-        break;
-    case 90:
-        for (int32_t k = 0; k < PrizePictureCount; ++k)
-            prizePictures[k]->LoadFromFolder(PrizeFiles[k], true);
-        for (int32_t k = 0; k < 3; ++k) {
-            std::snprintf(name, sizeof name, BackgroundFireflyPattern, k + 1);
-            backgroundFireflyPictures[k]->LoadFromFolder(name, true);
-        }
-        break;
-    case 95:
-        for (int32_t k = 0; k < FireflyPictureCount; ++k)
-            fireflyPictures[k]->LoadFromFolder(FireflyFiles[k], true);
-        break;
-    default:
-        // A progress not in the table does nothing.
         return;
     }
-    loadProgress += 5;
+    for (int32_t k = LastEyeFrame[1] + 1; k < EyePictureCount; ++k)
+        eyePictures[1][k]->LoadFromFolder(EyeFiles[1][k], true);
+    for (int32_t k = 0; k < EyePictureCount; ++k)
+        eyePictures[2][k]->LoadFromFolder(EyeFiles[2][k], true);
+}
+
+void RozudevSlotGameClass::LoadBackgroundFirefliesStep(int32_t) {
+    char name[96];
+    for (int32_t k = 0; k < 3; ++k) {
+        std::snprintf(name, sizeof name, BackgroundFireflyPattern, k + 1);
+        backgroundFireflyPictures[k]->LoadFromFolder(name, true);
+    }
 }
 
 void RozudevSlotGameClass::UnloadBonusGraphics() {

@@ -352,7 +352,7 @@ namespace {
 using Ruzavod = RuzavodIrodazuvuzSlotGameClass;
 constexpr LoadRow<Ruzavod> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &Ruzavod::ForgetWinBoxesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(3)},
     {5, &Ruzavod::AllocateAnimationsStep},
@@ -384,11 +384,6 @@ constexpr LoadRow<Ruzavod> LoadSteps[] = {
 
 void RuzavodIrodazuvuzSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations});
-}
-
-void RuzavodIrodazuvuzSlotGameClass::ForgetWinBoxesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
 }
 
 void RuzavodIrodazuvuzSlotGameClass::AllocateAnimationsStep(int32_t) {

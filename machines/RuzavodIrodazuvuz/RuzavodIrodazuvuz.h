@@ -47,7 +47,6 @@ class RuzavodIrodazuvuzSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
-    void ForgetWinBoxesStep(int32_t progress);
     void AllocateAnimationsStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);
     void LoadMarksStep(int32_t progress);

@@ -279,15 +279,35 @@ constexpr LoadRow<SafariMachine> LoadSteps[] = {
     {35, &SafariMachine::LoadAnimationsStep},
     {40, &SafariMachine::LoadAnimationsStep},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The grass board's and the hunt's fonts and pictures.
+    {45, &SafariMachine::LoadBonusFontsStep},
+    {45, Plan::Folder(BoardFolder)},
+    {45, &SafariMachine::LoadBoardStep},
+    {50, Plan::Folder(BoardFolder)},
+    {50, &SafariMachine::LoadBoardStep},
+    {55, Plan::Folder(BoardFolder)},
+    {55, &SafariMachine::LoadHuntersStep},
+    {60, Plan::Folder(BoardFolder)},
+    {60, &SafariMachine::LoadBoardTigersStep},
+    {65, Plan::Folder(HuntFolder)},
+    {65, &SafariMachine::LoadSceneryStep},
+    {70, Plan::Folder(HuntFolder)},
+    {70, &SafariMachine::LoadShotsStep},
+    {75, Plan::Folder(HuntFolder)},
+    {75, &SafariMachine::LoadSurrenderStep},
+    {80, Plan::Folder(HuntFolder)},
+    {80, &SafariMachine::LoadHuntPicturesStep},
+    {85, Plan::Folder(HuntFolder)},
+    {85, &SafariMachine::LoadHuntPicturesStep},
+    {90, Plan::Folder(HuntFolder)},
+    {90, &SafariMachine::LoadHuntTigersStep},
+    {95, Plan::Folder(HuntFolder)},
+    {95, &SafariMachine::LoadHuntTigersStep},
 };
 } // namespace
 
-// The base game's plan up to 45, the bonus's steps after.
 void SafariSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 45);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void SafariSlotGameClass::AllocateAnimationsStep(int32_t) {
@@ -315,105 +335,114 @@ void SafariSlotGameClass::UnloadGraphics() {
     UnloadBonusGraphics();
 }
 
-void SafariSlotGameClass::LoadBonusGraphicsStep() {
-    char name[128];
-    auto load = [](Owned<ZandorSurface>& slot, const char* file, bool alpha) {
-        slot.reset(new ZandorSurface);
-        slot->LoadFromFolder(file, alpha);
+namespace {
+// The bonus pictures are made new each time they load.
+void LoadNew(Owned<ZandorSurface>& slot, const char* file, bool alpha) {
+    slot.reset(new ZandorSurface);
+    slot->LoadFromFolder(file, alpha);
+}
+} // namespace
+
+void SafariSlotGameClass::LoadBonusFontsStep(int32_t) {
+    largeFont.reset(new FontClass);
+    largeFont->LoadFnt(std::string(GfxFolder) + LargeFontFile);
+    smallFont.reset(new FontClass);
+    smallFont->LoadFnt(std::string(GfxFolder) + SmallFontFile);
+}
+
+// Three of the board's pictures at 45, those from Exit on at 50.
+void SafariSlotGameClass::LoadBoardStep(int32_t progress) {
+    const auto load = [&](int32_t picture) {
+        LoadNew(boardPictures[picture], BoardPictureFiles[picture].name, BoardPictureFiles[picture].alpha);
     };
-    switch (loadProgress) {
-    case 45:
-        largeFont.reset(new FontClass);
-        largeFont->LoadFnt(std::string(GfxFolder) + LargeFontFile);
-        smallFont.reset(new FontClass);
-        smallFont->LoadFnt(std::string(GfxFolder) + SmallFontFile);
-        SetGraphicsFolder(BoardFolder);
+    if (progress == 45) {
         for (int32_t picture : {AloneGrass, Collect, CongratsBox})
-            load(boardPictures[picture], BoardPictureFiles[picture].name, BoardPictureFiles[picture].alpha);
-        break;
-    case 50:
-        SetGraphicsFolder(BoardFolder);
-        for (int32_t picture = Exit; picture < BoardPictureCount; ++picture)
-            load(boardPictures[picture], BoardPictureFiles[picture].name, BoardPictureFiles[picture].alpha);
-        break;
-    case 55:
-        SetGraphicsFolder(BoardFolder);
-        for (int32_t kind = 0; kind < HunterKinds; ++kind)
-            for (int32_t frame = 0; frame < HunterFrames; ++frame) {
-                const int32_t picture =
-                    kind == HunterCaughtKind ? std::min(frame, HunterCaughtPictures - 1) : frame;
-                std::snprintf(name, sizeof name, HunterPatterns[kind], picture);
-                load(hunterFrames[kind][frame], name, true);
-            }
-        break;
-    case 60:
-        SetGraphicsFolder(BoardFolder);
-        for (int32_t kind = 0; kind < TigerKinds; ++kind)
-            for (int32_t frame = 0; frame < TigerFrames; ++frame) {
-                std::snprintf(name, sizeof name, TigerPatterns[kind], frame);
-                load(tigerFrames[kind][frame], name, true);
-            }
-        for (int32_t kind = 0; kind < PrizeKinds; ++kind)
-            load(boardPrizePictures[kind], BoardPrizes[kind].picture, true);
-        break;
-    case 65:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t layer = 0; layer < SceneryCount; ++layer)
-            load(sceneryPictures[layer], Scenery[layer].name, layer != 0);
-        break;
-    case 70:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t frame = 0; frame < ImpactFrames; ++frame) {
-            std::snprintf(name, sizeof name, "Shots\\Shot%d.psd", frame + 1);
-            load(impactPictures[frame], name, true);
-        }
-        for (int32_t pouch = 0; pouch < PouchCount; ++pouch) {
-            std::snprintf(name, sizeof name, "PickNumbers\\Numbers\\%d.psd", pouch + 2);
-            load(pickNumbers[pouch][0], name, true);
-            std::snprintf(name, sizeof name, "PickNumbers\\GreyedVersions\\%d.psd", pouch + 2);
-            load(pickNumbers[pouch][1], name, true);
-        }
-        for (int32_t kind = 0; kind < PrizeKinds; ++kind)
-            load(huntPrizePictures[kind], HuntPrizeFiles[kind], true);
-        break;
-    case 75:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t direction = 0; direction < 4; ++direction)
-            for (int32_t frame = 0; frame < SurrenderFrames; ++frame) {
-                std::snprintf(name, sizeof name, SurrenderPatterns[direction], frame);
-                load(surrenderPictures[direction][frame], name, true);
-            }
-        break;
-    case 80:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t picture : {Fire, GunBarrel, MouseSight, MouseFireSight})
-            load(huntPictures[picture], HuntPictureFiles[picture], true);
-        for (int32_t picture = TwoXTotal; picture <= Pouch5Select; ++picture)
-            load(huntPictures[picture], HuntPictureFiles[picture], true);
-        break;
-    case 85:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t picture : {Smoke, PouchBox, ShotsLeft})
-            load(huntPictures[picture], HuntPictureFiles[picture], true);
-        break;
-    case 90:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t set = 0; set < 2; ++set)
-            for (int32_t direction = 0; direction < 4; ++direction)
-                load(tigerPictures[set][direction], TigerPictureFiles[set][direction], true);
-        break;
-    case 95:
-        SetGraphicsFolder(HuntFolder);
-        for (int32_t set = 2; set < TigerSets; ++set)
-            for (int32_t direction = 0; direction < 4; ++direction)
-                load(tigerPictures[set][direction], TigerPictureFiles[set][direction], true);
-        for (int32_t picture : {EndBox, Sorry, CongratsTiger, CongratsTigers})
-            load(huntPictures[picture], HuntPictureFiles[picture], true);
-        break;
-    default:
-        break;
+            load(picture);
+        return;
     }
-    loadProgress = std::min(loadProgress + 5, 100);
+    for (int32_t picture = Exit; picture < BoardPictureCount; ++picture)
+        load(picture);
+}
+
+void SafariSlotGameClass::LoadHuntersStep(int32_t) {
+    char name[128];
+    for (int32_t kind = 0; kind < HunterKinds; ++kind)
+        for (int32_t frame = 0; frame < HunterFrames; ++frame) {
+            const int32_t picture =
+                kind == HunterCaughtKind ? std::min(frame, HunterCaughtPictures - 1) : frame;
+            std::snprintf(name, sizeof name, HunterPatterns[kind], picture);
+            LoadNew(hunterFrames[kind][frame], name, true);
+        }
+}
+
+void SafariSlotGameClass::LoadBoardTigersStep(int32_t) {
+    char name[128];
+    for (int32_t kind = 0; kind < TigerKinds; ++kind)
+        for (int32_t frame = 0; frame < TigerFrames; ++frame) {
+            std::snprintf(name, sizeof name, TigerPatterns[kind], frame);
+            LoadNew(tigerFrames[kind][frame], name, true);
+        }
+    for (int32_t kind = 0; kind < PrizeKinds; ++kind)
+        LoadNew(boardPrizePictures[kind], BoardPrizes[kind].picture, true);
+}
+
+// The bottom layer has no alpha.
+void SafariSlotGameClass::LoadSceneryStep(int32_t) {
+    for (int32_t layer = 0; layer < SceneryCount; ++layer)
+        LoadNew(sceneryPictures[layer], Scenery[layer].name, layer != 0);
+}
+
+void SafariSlotGameClass::LoadShotsStep(int32_t) {
+    char name[128];
+    for (int32_t frame = 0; frame < ImpactFrames; ++frame) {
+        std::snprintf(name, sizeof name, "Shots\\Shot%d.psd", frame + 1);
+        LoadNew(impactPictures[frame], name, true);
+    }
+    for (int32_t pouch = 0; pouch < PouchCount; ++pouch) {
+        std::snprintf(name, sizeof name, "PickNumbers\\Numbers\\%d.psd", pouch + 2);
+        LoadNew(pickNumbers[pouch][0], name, true);
+        std::snprintf(name, sizeof name, "PickNumbers\\GreyedVersions\\%d.psd", pouch + 2);
+        LoadNew(pickNumbers[pouch][1], name, true);
+    }
+    for (int32_t kind = 0; kind < PrizeKinds; ++kind)
+        LoadNew(huntPrizePictures[kind], HuntPrizeFiles[kind], true);
+}
+
+void SafariSlotGameClass::LoadSurrenderStep(int32_t) {
+    char name[128];
+    for (int32_t direction = 0; direction < 4; ++direction)
+        for (int32_t frame = 0; frame < SurrenderFrames; ++frame) {
+            std::snprintf(name, sizeof name, SurrenderPatterns[direction], frame);
+            LoadNew(surrenderPictures[direction][frame], name, true);
+        }
+}
+
+// The sights and totals at 80, smoke, pouch box and shots left at 85.
+void SafariSlotGameClass::LoadHuntPicturesStep(int32_t progress) {
+    const auto load = [&](int32_t picture) {
+        LoadNew(huntPictures[picture], HuntPictureFiles[picture], true);
+    };
+    if (progress == 85) {
+        for (int32_t picture : {Smoke, PouchBox, ShotsLeft})
+            load(picture);
+        return;
+    }
+    for (int32_t picture : {Fire, GunBarrel, MouseSight, MouseFireSight})
+        load(picture);
+    for (int32_t picture = TwoXTotal; picture <= Pouch5Select; ++picture)
+        load(picture);
+}
+
+// Tiger sets 0 and 1 at 90, the rest at 95 with the end pictures.
+void SafariSlotGameClass::LoadHuntTigersStep(int32_t progress) {
+    const int32_t firstSet = progress == 90 ? 0 : 2;
+    const int32_t endSet = progress == 90 ? 2 : TigerSets;
+    for (int32_t set = firstSet; set < endSet; ++set)
+        for (int32_t direction = 0; direction < 4; ++direction)
+            LoadNew(tigerPictures[set][direction], TigerPictureFiles[set][direction], true);
+    if (progress == 90) return;
+    for (int32_t picture : {EndBox, Sorry, CongratsTiger, CongratsTigers})
+        LoadNew(huntPictures[picture], HuntPictureFiles[picture], true);
 }
 
 void SafariSlotGameClass::UnloadBonusGraphics() {

@@ -121,9 +121,17 @@ class SafariSlotGameClass : public FiveReelSlotGameClass {
     // Operations without a slot.
     void InitBonusLayout();
     void RecordInGameBonusStatistics();
-    void LoadBonusGraphicsStep();
     void AllocateAnimationsStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadBoardStep(int32_t progress);
+    void LoadHuntersStep(int32_t progress);
+    void LoadBoardTigersStep(int32_t progress);
+    void LoadSceneryStep(int32_t progress);
+    void LoadShotsStep(int32_t progress);
+    void LoadSurrenderStep(int32_t progress);
+    void LoadHuntPicturesStep(int32_t progress);
+    void LoadHuntTigersStep(int32_t progress);
     void UnloadBonusGraphics();
     FrameAnimation* AnimationOf(int32_t symbol);
 

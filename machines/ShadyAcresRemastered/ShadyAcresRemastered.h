@@ -68,11 +68,10 @@ class ShadyAcresRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
 
-    // Load step 50: the round's plate, logo and number font.
-    void LoadFeatureGraphics();
     void AllocateAnimationsStep(int32_t progress);
     void LoadAnimationsStep(int32_t progress);
-    void FreeFeatureGraphics();
+    // Load step 50: the round's number font (its plate and logo are plan rows).
+    void LoadNumberFontStep(int32_t progress);
     // The multiplier of line and scatter pays: 3 while free spins run.
     int32_t WinMultiplier() const;
     // The alpha of the round's plate, logo and count now; -1 when they are not shown.

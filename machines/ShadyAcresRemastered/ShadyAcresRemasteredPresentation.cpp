@@ -36,15 +36,25 @@ constexpr LoadRow<Shady> LoadSteps[] = {
     {35, &Shady::LoadAnimationsStep},
     {40, &Shady::LoadAnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, true, 12000)},
+    // The free-spin round's plate, logo and font; the steps after load nothing.
+    {50, Plan::Folder(GfxFolder)},
+    {50, &Shady::bonusReelPlate, "Reelplate\\ReelPlateBonusBG.psd", false},
+    {50, &Shady::freeSpinLogo, "Reelplate\\Logo4.psd", false},
+    {50, &Shady::LoadNumberFontStep},
+    {55, Plan::Nothing()},
+    {60, Plan::Nothing()},
+    {65, Plan::Nothing()},
+    {70, Plan::Nothing()},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the free-spin round's pictures after.
 void ShadyAcresRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadFeatureGraphics();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 // Only the symbols with frames animate.
@@ -65,25 +75,13 @@ void ShadyAcresRemasteredSlotGameClass::LoadAnimationsStep(int32_t progress) {
     }
 }
 
-void ShadyAcresRemasteredSlotGameClass::LoadFeatureGraphics() {
-    if (loadProgress == 50) {
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(bonusReelPlate)->LoadFromFolder("Reelplate\\ReelPlateBonusBG.psd", false);
-        MakeIfEmpty(freeSpinLogo)->LoadFromFolder("Reelplate\\Logo4.psd", false);
-        MakeIfEmpty(numberFont)->Init(35, 42, NumberFontFile, 10, NumberFontWidths, 10, '0');
-    }
-    loadProgress = std::min(loadProgress + 5, 100);
-}
-
-void ShadyAcresRemasteredSlotGameClass::FreeFeatureGraphics() {
-    bonusReelPlate.reset();
-    freeSpinLogo.reset();
-    numberFont.reset();
+void ShadyAcresRemasteredSlotGameClass::LoadNumberFontStep(int32_t) {
+    MakeIfEmpty(numberFont)->Init(35, 42, NumberFontFile, 10, NumberFontWidths, 10, '0');
 }
 
 void ShadyAcresRemasteredSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
-    FreeFeatureGraphics();
+    numberFont.reset();
 }
 
 // ----- Winning symbols -----

@@ -320,6 +320,11 @@ void SnowballWarsSlotGameClass::DrawSymbolOverlays() {
 
 namespace {
 using Snowball = SnowballWarsSlotGameClass;
+constexpr const char* SplatFiles[] = {
+    "SnowSplatter\\SnowballSplatter_00.psd", "SnowSplatter\\SnowballSplatter_01.psd",
+    "SnowSplatter\\SnowballSplatter_02.psd", "SnowSplatter\\SnowballSplatter_03.psd",
+    "SnowSplatter\\SnowballSplatter_04.psd", "SnowSplatter\\SnowballSplatter_05.psd",
+};
 constexpr LoadRow<Snowball> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -327,7 +332,7 @@ constexpr LoadRow<Snowball> LoadSteps[] = {
     {5, &Snowball::MakeMoviesStep},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlateBackground.jpg")},
-    {10, &Snowball::LoadPayPagesStep},
+    {10, Plan::PayTablePages("Payglass\\Page%d.jpg")},
     {10, Plan::LineBetOverlays("SkittlesLeft.psd", "SkittlesRight.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
@@ -340,29 +345,53 @@ constexpr LoadRow<Snowball> LoadSteps[] = {
     {45, &Snowball::flyingSnowballPicture, "ReelPlateFlyingSnowball.psd", true},
     {45, &Snowball::pickMePicture, "PickMeText.psd", true},
     {45, &Snowball::dropSplatPicture, "SpecialSplatter.psd", true},
-    {45, &Snowball::LoadLogoStep},
+    {45, Plan::Logo(LogoPattern, 1, false, 12000, true)},
+    // The snowball war's fonts, pictures and movies, from its folder.
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Snowball::LoadBonusFontsStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Snowball::warBackground, "BonusRoundBackground.jpg", false},
+    {55, &Snowball::selectWindowPicture, "SelectSnowballWindow.psd", true},
+    {55, &Snowball::LoadJacketStillsStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Snowball::congratulationsPicture, "CongratulationsWindow.psd", true},
+    {60, &Snowball::finalWinningsPicture, "FinalWinningsBox.psd", true},
+    {60, &Snowball::foregroundWallPicture, "ForegroundFortWall.psd", true},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Snowball::LoadHatStillsStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Snowball::iconDarkenPicture, "IconDarken.psd", true},
+    {70, &Snowball::opposingWallPicture, "OpposingFortWall.psd", true},
+    {70, &Snowball::roundLostPicture, "RoundLostWindow.psd", true},
+    {70, &Snowball::startSnowballPicture, "SelectSnowballSnowball.psd", true},
+    {70, &Snowball::startSnowballHoverPicture, "SelectSnowballSnowballMouseover.psd", true},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Snowball::meterSnowballPicture, "SnowballMeterSnowball.psd", true},
+    {75, &Snowball::multiplierBoxPicture, "SnowballMultiplierSelectBox.psd", true},
+    {75, &Snowball::startWarPicture, "StartWarScreen.psd", true},
+    {75, &Snowball::themIconPicture, "ThemIcon.psd", true},
+    {75, &Snowball::thrownSnowballPicture, "ThrownSnowballGraphic.psd", true},
+    {75, &Snowball::thrownSnowballHoverPicture, "ThrownSnowballGraphicMouseover.psd", true},
+    {75, &Snowball::youIconPicture, "YouIcon.psd", true},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Snowball::OpenChildMoviesStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Snowball::OpenChildMoviesStep},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Snowball::OpenChildMoviesStep},
+    {95, Plan::Folder(BonusFolder)},
+    LoadRow<Snowball>::Each<&Snowball::splatPictures>(95, SplatFiles, true),
+    {95, &Snowball::OpenStarsMoviesStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's pictures after.
 void SnowballWarsSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void SnowballWarsSlotGameClass::MakeMoviesStep(int32_t) {
     for (int32_t i = 0; i < SymbolCount; ++i)
         if (MovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
-}
-
-void SnowballWarsSlotGameClass::LoadPayPagesStep(int32_t) {
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        char name[160];
-        std::snprintf(name, sizeof name, PayPagePattern, page + 1);
-        payTablePages[page]->LoadJpeg(name);
-    }
 }
 
 // The first step's movies loop, the second's do not.
@@ -373,11 +402,6 @@ void SnowballWarsSlotGameClass::OpenMoviesStep(int32_t progress) {
     else
         for (int32_t symbol : SecondMovieStep)
             symbolMovies[symbol - 1]->Open(std::string(MovieFolder) + MovieFiles[symbol - 1], false);
-}
-
-// The logo's frames are JPEGs.
-void SnowballWarsSlotGameClass::LoadLogoStep(int32_t) {
-    logoAnimation.LoadFrames(LogoPattern, 1, false, 12000, 0, nullptr, true);
 }
 
 void SnowballWarsSlotGameClass::UnloadGraphics() {

@@ -131,9 +131,12 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     void MakeMoviesStep(int32_t progress);
-    void LoadPayPagesStep(int32_t progress);
     void OpenMoviesStep(int32_t progress);
-    void LoadLogoStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadJacketStillsStep(int32_t progress);
+    void LoadHatStillsStep(int32_t progress);
+    void OpenChildMoviesStep(int32_t progress);
+    void OpenStarsMoviesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
@@ -164,7 +167,7 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
 
     // Own operations of the base game.
     bool HasSymbolMovie(int32_t symbol);
-    void LoadBonusGraphics();
+    // The bonus's fonts, pictures and movies (the plan's pictures among them).
     void FreeBonusGraphics();
     void InitBonusLayout();
     void RecordInGameBonusRound();

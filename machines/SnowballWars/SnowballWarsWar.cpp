@@ -437,82 +437,51 @@ void SnowballWarsSlotGameClass::DrawWar() {
 
 // ----- Load steps of the bonus pictures and movies -----
 
-void SnowballWarsSlotGameClass::LoadBonusGraphics() {
+namespace {
+void OpenBonusMovie(Owned<ZandorBinkMovie>& movie, const std::string& file) {
     char name[160];
-    auto load = [](Owned<ZandorSurface>& picture, const std::string& file) {
-        MakeIfEmpty(picture)->LoadFromFolder(file, true);
-    };
-    auto openMovie = [&name](Owned<ZandorBinkMovie>& movie, const std::string& file) {
-        std::snprintf(name, sizeof name, "%s%s", BonusMovieFolder, file.c_str());
-        MakeIfEmpty(movie)->Open(name, true);
-    };
-    SetGraphicsFolder(BonusFolder);
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(bonusFont)->Init(21, 28, BonusFontFile, 11, BonusFontWidths, 11, '0');
-        MakeIfEmpty(darkFont)->Init(21, 28, DarkFontFile, 11, BonusFontWidths, 11, '0');
-        break;
-    case 55:
-        MakeIfEmpty(warBackground)->LoadJpeg(std::string(BonusFolder) + "BonusRoundBackground.jpg");
-        load(selectWindowPicture, "SelectSnowballWindow.psd");
-        for (int32_t c = 0; c < Children; ++c)
-            load(jacketStills[c], std::string(JacketColours[c]) + "_00.psd");
-        break;
-    case 60:
-        load(congratulationsPicture, "CongratulationsWindow.psd");
-        load(finalWinningsPicture, "FinalWinningsBox.psd");
-        load(foregroundWallPicture, "ForegroundFortWall.psd");
-        break;
-    case 65:
-        for (int32_t c = 0; c < Children; ++c)
-            load(hatStills[c], std::string(HatColours[c]) + "Thrower_00.psd");
-        for (int32_t c = 0; c < Children; ++c)
-            load(bootsUpStills[c], std::string(HatColours[c]) + "BootsUp_00.psd");
-        break;
-    case 70:
-        load(iconDarkenPicture, "IconDarken.psd");
-        load(opposingWallPicture, "OpposingFortWall.psd");
-        load(roundLostPicture, "RoundLostWindow.psd");
-        load(startSnowballPicture, "SelectSnowballSnowball.psd");
-        load(startSnowballHoverPicture, "SelectSnowballSnowballMouseover.psd");
-        break;
-    case 75:
-        load(meterSnowballPicture, "SnowballMeterSnowball.psd");
-        load(multiplierBoxPicture, "SnowballMultiplierSelectBox.psd");
-        load(startWarPicture, "StartWarScreen.psd");
-        load(themIconPicture, "ThemIcon.psd");
-        load(thrownSnowballPicture, "ThrownSnowballGraphic.psd");
-        load(thrownSnowballHoverPicture, "ThrownSnowballGraphicMouseover.psd");
-        load(youIconPicture, "YouIcon.psd");
-        break;
-    case 80:
-        for (int32_t p = 0; p < Children; ++p)
-            for (int32_t c = 0; c < Children; ++c)
-                openMovie(playerThrowMovies[p][c], std::string(HatColours[c]) + "Throw.bik");
-        break;
-    case 85:
-        for (int32_t p = 0; p < Children; ++p)
-            for (int32_t c = 0; c < Children; ++c)
-                openMovie(playerBootsUpMovies[p][c], std::string(HatColours[c]) + "BootsUp.bik");
-        break;
-    case 90:
-        for (int32_t p = 0; p < Children; ++p)
-            for (int32_t c = 0; c < Children; ++c)
-                openMovie(opponentThrowMovies[p][c], std::string(JacketColours[c]) + "Throw.bik");
-        break;
-    case 95:
-        for (int32_t f = 0; f < SplatFrames; ++f) {
-            std::snprintf(name, sizeof name, "SnowSplatter\\SnowballSplatter_%02d.psd", f);
-            load(splatPictures[f], name);
+    std::snprintf(name, sizeof name, "%s%s", BonusMovieFolder, file.c_str());
+    MakeIfEmpty(movie)->Open(name, true);
+}
+void LoadBonusPicture(Owned<ZandorSurface>& picture, const std::string& file) {
+    MakeIfEmpty(picture)->LoadFromFolder(file, true);
+}
+} // namespace
+
+void SnowballWarsSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(bonusFont)->Init(21, 28, BonusFontFile, 11, BonusFontWidths, 11, '0');
+    MakeIfEmpty(darkFont)->Init(21, 28, DarkFontFile, 11, BonusFontWidths, 11, '0');
+}
+
+void SnowballWarsSlotGameClass::LoadJacketStillsStep(int32_t) {
+    for (int32_t c = 0; c < Children; ++c)
+        LoadBonusPicture(jacketStills[c], std::string(JacketColours[c]) + "_00.psd");
+}
+
+void SnowballWarsSlotGameClass::LoadHatStillsStep(int32_t) {
+    for (int32_t c = 0; c < Children; ++c)
+        LoadBonusPicture(hatStills[c], std::string(HatColours[c]) + "Thrower_00.psd");
+    for (int32_t c = 0; c < Children; ++c)
+        LoadBonusPicture(bootsUpStills[c], std::string(HatColours[c]) + "BootsUp_00.psd");
+}
+
+// Each child's movies by colour: the player's throws at 80, boots-up at 85, the opponent's throws at 90.
+void SnowballWarsSlotGameClass::OpenChildMoviesStep(int32_t progress) {
+    for (int32_t p = 0; p < Children; ++p)
+        for (int32_t c = 0; c < Children; ++c) {
+            if (progress == 80)
+                OpenBonusMovie(playerThrowMovies[p][c], std::string(HatColours[c]) + "Throw.bik");
+            else if (progress == 85)
+                OpenBonusMovie(playerBootsUpMovies[p][c], std::string(HatColours[c]) + "BootsUp.bik");
+            else
+                OpenBonusMovie(opponentThrowMovies[p][c], std::string(JacketColours[c]) + "Throw.bik");
         }
-        openMovie(knockoutStarsMovie, "KnockoutStarsAnimation.bik");
-        openMovie(opposingStarsMovie, "OpposingKnockoutStars.bik");
-        openMovie(knockedOutArrowMovie, "KnockedOutArrow.bik");
-        break;
-    default:
-        break;
-    }
-    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void SnowballWarsSlotGameClass::OpenStarsMoviesStep(int32_t) {
+    OpenBonusMovie(knockoutStarsMovie, "KnockoutStarsAnimation.bik");
+    OpenBonusMovie(opposingStarsMovie, "OpposingKnockoutStars.bik");
+    OpenBonusMovie(knockedOutArrowMovie, "KnockedOutArrow.bik");
 }
 
 void SnowballWarsSlotGameClass::FreeBonusGraphics() {

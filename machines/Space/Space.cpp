@@ -214,15 +214,36 @@ constexpr LoadRow<SpaceMachine> LoadSteps[] = {
     {35, &SpaceMachine::OpenMoviesStep},
     {40, &SpaceMachine::OpenMoviesStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The cockpit bonus's movies, fonts and pictures; the steps from 85 load nothing.
+    {50, Plan::Folder(BonusFolder)},
+    {50, &SpaceMachine::OpenBonusMoviesStep},
+    {50, &SpaceMachine::awardScreen, "AwardScreen.psd", false},
+    {55, &SpaceMachine::LoadBonusFontsStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &SpaceMachine::cockpitOverlay, "CockpitOverlay.psd", true},
+    {60, &SpaceMachine::rayPicture, "Ray.psd", true},
+    {60, &SpaceMachine::reticlePicture, "TargetingReticle.psd", true},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &SpaceMachine::LoadEnemiesStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &SpaceMachine::LoadExplosionsStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &SpaceMachine::collectPicture, "Collect.psd", true},
+    {75, &SpaceMachine::xUpPicture, "Xup.psd", true},
+    {75, &SpaceMachine::collectGreyedPicture, "CollectGreyed.psd", true},
+    {75, &SpaceMachine::xUpGreyedPicture, "XupGreyed.psd", true},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &SpaceMachine::selectAnEnemyPicture, "SelectAnEnemy.psd", true},
+    {80, &SpaceMachine::cockpitOverlayFiring, "CockpitOverlayFiring.psd", true},
+    {80, &SpaceMachine::nextWavePicture, "NextWave.psd", true},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void SpaceSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void SpaceSlotGameClass::MakeMoviesStep(int32_t) {

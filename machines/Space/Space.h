@@ -135,9 +135,12 @@ class SpaceSlotGameClass : public FiveReelSlotGameClass {
     // The size of an enemy picture (file number picture + 1); 0 x 0 when it is missing.
     void EnemyPictureSize(int32_t picture, int32_t* w, int32_t* h) const;
     void EnemyCentre(int32_t enemy, int32_t* x, int32_t* y) const;
-    void LoadBonusGraphicsStep();
     void MakeMoviesStep(int32_t progress);
     void OpenMoviesStep(int32_t progress);
+    void OpenBonusMoviesStep(int32_t progress);
+    void LoadBonusFontsStep(int32_t progress);
+    void LoadEnemiesStep(int32_t progress);
+    void LoadExplosionsStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // ----- Base game -----

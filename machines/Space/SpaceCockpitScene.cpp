@@ -318,83 +318,50 @@ void SpaceSlotGameClass::DrawBonusGame() {
 
 // ----- Pictures -----
 
-void SpaceSlotGameClass::LoadBonusGraphicsStep() {
-    static constexpr int32_t PrizeWidths[10] = {49, 32, 39, 41, 44, 39, 44, 40, 44, 46};
-    static constexpr int32_t NumberWidths[14] = {10, 0, 0, 0, 29, 19, 29, 29, 29, 29, 29, 29, 29, 29};
-    char name[64];
-    auto load = [](Owned<ZandorSurface>& slot, const char* file, bool alpha) {
-        MakeIfEmpty(slot)->LoadFromFolder(file, alpha);
-    };
-    switch (loadProgress) {
-    case 50: {
-        SetGraphicsFolder(BonusFolder);
-        char path[128];
-        std::snprintf(path, sizeof path, "%sBonusLoop.avi", BonusFolder);
-        MakeIfEmpty(bonusLoopMovie)->Open(path);
-        std::snprintf(path, sizeof path, "%sInstructionsFinal.avi", BonusFolder);
-        MakeIfEmpty(instructionsMovie)->Open(path);
-        load(awardScreen, "AwardScreen.psd", false);
-        break;
-    }
-    case 55:
-        MakeIfEmpty(prizeFont)->Init(50, 57, "..\\gfx\\SlotGames\\Voraz\\BonusRound\\SpaceBonusFont50X57.psd",
-                                     10, PrizeWidths, 10, '0');
-        MakeIfEmpty(prizeFontGreyed)
-            ->Init(50, 57, "..\\gfx\\SlotGames\\Voraz\\BonusRound\\SpaceBonusFontGreyed50X57.psd", 10,
-                   PrizeWidths, 10, '0');
-        MakeIfEmpty(numberFont)
-            ->Init(29, 44, "..\\gfx\\SlotGames\\Voraz\\BonusRound\\FactFictNumberFont29x44.psd", 14,
-                   NumberWidths, 14, ',');
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        load(cockpitOverlay, "CockpitOverlay.psd", true);
-        load(rayPicture, "Ray.psd", true);
-        load(reticlePicture, "TargetingReticle.psd", true);
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < EnemyFrames; ++i) {
-            std::snprintf(name, sizeof name, "EnemyAnim\\Enemies%02d.psd", i + 1);
-            load(enemyPictures[i], name, true);
-        }
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < ExplosionFrames; ++i) {
-            std::snprintf(name, sizeof name, "EnemiesExplode\\Explode_%03d.psd", i);
-            load(explosionPictures[i], name, true);
-        }
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        load(collectPicture, "Collect.psd", true);
-        load(xUpPicture, "Xup.psd", true);
-        load(collectGreyedPicture, "CollectGreyed.psd", true);
-        load(xUpGreyedPicture, "XupGreyed.psd", true);
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        load(selectAnEnemyPicture, "SelectAnEnemy.psd", true);
-        load(cockpitOverlayFiring, "CockpitOverlayFiring.psd", true);
-        load(nextWavePicture, "NextWave.psd", true);
-        break;
-    default:
-        break;
-    }
-    loadProgress = std::min(loadProgress + 5, 100);
+void SpaceSlotGameClass::OpenBonusMoviesStep(int32_t) {
+    char path[128];
+    std::snprintf(path, sizeof path, "%sBonusLoop.avi", BonusFolder);
+    MakeIfEmpty(bonusLoopMovie)->Open(path);
+    std::snprintf(path, sizeof path, "%sInstructionsFinal.avi", BonusFolder);
+    MakeIfEmpty(instructionsMovie)->Open(path);
 }
 
+void SpaceSlotGameClass::LoadBonusFontsStep(int32_t) {
+    static constexpr int32_t PrizeWidths[10] = {49, 32, 39, 41, 44, 39, 44, 40, 44, 46};
+    static constexpr int32_t NumberWidths[14] = {10, 0, 0, 0, 29, 19, 29, 29, 29, 29, 29, 29, 29, 29};
+    MakeIfEmpty(prizeFont)->Init(50, 57, "..\\gfx\\SlotGames\\Voraz\\BonusRound\\SpaceBonusFont50X57.psd", 10,
+                                 PrizeWidths, 10, '0');
+    MakeIfEmpty(prizeFontGreyed)
+        ->Init(50, 57, "..\\gfx\\SlotGames\\Voraz\\BonusRound\\SpaceBonusFontGreyed50X57.psd", 10,
+               PrizeWidths, 10, '0');
+    MakeIfEmpty(numberFont)
+        ->Init(29, 44, "..\\gfx\\SlotGames\\Voraz\\BonusRound\\FactFictNumberFont29x44.psd", 14, NumberWidths,
+               14, ',');
+}
+
+void SpaceSlotGameClass::LoadEnemiesStep(int32_t) {
+    char name[64];
+    for (int32_t i = 0; i < EnemyFrames; ++i) {
+        std::snprintf(name, sizeof name, "EnemyAnim\\Enemies%02d.psd", i + 1);
+        MakeIfEmpty(enemyPictures[i])->LoadFromFolder(name, true);
+    }
+}
+
+void SpaceSlotGameClass::LoadExplosionsStep(int32_t) {
+    char name[64];
+    for (int32_t i = 0; i < ExplosionFrames; ++i) {
+        std::snprintf(name, sizeof name, "EnemiesExplode\\Explode_%03d.psd", i);
+        MakeIfEmpty(explosionPictures[i])->LoadFromFolder(name, true);
+    }
+}
+
+// The movies, fonts and animation frames; the single pictures are the plan's.
 void SpaceSlotGameClass::UnloadBonusGraphics() {
     bonusLoopMovie.reset();
     instructionsMovie.reset();
     prizeFont.reset();
     prizeFontGreyed.reset();
     numberFont.reset();
-    for (Owned<ZandorSurface>* slot :
-         {&awardScreen, &cockpitOverlay, &cockpitOverlayFiring, &rayPicture, &reticlePicture, &collectPicture,
-          &xUpPicture, &collectGreyedPicture, &xUpGreyedPicture, &selectAnEnemyPicture, &nextWavePicture})
-        slot->reset();
     for (Owned<ZandorSurface>& picture : enemyPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : explosionPictures)

@@ -293,16 +293,16 @@ constexpr LoadRow<Spy> LoadSteps[] = {
     {45, Plan::Folder(GfxFolder)},
     {45, &Spy::spyOverlay, "SpyOverlay.psd", true},
     // Steps 50 to 95 load nothing.
-    {50, LoadArt{}},
-    {55, LoadArt{}},
-    {60, LoadArt{}},
-    {65, LoadArt{}},
-    {70, LoadArt{}},
-    {75, LoadArt{}},
-    {80, LoadArt{}},
-    {85, LoadArt{}},
-    {90, LoadArt{}},
-    {95, LoadArt{}},
+    {50, Plan::Nothing()},
+    {55, Plan::Nothing()},
+    {60, Plan::Nothing()},
+    {65, Plan::Nothing()},
+    {70, Plan::Nothing()},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 

@@ -42,7 +42,6 @@ class SultanSlotGameClass : public FiveReelSlotGameClass {
     void LoadSounds() override;
     void UnloadSounds() override;
     void UnloadGraphics() override;
-    void LoadLongPaylinesStep(int32_t progress);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

@@ -42,22 +42,17 @@ constexpr LoadRow<SultanMachine> LoadSteps[] = {
     {10, Plan::LineBetOverlays("LineBetOverlay.psd", "LineBetOverlay.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
-    {25, &SultanMachine::LoadLongPaylinesStep},
+    {25, Plan::Paylines(true)},
     {30, Plan::Animations(AnimationsFolder, Animations, 0, AnimationCount)},
-    // Three steps that load nothing.
-    {35, LoadArt{}},
-    {40, LoadArt{}},
+    {35, Plan::Nothing()},
+    {40, Plan::Nothing()},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
-    {50, LoadArt{}},
+    {50, Plan::Nothing()},
 };
 } // namespace
 
 void SultanSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {animations});
-}
-
-void SultanSlotGameClass::LoadLongPaylinesStep(int32_t) {
-    LoadPaylineAndCursorPictures(true);
 }
 
 void SultanSlotGameClass::UnloadGraphics() {

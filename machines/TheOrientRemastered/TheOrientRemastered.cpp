@@ -203,16 +203,16 @@ constexpr LoadRow<TheOrientRemasteredSlotGameClass> LoadSteps[] = {
     {45, Plan::Animations(SymbolsFolder, AnimationFiles, 9, 3)},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
     // Steps 50 to 95 load nothing; each still takes a frame.
-    {50, LoadArt{}},
-    {55, LoadArt{}},
-    {60, LoadArt{}},
-    {65, LoadArt{}},
-    {70, LoadArt{}},
-    {75, LoadArt{}},
-    {80, LoadArt{}},
-    {85, LoadArt{}},
-    {90, LoadArt{}},
-    {95, LoadArt{}},
+    {50, Plan::Nothing()},
+    {55, Plan::Nothing()},
+    {60, Plan::Nothing()},
+    {65, Plan::Nothing()},
+    {70, Plan::Nothing()},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 

@@ -166,7 +166,6 @@ class TokyoLightsSlotGameClass : public FiveReelSlotGameClass {
 
     // The machine's own steps of the load plan (TokyoLightsPresentation.cpp keeps the table).
     void CreateSymbolMoviesStep(int32_t);
-    void LoadPayTablePagesStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
     void SetSymbolMovieRestsStep(int32_t);
     void LoadSignFontsStep(int32_t);

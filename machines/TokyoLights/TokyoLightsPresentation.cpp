@@ -44,7 +44,8 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.psd")},
     {10, &Machine::freeSpinsReelPlate, "FreeSpinsReelPlate.psd", false},
-    {10, &Machine::LoadPayTablePagesStep},
+    // The pages sit in the machine's folder itself.
+    {10, Plan::PayTablePages("Payglass%d.psd")},
     {10, Plan::LineBetOverlays("20SkittleL.psd", "20SkittleR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
@@ -84,15 +85,6 @@ void TokyoLightsSlotGameClass::LoadGraphics() {
 void TokyoLightsSlotGameClass::CreateSymbolMoviesStep(int32_t) {
     for (int32_t i = 0; i < SymbolCount; ++i)
         if (SymbolMovieFiles[i]) MakeIfEmpty(symbolMovies[i]);
-}
-
-// The pages sit in the machine's folder itself.
-void TokyoLightsSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    char name[128];
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
-        payTablePages[page]->LoadFromFolder(name, false);
-    }
 }
 
 // Symbols 1 to 4 at 30, 5 to 8 at 35, then 10 to 13 at 40 (9 has no movie).

@@ -333,7 +333,7 @@ TEST_F(SnowballWarsWar, AThrowReleasesItsSnowballAtFrameEight) {
             ASSERT_TRUE(WriteTestAvi(root.Root() + "/" + folder + "/" + colour + "Throw.bik", clip));
         TestSnowballWars fresh(nullptr, 0);
         fresh.loadProgress = 80;
-        fresh.LoadBonusGraphics();
+        fresh.LoadGraphics();
         fresh.SetBet(20, 1);
         fresh.featureTriggerCount = 3;
         fresh.StartBonusGame();
