@@ -194,7 +194,7 @@ void VOzuZiraSlotGameClass::StopFreeSpinMusic() {
 namespace {
 constexpr LoadRow<VOzuZiraSlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &VOzuZiraSlotGameClass::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(2)},
     {5, &VOzuZiraSlotGameClass::AllocateAnimationsStep},
@@ -216,11 +216,6 @@ constexpr LoadRow<VOzuZiraSlotGameClass> LoadSteps[] = {
 
 void VOzuZiraSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations});
-}
-
-void VOzuZiraSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
 }
 
 void VOzuZiraSlotGameClass::AllocateAnimationsStep(int32_t) {

@@ -101,7 +101,6 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSurface> reelHighlightPicture;
 
     // The machine's own steps of the load plan.
-    void ClearWinBoxFramesStep(int32_t);
     void AllocateAnimationsStep(int32_t);
     void LoadLineBetOverlaysStep(int32_t);
     void LoadAnimationsStep(int32_t progress);
