@@ -202,7 +202,9 @@ constexpr LoadRow<VOzuZiraSlotGameClass> LoadSteps[] = {
     {10, Plan::ReelPlate("ReelPlateBDK.psd")},
     {10, &VOzuZiraSlotGameClass::reelHighlightPicture, "ReelHighlight.psd", true},
     {10, Plan::PayTablePages()},
-    {10, &VOzuZiraSlotGameClass::LoadLineBetOverlaysStep},
+    // The twenty-line overlays shared by the machines, outside this machine's folder.
+    {10, Plan::Folder(SlotGamesFolder)},
+    {10, Plan::LineBetOverlays("TwentyLineBetOverlayL.psd", "TwentyLineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
     {25, Plan::Paylines()},
@@ -221,12 +223,6 @@ void VOzuZiraSlotGameClass::LoadGraphics() {
 void VOzuZiraSlotGameClass::AllocateAnimationsStep(int32_t) {
     for (int i = 0; i < AnimationCount; ++i)
         symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-}
-
-// The twenty-line overlays shared by the machines, outside this machine's folder.
-void VOzuZiraSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
-    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
-    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
 }
 
 // The animations of the step keyed by `progress` (AnimationLoadSteps).

@@ -102,7 +102,6 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
 
     // The machine's own steps of the load plan.
     void AllocateAnimationsStep(int32_t);
-    void LoadLineBetOverlaysStep(int32_t);
     void LoadAnimationsStep(int32_t progress);
 
     // The reel pick of this spin is over (or none can come); the reel being spun again, -1 none.

@@ -376,7 +376,9 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlateBDK.psd")},
     {10, Plan::PayTablePages()},
-    {10, &Machine::LoadLineBetOverlaysStep},
+    // The fifteen-line overlays shared by the machines, outside this machine's folder.
+    {10, Plan::Folder(SlotGamesFolder)},
+    {10, Plan::LineBetOverlays("FifteenLineBetOverlayL.psd", "FifteenLineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
     {25, Plan::Paylines()},
@@ -411,12 +413,6 @@ constexpr LoadRow<Machine> LoadSteps[] = {
 
 void VurodoSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps);
-}
-
-// The fifteen-line overlays shared by the machines, outside this machine's folder.
-void VurodoSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
-    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayL.psd", true);
-    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayR.psd", true);
 }
 
 // The movies of MovieLoadSteps' step for `progress` (30 to 45).

@@ -104,7 +104,6 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     // ----- The glass-skull pick (VurodoSkullPick.cpp) -----
     void UnloadPickGraphics();
     // The machine's own steps of the load plan.
-    void LoadLineBetOverlaysStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
     void InitDigitFontStep(int32_t);
     void OpenPickMovieStep(int32_t);
