@@ -194,7 +194,7 @@ void VOzuZiraSlotGameClass::StopFreeSpinMusic() {
 namespace {
 constexpr LoadRow<VOzuZiraSlotGameClass> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &VOzuZiraSlotGameClass::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(2)},
     {5, &VOzuZiraSlotGameClass::AllocateAnimationsStep},
@@ -202,7 +202,9 @@ constexpr LoadRow<VOzuZiraSlotGameClass> LoadSteps[] = {
     {10, Plan::ReelPlate("ReelPlateBDK.psd")},
     {10, &VOzuZiraSlotGameClass::reelHighlightPicture, "ReelHighlight.psd", true},
     {10, Plan::PayTablePages()},
-    {10, &VOzuZiraSlotGameClass::LoadLineBetOverlaysStep},
+    // The twenty-line overlays shared by the machines, outside this machine's folder.
+    {10, Plan::Folder(SlotGamesFolder)},
+    {10, Plan::LineBetOverlays("TwentyLineBetOverlayL.psd", "TwentyLineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
     {25, Plan::Paylines()},
@@ -218,20 +220,9 @@ void VOzuZiraSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void VOzuZiraSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
-
 void VOzuZiraSlotGameClass::AllocateAnimationsStep(int32_t) {
     for (int i = 0; i < AnimationCount; ++i)
         symbolAnimations[i].AllocateFrames(AnimationFiles[i].frames);
-}
-
-// The twenty-line overlays shared by the machines, outside this machine's folder.
-void VOzuZiraSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
-    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayL.psd", true);
-    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\TwentyLineBetOverlayR.psd", true);
 }
 
 // The animations of the step keyed by `progress` (AnimationLoadSteps).

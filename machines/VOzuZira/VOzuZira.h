@@ -101,9 +101,7 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSurface> reelHighlightPicture;
 
     // The machine's own steps of the load plan.
-    void ClearWinBoxFramesStep(int32_t);
     void AllocateAnimationsStep(int32_t);
-    void LoadLineBetOverlaysStep(int32_t);
     void LoadAnimationsStep(int32_t progress);
 
     // The reel pick of this spin is over (or none can come); the reel being spun again, -1 none.

@@ -82,6 +82,7 @@ constexpr int32_t FreeSpinStrips[ReelCount][StripLength] = {
 };
 
 // Folders of the machine's pictures and sounds.
+constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\VOzuZira\\";
 constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\VOzuZira\\Symbols\\";
 constexpr const char* AnimationsFolder = "..\\gfx\\SlotGames\\VOzuZira\\Symbols\\";

@@ -244,15 +244,31 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, &Machine::garageRightSide, "GarageRightSide.psd", true},
     {45, &Machine::LoadStillLogoStep},
     {45, Plan::Logo(TeaserLogoPattern, 0, false, TeaserLogoFrameMs)},
+    // The garage sale and the pawn shop.
+    {50, &Machine::InitBonusFontsStep},
+    {55, &Machine::MakeBonusPicturesStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::instructionsTag, "InstructionsTag.psd", true},
+    {60, &Machine::itemsMeter, "ItemsMeter.psd", true},
+    {60, &Machine::tagMeters, "TagMeters.psd", true},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::LoadSaleItemsStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Machine::LoadSaleItemsStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Machine::LoadSaleItemsStep},
+    {80, Plan::Folder(PawnShopFolder)},
+    {80, &Machine::commentBubble, "CommentBubble.psd", true},
+    {80, &Machine::pawnMeter, "InitalCashMeter.psd", true},
+    {80, &Machine::pawnShopBackground, "PawnShopBackground.psd", false},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the garage sale's steps after.
 void VaridizErazeVadadozidiSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 // The still logo, then the symbols' animations.

@@ -107,9 +107,11 @@ class VaridizErazeVadadozidiSlotGameClass : public FiveReelSlotGameClass {
     void DrawGarageSale();
     void DrawPawnShop();
     void DrawTagNumber(int32_t x, int32_t y, int64_t value);
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan.
+    void InitBonusFontsStep(int32_t);
+    void MakeBonusPicturesStep(int32_t);
+    void LoadSaleItemsStep(int32_t progress);
     void AllocateAnimationsStep(int32_t);
     void LoadPayTablePagesStep(int32_t);
     void LoadSymbolPicturesStep(int32_t);

@@ -385,65 +385,43 @@ void VaridizErazeVadadozidiSlotGameClass::DrawPawnShop() {
 
 // ----- Loading -----
 
-void VaridizErazeVadadozidiSlotGameClass::LoadBonusGraphicsStep() {
-    char name[96];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(tagFont)->Init(23, 40, TagFontFile, 20, TagFontWidths, 10, '0');
-        MakeIfEmpty(commentFont)->Init(30, 24, CommentFontFile, 94, CommentFontWidths, 94, ' ');
-        break;
-    case 55:
-        for (Owned<ZandorSurface>* picture :
-             {&instructionsTag, &itemsMeter, &tagMeters, &commentBubble, &pawnMeter, &pawnShopBackground})
-            MakeIfEmpty(*picture);
-        for (int32_t item = 0; item < SaleItemCount; ++item) {
-            MakeIfEmpty(salePictures[item]);
-            MakeIfEmpty(purchasedPictures[item]);
-            MakeIfEmpty(mouseOverPictures[item]);
-        }
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        instructionsTag->LoadFromFolder("InstructionsTag.psd", true);
-        itemsMeter->LoadFromFolder("ItemsMeter.psd", true);
-        tagMeters->LoadFromFolder("TagMeters.psd", true);
-        break;
-    case 65:
-    case 70:
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t item = 0; item < SaleItemCount; ++item) {
-            const char* stem = BargainBuyerSaleItems[item].stem;
-            if (loadProgress == 65) {
-                std::snprintf(name, sizeof name, "SaleItems\\%s.psd", stem);
-                salePictures[item]->LoadFromFolder(name, true);
-            } else if (loadProgress == 70) {
-                std::snprintf(name, sizeof name, "PurchasedItems\\%sPurchase.psd", stem);
-                purchasedPictures[item]->LoadFromFolder(name, false);
-            } else {
-                std::snprintf(name, sizeof name, "MouseOvers\\%sMO.psd", stem);
-                mouseOverPictures[item]->LoadFromFolder(name, true);
-            }
-        }
-        break;
-    case 80:
-        SetGraphicsFolder(std::string(BonusFolder) + "PawnShopStuff\\");
-        commentBubble->LoadFromFolder("CommentBubble.psd", true);
-        pawnMeter->LoadFromFolder("InitalCashMeter.psd", true);
-        pawnShopBackground->LoadFromFolder("PawnShopBackground.psd", false);
-        break;
-    default:
-        break;
+void VaridizErazeVadadozidiSlotGameClass::InitBonusFontsStep(int32_t) {
+    MakeIfEmpty(tagFont)->Init(23, 40, TagFontFile, 20, TagFontWidths, 10, '0');
+    MakeIfEmpty(commentFont)->Init(30, 24, CommentFontFile, 94, CommentFontWidths, 94, ' ');
+}
+
+void VaridizErazeVadadozidiSlotGameClass::MakeBonusPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>* picture :
+         {&instructionsTag, &itemsMeter, &tagMeters, &commentBubble, &pawnMeter, &pawnShopBackground})
+        MakeIfEmpty(*picture);
+    for (int32_t item = 0; item < SaleItemCount; ++item) {
+        MakeIfEmpty(salePictures[item]);
+        MakeIfEmpty(purchasedPictures[item]);
+        MakeIfEmpty(mouseOverPictures[item]);
     }
-    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+// The items for sale at 65, as bought at 70, under the mouse at 75.
+void VaridizErazeVadadozidiSlotGameClass::LoadSaleItemsStep(int32_t progress) {
+    char name[96];
+    for (int32_t item = 0; item < SaleItemCount; ++item) {
+        const char* stem = BargainBuyerSaleItems[item].stem;
+        if (progress == 65) {
+            std::snprintf(name, sizeof name, "SaleItems\\%s.psd", stem);
+            salePictures[item]->LoadFromFolder(name, true);
+        } else if (progress == 70) {
+            std::snprintf(name, sizeof name, "PurchasedItems\\%sPurchase.psd", stem);
+            purchasedPictures[item]->LoadFromFolder(name, false);
+        } else {
+            std::snprintf(name, sizeof name, "MouseOvers\\%sMO.psd", stem);
+            mouseOverPictures[item]->LoadFromFolder(name, true);
+        }
+    }
 }
 
 void VaridizErazeVadadozidiSlotGameClass::UnloadBonusGraphics() {
     tagFont.reset();
     commentFont.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&instructionsTag, &itemsMeter, &tagMeters, &commentBubble, &pawnMeter, &pawnShopBackground})
-        picture->reset();
     for (int32_t item = 0; item < SaleItemCount; ++item) {
         salePictures[item].reset();
         purchasedPictures[item].reset();

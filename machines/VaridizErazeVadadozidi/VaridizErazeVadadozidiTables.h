@@ -73,6 +73,8 @@ constexpr const char* SymbolsFolder =
 constexpr const char* AnimationsFolder =
     "..\\gfx\\SlotGames\\DizevovAdoriVodazuvIrarurozev\\BaseGame\\Symbols\\";
 constexpr const char* BonusFolder = "..\\Gfx\\SlotGames\\DizevovAdoriVodazuvIrarurozev\\Bonus\\";
+constexpr const char* PawnShopFolder =
+    "..\\Gfx\\SlotGames\\DizevovAdoriVodazuvIrarurozev\\Bonus\\PawnShopStuff\\";
 constexpr const char* PayTablePattern =
     "..\\Gfx\\SlotGames\\DizevovAdoriVodazuvIrarurozev\\HelpScreens\\Payglass%d.psd";
 constexpr const char* StillLogoPattern =

@@ -232,6 +232,7 @@ void VazededovUridiSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = VazededovUridiSlotGameClass;
+constexpr const char* ClosedGiftFiles[] = {"Gift3.psd", "Gift4.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
@@ -252,15 +253,27 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::LoadAnimationsStep},
     {45, &Machine::LoadAnimationsStep},
     {45, Plan::Logo(LogoPattern, 0, true, LogoFrameMs)},
+    // The bonus.
+    {50, &Machine::InitBonusFontStep},
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::bonusBackground, "ChristmasBackground.psd", false},
+    {50, &Machine::introPanel, "BonusIntro.psd", true},
+    {50, &Machine::awardPanel, "PrizeAward.psd", true},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::LoadStockingPicturesStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Machine::LoadGiftPicturesStep},
+    LoadRow<Machine>::Each<&Machine::closedGifts>(75, ClosedGiftFiles, true),
+    {75, &Machine::treeLights, "SmallTreeLights.psd", true},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Machine::LoadBonusFramesStep},
+    {90, &Machine::glassIcon, "GlassIcon.psd", true},
+    {90, &Machine::LoadColorMapStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void VazededovUridiSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void VazededovUridiSlotGameClass::AllocateAnimationsStep(int32_t) {

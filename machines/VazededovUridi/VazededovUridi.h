@@ -87,10 +87,14 @@ class VazededovUridiSlotGameClass : public FiveReelSlotGameClass {
     void DrawWinBoxesOnSymbol(int32_t symbol) override;
 
     // The pick's operations without a slot.
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan.
     void AllocateAnimationsStep(int32_t);
+    void InitBonusFontStep(int32_t);
+    void LoadStockingPicturesStep(int32_t);
+    void LoadGiftPicturesStep(int32_t);
+    void LoadBonusFramesStep(int32_t);
+    void LoadColorMapStep(int32_t);
     void LoadLightStringsStep(int32_t);
     void LoadSymbolPicturesStep(int32_t);
     void LoadAnimationsStep(int32_t progress);

@@ -322,83 +322,62 @@ void VazededovUridiSlotGameClass::DrawBonusGame() {
 
 // ----- Pictures -----
 
-void VazededovUridiSlotGameClass::LoadBonusGraphicsStep() {
+void VazededovUridiSlotGameClass::InitBonusFontStep(int32_t) {
+    MakeIfEmpty(bonusFont)->Init(30, 50, BonusFontFile, 10, BonusFontWidths, 10, '0');
+}
+
+void VazededovUridiSlotGameClass::LoadStockingPicturesStep(int32_t) {
     char name[64];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(bonusFont)->Init(30, 50, BonusFontFile, 10, BonusFontWidths, 10, '0');
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(bonusBackground)->LoadFromFolder("ChristmasBackground.psd", false);
-        MakeIfEmpty(introPanel)->LoadFromFolder("BonusIntro.psd", true);
-        MakeIfEmpty(awardPanel)->LoadFromFolder("PrizeAward.psd", true);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t stocking = 0; stocking < StockingCount; ++stocking) {
-            std::snprintf(name, sizeof name, "Stocking%dMO.psd", stocking + 1);
-            MakeIfEmpty(hoverPictures[stocking])->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, "Stocking%dGray.psd", stocking + 1);
-            MakeIfEmpty(grayPictures[stocking])->LoadFromFolder(name, true);
-        }
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t gift = 0; gift < PositionCount - StockingCount; ++gift) {
-            std::snprintf(name, sizeof name, "Gift%dMO.psd", gift + 1);
-            MakeIfEmpty(hoverPictures[StockingCount + gift])->LoadFromFolder(name, true);
-        }
-        for (int32_t gift = 0; gift < PositionCount - StockingCount; ++gift) {
-            std::snprintf(name, sizeof name, "Gift%dGray.psd", gift + 1);
-            MakeIfEmpty(grayPictures[StockingCount + gift])->LoadFromFolder(name, true);
-        }
-        MakeIfEmpty(closedGifts[0])->LoadFromFolder("Gift3.psd", true);
-        MakeIfEmpty(closedGifts[1])->LoadFromFolder("Gift4.psd", true);
-        MakeIfEmpty(treeLights)->LoadFromFolder("SmallTreeLights.psd", true);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        for (int frame = 0; frame < CandleFrames; ++frame) {
-            std::snprintf(name, sizeof name, "CandleFireAnim\\Candle.%02d.psd", frame);
-            MakeIfEmpty(candleFrames[frame])->LoadFromFolder(name, true);
-        }
-        for (int frame = 0; frame < FireFrames; ++frame) {
-            std::snprintf(name, sizeof name, "SmolderingFireAnim\\SmolderFire.%02d.psd", frame);
-            MakeIfEmpty(fireFrames[frame])->LoadFromFolder(name, true);
-        }
-        for (int frame = 0; frame < DustFrames; ++frame) {
-            std::snprintf(name, sizeof name, "GiftDust\\XmasDust.%02d.psd", frame);
-            MakeIfEmpty(dustFrames[frame])->LoadFromFolder(name, true);
-        }
-        for (int32_t picture = 0; picture < GiftPictureCount; ++picture) {
-            std::snprintf(name, sizeof name, "GiftImages\\%s.psd", GiftPictureNames[picture]);
-            MakeIfEmpty(giftPictures[picture])->LoadFromFolder(name, true);
-        }
-        MakeIfEmpty(glassIcon)->LoadFromFolder("GlassIcon.psd", true);
-        colorMap.Load(ColorMapFile);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+    for (int32_t stocking = 0; stocking < StockingCount; ++stocking) {
+        std::snprintf(name, sizeof name, "Stocking%dMO.psd", stocking + 1);
+        MakeIfEmpty(hoverPictures[stocking])->LoadFromFolder(name, true);
+        std::snprintf(name, sizeof name, "Stocking%dGray.psd", stocking + 1);
+        MakeIfEmpty(grayPictures[stocking])->LoadFromFolder(name, true);
     }
+}
+
+void VazededovUridiSlotGameClass::LoadGiftPicturesStep(int32_t) {
+    char name[64];
+    for (int32_t gift = 0; gift < PositionCount - StockingCount; ++gift) {
+        std::snprintf(name, sizeof name, "Gift%dMO.psd", gift + 1);
+        MakeIfEmpty(hoverPictures[StockingCount + gift])->LoadFromFolder(name, true);
+    }
+    for (int32_t gift = 0; gift < PositionCount - StockingCount; ++gift) {
+        std::snprintf(name, sizeof name, "Gift%dGray.psd", gift + 1);
+        MakeIfEmpty(grayPictures[StockingCount + gift])->LoadFromFolder(name, true);
+    }
+}
+
+void VazededovUridiSlotGameClass::LoadBonusFramesStep(int32_t) {
+    char name[64];
+    for (int frame = 0; frame < CandleFrames; ++frame) {
+        std::snprintf(name, sizeof name, "CandleFireAnim\\Candle.%02d.psd", frame);
+        MakeIfEmpty(candleFrames[frame])->LoadFromFolder(name, true);
+    }
+    for (int frame = 0; frame < FireFrames; ++frame) {
+        std::snprintf(name, sizeof name, "SmolderingFireAnim\\SmolderFire.%02d.psd", frame);
+        MakeIfEmpty(fireFrames[frame])->LoadFromFolder(name, true);
+    }
+    for (int frame = 0; frame < DustFrames; ++frame) {
+        std::snprintf(name, sizeof name, "GiftDust\\XmasDust.%02d.psd", frame);
+        MakeIfEmpty(dustFrames[frame])->LoadFromFolder(name, true);
+    }
+    for (int32_t picture = 0; picture < GiftPictureCount; ++picture) {
+        std::snprintf(name, sizeof name, "GiftImages\\%s.psd", GiftPictureNames[picture]);
+        MakeIfEmpty(giftPictures[picture])->LoadFromFolder(name, true);
+    }
+}
+
+void VazededovUridiSlotGameClass::LoadColorMapStep(int32_t) {
+    colorMap.Load(ColorMapFile);
 }
 
 void VazededovUridiSlotGameClass::UnloadBonusGraphics() {
     bonusFont.reset();
-    bonusBackground.reset();
-    introPanel.reset();
-    awardPanel.reset();
     for (Owned<ZandorSurface>& picture : hoverPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : grayPictures)
         picture.reset();
-    for (Owned<ZandorSurface>& picture : closedGifts)
-        picture.reset();
-    treeLights.reset();
     for (Owned<ZandorSurface>& picture : candleFrames)
         picture.reset();
     for (Owned<ZandorSurface>& picture : fireFrames)
@@ -407,6 +386,5 @@ void VazededovUridiSlotGameClass::UnloadBonusGraphics() {
         picture.reset();
     for (Owned<ZandorSurface>& picture : giftPictures)
         picture.reset();
-    glassIcon.reset();
     colorMap = Bitmap24PixelInfo(ColorMapWidth, ColorMapHeight);
 }

@@ -268,7 +268,8 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {5, &Machine::AllocateAnimationsStep},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.psd")},
-    {10, &Machine::LoadPayTablePagesStep},
+    // JPEG pages, under the machine's folder.
+    {10, Plan::PayTablePages("Payglasses\\Payglass%d.jpg")},
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
@@ -278,15 +279,41 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::LoadAnimationsStep},
     {45, &Machine::LoadWildVariantsStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The tiki bonus.
+    {50, &Machine::InitBonusFontsStep},
+    {55, &Machine::MakeBonusPicturesStep},
+    {60, &Machine::OpenBonusMoviesStep},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::selectionBoxPicture, "SelectionBox.psd", true},
+    {65, &Machine::LoadSelectionBoxesStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Machine::congratsFramePicture, "CongratsFrame.psd", true},
+    {70, &Machine::creditsPicture, "Credits.psd", true},
+    {70, &Machine::creditsPlusBonusPicture, "CreditsPlusBonus.psd", true},
+    {70, &Machine::eyeCreditsPicture, "EyeCredits.psd", true},
+    {70, &Machine::eyeGreenPicture, "EyeGreen.psd", true},
+    {70, &Machine::eyeGreenHoverPicture, "EyeGreenMO.psd", true},
+    {70, &Machine::eyeRedPicture, "EyeRed.psd", true},
+    {70, &Machine::eyeRedHoverPicture, "EyeRedMO.psd", true},
+    {70, &Machine::guaranteedBonusPicture, "GuaranteedBonus.psd", true},
+    {70, &Machine::selectEyePicture, "SelectEye.psd", true},
+    {70, &Machine::selectOnePicture, "SelectOne.psd", true},
+    {70, &Machine::woodBlockPicture, "WoodBlock.psd", true},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Machine::LoadDrumFramesStep},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Machine::LoadTenorDrumFramesStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Machine::LoadMaracasFramesStep},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Machine::LoadStickFramesStep},
+    {95, Plan::Folder(BonusFolder)},
+    {95, &Machine::LoadShatterFramesStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonuses' steps after.
 void VazodAvedoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 // The symbols that animate, then the Wild's x2 and x3.
@@ -295,15 +322,6 @@ void VazodAvedoSlotGameClass::AllocateAnimationsStep(int32_t) {
         if (SymbolAnimations[i].frames > 0) symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
     wildX2Animation.AllocateFrames(WildVariantFrames);
     wildX3Animation.AllocateFrames(WildVariantFrames);
-}
-
-// JPEG pages, under the machine's folder.
-void VazodAvedoSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    char name[64];
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglasses\\Payglass%d.jpg", page + 1);
-        LoadFolderPicture(payTablePages[page], name, false);
-    }
 }
 
 void VazodAvedoSlotGameClass::LoadAnimationsStep(int32_t progress) {

@@ -97,11 +97,18 @@ class VazodAvedoSlotGameClass : public FiveReelSlotGameClass {
     // The eye whose rectangle holds the point: 0 green, 1 red, -1 none.
     static int32_t EyeAt(int32_t x, int32_t y);
     void EndTikiBonus();
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan.
     void AllocateAnimationsStep(int32_t);
-    void LoadPayTablePagesStep(int32_t);
+    void InitBonusFontsStep(int32_t);
+    void MakeBonusPicturesStep(int32_t);
+    void OpenBonusMoviesStep(int32_t);
+    void LoadSelectionBoxesStep(int32_t);
+    void LoadDrumFramesStep(int32_t);
+    void LoadTenorDrumFramesStep(int32_t);
+    void LoadMaracasFramesStep(int32_t);
+    void LoadStickFramesStep(int32_t);
+    void LoadShatterFramesStep(int32_t);
     void LoadAnimationsStep(int32_t progress);
     void LoadWildVariantsStep(int32_t);
 

@@ -471,98 +471,61 @@ void VazodAvedoSlotGameClass::DrawResult(uint32_t now) {
 
 // ----- Pictures -----
 
-void VazodAvedoSlotGameClass::LoadBonusGraphicsStep() {
+void VazodAvedoSlotGameClass::InitBonusFontsStep(int32_t) {
+    MakeBonusFont(bonusTotalFont, TotalFontFile);
+    MakeBonusFont(bonusBigFont, BigFontFile);
+    MakeBonusFont(bonusBigFontGrey, BigGreyFontFile);
+    MakeBonusFont(bonusEndFont, EndFontFile);
+}
+
+void VazodAvedoSlotGameClass::MakeBonusPicturesStep(int32_t) {
+    for (Owned<ZandorBinkMovie>& movie : bonusMovies)
+        MakeIfEmpty(movie);
+    for (Owned<ZandorSurface>* picture :
+         {&selectionBoxPicture, &congratsFramePicture, &creditsPicture, &creditsPlusBonusPicture,
+          &eyeCreditsPicture, &eyeGreenPicture, &eyeGreenHoverPicture, &eyeRedPicture, &eyeRedHoverPicture,
+          &guaranteedBonusPicture, &selectEyePicture, &selectOnePicture, &woodBlockPicture})
+        MakeIfEmpty(*picture);
+}
+
+void VazodAvedoSlotGameClass::OpenBonusMoviesStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 50:
-        MakeBonusFont(bonusTotalFont, TotalFontFile);
-        MakeBonusFont(bonusBigFont, BigFontFile);
-        MakeBonusFont(bonusBigFontGrey, BigGreyFontFile);
-        MakeBonusFont(bonusEndFont, EndFontFile);
-        loadProgress = 55;
-        break;
-    case 55:
-        for (Owned<ZandorBinkMovie>& movie : bonusMovies)
-            MakeIfEmpty(movie);
-        for (Owned<ZandorSurface>* picture :
-             {&selectionBoxPicture, &congratsFramePicture, &creditsPicture, &creditsPlusBonusPicture,
-              &eyeCreditsPicture, &eyeGreenPicture, &eyeGreenHoverPicture, &eyeRedPicture,
-              &eyeRedHoverPicture, &guaranteedBonusPicture, &selectEyePicture, &selectOnePicture,
-              &woodBlockPicture})
-            MakeIfEmpty(*picture);
-        loadProgress = 60;
-        break;
-    case 60:
-        for (int32_t i = 0; i < 3; ++i) {
-            std::snprintf(name, sizeof name, "%s800BongoBonus%d.bik", BonusFolder, i + 1);
-            bonusMovies[i]->Open(name, false);
-        }
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        selectionBoxPicture->LoadFromFolder("SelectionBox.psd", true);
-        for (int32_t i = 0; i < BoxesPerRound; ++i) {
-            std::snprintf(name, sizeof name, "SelectionBox%dOC.psd", i + 1);
-            MakeIfEmpty(selectionBoxPickedPictures[i])->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, "SelectionBox%dMO.psd", i + 1);
-            MakeIfEmpty(selectionBoxHoverPictures[i])->LoadFromFolder(name, true);
-        }
-        loadProgress = 70;
-        break;
-    case 70: {
-        SetGraphicsFolder(BonusFolder);
-        const std::pair<ZandorSurface*, const char*> pictures[] = {
-            {congratsFramePicture, "CongratsFrame.psd"},
-            {creditsPicture, "Credits.psd"},
-            {creditsPlusBonusPicture, "CreditsPlusBonus.psd"},
-            {eyeCreditsPicture, "EyeCredits.psd"},
-            {eyeGreenPicture, "EyeGreen.psd"},
-            {eyeGreenHoverPicture, "EyeGreenMO.psd"},
-            {eyeRedPicture, "EyeRed.psd"},
-            {eyeRedHoverPicture, "EyeRedMO.psd"},
-            {guaranteedBonusPicture, "GuaranteedBonus.psd"},
-            {selectEyePicture, "SelectEye.psd"},
-            {selectOnePicture, "SelectOne.psd"},
-            {woodBlockPicture, "WoodBlock.psd"},
-        };
-        for (const auto& [picture, file] : pictures)
-            picture->LoadFromFolder(file, true);
-        loadProgress = 75;
-        break;
+    for (int32_t i = 0; i < 3; ++i) {
+        std::snprintf(name, sizeof name, "%s800BongoBonus%d.bik", BonusFolder, i + 1);
+        bonusMovies[i]->Open(name, false);
     }
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumberedFrames(bassDrumFrames, "BassDrum\\BassDrum.%02d.psd", 1);
-        LoadNumberedFrames(bongosFrames, "Bongos\\Bongos.%02d.psd", 1);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumberedFrames(tenorDrumFrames, "HighDrum\\HighDrum.%02d.psd", 1);
-        loadProgress = 85;
-        break;
-    case 85:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumberedFrames(maracasFrames, "Maracca\\Maracca.%02d.psd", 1);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumberedFrames(stickFrames, "WoodBlockStick\\QuickWoodBlockStick.%02d.psd", 0);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        LoadNumberedFrames(eyeGreenShatterFrames, "EyeGreenShatter\\EyeGreenShatter.%02d.psd", 0);
-        LoadNumberedFrames(eyeRedShatterFrames, "EyeRedShatter\\EyeRedShatter.%02d.psd", 0);
-        loadProgress = 100;
-        break;
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        break;
+}
+
+void VazodAvedoSlotGameClass::LoadSelectionBoxesStep(int32_t) {
+    char name[96];
+    for (int32_t i = 0; i < BoxesPerRound; ++i) {
+        std::snprintf(name, sizeof name, "SelectionBox%dOC.psd", i + 1);
+        MakeIfEmpty(selectionBoxPickedPictures[i])->LoadFromFolder(name, true);
+        std::snprintf(name, sizeof name, "SelectionBox%dMO.psd", i + 1);
+        MakeIfEmpty(selectionBoxHoverPictures[i])->LoadFromFolder(name, true);
     }
+}
+
+void VazodAvedoSlotGameClass::LoadDrumFramesStep(int32_t) {
+    LoadNumberedFrames(bassDrumFrames, "BassDrum\\BassDrum.%02d.psd", 1);
+    LoadNumberedFrames(bongosFrames, "Bongos\\Bongos.%02d.psd", 1);
+}
+
+void VazodAvedoSlotGameClass::LoadTenorDrumFramesStep(int32_t) {
+    LoadNumberedFrames(tenorDrumFrames, "HighDrum\\HighDrum.%02d.psd", 1);
+}
+
+void VazodAvedoSlotGameClass::LoadMaracasFramesStep(int32_t) {
+    LoadNumberedFrames(maracasFrames, "Maracca\\Maracca.%02d.psd", 1);
+}
+
+void VazodAvedoSlotGameClass::LoadStickFramesStep(int32_t) {
+    LoadNumberedFrames(stickFrames, "WoodBlockStick\\QuickWoodBlockStick.%02d.psd", 0);
+}
+
+void VazodAvedoSlotGameClass::LoadShatterFramesStep(int32_t) {
+    LoadNumberedFrames(eyeGreenShatterFrames, "EyeGreenShatter\\EyeGreenShatter.%02d.psd", 0);
+    LoadNumberedFrames(eyeRedShatterFrames, "EyeRedShatter\\EyeRedShatter.%02d.psd", 0);
 }
 
 void VazodAvedoSlotGameClass::UnloadBonusGraphics() {
@@ -570,11 +533,6 @@ void VazodAvedoSlotGameClass::UnloadBonusGraphics() {
         font->reset();
     for (Owned<ZandorBinkMovie>& movie : bonusMovies)
         movie.reset();
-    for (Owned<ZandorSurface>* picture :
-         {&selectionBoxPicture, &congratsFramePicture, &creditsPicture, &creditsPlusBonusPicture,
-          &eyeCreditsPicture, &eyeGreenPicture, &eyeGreenHoverPicture, &eyeRedPicture, &eyeRedHoverPicture,
-          &guaranteedBonusPicture, &selectEyePicture, &selectOnePicture, &woodBlockPicture})
-        picture->reset();
     ResetAll(selectionBoxPickedPictures);
     ResetAll(selectionBoxHoverPictures);
     ResetAll(eyeGreenShatterFrames);

@@ -191,12 +191,17 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     Owned<ZandorSurface> multiplierPictures[3];
 
     // ----- The pick-bonus frame (VeRiRazovBonus.cpp) -----
-    void LoadBonusGraphics();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan (VeRiRazovPresentation.cpp keeps the table).
-    void ClearWinBoxFramesStep(int32_t);
-    void LoadLongPaylinesStep(int32_t);
     void CreateFeaturePicturesStep(int32_t);
+    void MakeBonusPicturesStep(int32_t);
+    void LoadReindeerFramesStep(int32_t);
+    void LoadGlimmerFramesStep(int32_t);
+    void LoadGiftBoxesStep(int32_t);
+    void LoadCheckFramesStep(int32_t);
+    void LoadHousesStep(int32_t);
+    void LoadSnowReelFramesStep(int32_t);
+    void LoadDigitsStep(int32_t);
     void LoadChorusFramesStep(int32_t);
     void LoadMultiplierCardsStep(int32_t);
     void LoadLightsAndSnowButtonStep(int32_t);

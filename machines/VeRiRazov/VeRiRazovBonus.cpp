@@ -393,143 +393,97 @@ void VeRiRazovSlotGameClass::DrawBonusGame() {
 
 // ----- Pictures of the pick bonuses -----
 
-void VeRiRazovSlotGameClass::LoadBonusGraphics() {
-    const std::string reindeer = std::string(BonusGfxFolder) + "ReindeerInGameBonus\\";
-    const std::string gift = std::string(BonusGfxFolder) + "GiftInGameBonus\\";
-    const std::string house = std::string(BonusGfxFolder) + "HouseInGameBonus\\";
-    switch (loadProgress) {
-    case 50:
-        MakeAll(snowReelFrames);
-        MakeAll(digitPictures);
-        MakeAll(reindeerInstructionPictures);
-        MakeAll(giftInstructionPictures);
-        MakeIfEmpty(houseInstructionPicture);
-        MakeIfEmpty(reindeerSelectPicture);
-        MakeAll(wrongReindeerFrames);
-        MakeAll(correctReindeerFrames);
-        MakeAll(glimmerFrames);
-        MakeAll(reindeerNamePictures);
-        MakeIfEmpty(twoXPlusOnePickPicture);
-        MakeIfEmpty(twoXSmallPicture);
-        MakeIfEmpty(onePickPicture);
-        for (auto& pair : giftBoxPictures)
-            MakeAll(pair);
-        MakeAll(giftContentPictures);
-        for (auto& frames : houseFrames)
-            MakeAll(frames);
-        MakeAll(houseMouseOverPictures);
-        MakeIfEmpty(chooseOnePicture);
-        MakeIfEmpty(naughtyBlinkPicture);
-        MakeIfEmpty(niceBlinkPicture);
-        MakeAll(naughtyCheckFrames);
-        MakeAll(niceCheckFrames);
-        break;
-    case 55:
-        SetGraphicsFolder(reindeer);
-        reindeerInstructionPictures[0]->LoadFromFolder("ReindeerWordingBox.psd", true);
-        reindeerInstructionPictures[1]->LoadFromFolder("Pick4Deer.psd", true);
-        reindeerInstructionPictures[2]->LoadFromFolder("Pick5Deer.psd", true);
-        reindeerSelectPicture->LoadFromFolder("ReindeerSelect.psd", false);
-        for (int32_t i = 0; i < 2; ++i) {
-            wrongReindeerFrames[i]->LoadFromFolder(Numbered("WrongReindeer\\WrongReindeer.%02d.psd", i + 1),
-                                                   false);
-            correctReindeerFrames[i]->LoadFromFolder(
-                Numbered("CorrectReindeer\\CorrectReindeer.%02d.psd", i + 1), false);
-        }
-        break;
-    case 60:
-        SetGraphicsFolder(reindeer);
-        for (int32_t frame = 0; frame < GlimmerFrameCount; ++frame)
-            glimmerFrames[frame]->LoadFromFolder(Numbered("Glimmer\\Glimmer.%02d.psd", frame), false);
-        break;
-    case 65:
-        SetGraphicsFolder(reindeer);
-        for (int32_t i = 0; i < BoardCells; ++i)
-            reindeerNamePictures[i]->LoadFromFolder(ReindeerNameFiles[i], true);
-        break;
-    case 70:
-        SetGraphicsFolder(gift);
-        for (int32_t kind = 0; kind < GiftWrappings; ++kind)
-            for (int32_t look = 0; look < 2; ++look)
-                giftBoxPictures[kind][look]->LoadFromFolder(GiftBoxFiles[kind][look], false);
-        break;
-    case 75:
-        SetGraphicsFolder(gift);
-        for (int32_t content = 0; content < GiftContents; ++content)
-            giftContentPictures[content]->LoadFromFolder(GiftContentFiles[content], false);
-        giftInstructionPictures[0]->LoadFromFolder("GiftWording.psd", true);
-        giftInstructionPictures[1]->LoadFromFolder("Pick4Gifts.psd", true);
-        giftInstructionPictures[2]->LoadFromFolder("Pick5Gifts.psd", true);
-        break;
-    case 80:
-        SetGraphicsFolder(house);
-        naughtyBlinkPicture->LoadFromFolder("NaughtyBlink.psd", true);
-        niceBlinkPicture->LoadFromFolder("NiceBlink.psd", true);
-        for (int32_t frame = 0; frame < CheckFrameCount; ++frame) {
-            naughtyCheckFrames[frame]->LoadFromFolder(Numbered("NaughtyCheck\\NaughtyCheck.%02d.psd", frame),
-                                                      false);
-            niceCheckFrames[frame]->LoadFromFolder(Numbered("NiceCheck\\NiceCheck.%02d.psd", frame), false);
-        }
-        break;
-    case 85:
-        SetGraphicsFolder(house);
-        for (int32_t kind = 0; kind < HouseKinds; ++kind) {
-            houseMouseOverPictures[kind]->LoadFromFolder(Numbered("House%dMouseOver.psd", kind + 1), true);
-            for (int32_t frame = 0; frame < HouseFrameCount; ++frame) {
-                char name[96];
-                if (kind == 0)
-                    std::snprintf(name, sizeof name, "Houses\\House1\\House.%02d.psd", frame);
-                else
-                    std::snprintf(name, sizeof name, "Houses\\House%d\\House%d.%02d.psd", kind + 1, kind + 1,
-                                  frame);
-                houseFrames[kind][frame]->LoadFromFolder(name, false);
-            }
-        }
-        chooseOnePicture->LoadFromFolder("ChooseOne.psd", true);
-        houseInstructionPicture->LoadFromFolder("HouseWordingBox.psd", true);
-        break;
-    case 90:
-        SetGraphicsFolder(std::string(BonusGfxFolder) + "SnowTransition\\");
-        for (int32_t frame = 0; frame < SnowReelFrameCount; ++frame)
-            snowReelFrames[frame]->LoadFromFolder(Numbered("SnowReel%02d.psd", frame), true);
-        break;
-    case 95:
-        SetGraphicsFolder(std::string(BonusGfxFolder) + "Numbers\\");
-        for (int32_t digit = 0; digit < 10; ++digit)
-            digitPictures[digit]->LoadFromFolder(Numbered("%d.psd", digit), true);
-        twoXPlusOnePickPicture->LoadFromFolder("TwoXPlusOnePick.psd", true);
-        onePickPicture->LoadFromFolder("1Pick.psd", true);
-        twoXSmallPicture->LoadFromFolder("2XSmall.psd", true);
-        break;
-    default:
-        break;
+void VeRiRazovSlotGameClass::MakeBonusPicturesStep(int32_t) {
+    MakeAll(snowReelFrames);
+    MakeAll(digitPictures);
+    MakeAll(reindeerInstructionPictures);
+    MakeAll(giftInstructionPictures);
+    MakeIfEmpty(houseInstructionPicture);
+    MakeIfEmpty(reindeerSelectPicture);
+    MakeAll(wrongReindeerFrames);
+    MakeAll(correctReindeerFrames);
+    MakeAll(glimmerFrames);
+    MakeAll(reindeerNamePictures);
+    MakeIfEmpty(twoXPlusOnePickPicture);
+    MakeIfEmpty(twoXSmallPicture);
+    MakeIfEmpty(onePickPicture);
+    for (auto& pair : giftBoxPictures)
+        MakeAll(pair);
+    MakeAll(giftContentPictures);
+    for (auto& frames : houseFrames)
+        MakeAll(frames);
+    MakeAll(houseMouseOverPictures);
+    MakeIfEmpty(chooseOnePicture);
+    MakeIfEmpty(naughtyBlinkPicture);
+    MakeIfEmpty(niceBlinkPicture);
+    MakeAll(naughtyCheckFrames);
+    MakeAll(niceCheckFrames);
+}
+
+void VeRiRazovSlotGameClass::LoadReindeerFramesStep(int32_t) {
+    for (int32_t i = 0; i < 2; ++i) {
+        wrongReindeerFrames[i]->LoadFromFolder(Numbered("WrongReindeer\\WrongReindeer.%02d.psd", i + 1),
+                                               false);
+        correctReindeerFrames[i]->LoadFromFolder(Numbered("CorrectReindeer\\CorrectReindeer.%02d.psd", i + 1),
+                                                 false);
     }
-    loadProgress = std::min(loadProgress - loadProgress % 5 + 5, 100);
+}
+
+void VeRiRazovSlotGameClass::LoadGlimmerFramesStep(int32_t) {
+    for (int32_t frame = 0; frame < GlimmerFrameCount; ++frame)
+        glimmerFrames[frame]->LoadFromFolder(Numbered("Glimmer\\Glimmer.%02d.psd", frame), false);
+}
+
+void VeRiRazovSlotGameClass::LoadGiftBoxesStep(int32_t) {
+    for (int32_t kind = 0; kind < GiftWrappings; ++kind)
+        for (int32_t look = 0; look < 2; ++look)
+            giftBoxPictures[kind][look]->LoadFromFolder(GiftBoxFiles[kind][look], false);
+}
+
+void VeRiRazovSlotGameClass::LoadCheckFramesStep(int32_t) {
+    for (int32_t frame = 0; frame < CheckFrameCount; ++frame) {
+        naughtyCheckFrames[frame]->LoadFromFolder(Numbered("NaughtyCheck\\NaughtyCheck.%02d.psd", frame),
+                                                  false);
+        niceCheckFrames[frame]->LoadFromFolder(Numbered("NiceCheck\\NiceCheck.%02d.psd", frame), false);
+    }
+}
+
+void VeRiRazovSlotGameClass::LoadHousesStep(int32_t) {
+    for (int32_t kind = 0; kind < HouseKinds; ++kind) {
+        houseMouseOverPictures[kind]->LoadFromFolder(Numbered("House%dMouseOver.psd", kind + 1), true);
+        for (int32_t frame = 0; frame < HouseFrameCount; ++frame) {
+            char name[96];
+            if (kind == 0)
+                std::snprintf(name, sizeof name, "Houses\\House1\\House.%02d.psd", frame);
+            else
+                std::snprintf(name, sizeof name, "Houses\\House%d\\House%d.%02d.psd", kind + 1, kind + 1,
+                              frame);
+            houseFrames[kind][frame]->LoadFromFolder(name, false);
+        }
+    }
+}
+
+void VeRiRazovSlotGameClass::LoadSnowReelFramesStep(int32_t) {
+    for (int32_t frame = 0; frame < SnowReelFrameCount; ++frame)
+        snowReelFrames[frame]->LoadFromFolder(Numbered("SnowReel%02d.psd", frame), true);
+}
+
+void VeRiRazovSlotGameClass::LoadDigitsStep(int32_t) {
+    for (int32_t digit = 0; digit < 10; ++digit)
+        digitPictures[digit]->LoadFromFolder(Numbered("%d.psd", digit), true);
 }
 
 void VeRiRazovSlotGameClass::UnloadBonusGraphics() {
     FreeAll(snowReelFrames);
     FreeAll(digitPictures);
-    FreeAll(reindeerInstructionPictures);
-    FreeAll(giftInstructionPictures);
-    houseInstructionPicture.reset();
-    reindeerSelectPicture.reset();
     FreeAll(wrongReindeerFrames);
     FreeAll(correctReindeerFrames);
     FreeAll(glimmerFrames);
-    FreeAll(reindeerNamePictures);
-    twoXPlusOnePickPicture.reset();
-    twoXSmallPicture.reset();
-    onePickPicture.reset();
     for (auto& pair : giftBoxPictures)
         FreeAll(pair);
-    FreeAll(giftContentPictures);
     for (auto& frames : houseFrames)
         FreeAll(frames);
     FreeAll(houseMouseOverPictures);
-    chooseOnePicture.reset();
-    naughtyBlinkPicture.reset();
-    niceBlinkPicture.reset();
     FreeAll(naughtyCheckFrames);
     FreeAll(niceCheckFrames);
 }

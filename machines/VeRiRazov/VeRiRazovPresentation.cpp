@@ -34,10 +34,13 @@ std::string PaidText(const char* caption, int32_t amount) {
 
 namespace {
 using Machine = VeRiRazovSlotGameClass;
+constexpr const char* ReindeerInstructionFiles[] = {"ReindeerWordingBox.psd", "Pick4Deer.psd",
+                                                    "Pick5Deer.psd"};
+constexpr const char* GiftInstructionFiles[] = {"GiftWording.psd", "Pick4Gifts.psd", "Pick5Gifts.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(1)},
     {5, Plan::AllocateAnimations(AnimationFiles)},
     {10, Plan::Folder(GfxFolder)},
@@ -46,7 +49,9 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
-    {25, &Machine::LoadLongPaylinesStep},
+    // The lit lines and the payline pictures come from the long art; the win display keeps the engine's
+    // own.
+    {25, Plan::Paylines(true)},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationCount / 2)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationCount / 2, AnimationCount / 2)},
     {40, &Machine::CreateFeaturePicturesStep},
@@ -60,26 +65,41 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {45, Plan::Folder(AnimationsFolder)},
     {45, &Machine::LoadElfFramesStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    // The pick bonuses.
+    {50, &Machine::MakeBonusPicturesStep},
+    {55, Plan::Folder(ReindeerBonusFolder)},
+    LoadRow<Machine>::Each<&Machine::reindeerInstructionPictures>(55, ReindeerInstructionFiles, true),
+    {55, &Machine::reindeerSelectPicture, "ReindeerSelect.psd", false},
+    {55, &Machine::LoadReindeerFramesStep},
+    {60, Plan::Folder(ReindeerBonusFolder)},
+    {60, &Machine::LoadGlimmerFramesStep},
+    {65, Plan::Folder(ReindeerBonusFolder)},
+    LoadRow<Machine>::Each<&Machine::reindeerNamePictures>(65, ReindeerNameFiles, true),
+    {70, Plan::Folder(GiftBonusFolder)},
+    {70, &Machine::LoadGiftBoxesStep},
+    {75, Plan::Folder(GiftBonusFolder)},
+    LoadRow<Machine>::Each<&Machine::giftContentPictures>(75, GiftContentFiles, false),
+    LoadRow<Machine>::Each<&Machine::giftInstructionPictures>(75, GiftInstructionFiles, true),
+    {80, Plan::Folder(HouseBonusFolder)},
+    {80, &Machine::naughtyBlinkPicture, "NaughtyBlink.psd", true},
+    {80, &Machine::niceBlinkPicture, "NiceBlink.psd", true},
+    {80, &Machine::LoadCheckFramesStep},
+    {85, Plan::Folder(HouseBonusFolder)},
+    {85, &Machine::LoadHousesStep},
+    {85, &Machine::chooseOnePicture, "ChooseOne.psd", true},
+    {85, &Machine::houseInstructionPicture, "HouseWordingBox.psd", true},
+    {90, Plan::Folder(SnowTransitionFolder)},
+    {90, &Machine::LoadSnowReelFramesStep},
+    {95, Plan::Folder(NumbersFolder)},
+    {95, &Machine::LoadDigitsStep},
+    {95, &Machine::twoXPlusOnePickPicture, "TwoXPlusOnePick.psd", true},
+    {95, &Machine::onePickPicture, "1Pick.psd", true},
+    {95, &Machine::twoXSmallPicture, "2XSmall.psd", true},
 };
 } // namespace
 
-// The base game's plan up to 50; steps 50 to 95 load the pictures of the pick bonuses.
 void VeRiRazovSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
-}
-
-void VeRiRazovSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
-
-// The lit lines and the payline pictures come from the long art; the win display keeps the engine's
-// own.
-void VeRiRazovSlotGameClass::LoadLongPaylinesStep(int32_t) {
-    LoadPaylineAndCursorPictures(true);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void VeRiRazovSlotGameClass::CreateFeaturePicturesStep(int32_t) {

@@ -266,6 +266,11 @@ constexpr const char* ElvesTuneFiles[3] = {"HHDBonusGame\\HHDElves1.mp3", "HHDBo
 // The pick frame: the snow transition's frames, the board's digits, the songs by kind.
 constexpr int32_t SnowReelFrameCount = 61;
 constexpr const char* BonusGfxFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\";
+constexpr const char* ReindeerBonusFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\ReindeerInGameBonus\\";
+constexpr const char* GiftBonusFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\GiftInGameBonus\\";
+constexpr const char* HouseBonusFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\HouseInGameBonus\\";
+constexpr const char* SnowTransitionFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\SnowTransition\\";
+constexpr const char* NumbersFolder = "..\\Gfx\\SlotGames\\VeRiRazov\\BonusGame\\Numbers\\";
 constexpr const char* BonusSongFiles[3] = {"HHDBonusGame\\HHDReindeerSong.mp3",
                                            "HHDBonusGame\\HHDGiftSong.mp3", "HHDBonusGame\\HHDHouseSong.mp3"};
 

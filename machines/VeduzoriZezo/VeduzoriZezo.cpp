@@ -249,15 +249,23 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 9, 1)},
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, 5, 3)},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The bonus.
+    {55, &Machine::MakeBonusPicturesStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::LoadBonusFontsStep},
+    {60, &Machine::bonusPlatePicture, BonusPlateFile, true},
+    LoadRow<Machine>::Each<&Machine::platePictures>(60, PlateFiles, true),
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Machine::whiteOutBox, WhiteOutBoxFile, true},
+    {80, &Machine::watchForBanner, WatchForFile, true},
+    {80, &Machine::LoadSpinAndMultiplierPicturesStep},
+    {90, Plan::Folder(BonusReelFolder)},
+    LoadRow<Machine>::Each<&Machine::bonusReelPictures>(90, BonusReelFiles, true),
 };
 } // namespace
 
-// The base game's plan up to 55, the bonus's steps after.
 void VeduzoriZezoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 55)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {fruitAnimations}, 55);
+    RunLoadPlan(LoadSteps, {fruitAnimations});
 }
 
 void VeduzoriZezoSlotGameClass::UnloadGraphics() {

@@ -106,7 +106,10 @@ class VeduzoriZezoSlotGameClass : public FiveReelSlotGameClass {
     void UpdateBonusCountUp();
     // The fade-out's end: the base reels back, the counters afresh, the bonus paid with its spin.
     void EndFruitPlateBonus();
-    void LoadBonusGraphicsStep();
+    // The machine's own steps of the load plan.
+    void MakeBonusPicturesStep(int32_t);
+    void LoadBonusFontsStep(int32_t);
+    void LoadSpinAndMultiplierPicturesStep(int32_t);
     void UnloadBonusGraphics();
     // The plate position whose hot spot holds (x, y) and has a plate; -1 for none.
     int32_t PlateAt(int32_t x, int32_t y) const;

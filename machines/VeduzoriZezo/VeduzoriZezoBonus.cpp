@@ -301,65 +301,37 @@ bool VeduzoriZezoSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 
 // ----- Graphics -----
 
-void VeduzoriZezoSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 55:
-        MakeIfEmpty(bonusPlatePicture);
-        for (Owned<ZandorSurface>& picture : platePictures)
-            MakeIfEmpty(picture);
-        MakeIfEmpty(whiteOutBox);
-        MakeIfEmpty(watchForBanner);
-        for (int i = 0; i < 3; ++i) {
-            MakeIfEmpty(spinCountPictures[i]);
-            MakeIfEmpty(multiplierPictures[i]);
-        }
-        for (Owned<ZandorSurface>& picture : bonusReelPictures)
-            MakeIfEmpty(picture);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(plateValueFont)->LoadFnt(PlateValueFontFile);
-        MakeIfEmpty(matchMultiplierFont)->LoadFnt(MatchMultiplierFontFile);
-        bonusPlatePicture->LoadFromFolder(BonusPlateFile, true);
-        for (int i = 0; i < FruitCount; ++i)
-            platePictures[i]->LoadFromFolder(PlateFiles[i], true);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(BonusFolder);
-        whiteOutBox->LoadFromFolder(WhiteOutBoxFile, true);
-        watchForBanner->LoadFromFolder(WatchForFile, true);
-        for (int i = 0; i < 3; ++i) {
-            spinCountPictures[i]->LoadFromFolder(SpinCountFiles[i], false);
-            multiplierPictures[i]->LoadFromFolder(MultiplierFiles[i], false);
-        }
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusReelFolder);
-        for (int i = 0; i < FruitCount; ++i)
-            bonusReelPictures[i]->LoadFromFolder(BonusReelFiles[i], true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+void VeduzoriZezoSlotGameClass::MakeBonusPicturesStep(int32_t) {
+    MakeIfEmpty(bonusPlatePicture);
+    for (Owned<ZandorSurface>& picture : platePictures)
+        MakeIfEmpty(picture);
+    MakeIfEmpty(whiteOutBox);
+    MakeIfEmpty(watchForBanner);
+    for (int i = 0; i < 3; ++i) {
+        MakeIfEmpty(spinCountPictures[i]);
+        MakeIfEmpty(multiplierPictures[i]);
+    }
+    for (Owned<ZandorSurface>& picture : bonusReelPictures)
+        MakeIfEmpty(picture);
+}
+
+void VeduzoriZezoSlotGameClass::LoadBonusFontsStep(int32_t) {
+    MakeIfEmpty(plateValueFont)->LoadFnt(PlateValueFontFile);
+    MakeIfEmpty(matchMultiplierFont)->LoadFnt(MatchMultiplierFontFile);
+}
+
+void VeduzoriZezoSlotGameClass::LoadSpinAndMultiplierPicturesStep(int32_t) {
+    for (int i = 0; i < 3; ++i) {
+        spinCountPictures[i]->LoadFromFolder(SpinCountFiles[i], false);
+        multiplierPictures[i]->LoadFromFolder(MultiplierFiles[i], false);
     }
 }
 
 void VeduzoriZezoSlotGameClass::UnloadBonusGraphics() {
-    bonusPlatePicture.reset();
-    for (Owned<ZandorSurface>& picture : platePictures)
-        picture.reset();
-    whiteOutBox.reset();
-    watchForBanner.reset();
     for (int i = 0; i < 3; ++i) {
         spinCountPictures[i].reset();
         multiplierPictures[i].reset();
     }
-    for (Owned<ZandorSurface>& picture : bonusReelPictures)
-        picture.reset();
     plateValueFont.reset();
     matchMultiplierFont.reset();
 }

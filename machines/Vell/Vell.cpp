@@ -308,7 +308,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::LineBetOverlays("ReelPlate\\SkittlesLeft.psd", "ReelPlate\\SkittlesRight.psd")},
     {10, &Machine::PlaceSidePicturesStep},
     {20, Plan::Folder(SymbolsFolder)},
-    {20, &Machine::LoadSymbolPicturesStep},
+    {20, Plan::Symbols(SymbolFiles, std::span<const bool>(SymbolAlpha))},
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, BlackCatAnimation, 3)},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, BonusPitAnimation, 1)},
@@ -374,11 +374,6 @@ void VellSlotGameClass::LoadGraphics() {
 void VellSlotGameClass::PlaceSidePicturesStep(int32_t) {
     lineBetOverlayLeftPos = {52, 3};
     lineBetOverlayRightPos = {715, 3};
-}
-
-void VellSlotGameClass::LoadSymbolPicturesStep(int32_t) {
-    for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
-        symbolPictures[symbol]->LoadFromFolder(SymbolFiles[symbol], SymbolAlpha[symbol]);
 }
 
 void VellSlotGameClass::LoadHeartOverlaysStep(int32_t) {

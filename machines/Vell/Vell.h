@@ -94,7 +94,6 @@ class VellSlotGameClass : public FiveReelSlotGameClass {
     void UnloadGraphics() override;
     // The machine's own steps of the load plan (Vell.cpp keeps the table).
     void PlaceSidePicturesStep(int32_t);
-    void LoadSymbolPicturesStep(int32_t);
     void LoadHeartOverlaysStep(int32_t);
     void LoadDigitFontStep(int32_t);
     void LoadShuttersStep(int32_t);

@@ -430,18 +430,27 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, 0, AnimationCount)},
     // Steps 35 and 40 load nothing; each still takes a frame.
-    {35, LoadArt{}},
-    {40, LoadArt{}},
+    {35, Plan::Nothing()},
+    {40, Plan::Nothing()},
     {45, Plan::Logo(LogoPattern, 0, false, 12000)},
+    // The lemonade stand, then the shell game.
+    {50, &Machine::InitBonusFontsStep},
+    {50, Plan::Folder(LemonadeFolder)},
+    {50, &Machine::LoadLemonadePicturesStep},
+    {60, Plan::Folder(LemonadeFolder)},
+    {60, &Machine::LoadLemonadePicturesStep},
+    {70, Plan::Folder(LemonadeFolder)},
+    {70, &Machine::LoadLemonadePicturesStep},
+    {70, &Machine::LoadForecastIconsStep},
+    {80, Plan::Folder(ShellFolder)},
+    {80, &Machine::LoadShellPicturesStep},
+    {90, Plan::Folder(ShellFolder)},
+    {90, &Machine::LoadShellPicturesStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonuses' steps after.
 void VezovizoRudovSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {animations}, 50);
+    RunLoadPlan(LoadSteps, {animations});
 }
 
 void VezovizoRudovSlotGameClass::UnloadGraphics() {

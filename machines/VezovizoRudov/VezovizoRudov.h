@@ -135,7 +135,11 @@ class VezovizoRudovSlotGameClass : public FiveReelSlotGameClass {
     void DrawPitchersAndBudgets(bool withButtons);
     void DrawForecastBoard();
     void DrawDayScene();
-    void LoadBonusGraphicsStep();
+    // The machine's own steps of the load plan.
+    void InitBonusFontsStep(int32_t);
+    void LoadLemonadePicturesStep(int32_t progress);
+    void LoadForecastIconsStep(int32_t);
+    void LoadShellPicturesStep(int32_t progress);
     void UnloadBonusGraphics();
 
     // ----- Weather effects (VezovizoRudovWeather.cpp) -----

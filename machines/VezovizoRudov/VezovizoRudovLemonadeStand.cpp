@@ -385,55 +385,49 @@ void VezovizoRudovSlotGameClass::DrawLemonadeStand() {
 
 // ----- Loading -----
 
-void VezovizoRudovSlotGameClass::LoadBonusGraphicsStep() {
-    const auto loadPictures = [](SurfacePtr* pictures, const PictureFile* files, int32_t count,
-                                 int32_t step) {
-        for (int32_t i = 0; i < count; ++i) {
-            if (files[i].loadStep != step) continue;
-            pictures[i] = std::make_unique<ZandorSurface>();
-            pictures[i]->LoadFromFolder(files[i].name, files[i].alpha);
-        }
-    };
-    const auto makeFont = [](FontPtr& font, int width, int height, const char* sheet, int glyphs, int first) {
-        font = std::make_unique<FontClass>();
-        // Each glyph advances by its cell width until sheets with their own widths exist.
-        font->Init(width, height, sheet, glyphs, nullptr, glyphs, first);
-    };
-    switch (loadProgress) {
-    case 50:
-        makeFont(textFont, 27, 25, TextFontFile, 94, ' ');
-        makeFont(signFont, 25, 35, SignFontFile, 10, '0');
-        makeFont(winFont, 27, 43, WinFontFile, 11, '0');
-        makeFont(newsFont, 35, 25, NewsFontFile, 59, ' ');
-        SetGraphicsFolder(LemonadeFolder);
-        loadPictures(lemonadePictures, LemonadePictureFiles, LemonadePictureCount, 50);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(LemonadeFolder);
-        loadPictures(lemonadePictures, LemonadePictureFiles, LemonadePictureCount, 60);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(LemonadeFolder);
-        loadPictures(lemonadePictures, LemonadePictureFiles, LemonadePictureCount, 70);
-        for (int32_t icon = 0; icon < 12; ++icon) {
-            forecastIcons[icon] = std::make_unique<ZandorSurface>();
-            forecastIcons[icon]->LoadFromFolder(ForecastIconFiles[icon], false);
-        }
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(ShellFolder);
-        loadPictures(shellPictures, ShellPictureFiles, ShellPictureCount, 80);
-        loadProgress = 90;
-        break;
-    default:
-        SetGraphicsFolder(ShellFolder);
-        loadPictures(shellPictures, ShellPictureFiles, ShellPictureCount, 90);
-        loadProgress = 100;
-        break;
+namespace {
+
+// The pictures of `files` whose load step is `step`, each made new.
+void LoadPicturesOfStep(VezovizoRudovSlotGameClass::SurfacePtr* pictures, const PictureFile* files,
+                        int32_t count, int32_t step) {
+    for (int32_t i = 0; i < count; ++i) {
+        if (files[i].loadStep != step) continue;
+        pictures[i] = std::make_unique<ZandorSurface>();
+        pictures[i]->LoadFromFolder(files[i].name, files[i].alpha);
     }
+}
+
+void MakeFont(VezovizoRudovSlotGameClass::FontPtr& font, int width, int height, const char* sheet, int glyphs,
+              int first) {
+    font = std::make_unique<FontClass>();
+    // Each glyph advances by its cell width until sheets with their own widths exist.
+    font->Init(width, height, sheet, glyphs, nullptr, glyphs, first);
+}
+
+} // namespace
+
+void VezovizoRudovSlotGameClass::InitBonusFontsStep(int32_t) {
+    MakeFont(textFont, 27, 25, TextFontFile, 94, ' ');
+    MakeFont(signFont, 25, 35, SignFontFile, 10, '0');
+    MakeFont(winFont, 27, 43, WinFontFile, 11, '0');
+    MakeFont(newsFont, 35, 25, NewsFontFile, 59, ' ');
+}
+
+// The lemonade stand's pictures of this progress value.
+void VezovizoRudovSlotGameClass::LoadLemonadePicturesStep(int32_t progress) {
+    LoadPicturesOfStep(lemonadePictures, LemonadePictureFiles, LemonadePictureCount, progress);
+}
+
+void VezovizoRudovSlotGameClass::LoadForecastIconsStep(int32_t) {
+    for (int32_t icon = 0; icon < 12; ++icon) {
+        forecastIcons[icon] = std::make_unique<ZandorSurface>();
+        forecastIcons[icon]->LoadFromFolder(ForecastIconFiles[icon], false);
+    }
+}
+
+// The shell game's pictures of this progress value.
+void VezovizoRudovSlotGameClass::LoadShellPicturesStep(int32_t progress) {
+    LoadPicturesOfStep(shellPictures, ShellPictureFiles, ShellPictureCount, progress);
 }
 
 void VezovizoRudovSlotGameClass::UnloadBonusGraphics() {

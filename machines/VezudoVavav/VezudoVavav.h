@@ -125,12 +125,12 @@ class VezudoVavavSlotGameClass : public FiveReelSlotGameClass {
     // Adds up the awards, evaluates the spin again with them and ends it.
     void ResolveSpecial();
     static int32_t CellSlot(int32_t reel, int32_t row) { return reel * 5 + row; }
-    void LoadFeatureGraphicsStep();
     void UnloadFeatureGraphics();
     // The machine's own steps of the load plan (VezudoVavavPresentation.cpp keeps the table).
-    void ClearWinBoxFramesStep(int32_t);
-    void LoadPayTablePagesStep(int32_t);
-    void LoadLogoStep(int32_t);
+    void MakeFeaturePicturesStep(int32_t);
+    void LoadSparkFramesStep(int32_t progress);
+    void LoadWildBloomFramesStep(int32_t);
+    void LoadTransitionFramesStep(int32_t);
 
   protected:
     // The win cycle of a ScatterSpin spin steps through its messages.

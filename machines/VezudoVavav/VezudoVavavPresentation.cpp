@@ -24,14 +24,14 @@ namespace {
 using Machine = VezudoVavavSlotGameClass;
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(LogoFrames)},
     {5, Plan::AllocateAnimations(SymbolAnimations)},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.jpg")},
     {10, &Machine::freeSpinReelPlate, "ReelPlateFreeSpin.jpg", false},
-    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::PayTablePages("Payglass\\Payglass%d.jpg")},
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
@@ -43,83 +43,66 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, Plan::Animations(SymbolsFolder, SymbolAnimations, 4, 4)},
     {40, Plan::Folder(AnimationFolder)},
     {40, Plan::Animations(SymbolsFolder, SymbolAnimations, 8, 4)},
-    {45, &Machine::LoadLogoStep},
+    {45, Plan::Logo(LogoPattern, 0, false, AnimationFrameMs, true)},
+    // The features.
+    {50, &Machine::MakeFeaturePicturesStep},
+    {55, &Machine::LoadSparkFramesStep},
+    {60, &Machine::LoadSparkFramesStep},
+    {65, Plan::Folder(SymbolsFolder)},
+    {65, &Machine::LoadWildBloomFramesStep},
+    {65, Plan::Folder(GfxFolder)},
+    {65, &Machine::freeSpinsTag, "FreeSpinsTag.psd", true},
+    {70, Plan::Folder(TransitionFolder)},
+    {70, &Machine::LoadTransitionFramesStep},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the features' steps after.
 void VezudoVavavSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadFeatureGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
-void VezudoVavavSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
-}
-
-// JPEG pages, under the machine's folder.
-void VezudoVavavSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    char name[64];
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglass\\Payglass%d.jpg", page + 1);
-        LoadFolderPicture(payTablePages[page], name, false);
-    }
-}
-
-// The logo's frames are JPEGs.
-void VezudoVavavSlotGameClass::LoadLogoStep(int32_t) {
-    logoAnimation.LoadFrames(LogoPattern, 0, false, AnimationFrameMs, 0, nullptr, true);
-}
-
-void VezudoVavavSlotGameClass::LoadFeatureGraphicsStep() {
-    char name[96];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(awardFont);
-        for (auto& variant : sparkFrames)
-            for (Owned<ZandorSurface>& frame : variant)
-                MakeIfEmpty(frame);
-        for (Owned<ZandorSurface>& frame : wildBloomFrames)
+void VezudoVavavSlotGameClass::MakeFeaturePicturesStep(int32_t) {
+    MakeIfEmpty(awardFont);
+    for (auto& variant : sparkFrames)
+        for (Owned<ZandorSurface>& frame : variant)
             MakeIfEmpty(frame);
-        MakeIfEmpty(freeSpinsTag);
-        awardFont->Init(36, 50, std::string(GfxFolder) + "FlowerXLFont36x50.psd", 12, AwardFontWidths, 12,
-                        '0');
-        break;
-    case 55:
-    case 60: {
-        SetGraphicsFolder(SymbolsFolder);
-        const int32_t first = loadProgress == 55 ? 0 : 5;
-        const int32_t last = loadProgress == 55 ? 5 : SparkVariants;
-        for (int32_t variant = first; variant < last; ++variant)
-            for (int32_t frame = 0; frame < SparkFrames; ++frame) {
-                std::snprintf(name, sizeof name, SparkPatterns[variant], frame);
-                sparkFrames[variant][frame]->LoadFromFolder(name, true);
-            }
-        break;
-    }
-    case 65:
-        SetGraphicsFolder(SymbolsFolder);
-        for (int32_t frame = 0; frame < BloomFrames; ++frame) {
-            std::snprintf(name, sizeof name, "WildScatterBloom%02d.psd", frame);
-            wildBloomFrames[frame]->LoadFromFolder(name, true);
+    for (Owned<ZandorSurface>& frame : wildBloomFrames)
+        MakeIfEmpty(frame);
+    MakeIfEmpty(freeSpinsTag);
+    awardFont->Init(36, 50, std::string(GfxFolder) + "FlowerXLFont36x50.psd", 12, AwardFontWidths, 12, '0');
+}
+
+// Variants 0 to 4 at 55, the rest at 60.
+void VezudoVavavSlotGameClass::LoadSparkFramesStep(int32_t progress) {
+    char name[96];
+    const int32_t first = progress == 55 ? 0 : 5;
+    const int32_t last = progress == 55 ? 5 : SparkVariants;
+    for (int32_t variant = first; variant < last; ++variant)
+        for (int32_t frame = 0; frame < SparkFrames; ++frame) {
+            std::snprintf(name, sizeof name, SparkPatterns[variant], frame);
+            sparkFrames[variant][frame]->LoadFromFolder(name, true);
         }
-        SetGraphicsFolder(GfxFolder);
-        freeSpinsTag->LoadFromFolder("FreeSpinsTag.psd", true);
-        break;
-    case 70:
-        SetGraphicsFolder(TransitionFolder);
-        for (int32_t frame = 0; frame < TransitionFrames; ++frame) {
-            std::snprintf(name, sizeof name, "Transition%02d.psd", frame);
-            MakeIfEmpty(transitionFrames[frame])->LoadFromFolder(name, true);
-        }
-        break;
-    default:
-        break;
+}
+
+void VezudoVavavSlotGameClass::LoadWildBloomFramesStep(int32_t) {
+    char name[96];
+    for (int32_t frame = 0; frame < BloomFrames; ++frame) {
+        std::snprintf(name, sizeof name, "WildScatterBloom%02d.psd", frame);
+        wildBloomFrames[frame]->LoadFromFolder(name, true);
     }
-    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void VezudoVavavSlotGameClass::LoadTransitionFramesStep(int32_t) {
+    char name[96];
+    for (int32_t frame = 0; frame < TransitionFrames; ++frame) {
+        std::snprintf(name, sizeof name, "Transition%02d.psd", frame);
+        MakeIfEmpty(transitionFrames[frame])->LoadFromFolder(name, true);
+    }
 }
 
 void VezudoVavavSlotGameClass::UnloadFeatureGraphics() {
@@ -129,7 +112,6 @@ void VezudoVavavSlotGameClass::UnloadFeatureGraphics() {
             frame.reset();
     for (Owned<ZandorSurface>& frame : wildBloomFrames)
         frame.reset();
-    freeSpinsTag.reset();
     for (Owned<ZandorSurface>& frame : transitionFrames)
         frame.reset();
 }

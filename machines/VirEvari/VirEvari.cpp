@@ -219,16 +219,36 @@ constexpr LoadRow<VirEvariSlotGameClass> LoadSteps[] = {
     {30, Plan::Animations(AnimationsFolder, LureAnimationFiles, 0, LureAnimationCount, 0)},
     {35, Plan::Animations(AnimationsFolder, SymbolAnimationFiles, 0, SymbolAnimationCount, 1)},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The jig and the fishing bonus; the fishing pictures are made as they are read.
+    {45, Plan::Folder(JigFolder)},
+    {45, &VirEvariSlotGameClass::LoadJigPicturesStep},
+    {50, Plan::Nothing()},
+    {55, Plan::Folder(PickLuresFolder)},
+    {55, &VirEvariSlotGameClass::LoadLureBoardStep},
+    {55, Plan::Folder(CastingFolder)},
+    {55, &VirEvariSlotGameClass::LoadCastingPicturesStep},
+    {60, Plan::Folder(CastingFolder)},
+    {60, &VirEvariSlotGameClass::LoadCastFramesStep},
+    {65, Plan::Folder(CastingFolder)},
+    {65, &VirEvariSlotGameClass::LoadCastFramesStep},
+    {70, Plan::Folder(FishingFolder)},
+    {70, &VirEvariSlotGameClass::LoadFishingScenePicturesStep},
+    {75, Plan::Folder(FishingFolder)},
+    {75, &VirEvariSlotGameClass::LoadLurePicturesStep},
+    {80, Plan::Folder(FishingFolder)},
+    {80, &VirEvariSlotGameClass::LoadPondFishStep},
+    {85, Plan::Folder(FishingFolder)},
+    {85, &VirEvariSlotGameClass::LoadPondFishStep},
+    {90, Plan::Folder(FishingFolder)},
+    {90, &VirEvariSlotGameClass::LoadBlursStep},
+    {95, Plan::Folder(FishingFolder)},
+    {95, &VirEvariSlotGameClass::LoadCatchesStep},
 };
 } // namespace
 
-// The base game's plan up to 45, the fishing bonus's steps after. The animation sets: 0 the lures',
-// 1 the other symbols'.
+// The animation sets: 0 the lures', 1 the other symbols'.
 void VirEvariSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {lureAnimations, symbolAnimations}, 45);
+    RunLoadPlan(LoadSteps, {lureAnimations, symbolAnimations});
 }
 
 void VirEvariSlotGameClass::UnloadGraphics() {

@@ -111,7 +111,16 @@ class VirEvariSlotGameClass : public FiveReelSlotGameClass {
     void ChooseCatch();
     int32_t SetFishValue(int32_t fish);
     void DrawLureGlow();
-    void LoadBonusGraphicsStep();
+    // The machine's own steps of the load plan.
+    void LoadJigPicturesStep(int32_t);
+    void LoadLureBoardStep(int32_t);
+    void LoadCastingPicturesStep(int32_t);
+    void LoadCastFramesStep(int32_t progress);
+    void LoadFishingScenePicturesStep(int32_t);
+    void LoadLurePicturesStep(int32_t);
+    void LoadPondFishStep(int32_t progress);
+    void LoadBlursStep(int32_t);
+    void LoadCatchesStep(int32_t);
     void UnloadBonusGraphics();
     void DrawJackpotJig();
 

@@ -560,115 +560,100 @@ void VirEvariSlotGameClass::DrawLureGlow() {
 
 // ----- Loading -----
 
-void VirEvariSlotGameClass::LoadBonusGraphicsStep() {
+// The jig's fish, labels, spacers and blank, and the add-it-up font.
+void VirEvariSlotGameClass::LoadJigPicturesStep(int32_t) {
     FishingPictures& p = fishingPictures;
     char name[96];
-    switch (loadProgress) {
-    case 45: {
-        SetGraphicsFolder(JigFolder);
-        for (int32_t fish = 0; fish < JigFishCount; ++fish) {
-            const int32_t multiplier = 1 << fish;
-            for (int32_t picture = 0; picture < JigFishPictures; ++picture) {
-                std::snprintf(name, sizeof name, "%dFish%d.psd", fish + 1, picture + 1);
-                jigPictures.fish[fish][picture] = LoadPicture(name, true);
-                std::snprintf(name, sizeof name, "%dxAnim\\%dx%d.psd", multiplier, multiplier, picture);
-                jigPictures.labels[fish][picture] = LoadPicture(name, false);
-            }
+    for (int32_t fish = 0; fish < JigFishCount; ++fish) {
+        const int32_t multiplier = 1 << fish;
+        for (int32_t picture = 0; picture < JigFishPictures; ++picture) {
+            std::snprintf(name, sizeof name, "%dFish%d.psd", fish + 1, picture + 1);
+            jigPictures.fish[fish][picture] = LoadPicture(name, true);
+            std::snprintf(name, sizeof name, "%dxAnim\\%dx%d.psd", multiplier, multiplier, picture);
+            jigPictures.labels[fish][picture] = LoadPicture(name, false);
         }
-        for (int spacer = 0; spacer < 4; ++spacer) {
-            std::snprintf(name, sizeof name, SpacerPattern, spacer + 1);
-            jigPictures.spacers[spacer] = std::make_unique<ZandorSurface>();
-            jigPictures.spacers[spacer]->Load(name, true);
+    }
+    for (int spacer = 0; spacer < 4; ++spacer) {
+        std::snprintf(name, sizeof name, SpacerPattern, spacer + 1);
+        jigPictures.spacers[spacer] = std::make_unique<ZandorSurface>();
+        jigPictures.spacers[spacer]->Load(name, true);
+    }
+    jigPictures.blank = std::make_unique<ZandorSurface>();
+    jigPictures.blank->Load(BlankFile, false);
+    p.addItUpFont = std::make_unique<FontClass>();
+    p.addItUpFont->Init(27, 43, AddItUpFontFile, 11, AddItUpWidths, 11, '0');
+}
+
+void VirEvariSlotGameClass::LoadLureBoardStep(int32_t) {
+    FishingPictures& p = fishingPictures;
+    p.lureBoard = LoadPicture("LuresBackground.psd", false);
+    p.lureIntro = LoadPicture("PickLureIntro.psd", true);
+    for (int lure = 0; lure < LureCount; ++lure)
+        p.glows[lure] = LoadPicture(GlowFiles[lure], true);
+    lureColorMap.Load(LureColorMapFile);
+}
+
+void VirEvariSlotGameClass::LoadCastingPicturesStep(int32_t) {
+    FishingPictures& p = fishingPictures;
+    p.castingHelp = LoadPicture("CastingInfo.psd", true);
+    p.castingBackground = LoadPicture("CastingBackground.psd", false);
+}
+
+// Lures 0 to 3 at 60; the rest, the ripples and the grass at 65.
+void VirEvariSlotGameClass::LoadCastFramesStep(int32_t progress) {
+    FishingPictures& p = fishingPictures;
+    char name[96];
+    const int first = progress == 60 ? 0 : 4;
+    const int last = progress == 60 ? 4 : LureCount;
+    for (int lure = first; lure < last; ++lure)
+        for (int frame = 0; frame < CastFrameCount; ++frame) {
+            std::snprintf(name, sizeof name, CastPatterns[lure], frame + 1);
+            p.castFrames[lure][frame] = LoadPicture(name, true);
         }
-        jigPictures.blank = std::make_unique<ZandorSurface>();
-        jigPictures.blank->Load(BlankFile, false);
-        p.addItUpFont = std::make_unique<FontClass>();
-        p.addItUpFont->Init(27, 43, AddItUpFontFile, 11, AddItUpWidths, 11, '0');
-        loadProgress = 50;
-        break;
-    }
-    case 50:
-        // The fishing pictures are made as they are read.
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(PickLuresFolder);
-        p.lureBoard = LoadPicture("LuresBackground.psd", false);
-        p.lureIntro = LoadPicture("PickLureIntro.psd", true);
-        for (int lure = 0; lure < LureCount; ++lure)
-            p.glows[lure] = LoadPicture(GlowFiles[lure], true);
-        lureColorMap.Load(LureColorMapFile);
-        SetGraphicsFolder(CastingFolder);
-        p.castingHelp = LoadPicture("CastingInfo.psd", true);
-        p.castingBackground = LoadPicture("CastingBackground.psd", false);
-        loadProgress = 60;
-        break;
-    case 60:
-    case 65: {
-        SetGraphicsFolder(CastingFolder);
-        const int first = loadProgress == 60 ? 0 : 4;
-        const int last = loadProgress == 60 ? 4 : LureCount;
-        for (int lure = first; lure < last; ++lure)
-            for (int frame = 0; frame < CastFrameCount; ++frame) {
-                std::snprintf(name, sizeof name, CastPatterns[lure], frame + 1);
-                p.castFrames[lure][frame] = LoadPicture(name, true);
-            }
-        if (loadProgress == 65) {
-            for (int ripple = 0; ripple < RippleCount; ++ripple) {
-                std::snprintf(name, sizeof name, "Ripple%d.psd", ripple + 1);
-                p.ripples[ripple] = LoadPicture(name, true);
-            }
-            p.grass = LoadPicture("Grass.psd", true);
+    if (progress == 65) {
+        for (int ripple = 0; ripple < RippleCount; ++ripple) {
+            std::snprintf(name, sizeof name, "Ripple%d.psd", ripple + 1);
+            p.ripples[ripple] = LoadPicture(name, true);
         }
-        loadProgress += 5;
-        break;
+        p.grass = LoadPicture("Grass.psd", true);
     }
-    case 70:
-        SetGraphicsFolder(FishingFolder);
-        p.fishingBackground = LoadPicture("FishingBackground.psd", false);
-        p.branches = LoadPicture("Branches.psd", true);
-        p.fishingLine = LoadPicture("FishingLine.psd", true);
-        p.frontRocks = LoadPicture("FrontRocks.psd", true);
-        p.sadFisher = LoadPicture("SadFisher.psd", false);
-        p.happyFisher = LoadPicture("HappyFisher.psd", false);
-        p.happierFisher = LoadPicture("HappierFisher.psd", false);
-        p.scoreBackground = LoadPicture("ScoreBackground.psd", false);
-        p.scoreBoard = LoadPicture("ScoreBoard.psd", false);
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(FishingFolder);
-        for (int lure = 0; lure < LurePictureCount; ++lure)
-            p.lures[lure] = LoadPicture(LurePictureFiles[lure], true);
-        loadProgress = 80;
-        break;
-    case 80:
-    case 85: {
-        SetGraphicsFolder(FishingFolder);
-        const int first = loadProgress == 80 ? 0 : 4;
-        const int last = loadProgress == 80 ? 4 : PondFishCount;
-        for (int fish = first; fish < last; ++fish)
-            for (int frame = 0; frame < PondFishFrames; ++frame)
-                p.fishFrames[fish][frame] = LoadPicture(PondFishFiles[fish][frame], true);
-        loadProgress += 5;
-        break;
-    }
-    case 90:
-        SetGraphicsFolder(FishingFolder);
-        for (int kind = 0; kind < 3; ++kind)
-            p.blurs[kind] = LoadPicture(BlurFiles[kind], true);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(FishingFolder);
-        for (int index : CatchLoadOrder)
-            p.catches[index] = LoadPicture(CatchFiles[index], true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
-    }
+}
+
+void VirEvariSlotGameClass::LoadFishingScenePicturesStep(int32_t) {
+    FishingPictures& p = fishingPictures;
+    p.fishingBackground = LoadPicture("FishingBackground.psd", false);
+    p.branches = LoadPicture("Branches.psd", true);
+    p.fishingLine = LoadPicture("FishingLine.psd", true);
+    p.frontRocks = LoadPicture("FrontRocks.psd", true);
+    p.sadFisher = LoadPicture("SadFisher.psd", false);
+    p.happyFisher = LoadPicture("HappyFisher.psd", false);
+    p.happierFisher = LoadPicture("HappierFisher.psd", false);
+    p.scoreBackground = LoadPicture("ScoreBackground.psd", false);
+    p.scoreBoard = LoadPicture("ScoreBoard.psd", false);
+}
+
+void VirEvariSlotGameClass::LoadLurePicturesStep(int32_t) {
+    for (int lure = 0; lure < LurePictureCount; ++lure)
+        fishingPictures.lures[lure] = LoadPicture(LurePictureFiles[lure], true);
+}
+
+// Fish 0 to 3 at 80, the rest at 85.
+void VirEvariSlotGameClass::LoadPondFishStep(int32_t progress) {
+    const int first = progress == 80 ? 0 : 4;
+    const int last = progress == 80 ? 4 : PondFishCount;
+    for (int fish = first; fish < last; ++fish)
+        for (int frame = 0; frame < PondFishFrames; ++frame)
+            fishingPictures.fishFrames[fish][frame] = LoadPicture(PondFishFiles[fish][frame], true);
+}
+
+void VirEvariSlotGameClass::LoadBlursStep(int32_t) {
+    for (int kind = 0; kind < 3; ++kind)
+        fishingPictures.blurs[kind] = LoadPicture(BlurFiles[kind], true);
+}
+
+void VirEvariSlotGameClass::LoadCatchesStep(int32_t) {
+    for (int index : CatchLoadOrder)
+        fishingPictures.catches[index] = LoadPicture(CatchFiles[index], true);
 }
 
 void VirEvariSlotGameClass::UnloadBonusGraphics() {

@@ -167,7 +167,8 @@ void VivivUrAdoDavazSlotGameClass::UnloadSounds() {
 // ----- Graphics -----
 
 namespace {
-constexpr LoadRow<VivivUrAdoDavazSlotGameClass> LoadSteps[] = {
+using Machine = VivivUrAdoDavazSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateAnimations(AnimationFiles)},
@@ -184,15 +185,35 @@ constexpr LoadRow<VivivUrAdoDavazSlotGameClass> LoadSteps[] = {
     {35, Plan::Animations(AnimationsFolder, AnimationFiles, AnimationsOfFirstStep,
                           AnimationCount - AnimationsOfFirstStep)},
     {40, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The jury duty.
+    {45, Plan::Folder(BonusFolder)},
+    {45, &Machine::LoadJuryFontsStep},
+    {50, &Machine::MakeCourtPicturesStep},
+    {55, &Machine::MakeJurorPicturesStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::LoadCourtPicturesStep},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::LoadJudgeStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Machine::LoadCourtPicturesStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Machine::LoadJurorButtonsStep},
+    {75, &Machine::LoadCourtPicturesStep},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Machine::LoadJurorsStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Machine::LoadJurorsStep},
+    {85, &Machine::jurorHands, JurorHandsFile, true},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Machine::LoadDefendantsStep},
+    {90, &Machine::geezerHand, GeezerHandFile, true},
+    {95, Plan::Folder(BonusFolder)},
+    {95, &Machine::LoadManStep},
 };
 } // namespace
 
-// The base game's plan up to 45, the jury duty's steps after.
 void VivivUrAdoDavazSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 45)
-        LoadJuryDutyGraphics();
-    else
-        RunLoadPlan(LoadSteps, {animations}, 45);
+    RunLoadPlan(LoadSteps, {animations});
 }
 
 void VivivUrAdoDavazSlotGameClass::UnloadGraphics() {

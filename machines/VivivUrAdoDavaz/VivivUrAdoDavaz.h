@@ -173,7 +173,16 @@ class VivivUrAdoDavazSlotGameClass : public FiveReelSlotGameClass {
     static int32_t FadeAlphaSince(uint32_t now, uint32_t start);
 
     // ----- The courtroom (VivivUrAdoDavazCourtroom.cpp) -----
-    void LoadJuryDutyGraphics();
+    // The jury duty's own steps of the load plan (VivivUrAdoDavaz.cpp keeps the table).
+    void LoadJuryFontsStep(int32_t);
+    void MakeCourtPicturesStep(int32_t);
+    void MakeJurorPicturesStep(int32_t);
+    void LoadCourtPicturesStep(int32_t progress);
+    void LoadJudgeStep(int32_t);
+    void LoadJurorButtonsStep(int32_t);
+    void LoadJurorsStep(int32_t progress);
+    void LoadDefendantsStep(int32_t);
+    void LoadManStep(int32_t);
     void UnloadJuryDutyGraphics();
     void DrawCourtroom(uint32_t now);
     void DrawJuryDutyState(uint32_t now);

@@ -39,122 +39,105 @@ void LoadInto(Owned<ZandorSurface>& slot, const std::string& name, bool alpha) {
 
 // ----- Loading -----
 
-void VivivUrAdoDavazSlotGameClass::LoadJuryDutyGraphics() {
+void VivivUrAdoDavazSlotGameClass::LoadJuryFontsStep(int32_t) {
+    MakeIfEmpty(voteFont)->LoadFnt(std::string(FontFolder) + VoteNumberFont);
+    MakeIfEmpty(chargeFont)->LoadFnt(std::string(FontFolder) + ChargeFont);
+    chargeFont->SetColor(0, 0, 0);
+    MakeIfEmpty(scatterFont)->LoadFnt(std::string(FontFolder) + ScatterFont);
+}
+
+void VivivUrAdoDavazSlotGameClass::MakeCourtPicturesStep(int32_t) {
+    for (Owned<ZandorSurface>& picture : courtPictures)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : judgeArms)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : judgeHeads)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : gavelPictures)
+        MakeIfEmpty(picture);
+}
+
+void VivivUrAdoDavazSlotGameClass::MakeJurorPicturesStep(int32_t) {
+    for (int32_t juror = 0; juror < JurorCount; ++juror) {
+        MakeIfEmpty(jurorButtons[juror]);
+        MakeIfEmpty(jurorHighlights[juror]);
+    }
+    MakeIfEmpty(jurorHands);
+    MakeIfEmpty(geezerHand);
+}
+
+// The scene at 60, the boxes at 70, the prompts at 75.
+void VivivUrAdoDavazSlotGameClass::LoadCourtPicturesStep(int32_t progress) {
+    const int32_t first = progress == 60 ? 0 : progress == 70 ? FirstBoxPicture : FirstPromptPicture;
+    const int32_t end = progress == 60   ? FirstBoxPicture
+                        : progress == 70 ? FirstPromptPicture
+                                         : CourtPictureCount;
+    for (int32_t i = first; i < end; ++i)
+        courtPictures[i]->LoadFromFolder(CourtPictureFiles[i].name, CourtPictureFiles[i].alpha);
+}
+
+void VivivUrAdoDavazSlotGameClass::LoadJudgeStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 45:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(voteFont)->LoadFnt(std::string(FontFolder) + VoteNumberFont);
-        MakeIfEmpty(chargeFont)->LoadFnt(std::string(FontFolder) + ChargeFont);
-        chargeFont->SetColor(0, 0, 0);
-        MakeIfEmpty(scatterFont)->LoadFnt(std::string(FontFolder) + ScatterFont);
-        loadProgress = 50;
-        break;
-    case 50:
-        for (Owned<ZandorSurface>& picture : courtPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : judgeArms)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : judgeHeads)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : gavelPictures)
-            MakeIfEmpty(picture);
-        loadProgress = 55;
-        break;
-    case 55:
-        for (int32_t juror = 0; juror < JurorCount; ++juror) {
-            MakeIfEmpty(jurorButtons[juror]);
-            MakeIfEmpty(jurorHighlights[juror]);
-        }
-        MakeIfEmpty(jurorHands);
-        MakeIfEmpty(geezerHand);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < FirstBoxPicture; ++i)
-            courtPictures[i]->LoadFromFolder(CourtPictureFiles[i].name, CourtPictureFiles[i].alpha);
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t arm = 0; arm < JudgeArmCount; ++arm) {
-            std::snprintf(name, sizeof name, JudgeArmPattern, static_cast<int>(arm + 1));
-            judgeArms[arm]->LoadFromFolder(name, true);
-        }
-        for (int32_t head = 0; head < JudgeHeadCount; ++head)
-            judgeHeads[head]->LoadFromFolder(JudgeHeadFiles[head], true);
-        for (int32_t frame = 0; frame < GavelFrames; ++frame) {
-            std::snprintf(name, sizeof name, GavelPattern, static_cast<int>(frame));
-            gavelPictures[frame]->LoadFromFolder(name, true);
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = FirstBoxPicture; i < FirstPromptPicture; ++i)
-            courtPictures[i]->LoadFromFolder(CourtPictureFiles[i].name, CourtPictureFiles[i].alpha);
-        loadProgress = 75;
-        break;
-    case 75:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t juror = 0; juror < JurorCount; ++juror) {
-            std::snprintf(name, sizeof name, "Buttons\\%sButton.psd", Jurors[juror].button);
-            jurorButtons[juror]->LoadFromFolder(name, false);
-            std::snprintf(name, sizeof name, "Buttons\\%sButtonHighlite.psd", Jurors[juror].button);
-            jurorHighlights[juror]->LoadFromFolder(name, true);
-        }
-        for (int32_t i = FirstPromptPicture; i < CourtPictureCount; ++i)
-            courtPictures[i]->LoadFromFolder(CourtPictureFiles[i].name, CourtPictureFiles[i].alpha);
-        loadProgress = 80;
-        break;
-    case 80:
-    case 85: {
-        SetGraphicsFolder(BonusFolder);
-        const int32_t first = loadProgress == 80 ? 0 : 3;
-        for (int32_t juror = first; juror < first + 3; ++juror) {
-            JurorState& state = jurors[juror];
-            const JurorFiles& files = Jurors[juror];
-            LoadInto(state.body, JurorFile(juror, "Body"), true);
-            for (int32_t head = 0; head < files.headCount; ++head)
-                LoadInto(state.heads[head], JurorFile(juror, files.heads[head]), true);
-            if (files.arms)
-                for (int32_t arm = 0; arm < JurorArmCount; ++arm) {
-                    std::snprintf(name, sizeof name, "Arm%d", static_cast<int>(arm + 1));
-                    LoadInto(state.arms[arm], JurorFile(juror, name), true);
-                }
-        }
-        if (loadProgress == 85) jurorHands->LoadFromFolder(JurorHandsFile, true);
-        loadProgress += 5;
-        break;
+    for (int32_t arm = 0; arm < JudgeArmCount; ++arm) {
+        std::snprintf(name, sizeof name, JudgeArmPattern, static_cast<int>(arm + 1));
+        judgeArms[arm]->LoadFromFolder(name, true);
     }
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t who = Fatty; who <= Inmate; ++who) {
-            LoadInto(defendantBodies[who], DefendantBodyFiles[who], true);
-            for (int32_t head = 0; head < Defendants[who].headCount; ++head)
-                LoadInto(defendantHeads[who][head], Defendants[who].heads[head], true);
-        }
-        geezerHand->LoadFromFolder(GeezerHandFile, true);
-        loadProgress = 95;
-        break;
-    case 95:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t body = 0; body < ManBodyCount; ++body) {
-            std::snprintf(name, sizeof name, ManBodyPattern, static_cast<int>(body + 1));
-            LoadInto(manBodies[body], name, true);
-        }
-        for (int32_t frame = 0; frame < ThumbsUpCount; ++frame) {
-            std::snprintf(name, sizeof name, ThumbsUpPattern, static_cast<int>(frame + 1));
-            LoadInto(thumbsUp[frame], name, true);
-        }
-        for (int32_t head = 0; head < Defendants[Man].headCount; ++head)
-            LoadInto(defendantHeads[Man][head], Defendants[Man].heads[head], true);
-        loadProgress = 100;
-        break;
-    default:
-        break;
+    for (int32_t head = 0; head < JudgeHeadCount; ++head)
+        judgeHeads[head]->LoadFromFolder(JudgeHeadFiles[head], true);
+    for (int32_t frame = 0; frame < GavelFrames; ++frame) {
+        std::snprintf(name, sizeof name, GavelPattern, static_cast<int>(frame));
+        gavelPictures[frame]->LoadFromFolder(name, true);
     }
+}
+
+void VivivUrAdoDavazSlotGameClass::LoadJurorButtonsStep(int32_t) {
+    char name[96];
+    for (int32_t juror = 0; juror < JurorCount; ++juror) {
+        std::snprintf(name, sizeof name, "Buttons\\%sButton.psd", Jurors[juror].button);
+        jurorButtons[juror]->LoadFromFolder(name, false);
+        std::snprintf(name, sizeof name, "Buttons\\%sButtonHighlite.psd", Jurors[juror].button);
+        jurorHighlights[juror]->LoadFromFolder(name, true);
+    }
+}
+
+// Jurors 0 to 2 at 80, 3 to 5 at 85.
+void VivivUrAdoDavazSlotGameClass::LoadJurorsStep(int32_t progress) {
+    char name[96];
+    const int32_t first = progress == 80 ? 0 : 3;
+    for (int32_t juror = first; juror < first + 3; ++juror) {
+        JurorState& state = jurors[juror];
+        const JurorFiles& files = Jurors[juror];
+        LoadInto(state.body, JurorFile(juror, "Body"), true);
+        for (int32_t head = 0; head < files.headCount; ++head)
+            LoadInto(state.heads[head], JurorFile(juror, files.heads[head]), true);
+        if (files.arms)
+            for (int32_t arm = 0; arm < JurorArmCount; ++arm) {
+                std::snprintf(name, sizeof name, "Arm%d", static_cast<int>(arm + 1));
+                LoadInto(state.arms[arm], JurorFile(juror, name), true);
+            }
+    }
+}
+
+void VivivUrAdoDavazSlotGameClass::LoadDefendantsStep(int32_t) {
+    for (int32_t who = Fatty; who <= Inmate; ++who) {
+        LoadInto(defendantBodies[who], DefendantBodyFiles[who], true);
+        for (int32_t head = 0; head < Defendants[who].headCount; ++head)
+            LoadInto(defendantHeads[who][head], Defendants[who].heads[head], true);
+    }
+}
+
+void VivivUrAdoDavazSlotGameClass::LoadManStep(int32_t) {
+    char name[96];
+    for (int32_t body = 0; body < ManBodyCount; ++body) {
+        std::snprintf(name, sizeof name, ManBodyPattern, static_cast<int>(body + 1));
+        LoadInto(manBodies[body], name, true);
+    }
+    for (int32_t frame = 0; frame < ThumbsUpCount; ++frame) {
+        std::snprintf(name, sizeof name, ThumbsUpPattern, static_cast<int>(frame + 1));
+        LoadInto(thumbsUp[frame], name, true);
+    }
+    for (int32_t head = 0; head < Defendants[Man].headCount; ++head)
+        LoadInto(defendantHeads[Man][head], Defendants[Man].heads[head], true);
 }
 
 void VivivUrAdoDavazSlotGameClass::UnloadJuryDutyGraphics() {
@@ -178,13 +161,11 @@ void VivivUrAdoDavazSlotGameClass::UnloadJuryDutyGraphics() {
         for (Owned<ZandorSurface>& picture : jurors[juror].arms)
             picture.reset();
     }
-    jurorHands.reset();
     for (Owned<ZandorSurface>& picture : defendantBodies)
         picture.reset();
     for (auto& heads : defendantHeads)
         for (Owned<ZandorSurface>& picture : heads)
             picture.reset();
-    geezerHand.reset();
     for (Owned<ZandorSurface>& picture : manBodies)
         picture.reset();
     for (Owned<ZandorSurface>& picture : thumbsUp)

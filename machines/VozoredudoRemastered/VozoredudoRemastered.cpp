@@ -182,7 +182,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.psd")},
     {10, &Machine::reelFramesPicture, "ReelFrames.psd", true},
-    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::PayTablePages("Payglass%d.psd")},
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
@@ -199,23 +199,17 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {65, &Machine::LoadDustFramesStep},
     {70, &Machine::LoadDustFramesStep},
     // Steps 75 to 95 load nothing; each still takes a frame.
-    {75, LoadArt{}},
-    {80, LoadArt{}},
-    {85, LoadArt{}},
-    {90, LoadArt{}},
-    {95, LoadArt{}},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
 // The animation sets: 0 the symbols', 1 the animated logo.
 void VozoredudoRemasteredSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {symbolAnimations, std::span<FrameAnimation>(&logoFrames, 1)});
-}
-
-// The pages sit in the machine's folder itself.
-void VozoredudoRemasteredSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    for (int32_t page = 0; page < payTablePageCount; ++page)
-        payTablePages[page]->LoadFromFolder(Numbered("Payglass%d.psd", page + 1), false);
 }
 
 void VozoredudoRemasteredSlotGameClass::CreateWildFramesStep(int32_t) {

@@ -92,7 +92,6 @@ class VozoredudoRemasteredSlotGameClass : public FiveReelSlotGameClass {
     FrameAnimation* AnimationOf(int32_t symbol);
 
     // The machine's own steps of the load plan.
-    void LoadPayTablePagesStep(int32_t);
     void CreateWildFramesStep(int32_t);
     void LoadWildFramesStep(int32_t);
     void CreateDustFramesStep(int32_t);

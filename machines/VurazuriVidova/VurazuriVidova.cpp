@@ -354,15 +354,36 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, &Machine::OpenSymbolMoviesStep},
     {40, &Machine::OpenSymbolMoviesStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The bonus game, then the scatter pick.
+    {50, Plan::Nothing()},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Machine::bonusBackground, "BonusBackground.psd", false},
+    {55, &Machine::instructionsPicture, "Instructions.psd", true},
+    {55, &Machine::malletPicture, "Mallot.psd", true},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::LoadLitBarsStep},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::bonusCompletePicture, "BonusRoundComplete.psd", true},
+    {65, &Machine::freeSpinsStartPicture, "FreeSpinsStart.psd", true},
+    {65, &Machine::incorrectPicture, "Incorrect.psd", true},
+    {65, &Machine::correctPicture, "Correct.psd", true},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Machine::sequenceDarkener, "SequenceDarkener.psd", true},
+    {70, &Machine::sequenceHighlight, "SequenceHighlight.psd", true},
+    {75, &Machine::OpenMalletMovieStep},
+    {80, Plan::Folder(ScatterFolder)},
+    {80, &Machine::scatterBackground, "ScatterBackground.psd", false},
+    {80, &Machine::pickOnePicture, "PickOne.psd", true},
+    {80, &Machine::scatterHighlight, "ScatterMo.psd", false},
+    {80, &Machine::InitValueFontsStep},
+    {85, &Machine::OpenScatterMoviesStep},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50; 50 to 95 load the bonus game's and the scatter pick's art.
 void VurazuriVidovaSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphics();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void VurazuriVidovaSlotGameClass::CreateSymbolMoviesStep(int32_t) {

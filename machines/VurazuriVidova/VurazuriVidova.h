@@ -109,11 +109,14 @@ class VurazuriVidovaSlotGameClass : public FiveReelSlotGameClass {
     void NewNoteSequence();
     void AddNote();
     // Load steps 50 to 95: the bonus game's and the scatter pick's pictures, movies and fonts.
-    void LoadBonusGraphics();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan.
     void CreateSymbolMoviesStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
+    void LoadLitBarsStep(int32_t);
+    void OpenMalletMovieStep(int32_t);
+    void InitValueFontsStep(int32_t);
+    void OpenScatterMoviesStep(int32_t);
     void UpdateNoteGame();
     bool HandleNoteGameClick(int32_t x, int32_t y);
     void DrawNoteGame();

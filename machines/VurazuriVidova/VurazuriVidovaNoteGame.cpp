@@ -254,76 +254,30 @@ void VurazuriVidovaSlotGameClass::DrawNoteGame() {
 
 // ----- Pictures -----
 
-void VurazuriVidovaSlotGameClass::LoadBonusGraphics() {
+void VurazuriVidovaSlotGameClass::LoadLitBarsStep(int32_t) {
     char name[64];
-    switch (loadProgress) {
-    case 50:
-        loadProgress = 55;
-        break;
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(bonusBackground)->LoadFromFolder("BonusBackground.psd", false);
-        MakeIfEmpty(instructionsPicture)->LoadFromFolder("Instructions.psd", true);
-        MakeIfEmpty(malletPicture)->LoadFromFolder("Mallot.psd", true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t bar = 0; bar < BarCount; ++bar) {
-            std::snprintf(name, sizeof name, LitBarPattern, bar + 1);
-            MakeIfEmpty(litBarPictures[bar])->LoadFromFolder(name, true);
-        }
-        loadProgress = 65;
-        break;
-    case 65:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(bonusCompletePicture)->LoadFromFolder("BonusRoundComplete.psd", true);
-        MakeIfEmpty(freeSpinsStartPicture)->LoadFromFolder("FreeSpinsStart.psd", true);
-        MakeIfEmpty(incorrectPicture)->LoadFromFolder("Incorrect.psd", true);
-        MakeIfEmpty(correctPicture)->LoadFromFolder("Correct.psd", true);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(sequenceDarkener)->LoadFromFolder("SequenceDarkener.psd", true);
-        MakeIfEmpty(sequenceHighlight)->LoadFromFolder("SequenceHighlight.psd", true);
-        loadProgress = 75;
-        break;
-    case 75:
-        MakeIfEmpty(malletMovie)->Open(MalletMovieFile, true);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(ScatterFolder);
-        MakeIfEmpty(scatterBackground)->LoadFromFolder("ScatterBackground.psd", false);
-        MakeIfEmpty(pickOnePicture)->LoadFromFolder("PickOne.psd", true);
-        MakeIfEmpty(scatterHighlight)->LoadFromFolder("ScatterMo.psd", false);
-        MakeIfEmpty(goldFont)->Init(23, 35, GoldFontFile, 10, ValueFontWidths, 10, '0');
-        MakeIfEmpty(grayFont)->Init(23, 35, GrayFontFile, 10, ValueFontWidths, 10, '0');
-        loadProgress = 85;
-        break;
-    case 85:
-        MakeIfEmpty(throbbingMovie)->Open(ScatterMovieFiles[0], true);
-        MakeIfEmpty(notesGlowMovie)->Open(ScatterMovieFiles[1], true);
-        MakeIfEmpty(explosionMovie)->Open(ScatterMovieFiles[2], true);
-        loadProgress = 90;
-        break;
-    case 90:
-        loadProgress = 95;
-        break;
-    default:
-        // 95, and any value the steps above never set.
-        loadProgress = 100;
-        break;
+    for (int32_t bar = 0; bar < BarCount; ++bar) {
+        std::snprintf(name, sizeof name, LitBarPattern, bar + 1);
+        MakeIfEmpty(litBarPictures[bar])->LoadFromFolder(name, true);
     }
 }
 
+void VurazuriVidovaSlotGameClass::OpenMalletMovieStep(int32_t) {
+    MakeIfEmpty(malletMovie)->Open(MalletMovieFile, true);
+}
+
+void VurazuriVidovaSlotGameClass::InitValueFontsStep(int32_t) {
+    MakeIfEmpty(goldFont)->Init(23, 35, GoldFontFile, 10, ValueFontWidths, 10, '0');
+    MakeIfEmpty(grayFont)->Init(23, 35, GrayFontFile, 10, ValueFontWidths, 10, '0');
+}
+
+void VurazuriVidovaSlotGameClass::OpenScatterMoviesStep(int32_t) {
+    MakeIfEmpty(throbbingMovie)->Open(ScatterMovieFiles[0], true);
+    MakeIfEmpty(notesGlowMovie)->Open(ScatterMovieFiles[1], true);
+    MakeIfEmpty(explosionMovie)->Open(ScatterMovieFiles[2], true);
+}
+
 void VurazuriVidovaSlotGameClass::UnloadBonusGraphics() {
-    for (Owned<ZandorSurface>* picture :
-         {&bonusBackground, &instructionsPicture, &malletPicture, &bonusCompletePicture,
-          &freeSpinsStartPicture, &incorrectPicture, &correctPicture, &sequenceDarkener, &sequenceHighlight,
-          &scatterBackground, &pickOnePicture, &scatterHighlight})
-        picture->reset();
     for (Owned<ZandorSurface>& picture : litBarPictures)
         picture.reset();
     for (Owned<ZandorBinkMovie>* movie : {&malletMovie, &throbbingMovie, &notesGlowMovie, &explosionMovie})

@@ -376,7 +376,9 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlateBDK.psd")},
     {10, Plan::PayTablePages()},
-    {10, &Machine::LoadLineBetOverlaysStep},
+    // The fifteen-line overlays shared by the machines, outside this machine's folder.
+    {10, Plan::Folder(SlotGamesFolder)},
+    {10, Plan::LineBetOverlays("FifteenLineBetOverlayL.psd", "FifteenLineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
     {25, Plan::Paylines()},
@@ -385,21 +387,32 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::OpenSymbolMoviesStep},
     {45, &Machine::OpenSymbolMoviesStep},
     {45, Plan::Logo(LogoPattern, 0, false, 12000)},
+    // The skull pick.
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::InitDigitFontStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Machine::OpenPickMovieStep},
+    {60, Plan::Folder(BonusFolder)},
+    {60, &Machine::LoadPickPopupsStep},
+    {65, Plan::Folder(BonusFolder)},
+    {65, &Machine::LoadSkullFramesStep},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Machine::LoadOpeningFramesStep},
+    {75, Plan::Folder(BonusFolder)},
+    {75, &Machine::MakePrizePicturesStep},
+    {80, Plan::Folder(BonusFolder)},
+    {80, &Machine::LoadPrizeFramesStep},
+    {85, Plan::Folder(BonusFolder)},
+    {85, &Machine::LoadPrizeFramesStep},
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Machine::LoadPrizeFramesStep},
+    {95, Plan::Folder(BonusFolder)},
+    {95, &Machine::LoadPrizeFramesStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the skull pick's steps after.
 void VurodoSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadPickGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
-}
-
-// The fifteen-line overlays shared by the machines, outside this machine's folder.
-void VurodoSlotGameClass::LoadLineBetOverlaysStep(int32_t) {
-    lineBetOverlayLeft->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayL.psd", true);
-    lineBetOverlayRight->Load("..\\Gfx\\SlotGames\\FifteenLineBetOverlayR.psd", true);
+    RunLoadPlan(LoadSteps);
 }
 
 // The movies of MovieLoadSteps' step for `progress` (30 to 45).

@@ -102,11 +102,16 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     void PlayOwnSample(Vurodo::Sound sound);
 
     // ----- The glass-skull pick (VurodoSkullPick.cpp) -----
-    void LoadPickGraphicsStep();
     void UnloadPickGraphics();
     // The machine's own steps of the load plan.
-    void LoadLineBetOverlaysStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
+    void InitDigitFontStep(int32_t);
+    void OpenPickMovieStep(int32_t);
+    void LoadPickPopupsStep(int32_t);
+    void LoadSkullFramesStep(int32_t);
+    void LoadOpeningFramesStep(int32_t);
+    void MakePrizePicturesStep(int32_t);
+    void LoadPrizeFramesStep(int32_t progress);
     void ShuffleBoard();
     // The closed skull whose rectangle holds the point, edges included; -1 for none.
     int32_t ClosedSkullAt(int32_t x, int32_t y) const;

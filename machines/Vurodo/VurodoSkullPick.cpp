@@ -250,65 +250,65 @@ void VurodoSlotGameClass::DrawSkull(int32_t skull, uint32_t now, const Point& mo
 
 // ----- Loading -----
 
-void VurodoSlotGameClass::LoadPickGraphicsStep() {
-    SetGraphicsFolder(BonusFolder);
+// Each of the pick's steps first makes the pick's pictures, when not yet made.
+void VurodoSlotGameClass::InitDigitFontStep(int32_t) {
+    MakeIfEmpty(pickPictures);
+    MakeIfEmpty(digitFont)->Init(35, 44, DigitFontFile, 10, DigitWidths, 10, '0');
+}
+
+void VurodoSlotGameClass::OpenPickMovieStep(int32_t) {
+    MakeIfEmpty(pickPictures);
+    MakeIfEmpty(pickMovie)->Open(std::string(BonusFolder) + "VurodoLoopingMovie.avi");
+}
+
+void VurodoSlotGameClass::LoadPickPopupsStep(int32_t) {
+    PickPictures& pictures = *MakeIfEmpty(pickPictures);
+    const std::pair<Owned<ZandorSurface>*, const char*> files[] = {
+        {&pictures.overlay, "BonusPickemOverlay.psd"},
+        {&pictures.introPopup, "BonusPopup.psd"},
+        {&pictures.clickToStart, "ClickToStart.psd"},
+        {&pictures.awardPopup, "AwardPopup.psd"},
+    };
+    for (const auto& [picture, file] : files)
+        MakeIfEmpty(*picture)->LoadFromFolder(file, true);
+}
+
+void VurodoSlotGameClass::LoadSkullFramesStep(int32_t) {
     PickPictures& pictures = *MakeIfEmpty(pickPictures);
     char name[96];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(digitFont)->Init(35, 44, DigitFontFile, 10, DigitWidths, 10, '0');
-        break;
-    case 55:
-        MakeIfEmpty(pickMovie)->Open(std::string(BonusFolder) + "VurodoLoopingMovie.avi");
-        break;
-    case 60: {
-        const std::pair<Owned<ZandorSurface>*, const char*> files[] = {
-            {&pictures.overlay, "BonusPickemOverlay.psd"},
-            {&pictures.introPopup, "BonusPopup.psd"},
-            {&pictures.clickToStart, "ClickToStart.psd"},
-            {&pictures.awardPopup, "AwardPopup.psd"},
-        };
-        for (const auto& [picture, file] : files)
-            MakeIfEmpty(*picture)->LoadFromFolder(file, true);
-        break;
+    for (int32_t frame = 0; frame < SkullFrames; ++frame) {
+        std::snprintf(name, sizeof name, "GlassSkullAnims\\Skull%02d.psd", frame);
+        MakeIfEmpty(pictures.skulls[frame])->LoadFromFolder(name, true);
+        std::snprintf(name, sizeof name, "GlassSkullAnims\\SkullsMos\\Skull%02d.psd", frame);
+        MakeIfEmpty(pictures.hoverSkulls[frame])->LoadFromFolder(name, true);
     }
-    case 65:
-        for (int32_t frame = 0; frame < SkullFrames; ++frame) {
-            std::snprintf(name, sizeof name, "GlassSkullAnims\\Skull%02d.psd", frame);
-            MakeIfEmpty(pictures.skulls[frame])->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, "GlassSkullAnims\\SkullsMos\\Skull%02d.psd", frame);
-            MakeIfEmpty(pictures.hoverSkulls[frame])->LoadFromFolder(name, true);
+}
+
+void VurodoSlotGameClass::LoadOpeningFramesStep(int32_t) {
+    PickPictures& pictures = *MakeIfEmpty(pickPictures);
+    char name[96];
+    for (int32_t frame = 0; frame < OpenFrames; ++frame) {
+        std::snprintf(name, sizeof name, "GlassSkullAnims\\SkullOpen\\Open%02d.psd", frame + 1);
+        MakeIfEmpty(pictures.opening[frame])->LoadFromFolder(name, true);
+    }
+}
+
+void VurodoSlotGameClass::MakePrizePicturesStep(int32_t) {
+    PickPictures& pictures = *MakeIfEmpty(pickPictures);
+    for (Owned<ZandorSurface>& prize : pictures.prizes)
+        MakeIfEmpty(prize);
+}
+
+// Three kinds a step from 80; prize picture k x 12 + i is file i + 5 of kind k.
+void VurodoSlotGameClass::LoadPrizeFramesStep(int32_t progress) {
+    PickPictures& pictures = *MakeIfEmpty(pickPictures);
+    char name[96];
+    const int32_t first = (progress - 80) / 5 * 3;
+    for (int32_t kind = first; kind < first + 3; ++kind)
+        for (int32_t frame = 0; frame < PrizeFrames; ++frame) {
+            std::snprintf(name, sizeof name, PrizePatterns[kind], frame + FirstPrizeFile);
+            MakeIfEmpty(pictures.prizes[kind * PrizeFrames + frame])->LoadFromFolder(name, true);
         }
-        break;
-    case 70:
-        for (int32_t frame = 0; frame < OpenFrames; ++frame) {
-            std::snprintf(name, sizeof name, "GlassSkullAnims\\SkullOpen\\Open%02d.psd", frame + 1);
-            MakeIfEmpty(pictures.opening[frame])->LoadFromFolder(name, true);
-        }
-        break;
-    case 75:
-        for (Owned<ZandorSurface>& prize : pictures.prizes)
-            MakeIfEmpty(prize);
-        break;
-    case 80:
-    case 85:
-    case 90:
-    case 95: {
-        // Three kinds a step; prize picture k x 12 + i is file i + 5 of kind k.
-        const int32_t first = (loadProgress - 80) / 5 * 3;
-        for (int32_t kind = first; kind < first + 3; ++kind)
-            for (int32_t frame = 0; frame < PrizeFrames; ++frame) {
-                std::snprintf(name, sizeof name, PrizePatterns[kind], frame + FirstPrizeFile);
-                MakeIfEmpty(pictures.prizes[kind * PrizeFrames + frame])->LoadFromFolder(name, true);
-            }
-        break;
-    }
-    default:
-        // Progress only ever takes the values above.
-        loadProgress = 100;
-        return;
-    }
-    loadProgress += 5;
 }
 
 void VurodoSlotGameClass::UnloadPickGraphics() {

@@ -53,6 +53,7 @@ constexpr int32_t DreamWorldStrips[ReelCount][StripLength] = {
      2, 3, 1, 3, 5, 11, 1, 5, 7, 9, 4, 3, 9, 8, 3, 7,  9, 1, 8, 3, 2, 3, 9, 2,  1, 7, 8, 6,  10, 4, 2, 6},
 };
 
+constexpr const char* SlotGamesFolder = "..\\Gfx\\SlotGames\\";
 constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\Vurodo\\";
 constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\Vurodo\\Symbols\\";
 constexpr const char* MoviesFolder = "..\\gfx\\SlotGames\\Vurodo\\Symbols\\";

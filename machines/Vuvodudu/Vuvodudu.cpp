@@ -325,14 +325,14 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::ReelPlate("ReelPlate\\BaseBackground.psd")},
     {10, &Machine::freeSpinBackground, "ReelPlate\\FreeBackground.psd", false},
     {10, &Machine::reelRimsPicture, "ReelPlate\\ReelRims.psd", true},
-    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::PayTablePages("Payglass\\screen%d.psd")},
     {10, Plan::LineBetOverlays("ReelPlate\\20SkittleL.psd", "ReelPlate\\20SkittleR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, false)},
     {25, Plan::Paylines()},
     {30, &Machine::LoadAnimationsStep},
     {35, &Machine::LoadAnimationsStep},
-    {40, &Machine::LoadLogoStep},
+    {40, Plan::Logo(LogoPattern, 0, false, 83)},
     {40, Plan::Folder(LowerReelPlateFolder)},
     {40, &Machine::mapPicture, "BaseMap\\BaseMap.psd", false},
     {40, &Machine::positionDotPicture, "BaseMap\\PositionDot.psd", true},
@@ -360,14 +360,6 @@ void VuvoduduSlotGameClass::AllocateAnimationsStep(int32_t) {
         symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
 }
 
-void VuvoduduSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    char name[64];
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglass\\screen%d.psd", page + 1);
-        payTablePages[page]->LoadFromFolder(name, false);
-    }
-}
-
 // The first four animations at 30, the rest at 35.
 void VuvoduduSlotGameClass::LoadAnimationsStep(int32_t progress) {
     const int32_t first = progress == 30 ? 0 : 4;
@@ -377,12 +369,6 @@ void VuvoduduSlotGameClass::LoadAnimationsStep(int32_t progress) {
         symbolAnimations[i].LoadFrames(pattern.c_str(), 0, SymbolAnimations[i].alpha, AnimationFrameMs, 0,
                                        nullptr, false);
     }
-}
-
-void VuvoduduSlotGameClass::LoadLogoStep(int32_t) {
-    logoAnimation.LoadFrames(
-        (std::string(LowerReelPlateFolder) + "LogoBoxAnim\\LogoBoxLogo.%02d.psd").c_str(), 0, false, 83, 0,
-        nullptr, false);
 }
 
 void VuvoduduSlotGameClass::LoadTownPicturesStep(int32_t) {

@@ -194,9 +194,7 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
 
     // The machine's own steps of the load plan (Vuvodudu.cpp keeps the table).
     void AllocateAnimationsStep(int32_t);
-    void LoadPayTablePagesStep(int32_t);
     void LoadAnimationsStep(int32_t progress);
-    void LoadLogoStep(int32_t);
     void LoadTownPicturesStep(int32_t);
     void LoadMileSignsAndScatterSpinStep(int32_t);
     void LoadPickFontsStep(int32_t);

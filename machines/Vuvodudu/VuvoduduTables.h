@@ -19,6 +19,8 @@ constexpr const char* GfxFolder = "..\\Gfx\\SlotGames\\Vuvodudu\\";
 constexpr const char* SymbolsFolder = "..\\Gfx\\SlotGames\\Vuvodudu\\Symbols\\";
 constexpr const char* LowerSymbolsFolder = "..\\gfx\\SlotGames\\Vuvodudu\\Symbols\\";
 constexpr const char* LowerReelPlateFolder = "..\\gfx\\SlotGames\\Vuvodudu\\ReelPlate\\";
+constexpr const char* LogoPattern =
+    "..\\gfx\\SlotGames\\Vuvodudu\\ReelPlate\\LogoBoxAnim\\LogoBoxLogo.%02d.psd";
 constexpr const char* SoundFolder = "..\\Sounds\\SlotGames\\Vuvodudu\\";
 
 // Credits per credit bet per line for one to five of each symbol, the same in every mode.

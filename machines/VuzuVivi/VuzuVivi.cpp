@@ -180,7 +180,8 @@ void VuzuViviSlotGameClass::UnloadSounds() {
 // ----- Graphics -----
 
 namespace {
-constexpr LoadRow<VuzuViviSlotGameClass> LoadSteps[] = {
+using Machine = VuzuViviSlotGameClass;
+constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(2)},
@@ -194,18 +195,25 @@ constexpr LoadRow<VuzuViviSlotGameClass> LoadSteps[] = {
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, SymbolAnimations, 0, SymbolCount)},
     // Steps 35 and 40 load nothing; each still takes a frame.
-    {35, LoadArt{}},
-    {40, LoadArt{}},
+    {35, Plan::Nothing()},
+    {40, Plan::Nothing()},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The bonus.
+    {50, &Machine::MakeBonusPicturesStep},
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::bonusBackground, BonusBackgroundFile, true},
+    {70, Plan::Folder(BonusFolder)},
+    {70, &Machine::LoadGreyedCupsStep},
+    {70, &Machine::mouseOverCup, MouseOverCupFile, true},
+    LoadRow<Machine>::Each<&Machine::multiplierPictures>(70, MultiplierFiles, true),
+    {90, Plan::Folder(BonusFolder)},
+    {90, &Machine::LoadValuePicturesStep},
+    LoadRow<Machine>::Each<&Machine::pickPictures>(90, PickFiles, true),
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void VuzuViviSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void VuzuViviSlotGameClass::UnloadGraphics() {

@@ -96,7 +96,10 @@ class VuzuViviSlotGameClass : public FiveReelSlotGameClass {
     void BankBonusSpin(uint32_t now);
     // The results message of the display on show ("SYMBOLS PAID: ", "FREE SPINS: "), empty for none.
     std::string ResultsMessage() const;
-    void LoadBonusGraphicsStep();
+    // The machine's own steps of the load plan.
+    void MakeBonusPicturesStep(int32_t);
+    void LoadGreyedCupsStep(int32_t);
+    void LoadValuePicturesStep(int32_t);
     void UnloadBonusGraphics();
     void DrawCupBoard(uint32_t now);
     void DrawBonusResults();

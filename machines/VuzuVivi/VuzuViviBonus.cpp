@@ -321,64 +321,43 @@ std::string VuzuViviSlotGameClass::ResultsMessage() const {
 
 // ----- Graphics -----
 
-void VuzuViviSlotGameClass::LoadBonusGraphicsStep() {
+void VuzuViviSlotGameClass::MakeBonusPicturesStep(int32_t) {
+    MakeIfEmpty(bonusBackground);
+    MakeIfEmpty(mouseOverCup);
+    for (int32_t cup = 0; cup < CupCount; ++cup) {
+        MakeIfEmpty(greyedCups[cup]);
+        MakeIfEmpty(valuePictures[cup]);
+        MakeIfEmpty(greyValuePictures[cup]);
+        MakeIfEmpty(pickPictures[cup]);
+    }
+    for (Owned<ZandorSurface>& picture : multiplierPictures)
+        MakeIfEmpty(picture);
+}
+
+void VuzuViviSlotGameClass::LoadGreyedCupsStep(int32_t) {
     char name[64];
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(bonusBackground);
-        MakeIfEmpty(mouseOverCup);
-        for (int32_t cup = 0; cup < CupCount; ++cup) {
-            MakeIfEmpty(greyedCups[cup]);
-            MakeIfEmpty(valuePictures[cup]);
-            MakeIfEmpty(greyValuePictures[cup]);
-            MakeIfEmpty(pickPictures[cup]);
-        }
-        for (Owned<ZandorSurface>& picture : multiplierPictures)
-            MakeIfEmpty(picture);
-        SetGraphicsFolder(BonusFolder);
-        bonusBackground->LoadFromFolder(BonusBackgroundFile, true);
-        loadProgress = 70;
-        break;
-    case 70:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t cup = 0; cup < CupCount; ++cup) {
-            std::snprintf(name, sizeof name, GreyedCupPattern, cup + 1);
-            greyedCups[cup]->LoadFromFolder(name, false);
-        }
-        mouseOverCup->LoadFromFolder(MouseOverCupFile, true);
-        for (int32_t i = 0; i < 7; ++i)
-            multiplierPictures[i]->LoadFromFolder(MultiplierFiles[i], true);
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(BonusFolder);
-        for (int32_t i = 0; i < CupCount; ++i) {
-            std::snprintf(name, sizeof name, ValuePattern, CupValues[i]);
-            valuePictures[i]->LoadFromFolder(name, true);
-            std::snprintf(name, sizeof name, GreyValuePattern, CupValues[i]);
-            greyValuePictures[i]->LoadFromFolder(name, true);
-        }
-        for (int32_t cup = 0; cup < CupCount; ++cup)
-            pickPictures[cup]->LoadFromFolder(PickFiles[cup], true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
+    for (int32_t cup = 0; cup < CupCount; ++cup) {
+        std::snprintf(name, sizeof name, GreyedCupPattern, cup + 1);
+        greyedCups[cup]->LoadFromFolder(name, false);
+    }
+}
+
+void VuzuViviSlotGameClass::LoadValuePicturesStep(int32_t) {
+    char name[64];
+    for (int32_t i = 0; i < CupCount; ++i) {
+        std::snprintf(name, sizeof name, ValuePattern, CupValues[i]);
+        valuePictures[i]->LoadFromFolder(name, true);
+        std::snprintf(name, sizeof name, GreyValuePattern, CupValues[i]);
+        greyValuePictures[i]->LoadFromFolder(name, true);
     }
 }
 
 void VuzuViviSlotGameClass::UnloadBonusGraphics() {
-    bonusBackground.reset();
-    mouseOverCup.reset();
     for (int32_t cup = 0; cup < CupCount; ++cup) {
         greyedCups[cup].reset();
         valuePictures[cup].reset();
         greyValuePictures[cup].reset();
-        pickPictures[cup].reset();
     }
-    for (Owned<ZandorSurface>& picture : multiplierPictures)
-        picture.reset();
 }
 
 // ----- Drawing -----

@@ -191,15 +191,24 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, &Machine::OpenSymbolMoviesStep},
     {40, &Machine::OpenSymbolMoviesStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    // The bonus.
+    {50, &Machine::InitBonusFontStep},
+    {55, Plan::Folder(BonusFolder)},
+    {55, &Machine::OpenBonusMoviesStep},
+    {60, &Machine::LoadBonusScreenStep},
+    {65, &Machine::LoadRoundPicturesStep},
+    {70, &Machine::MakePhotographStep},
+    {75, &Machine::LoadRoundCompleteStep},
+    // Steps 80 to 95 load nothing; each still takes a frame.
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void WhatsTheDifferenceSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void WhatsTheDifferenceSlotGameClass::CreateSymbolMoviesStep(int32_t) {

@@ -98,11 +98,16 @@ class WhatsTheDifferenceSlotGameClass : public FiveReelSlotGameClass {
     int32_t DifferenceAt(int32_t side, int32_t x, int32_t y) const;
     // Where the markers and the award of difference d go on one side.
     Point MarkerPoint(int32_t side, int32_t difference) const;
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan.
     void CreateSymbolMoviesStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
+    void InitBonusFontStep(int32_t);
+    void OpenBonusMoviesStep(int32_t);
+    void LoadBonusScreenStep(int32_t);
+    void LoadRoundPicturesStep(int32_t);
+    void MakePhotographStep(int32_t);
+    void LoadRoundCompleteStep(int32_t);
 
     // ----- Play and awards (WhatsTheDifferenceBonus.cpp) -----
     void StartFindAward(int32_t difference, int32_t side);

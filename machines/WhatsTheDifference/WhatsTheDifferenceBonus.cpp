@@ -87,47 +87,48 @@ Point WhatsTheDifferenceSlotGameClass::MarkerPoint(int32_t side, int32_t differe
     return Point{origin.x + d.x + d.w / 2, origin.y + d.y + d.h / 2};
 }
 
-void WhatsTheDifferenceSlotGameClass::LoadBonusGraphicsStep() {
+// Each of the bonus's steps first makes its pictures, when not yet made.
+void WhatsTheDifferenceSlotGameClass::InitBonusFontStep(int32_t) {
     BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
-    switch (loadProgress) {
-    case 50:
-        MakeIfEmpty(pictures.font)->Init(25, 28, BonusFontSheet, 11, BonusFontWidths, 11, '0');
-        break;
-    case 55:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(pictures.wipe)->Open(WipeMovieFile, true);
-        MakeIfEmpty(pictures.pickLost)->Open(PickLostMovieFile, true);
-        break;
-    case 60:
-        MakeIfEmpty(pictures.background)->LoadFromFolder("BonusBackground800x600.psd", false);
-        MakeIfEmpty(pictures.instructions)->LoadFromFolder("Instructions.psd", true);
-        MakeIfEmpty(pictures.jackpot)->LoadFromFolder("Jackpot.psd", true);
-        MakeIfEmpty(pictures.advance)->LoadFromFolder("Advance.psd", true);
-        MakeIfEmpty(pictures.bonusComplete)->LoadFromFolder("BonusRoundComplete.psd", true);
-        MakeIfEmpty(pictures.pickIcon)->LoadFromFolder("PickIcon.psd", true);
-        MakeIfEmpty(pictures.right)->LoadFromFolder("Right.psd", true);
-        break;
-    case 65:
-        for (int32_t round = 0; round < RoundCount; ++round)
-            MakeIfEmpty(pictures.roundTitles[round])
-                ->LoadFromFolder(Numbered("Round%d.psd", round + 1), true);
-        MakeIfEmpty(pictures.timerPointer)->LoadFromFolder("TimerPointer.psd", true);
-        MakeIfEmpty(pictures.wrong)->LoadFromFolder("Wrong.psd", true);
-        MakeIfEmpty(pictures.cross)->LoadFromFolder("X.psd", true);
-        break;
-    case 70:
-        MakeIfEmpty(pictures.picture);
-        for (Owned<ZandorSurface>& patch : pictures.patches)
-            MakeIfEmpty(patch);
-        break;
-    case 75:
-        MakeIfEmpty(pictures.roundComplete)->LoadFromFolder("RoundComplete.psd", true);
-        break;
-    default:
-        break;
-    }
-    // Steps 80 to 95 load nothing; progress only ever takes the steps' values.
-    loadProgress = std::min(loadProgress + 5, 100);
+    MakeIfEmpty(pictures.font)->Init(25, 28, BonusFontSheet, 11, BonusFontWidths, 11, '0');
+}
+
+void WhatsTheDifferenceSlotGameClass::OpenBonusMoviesStep(int32_t) {
+    BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
+    MakeIfEmpty(pictures.wipe)->Open(WipeMovieFile, true);
+    MakeIfEmpty(pictures.pickLost)->Open(PickLostMovieFile, true);
+}
+
+void WhatsTheDifferenceSlotGameClass::LoadBonusScreenStep(int32_t) {
+    BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
+    MakeIfEmpty(pictures.background)->LoadFromFolder("BonusBackground800x600.psd", false);
+    MakeIfEmpty(pictures.instructions)->LoadFromFolder("Instructions.psd", true);
+    MakeIfEmpty(pictures.jackpot)->LoadFromFolder("Jackpot.psd", true);
+    MakeIfEmpty(pictures.advance)->LoadFromFolder("Advance.psd", true);
+    MakeIfEmpty(pictures.bonusComplete)->LoadFromFolder("BonusRoundComplete.psd", true);
+    MakeIfEmpty(pictures.pickIcon)->LoadFromFolder("PickIcon.psd", true);
+    MakeIfEmpty(pictures.right)->LoadFromFolder("Right.psd", true);
+}
+
+void WhatsTheDifferenceSlotGameClass::LoadRoundPicturesStep(int32_t) {
+    BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
+    for (int32_t round = 0; round < RoundCount; ++round)
+        MakeIfEmpty(pictures.roundTitles[round])->LoadFromFolder(Numbered("Round%d.psd", round + 1), true);
+    MakeIfEmpty(pictures.timerPointer)->LoadFromFolder("TimerPointer.psd", true);
+    MakeIfEmpty(pictures.wrong)->LoadFromFolder("Wrong.psd", true);
+    MakeIfEmpty(pictures.cross)->LoadFromFolder("X.psd", true);
+}
+
+void WhatsTheDifferenceSlotGameClass::MakePhotographStep(int32_t) {
+    BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
+    MakeIfEmpty(pictures.picture);
+    for (Owned<ZandorSurface>& patch : pictures.patches)
+        MakeIfEmpty(patch);
+}
+
+void WhatsTheDifferenceSlotGameClass::LoadRoundCompleteStep(int32_t) {
+    BonusPictures& pictures = *MakeIfEmpty(bonusPictures);
+    MakeIfEmpty(pictures.roundComplete)->LoadFromFolder("RoundComplete.psd", true);
 }
 
 void WhatsTheDifferenceSlotGameClass::UnloadBonusGraphics() {

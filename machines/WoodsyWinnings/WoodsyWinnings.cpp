@@ -256,10 +256,48 @@ void WoodsyWinningsSlotGameClass::UnloadSounds() {
 
 namespace {
 using Machine = WoodsyWinningsSlotGameClass;
+constexpr const char* EyeBlinkFiles[] = {"BearHeads\\Left\\LeftEyeBlink.psd",
+                                         "BearHeads\\Right\\RightEyeBlink.psd"};
+constexpr const char* BearBodyFiles[] = {"BearOne.psd", "BearTwo.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
-    {0, &Machine::HandToBonusLoadingStep},
-    // 5 to 35: the bonuses' pictures (LoadBonusGraphicsStep).
+    // 5 to 35: the bonuses' pictures, the bee hive's first.
+    {5, Plan::Folder(HiveFolder)},
+    {5, &Machine::hiveBackground, "BackgroundUSE.psd", false},
+    {5, &Machine::bearLowerBody, "BearLowerBody.psd", true},
+    {5, &Machine::beehivePicture, "Beehive.psd", true},
+    {5, &Machine::beehiveSelectPicture, "BeehiveMouseOverSelect.psd", true},
+    {5, &Machine::hiveDirections, "Directions.psd", true},
+    {7, &Machine::slobberPicture, "Slobber.psd", true},
+    {7, &Machine::totalBoxPicture, "TotalBox.psd", true},
+    {7, &Machine::treePicture, "Tree.psd", true},
+    {7, &Machine::turnsLeftPicture, "TurnsLeftHive.psd", true},
+    {9, &Machine::LoadHeadsStep},
+    {11, &Machine::LoadHeadsStep},
+    LoadRow<Machine>::Each<&Machine::eyeBlinks>(13, EyeBlinkFiles, true),
+    {13, &Machine::LoadArmsStep},
+    {15, &Machine::LoadHiveSwatsStep},
+    {17, &Machine::LoadCardBeesStep},
+    {19, &Machine::LoadQueenBeesStep},
+    {21, &Machine::LoadFlyingBeesStep},
+    {23, Plan::Folder(NumbersFolder)},
+    {23, &Machine::LoadNumbersStep},
+    {25, Plan::Folder(BearFolder)},
+    {25, &Machine::bearBackground, "BackgroundUSE.psd", false},
+    LoadRow<Machine>::Each<&Machine::bearBodies>(25, BearBodyFiles, true),
+    {25, &Machine::bearDirections, "Directions.psd", true},
+    LoadRow<Machine>::Each<&Machine::bushPictures>(27, BushFiles, true),
+    {29, &Machine::LoadAnimalsStep},
+    {31, &Machine::LoadAnimalsStep},
+    {32, &Machine::LoadAnimalsStep},
+    {33, &Machine::LoadWakeHeadsStep},
+    {34, &Machine::LoadZsStep},
+    {34, &Machine::infoBoxPicture, "InfoBox\\InfoBox.psd", true},
+    LoadRow<Machine>::Each<&Machine::buttonPictures>(34, ButtonFiles, true),
+    {34, &Machine::clickToContinuePicture, "ClickToContinue.psd", true},
+    {35, &Machine::congratulationsPicture, "Congratulations.psd", true},
+    {35, &Machine::gameOverPicture, "GameOver.psd", true},
+    {35, &Machine::InitBonusFontsStep},
     {40, Plan::SlotPictures(SymbolCount)},
     {45, Plan::AllocateLogo(LogoFrames)},
     {45, Plan::AllocateAnimations(AnimationPatterns)},
@@ -267,9 +305,9 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {50, Plan::ReelPlate("ReelPlateBDK.psd")},
     {50, Plan::PayTablePages()},
     {50, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
-    {55, &Machine::LoadShortPaylinesStep},
+    {55, Plan::Paylines(false)},
     // Step 60 loads nothing; it still takes a frame.
-    {60, LoadArt{}},
+    {60, Plan::Nothing()},
     {65, Plan::Folder(SymbolsFolder)},
     {65, Plan::Symbols(SymbolFiles, false)},
     {65, &Machine::bonusNoBeePicture, "BonusNoBee.psd", false},
@@ -283,22 +321,8 @@ constexpr LoadRow<Machine> LoadSteps[] = {
 };
 } // namespace
 
-// Progress 0 and 40 to 95 run the base game's plan; 5 to 35 the bonuses' steps.
 void WoodsyWinningsSlotGameClass::LoadGraphics() {
-    if (loadProgress > 0 && loadProgress < 40)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {animations});
-}
-
-// The bonuses' pictures come next, from 5; they hand back at 40.
-void WoodsyWinningsSlotGameClass::HandToBonusLoadingStep(int32_t) {
-    loadProgress = 5;
-}
-
-// The lit-lines sheet, the cursor and the nine short payline pictures.
-void WoodsyWinningsSlotGameClass::LoadShortPaylinesStep(int32_t) {
-    LoadPaylineAndCursorPictures(false);
+    RunLoadPlan(LoadSteps, {animations});
 }
 
 void WoodsyWinningsSlotGameClass::UnloadGraphics() {

@@ -104,8 +104,17 @@ class WoodsyWinningsSlotGameClass : public FiveReelSlotGameClass {
     void UnloadSounds() override;
     void UnloadGraphics() override;
     // The machine's own steps of the load plan.
-    void HandToBonusLoadingStep(int32_t);
-    void LoadShortPaylinesStep(int32_t);
+    void LoadHeadsStep(int32_t progress);
+    void LoadArmsStep(int32_t);
+    void LoadHiveSwatsStep(int32_t);
+    void LoadCardBeesStep(int32_t);
+    void LoadQueenBeesStep(int32_t);
+    void LoadFlyingBeesStep(int32_t);
+    void LoadNumbersStep(int32_t);
+    void LoadAnimalsStep(int32_t progress);
+    void LoadWakeHeadsStep(int32_t);
+    void LoadZsStep(int32_t);
+    void InitBonusFontsStep(int32_t);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 
@@ -284,6 +293,5 @@ class WoodsyWinningsSlotGameClass : public FiveReelSlotGameClass {
     void PlayEffect(ZandorSample* sample);
 
   private:
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
 };

@@ -229,11 +229,27 @@ class ZavarezSlotGameClass : public FiveReelSlotGameClass {
     bool RoomShown() const;
 
     // ----- Presentation (ZavarezPresentation.cpp) -----
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan (ZavarezPresentation.cpp keeps the table).
-    void HandToBonusLoadingStep(int32_t);
-    void MakeWinBoxFramesStep(int32_t);
+    void InitBonusFontsStep(int32_t);
+    void LoadMansionStep(int32_t);
+    void LoadAtticStep(int32_t);
+    void LoadAtticFramesStep(int32_t);
+    void LoadMainRoomStep(int32_t);
+    void LoadCandleFlameStep(int32_t);
+    void LoadClockAndPianoStep(int32_t);
+    void LoadBasementStep(int32_t);
+    void LoadKnivesStep(int32_t);
+    void LoadBoxHandAndMirrorLadyStep(int32_t);
+    void LoadRatholeStep(int32_t);
+    void LoadArrivalVisitorStep(int32_t);
+    void LoadIdleVisitorStep(int32_t);
+    void LoadFirstScaresStep(int32_t);
+    void LoadLastScaresStep(int32_t progress);
+    void LoadAwardPicturesStep(int32_t);
+    void LoadRoomPicturesStep(int32_t);
+    void LoadScareMeterStep(int32_t);
+    void LoadMultipliersStep(int32_t);
     void AllocateAnimationsStep(int32_t);
     void LoadCandleStickAndDudeStep(int32_t);
     void LoadAnimationsStep(int32_t progress);

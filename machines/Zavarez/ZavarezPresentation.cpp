@@ -36,6 +36,16 @@ void LoadNumbered(Owned<ZandorSurface> (&pictures)[Count], const char* pattern, 
     }
 }
 
+// Both halves of one set of the visitor's frames.
+void LoadVisitorSet(ZavarezSlotGameClass::HouseBonusPictures& p, int32_t set) {
+    char name[128];
+    for (int32_t half = 0; half < 2; ++half)
+        for (int32_t frame = 0; frame < VisitorSets[set].frames; ++frame) {
+            std::snprintf(name, sizeof name, VisitorSets[set].halves[half], frame);
+            LoadPicture(p.visitorFrames[set][half][frame], name);
+        }
+}
+
 void LoadAnimation(FrameAnimation& animation, const AnimationFile& file) {
     const std::string pattern = std::string(AnimationFolder) + "Symbols\\" + file.pattern;
     animation.LoadFrames(pattern.c_str(), 0, file.alpha, file.frameMs, file.sequenceLength, file.sequence,
@@ -47,10 +57,48 @@ namespace {
 using Machine = ZavarezSlotGameClass;
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
-    {0, &Machine::HandToBonusLoadingStep},
-    // 5 to 43: the haunted-house bonus's pictures and fonts (LoadBonusGraphicsStep).
+    // 5 to 43: the haunted-house bonus's pictures and fonts, two progress points a frame.
+    {5, &Machine::InitBonusFontsStep},
+    {7, Plan::Folder(MansionFolder)},
+    {7, &Machine::LoadMansionStep},
+    {9, Plan::Folder(UpstairsFolder)},
+    {9, &Machine::LoadAtticStep},
+    {11, Plan::Folder(UpstairsFolder)},
+    {11, &Machine::LoadAtticFramesStep},
+    {13, Plan::Folder(MainRoomFolder)},
+    {13, &Machine::LoadMainRoomStep},
+    {15, Plan::Folder(MainRoomFolder)},
+    {15, &Machine::LoadCandleFlameStep},
+    {17, Plan::Folder(MainRoomFolder)},
+    {17, &Machine::LoadClockAndPianoStep},
+    {19, Plan::Folder(BasementFolder)},
+    {19, &Machine::LoadBasementStep},
+    {21, Plan::Folder(BasementFolder)},
+    {21, &Machine::LoadKnivesStep},
+    {23, Plan::Folder(BasementFolder)},
+    {23, &Machine::LoadBoxHandAndMirrorLadyStep},
+    {25, Plan::Folder(BasementFolder)},
+    {25, &Machine::LoadRatholeStep},
+    {27, Plan::Folder(ScaredDudeFolder)},
+    {27, &Machine::LoadArrivalVisitorStep},
+    {29, Plan::Folder(ScaredDudeFolder)},
+    {29, &Machine::LoadIdleVisitorStep},
+    {31, Plan::Folder(ScaredDudeFolder)},
+    {31, &Machine::LoadFirstScaresStep},
+    {33, Plan::Folder(ScaredDudeFolder)},
+    {33, &Machine::LoadLastScaresStep},
+    {35, Plan::Folder(ScaredDudeFolder)},
+    {35, &Machine::LoadLastScaresStep},
+    {37, Plan::Folder(ScaresFolder)},
+    {37, &Machine::LoadAwardPicturesStep},
+    {39, Plan::Folder(ScaresFolder)},
+    {39, &Machine::LoadRoomPicturesStep},
+    {41, Plan::Folder(ScaresFolder)},
+    {41, &Machine::LoadScareMeterStep},
+    {43, Plan::Folder(ScaresFolder)},
+    {43, &Machine::LoadMultipliersStep},
     {45, Plan::SlotPictures(SymbolCount)},
-    {45, &Machine::MakeWinBoxFramesStep},
+    {45, Plan::NewWinBoxes()},
     {45, Plan::AllocateLogo(LogoFrames)},
     {50, &Machine::AllocateAnimationsStep},
     {50, Plan::Folder(GfxFolder)},
@@ -73,23 +121,8 @@ constexpr LoadRow<Machine> LoadSteps[] = {
 };
 } // namespace
 
-// The bonus's steps run from 5 to 43, two progress points a frame; the reel screen's plan around them.
 void ZavarezSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 5 && loadProgress <= 43) {
-        LoadBonusGraphicsStep();
-        loadProgress = loadProgress == 5 ? 7 : loadProgress + 2;
-        return;
-    }
     RunLoadPlan(LoadSteps);
-}
-
-void ZavarezSlotGameClass::HandToBonusLoadingStep(int32_t) {
-    loadProgress = 5;
-}
-
-void ZavarezSlotGameClass::MakeWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset(new ZandorSurface);
 }
 
 void ZavarezSlotGameClass::AllocateAnimationsStep(int32_t) {
@@ -119,155 +152,149 @@ void ZavarezSlotGameClass::LoadWildWordStep(int32_t) {
     LoadNumbered(wildWordPictures, WildWordPattern, 0);
 }
 
-void ZavarezSlotGameClass::LoadBonusGraphicsStep() {
+void ZavarezSlotGameClass::InitBonusFontsStep(int32_t) {
     HouseBonusPictures& p = bonusPictures;
-    const std::string bonus(BonusFolder);
-    char name[128];
-    auto visitorSets = [&](int32_t set, int32_t half) {
-        for (int32_t frame = 0; frame < VisitorSets[set].frames; ++frame) {
-            std::snprintf(name, sizeof name, VisitorSets[set].halves[half], frame);
-            LoadPicture(p.visitorFrames[set][half][frame], name);
-        }
-    };
-    switch (loadProgress) {
-    case 5:
-        p.hauntedFont.reset(new FontClass);
-        p.hauntedFont->Init(53, 70, std::string(GfxFolder) + "HauntedFont53x70.psd", 10, HauntedFontWidths,
-                            10, '0');
-        p.hauntedFontGrey.reset(new FontClass);
-        p.hauntedFontGrey->Init(53, 70, std::string(GfxFolder) + "HauntedFontGrey53x70.psd", 10,
-                                HauntedFontWidths, 10, '0');
-        p.zavarezFont.reset(new FontClass);
-        p.zavarezFont->Init(35, 35, std::string(GfxFolder) + "ZavarezFont35x35.psd", 16,
-                            ZavarezFontWidths.data(), 96, ' ');
-        break;
-    case 7:
-        SetGraphicsFolder(bonus + "BeginningBonusRound\\");
-        LoadPicture(p.mansionPicture, "Mansion.psd", false);
-        LoadPicture(p.mansionDirections, "Directions.psd");
-        LoadNumbered(p.windowLights, "Window%dLight.psd", 1);
-        break;
-    case 9:
-        SetGraphicsFolder(bonus + "Upstairs\\");
-        LoadPicture(p.atticBackground, "AtticBackground.psd", false);
-        LoadPicture(p.maskEyes, "MaskEyes.psd");
-        LoadPicture(p.professorHead, "ProfessorHead.psd");
-        LoadPicture(p.tablePicture, "Table.psd");
-        LoadPicture(p.paintingHeadGone, "PaintingHeadGone.psd", false);
-        LoadNumbered(p.batFrames, "Bats\\Bats.%02d.psd", 0);
-        LoadNumbered(p.deerFrames, "DeerAnim\\Deer%d.psd", 1);
-        break;
-    case 11:
-        SetGraphicsFolder(bonus + "Upstairs\\");
-        LoadNumbered(p.chestFrames, "ChestAnim\\Chest%d.psd", 1);
-        LoadNumbered(p.rockerFrames, "RockerAnim\\Rocker%d.psd", 1);
-        LoadNumbered(p.skullFrames, "Skull\\Skull.%02d.psd", 0);
-        break;
-    case 13:
-        SetGraphicsFolder(bonus + "MainRoom\\");
-        LoadPicture(p.mainBackground, "MainBackground.psd", false);
-        LoadPicture(p.chairPicture, "Chair.psd");
-        LoadPicture(p.glowingLady, "GlowingLady.psd");
-        LoadPicture(p.lampPicture, "Lamp.psd");
-        LoadPicture(p.mantleTop, "MantleTop.psd");
-        LoadPicture(p.mantleBooks, "MantleBooks.psd");
-        LoadPicture(p.pianoLamp, "PianoLamp.psd");
-        LoadPicture(p.portraitEyes, "PortraitEyes.psd", false);
-        LoadPicture(p.urnPicture, "Urn.psd");
-        break;
-    case 15:
-        SetGraphicsFolder(bonus + "MainRoom\\");
-        LoadNumbered(p.candleFlameFrames, "CandleFireAnim\\Candle.%02d.psd", 0);
-        break;
-    case 17:
-        SetGraphicsFolder(bonus + "MainRoom\\");
-        LoadNumbered(p.clockFrames, "ClockAnim\\Clock%d.psd", 1);
-        LoadNumbered(p.pianoFrames, "PianoAnim\\Piano%d.psd", 1);
-        break;
-    case 19:
-        SetGraphicsFolder(bonus + "Basement\\");
-        LoadPicture(p.basementBackground, "BasementBackground.psd", false);
-        LoadPicture(p.chairsPicture, "Chairs.psd");
-        LoadPicture(p.glowingEyes, "GlowingEyes.psd");
-        LoadNumbered(p.heaterFrames, "Heater%d.psd", 1);
-        LoadPicture(p.helpMe, "HelpMe.psd");
-        break;
-    case 21:
-        SetGraphicsFolder(bonus + "Basement\\");
-        LoadNumbered(p.knifePictures, "Knife%d.psd", 1);
-        LoadPicture(p.lightBulbFlash, "LightBulbFlash.psd");
-        LoadPicture(p.steamPicture, "Steam.psd");
-        break;
-    case 23:
-        SetGraphicsFolder(bonus + "Basement\\");
-        LoadNumbered(p.boxHandFrames, "BoxHand\\BoxHand.%02d.psd", 0);
-        LoadNumbered(p.mirrorLadyFrames, "MirrorLady\\MirrorLady.%02d.psd", 0);
-        break;
-    case 25:
-        SetGraphicsFolder(bonus + "Basement\\");
-        LoadNumbered(p.ratholeFrames, "Rathole\\Rathole.%02d.psd", 0);
-        break;
-    case 27:
-        SetGraphicsFolder(bonus + "ScaredDude\\");
-        visitorSets(ArrivalSet, 0);
-        visitorSets(ArrivalSet, 1);
-        break;
-    case 29:
-        SetGraphicsFolder(bonus + "ScaredDude\\");
-        visitorSets(IdleSet, 0);
-        visitorSets(IdleSet, 1);
-        visitorSets(FirstScareSet, 0);
-        visitorSets(FirstScareSet, 1);
-        break;
-    case 31:
-        SetGraphicsFolder(bonus + "ScaredDude\\");
-        for (int32_t set : {FirstScareSet + 1, FirstScareSet + 2}) {
-            visitorSets(set, 0);
-            visitorSets(set, 1);
-        }
-        break;
-    case 33:
-    case 35: {
-        SetGraphicsFolder(bonus + "ScaredDude\\");
-        // The halves stand as the table gives them: level 3 at 33, level 4 at 35.
-        const int32_t set = FirstScareSet + (loadProgress == 33 ? 3 : 4);
-        visitorSets(set, 0);
-        visitorSets(set, 1);
-        break;
-    }
-    case 37:
-        SetGraphicsFolder(bonus + "BonusRoundScares\\");
-        LoadPicture(p.awardScreen, "AwardScreen.psd");
-        LoadPicture(p.bonusAmountPanel, "BonusAmount.psd");
-        LoadPicture(p.clickItemPrompt, "ClickItemToScare.psd");
-        LoadPicture(p.clickItemPromptBlink, "ClickItemToScareBlink.psd");
-        LoadPicture(p.clickToContinue, "ClickToContinue.psd");
-        break;
-    case 39:
-        SetGraphicsFolder(bonus + "BonusRoundScares\\");
-        LoadPicture(p.ghostFlyingLeft, "ConfederateGhost.psd");
-        LoadPicture(p.ghostFlyingRight, "ConfederateGhostFlyRight.psd");
-        LoadPicture(p.roomDirections, "Directions.psd");
-        LoadPicture(p.itemLabels, "Items.psd");
-        LoadPicture(p.picksLeftLabel, "PicksLeft.psd");
-        LoadPicture(p.redBar, "RedBar.psd");
-        break;
-    case 41:
-        SetGraphicsFolder(bonus + "BonusRoundScares\\");
-        LoadPicture(p.scareMeterFrame, "ScareMeter.psd");
-        LoadPicture(p.scareMeterAmount, "ScareMeterAmount.psd");
-        LoadPicture(p.skullPicture, "Skull.psd");
-        LoadPicture(p.spiderPicture, "Spider.psd");
-        break;
-    case 43:
-        SetGraphicsFolder(bonus + "BonusRoundScares\\");
-        LoadPicture(p.multiplierPictures[0], "2X.psd");
-        LoadPicture(p.multiplierPictures[1], "3x.psd");
-        LoadPicture(p.multiplierPictures[2], "4x.psd");
-        break;
-    default:
-        break;
-    }
+    p.hauntedFont.reset(new FontClass);
+    p.hauntedFont->Init(53, 70, std::string(GfxFolder) + "HauntedFont53x70.psd", 10, HauntedFontWidths, 10,
+                        '0');
+    p.hauntedFontGrey.reset(new FontClass);
+    p.hauntedFontGrey->Init(53, 70, std::string(GfxFolder) + "HauntedFontGrey53x70.psd", 10,
+                            HauntedFontWidths, 10, '0');
+    p.zavarezFont.reset(new FontClass);
+    p.zavarezFont->Init(35, 35, std::string(GfxFolder) + "ZavarezFont35x35.psd", 16, ZavarezFontWidths.data(),
+                        96, ' ');
+}
+
+void ZavarezSlotGameClass::LoadMansionStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.mansionPicture, "Mansion.psd", false);
+    LoadPicture(p.mansionDirections, "Directions.psd");
+    LoadNumbered(p.windowLights, "Window%dLight.psd", 1);
+}
+
+void ZavarezSlotGameClass::LoadAtticStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.atticBackground, "AtticBackground.psd", false);
+    LoadPicture(p.maskEyes, "MaskEyes.psd");
+    LoadPicture(p.professorHead, "ProfessorHead.psd");
+    LoadPicture(p.tablePicture, "Table.psd");
+    LoadPicture(p.paintingHeadGone, "PaintingHeadGone.psd", false);
+    LoadNumbered(p.batFrames, "Bats\\Bats.%02d.psd", 0);
+    LoadNumbered(p.deerFrames, "DeerAnim\\Deer%d.psd", 1);
+}
+
+void ZavarezSlotGameClass::LoadAtticFramesStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadNumbered(p.chestFrames, "ChestAnim\\Chest%d.psd", 1);
+    LoadNumbered(p.rockerFrames, "RockerAnim\\Rocker%d.psd", 1);
+    LoadNumbered(p.skullFrames, "Skull\\Skull.%02d.psd", 0);
+}
+
+void ZavarezSlotGameClass::LoadMainRoomStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.mainBackground, "MainBackground.psd", false);
+    LoadPicture(p.chairPicture, "Chair.psd");
+    LoadPicture(p.glowingLady, "GlowingLady.psd");
+    LoadPicture(p.lampPicture, "Lamp.psd");
+    LoadPicture(p.mantleTop, "MantleTop.psd");
+    LoadPicture(p.mantleBooks, "MantleBooks.psd");
+    LoadPicture(p.pianoLamp, "PianoLamp.psd");
+    LoadPicture(p.portraitEyes, "PortraitEyes.psd", false);
+    LoadPicture(p.urnPicture, "Urn.psd");
+}
+
+void ZavarezSlotGameClass::LoadCandleFlameStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadNumbered(p.candleFlameFrames, "CandleFireAnim\\Candle.%02d.psd", 0);
+}
+
+void ZavarezSlotGameClass::LoadClockAndPianoStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadNumbered(p.clockFrames, "ClockAnim\\Clock%d.psd", 1);
+    LoadNumbered(p.pianoFrames, "PianoAnim\\Piano%d.psd", 1);
+}
+
+void ZavarezSlotGameClass::LoadBasementStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.basementBackground, "BasementBackground.psd", false);
+    LoadPicture(p.chairsPicture, "Chairs.psd");
+    LoadPicture(p.glowingEyes, "GlowingEyes.psd");
+    LoadNumbered(p.heaterFrames, "Heater%d.psd", 1);
+    LoadPicture(p.helpMe, "HelpMe.psd");
+}
+
+void ZavarezSlotGameClass::LoadKnivesStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadNumbered(p.knifePictures, "Knife%d.psd", 1);
+    LoadPicture(p.lightBulbFlash, "LightBulbFlash.psd");
+    LoadPicture(p.steamPicture, "Steam.psd");
+}
+
+void ZavarezSlotGameClass::LoadBoxHandAndMirrorLadyStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadNumbered(p.boxHandFrames, "BoxHand\\BoxHand.%02d.psd", 0);
+    LoadNumbered(p.mirrorLadyFrames, "MirrorLady\\MirrorLady.%02d.psd", 0);
+}
+
+void ZavarezSlotGameClass::LoadRatholeStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadNumbered(p.ratholeFrames, "Rathole\\Rathole.%02d.psd", 0);
+}
+
+void ZavarezSlotGameClass::LoadArrivalVisitorStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadVisitorSet(p, ArrivalSet);
+}
+
+void ZavarezSlotGameClass::LoadIdleVisitorStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadVisitorSet(p, IdleSet);
+    LoadVisitorSet(p, FirstScareSet);
+}
+
+void ZavarezSlotGameClass::LoadFirstScaresStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    for (int32_t set : {FirstScareSet + 1, FirstScareSet + 2})
+        LoadVisitorSet(p, set);
+}
+
+// The halves stand as the table gives them: level 3 at 33, level 4 at 35.
+void ZavarezSlotGameClass::LoadLastScaresStep(int32_t progress) {
+    LoadVisitorSet(bonusPictures, FirstScareSet + (progress == 33 ? 3 : 4));
+}
+
+void ZavarezSlotGameClass::LoadAwardPicturesStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.awardScreen, "AwardScreen.psd");
+    LoadPicture(p.bonusAmountPanel, "BonusAmount.psd");
+    LoadPicture(p.clickItemPrompt, "ClickItemToScare.psd");
+    LoadPicture(p.clickItemPromptBlink, "ClickItemToScareBlink.psd");
+    LoadPicture(p.clickToContinue, "ClickToContinue.psd");
+}
+
+void ZavarezSlotGameClass::LoadRoomPicturesStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.ghostFlyingLeft, "ConfederateGhost.psd");
+    LoadPicture(p.ghostFlyingRight, "ConfederateGhostFlyRight.psd");
+    LoadPicture(p.roomDirections, "Directions.psd");
+    LoadPicture(p.itemLabels, "Items.psd");
+    LoadPicture(p.picksLeftLabel, "PicksLeft.psd");
+    LoadPicture(p.redBar, "RedBar.psd");
+}
+
+void ZavarezSlotGameClass::LoadScareMeterStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.scareMeterFrame, "ScareMeter.psd");
+    LoadPicture(p.scareMeterAmount, "ScareMeterAmount.psd");
+    LoadPicture(p.skullPicture, "Skull.psd");
+    LoadPicture(p.spiderPicture, "Spider.psd");
+}
+
+void ZavarezSlotGameClass::LoadMultipliersStep(int32_t) {
+    HouseBonusPictures& p = bonusPictures;
+    LoadPicture(p.multiplierPictures[0], "2X.psd");
+    LoadPicture(p.multiplierPictures[1], "3x.psd");
+    LoadPicture(p.multiplierPictures[2], "4x.psd");
 }
 
 void ZavarezSlotGameClass::UnloadBonusGraphics() {

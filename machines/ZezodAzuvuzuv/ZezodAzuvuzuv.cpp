@@ -263,7 +263,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, &Machine::CreateSpotAndLogoPicturesStep},
-    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(10)},
     {5, &Machine::AllocateAnimationsStep},
     {10, Plan::Folder(GfxFolder)},
@@ -296,11 +296,6 @@ void ZezodAzuvuzuvSlotGameClass::CreateSpotAndLogoPicturesStep(int32_t) {
         MakeIfEmpty(picture);
     for (Owned<ZandorSurface>& picture : logoPictures)
         MakeIfEmpty(picture);
-}
-
-void ZezodAzuvuzuvSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
 }
 
 void ZezodAzuvuzuvSlotGameClass::AllocateAnimationsStep(int32_t) {

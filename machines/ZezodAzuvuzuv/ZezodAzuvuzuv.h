@@ -123,7 +123,6 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
 
     // The machine's own steps of the load plan.
     void CreateSpotAndLogoPicturesStep(int32_t);
-    void ClearWinBoxFramesStep(int32_t);
     void AllocateAnimationsStep(int32_t);
     void LoadSymbolPicturesStep(int32_t);
     void LoadAnimationsStep(int32_t progress);

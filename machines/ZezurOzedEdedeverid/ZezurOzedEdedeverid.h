@@ -77,13 +77,13 @@ class ZezurOzedEdedeveridSlotGameClass : public FiveReelSlotGameClass {
     // Screen positions of the pick and the popup.
     void SetUpLayout();
     // Load steps 50 to 95 and what they made.
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan (ZezurOzedEdedeveridPresentation.cpp keeps the table).
     void CreateSymbolMoviesStep(int32_t);
     void ClearEngineWinPicturesStep(int32_t);
     void LoadSymbolPicturesStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
+    void InitValueFontsStep(int32_t);
     // The free-spin pay: the picked fruit anywhere, and a spin more for each bonus symbol.
     void EvaluateFreeSpin();
     // The window read again from the strips at every reel's current positions.

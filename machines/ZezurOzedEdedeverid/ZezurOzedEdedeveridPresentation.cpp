@@ -43,15 +43,27 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {35, &Machine::OpenSymbolMoviesStep},
     {40, &Machine::OpenSymbolMoviesStep},
     {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
+    // The bonus; 60 to 95 load nothing, each still takes a frame.
+    {50, Plan::Folder(BonusFolder)},
+    {50, &Machine::awardPopup, "AwardPopUp.psd", true},
+    LoadRow<Machine>::Each<&Machine::fruitLogos>(50, FruitLogoFiles, false),
+    {50, &Machine::pickPanel, "BonusSelector.psd", true},
+    {50, &Machine::symbolDarkener, "SymbolDarkener.psd", true},
+    {50, &Machine::fruitHighlight, "SymbolSelectorMo.psd", true},
+    {55, &Machine::InitValueFontsStep},
+    {60, Plan::Nothing()},
+    {65, Plan::Nothing()},
+    {70, Plan::Nothing()},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonus's steps after.
 void ZezurOzedEdedeveridSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void ZezurOzedEdedeveridSlotGameClass::CreateSymbolMoviesStep(int32_t) {
@@ -84,36 +96,14 @@ void ZezurOzedEdedeveridSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
         symbolMovies[index]->Open(std::string(folder) + SymbolMovieFiles[index], false);
 }
 
-void ZezurOzedEdedeveridSlotGameClass::LoadBonusGraphicsStep() {
-    switch (loadProgress) {
-    case 50:
-        SetGraphicsFolder(BonusFolder);
-        MakeIfEmpty(awardPopup)->LoadFromFolder("AwardPopUp.psd", true);
-        for (int32_t fruit = 0; fruit < FruitCount; ++fruit)
-            MakeIfEmpty(fruitLogos[fruit])->LoadFromFolder(FruitLogoFiles[fruit], false);
-        MakeIfEmpty(pickPanel)->LoadFromFolder("BonusSelector.psd", true);
-        MakeIfEmpty(symbolDarkener)->LoadFromFolder("SymbolDarkener.psd", true);
-        MakeIfEmpty(fruitHighlight)->LoadFromFolder("SymbolSelectorMo.psd", true);
-        break;
-    case 55:
-        MakeIfEmpty(valueFont)->Init(35, 43, std::string(BonusFolder) + "Font35x43.psd", 10, ValueFontWidths,
-                                     10, '0');
-        MakeIfEmpty(greyValueFont)
-            ->Init(35, 43, std::string(BonusFolder) + "GreyFont35x43.psd", 10, ValueFontWidths, 10, '0');
-        break;
-    default:
-        break;
-    }
-    loadProgress = std::min(loadProgress + 5, 100);
+void ZezurOzedEdedeveridSlotGameClass::InitValueFontsStep(int32_t) {
+    MakeIfEmpty(valueFont)->Init(35, 43, std::string(BonusFolder) + "Font35x43.psd", 10, ValueFontWidths, 10,
+                                 '0');
+    MakeIfEmpty(greyValueFont)
+        ->Init(35, 43, std::string(BonusFolder) + "GreyFont35x43.psd", 10, ValueFontWidths, 10, '0');
 }
 
 void ZezurOzedEdedeveridSlotGameClass::UnloadBonusGraphics() {
-    awardPopup.reset();
-    for (Owned<ZandorSurface>& logo : fruitLogos)
-        logo.reset();
-    pickPanel.reset();
-    symbolDarkener.reset();
-    fruitHighlight.reset();
     valueFont.reset();
     greyValueFont.reset();
 }

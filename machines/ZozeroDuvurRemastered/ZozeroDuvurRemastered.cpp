@@ -255,14 +255,15 @@ namespace {
 using Machine = ZozeroDuvurRemasteredSlotGameClass;
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
-    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::SlotPictures(SymbolCount)},
     {5, Plan::AllocateLogo(4)},
     {5, &Machine::AllocateAnimationsStep},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlateNormal.psd")},
     {10, &Machine::freeSpinReelPlate, "ReelPlateFreeSpins.psd", false},
-    {10, &Machine::LoadPayTablePagesStep},
+    // The pages sit in the machine's folder itself.
+    {10, Plan::PayTablePages("Payglass%d.psd")},
     {10, Plan::LineBetOverlays("25SkittleL.psd", "25SkittleR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, Plan::Symbols(SymbolFiles, true)},
@@ -272,34 +273,28 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::LoadAnimationsStep},
     {45, &Machine::LoadAnimationsStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The machine's own pictures; 70 to 95 load nothing, each still takes a frame.
+    {50, Plan::Folder(GfxFolder)},
+    {50, &Machine::MakeOwnPicturesStep},
+    {55, &Machine::wildArrowPicture, "Symbols\\WildArrow.00.psd", true},
+    {60, &Machine::LoadCupidFramesStep},
+    {65, &Machine::LoadBannerFramesStep},
+    {70, Plan::Nothing()},
+    {75, Plan::Nothing()},
+    {80, Plan::Nothing()},
+    {85, Plan::Nothing()},
+    {90, Plan::Nothing()},
+    {95, Plan::Nothing()},
 };
 } // namespace
 
-// The base game's plan up to 50, the machine's own pictures after.
 void ZozeroDuvurRemasteredSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadOwnGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {symbolAnimations}, 50);
-}
-
-void ZozeroDuvurRemasteredSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
+    RunLoadPlan(LoadSteps, {symbolAnimations});
 }
 
 void ZozeroDuvurRemasteredSlotGameClass::AllocateAnimationsStep(int32_t) {
     for (int i = 0; i < SymbolCount; ++i)
         symbolAnimations[i].AllocateFrames(SymbolAnimations[i].frames);
-}
-
-// The pages sit in the machine's folder itself.
-void ZozeroDuvurRemasteredSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    char name[96];
-    for (int32_t page = 0; page < payTablePageCount; ++page) {
-        std::snprintf(name, sizeof name, "Payglass%d.psd", page + 1);
-        payTablePages[page]->LoadFromFolder(name, false);
-    }
 }
 
 // The symbols of AnimationLoadSteps' row for `progress` (30 to 45), with alpha.
@@ -312,40 +307,31 @@ void ZozeroDuvurRemasteredSlotGameClass::LoadAnimationsStep(int32_t progress) {
     }
 }
 
-void ZozeroDuvurRemasteredSlotGameClass::LoadOwnGraphicsStep() {
+void ZozeroDuvurRemasteredSlotGameClass::MakeOwnPicturesStep(int32_t) {
+    MakeIfEmpty(wildArrowPicture);
+    for (Owned<ZandorSurface>& picture : cupidPictures)
+        MakeIfEmpty(picture);
+    for (Owned<ZandorSurface>& picture : bannerPictures)
+        MakeIfEmpty(picture);
+}
+
+void ZozeroDuvurRemasteredSlotGameClass::LoadCupidFramesStep(int32_t) {
     char name[96];
-    switch (loadProgress) {
-    case 50:
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(wildArrowPicture);
-        for (Owned<ZandorSurface>& picture : cupidPictures)
-            MakeIfEmpty(picture);
-        for (Owned<ZandorSurface>& picture : bannerPictures)
-            MakeIfEmpty(picture);
-        break;
-    case 55:
-        wildArrowPicture->LoadFromFolder("Symbols\\WildArrow.00.psd", true);
-        break;
-    case 60:
-        for (int frame = 0; frame < CupidFrames; ++frame) {
-            std::snprintf(name, sizeof name, "RandomCupid\\RandomCupid.%02d.psd", frame);
-            cupidPictures[frame]->LoadFromFolder(name, true);
-        }
-        break;
-    case 65:
-        for (int frame = 0; frame < BannerFrames; ++frame) {
-            std::snprintf(name, sizeof name, "FreeSpinsBanner\\FreeSpinsBanner.%02d.psd", frame);
-            bannerPictures[frame]->LoadFromFolder(name, true);
-        }
-        break;
-    default:
-        break;
+    for (int frame = 0; frame < CupidFrames; ++frame) {
+        std::snprintf(name, sizeof name, "RandomCupid\\RandomCupid.%02d.psd", frame);
+        cupidPictures[frame]->LoadFromFolder(name, true);
     }
-    loadProgress = std::min(loadProgress + 5, 100);
+}
+
+void ZozeroDuvurRemasteredSlotGameClass::LoadBannerFramesStep(int32_t) {
+    char name[96];
+    for (int frame = 0; frame < BannerFrames; ++frame) {
+        std::snprintf(name, sizeof name, "FreeSpinsBanner\\FreeSpinsBanner.%02d.psd", frame);
+        bannerPictures[frame]->LoadFromFolder(name, true);
+    }
 }
 
 void ZozeroDuvurRemasteredSlotGameClass::FreeOwnGraphics() {
-    wildArrowPicture.reset();
     for (Owned<ZandorSurface>& picture : cupidPictures)
         picture.reset();
     for (Owned<ZandorSurface>& picture : bannerPictures)

@@ -83,11 +83,11 @@ class ZozeroDuvurRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void RecordFreeSpinStatistics() override;
 
     // Operations without a slot.
-    void LoadOwnGraphicsStep();
     // The machine's own steps of the load plan.
-    void ClearWinBoxFramesStep(int32_t);
     void AllocateAnimationsStep(int32_t);
-    void LoadPayTablePagesStep(int32_t);
+    void MakeOwnPicturesStep(int32_t);
+    void LoadCupidFramesStep(int32_t);
+    void LoadBannerFramesStep(int32_t);
     void LoadAnimationsStep(int32_t progress);
     void FreeOwnGraphics();
     // The cupid: its first wait (from InitGame), its flight and wait each frame, and its picture.

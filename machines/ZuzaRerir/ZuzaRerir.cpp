@@ -575,10 +575,11 @@ namespace {
 using Machine = ZuzaRerirSlotGameClass;
 // Two symbol movies a step from 30 to 45 (MovieSteps); the last step also loads the logo frames.
 constexpr int32_t MovieSteps[] = {30, 32, 35, 37, 40, 45};
+constexpr const char* FlashFiles[] = {"ElectricFlash1.psd", "ElectricFlash2.psd", "ElectricFlash3.psd"};
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     {5, Plan::SlotPictures(SymbolCount)},
-    {5, &Machine::ClearWinBoxFramesStep},
+    {5, Plan::ForgetWinBoxes()},
     {5, Plan::AllocateLogo(2)},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.psd")},
@@ -594,20 +595,29 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {40, &Machine::OpenSymbolMoviesStep},
     {45, &Machine::OpenSymbolMoviesStep},
     {45, Plan::Logo(LogoPattern, 1, false, 12000)},
+    // The quick bonus and the wild zap.
+    {50, &Machine::InitBonusFontStep},
+    {50, Plan::Folder(SymbolsFolder)},
+    {50, &Machine::OpenQuickBonusMoviesStep},
+    {55, &Machine::LoadZapBallFramesStep},
+    {60, Plan::Folder(GfxFolder)},
+    {60, &Machine::plusOneOverlay, "Plus1Overlay.psd", true},
+    {65, &Machine::MakeElectrodeFramesStep},
+    {70, &Machine::LoadElectrodeLoopFramesStep},
+    {75, &Machine::LoadElectrodeExtendFramesStep},
+    {80, Plan::Folder(SymbolsFolder)},
+    {80, &Machine::OpenWildZapStartMovieStep},
+    {80, &Machine::wildZapBackground, "WildZapBackground.psd", false},
+    {85, &Machine::LoadTurnWildFramesStep},
+    {90, Plan::Folder(GfxFolder)},
+    {90, &Machine::LoadWhiteFlashStep},
+    LoadRow<Machine>::Each<&Machine::flashPictures>(90, FlashFiles, true),
+    {95, &Machine::maxBadge, "Max.psd", true},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonuses' steps after.
 void ZuzaRerirSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50)
-        LoadBonusGraphicsStep();
-    else
-        RunLoadPlan(LoadSteps, {}, 50);
-}
-
-void ZuzaRerirSlotGameClass::ClearWinBoxFramesStep(int32_t) {
-    for (Owned<ZandorSurface>& frame : winBoxFrames)
-        frame.reset();
+    RunLoadPlan(LoadSteps);
 }
 
 // The two movies of the step at `progress` (MovieSteps).
@@ -618,75 +628,59 @@ void ZuzaRerirSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
         MakeIfEmpty(symbolMovies[movie])->Open(std::string(MoviesFolder) + MovieFiles[movie]);
 }
 
-void ZuzaRerirSlotGameClass::LoadBonusGraphicsStep() {
-    const auto loadFrames = [](auto& frames, const char* pattern, bool alpha) {
-        for (int32_t i = 0; i < static_cast<int32_t>(std::size(frames)); ++i)
-            MakeIfEmpty(frames[i])->LoadFromFolder(Numbered(pattern, i), alpha);
-    };
-    switch (loadProgress) {
-    case 50: {
-        // Digits 0 to 9, all 25 wide but the narrower 1.
-        int32_t widths[10];
-        std::fill(std::begin(widths), std::end(widths), 25);
-        widths[1] = 23;
-        MakeIfEmpty(bonusFont)->Init(25, 35, FontSheet, 10, widths, 10, '0');
-        SetGraphicsFolder(SymbolsFolder);
-        MakeIfEmpty(quickBonusOpenMovie)->Open(std::string(SymbolsFolder) + "QuickBonusOpen.avi");
-        MakeIfEmpty(quickBonusToBallMovie)->Open(std::string(SymbolsFolder) + "QuickBonusToBall.avi");
-        loadProgress = 55;
-        break;
+namespace {
+// Each frame of `frames` from `pattern` numbered from 0, made when empty.
+template <class Frames> void LoadNumberedFrames(Frames& frames, const char* pattern, bool alpha) {
+    for (int32_t i = 0; i < static_cast<int32_t>(std::size(frames)); ++i)
+        MakeIfEmpty(frames[i])->LoadFromFolder(Numbered(pattern, i), alpha);
+}
+} // namespace
+
+void ZuzaRerirSlotGameClass::InitBonusFontStep(int32_t) {
+    // Digits 0 to 9, all 25 wide but the narrower 1.
+    int32_t widths[10];
+    std::fill(std::begin(widths), std::end(widths), 25);
+    widths[1] = 23;
+    MakeIfEmpty(bonusFont)->Init(25, 35, FontSheet, 10, widths, 10, '0');
+}
+
+void ZuzaRerirSlotGameClass::OpenQuickBonusMoviesStep(int32_t) {
+    MakeIfEmpty(quickBonusOpenMovie)->Open(std::string(SymbolsFolder) + "QuickBonusOpen.avi");
+    MakeIfEmpty(quickBonusToBallMovie)->Open(std::string(SymbolsFolder) + "QuickBonusToBall.avi");
+}
+
+void ZuzaRerirSlotGameClass::LoadZapBallFramesStep(int32_t) {
+    LoadNumberedFrames(zapBallFrames, BallPattern, true);
+}
+
+void ZuzaRerirSlotGameClass::MakeElectrodeFramesStep(int32_t) {
+    for (int32_t i = 0; i < ElectrodeFrameCount; ++i) {
+        MakeIfEmpty(electrodeLoopFrames[i]);
+        MakeIfEmpty(electrodeExtendFrames[i]);
     }
-    case 55:
-        loadFrames(zapBallFrames, BallPattern, true);
-        loadProgress = 60;
-        break;
-    case 60:
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(plusOneOverlay)->LoadFromFolder("Plus1Overlay.psd", true);
-        loadProgress = 65;
-        break;
-    case 65:
-        for (int32_t i = 0; i < ElectrodeFrameCount; ++i) {
-            MakeIfEmpty(electrodeLoopFrames[i]);
-            MakeIfEmpty(electrodeExtendFrames[i]);
-        }
-        loadProgress = 70;
-        break;
-    case 70:
-        loadFrames(electrodeLoopFrames, ElectrodeLoopPattern, true);
-        loadProgress = 75;
-        break;
-    case 75:
-        loadFrames(electrodeExtendFrames, ElectrodeExtendPattern, true);
-        loadProgress = 80;
-        break;
-    case 80:
-        SetGraphicsFolder(SymbolsFolder);
-        MakeIfEmpty(wildZapStartMovie)->Open(std::string(SymbolsFolder) + "WildZapStart.avi");
-        MakeIfEmpty(wildZapBackground)->LoadFromFolder("WildZapBackground.psd", false);
-        loadProgress = 85;
-        break;
-    case 85:
-        loadFrames(zapTurnsWildFrames, TurnWildPattern, true);
-        ResetZapBalls();
-        loadProgress = 90;
-        break;
-    case 90:
-        SetGraphicsFolder(GfxFolder);
-        MakeIfEmpty(whiteFlash)->LoadFromFolder("ElectricFlash1.psd", false);
-        whiteFlash->Fill(255, 255, 255);
-        for (int32_t i = 0; i < 3; ++i)
-            MakeIfEmpty(flashPictures[i])->LoadFromFolder(Numbered("ElectricFlash%d.psd", i + 1), true);
-        loadProgress = 95;
-        break;
-    case 95:
-        MakeIfEmpty(maxBadge)->LoadFromFolder("Max.psd", true);
-        loadProgress = 100;
-        break;
-    default:
-        loadProgress = 100;
-        break;
-    }
+}
+
+void ZuzaRerirSlotGameClass::LoadElectrodeLoopFramesStep(int32_t) {
+    LoadNumberedFrames(electrodeLoopFrames, ElectrodeLoopPattern, true);
+}
+
+void ZuzaRerirSlotGameClass::LoadElectrodeExtendFramesStep(int32_t) {
+    LoadNumberedFrames(electrodeExtendFrames, ElectrodeExtendPattern, true);
+}
+
+void ZuzaRerirSlotGameClass::OpenWildZapStartMovieStep(int32_t) {
+    MakeIfEmpty(wildZapStartMovie)->Open(std::string(SymbolsFolder) + "WildZapStart.avi");
+}
+
+void ZuzaRerirSlotGameClass::LoadTurnWildFramesStep(int32_t) {
+    LoadNumberedFrames(zapTurnsWildFrames, TurnWildPattern, true);
+    ResetZapBalls();
+}
+
+// The white flash is the first flash's picture filled white.
+void ZuzaRerirSlotGameClass::LoadWhiteFlashStep(int32_t) {
+    MakeIfEmpty(whiteFlash)->LoadFromFolder("ElectricFlash1.psd", false);
+    whiteFlash->Fill(255, 255, 255);
 }
 
 void ZuzaRerirSlotGameClass::UnloadBonusGraphics() {
@@ -699,12 +693,7 @@ void ZuzaRerirSlotGameClass::UnloadBonusGraphics() {
             frame.reset();
     for (Owned<ZandorSurface>& frame : zapBallFrames)
         frame.reset();
-    for (Owned<ZandorSurface>& picture : flashPictures)
-        picture.reset();
-    plusOneOverlay.reset();
-    wildZapBackground.reset();
     whiteFlash.reset();
-    maxBadge.reset();
 }
 
 void ZuzaRerirSlotGameClass::UnloadGraphics() {

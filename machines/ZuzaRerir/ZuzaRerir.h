@@ -113,10 +113,17 @@ class ZuzaRerirSlotGameClass : public FiveReelSlotGameClass {
     void DrawBonusNumber(int32_t value, int32_t x, int32_t y, int32_t alpha);
     // A picture at an alpha, through its own alpha channel when it has one; opaque at 255.
     static void DrawPictureFaded(ZandorSurface* picture, int32_t x, int32_t y, int32_t alpha);
-    void LoadBonusGraphicsStep();
     void UnloadBonusGraphics();
     // The machine's own steps of the load plan.
-    void ClearWinBoxFramesStep(int32_t);
+    void InitBonusFontStep(int32_t);
+    void OpenQuickBonusMoviesStep(int32_t);
+    void LoadZapBallFramesStep(int32_t);
+    void MakeElectrodeFramesStep(int32_t);
+    void LoadElectrodeLoopFramesStep(int32_t);
+    void LoadElectrodeExtendFramesStep(int32_t);
+    void OpenWildZapStartMovieStep(int32_t);
+    void LoadTurnWildFramesStep(int32_t);
+    void LoadWhiteFlashStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
 
     // ----- The quick bonus (ZuzaRerirQuickBonus.cpp) -----

@@ -245,7 +245,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {5, &Machine::CreateSymbolMoviesStep},
     {10, Plan::Folder(GfxFolder)},
     {10, Plan::ReelPlate("ReelPlate.jpg")},
-    {10, &Machine::LoadPayTablePagesStep},
+    {10, Plan::PayTablePages("Payglass\\Payglass%d.jpg")},
     {10, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
     {20, Plan::Folder(SymbolsFolder)},
     {20, &Machine::LoadSymbolPicturesStep},
@@ -253,18 +253,31 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {30, &Machine::OpenSymbolMoviesStep},
     {35, &Machine::OpenSymbolMoviesStep},
     {40, &Machine::OpenSymbolMoviesStep},
-    {45, &Machine::LoadLogoStep},
+    {45, Plan::Logo(LogoPattern, 1, false, LogoFrameMs, true)},
+    // Speed Pour, then Foo Foo.
+    {50, &Machine::MakeSpeedPourAssetsStep},
+    {55, &Machine::OpenSpeedPourMoviesStep},
+    {60, Plan::Folder(SpeedPourFolder)},
+    {60, &Machine::LoadSpeedPourTapsStep},
+    {65, Plan::Folder(SpeedPourFolder)},
+    {65, &Machine::LoadSpeedPourEndStep},
+    {70, Plan::Folder(FooFooFolder)},
+    {70, &Machine::LoadFooFooBackgroundsStep},
+    {75, Plan::Folder(FooFooFolder)},
+    {75, &Machine::LoadFooFooBottlesStep},
+    {80, Plan::Folder(FooFooFolder)},
+    {80, &Machine::LoadFooFooIngredientsStep},
+    {85, Plan::Folder(FooFooFolder)},
+    {85, &Machine::LoadFooFooGobletStep},
+    {90, Plan::Folder(FooFooFolder)},
+    {90, &Machine::LoadFooFooMeterStep},
+    {95, Plan::Folder(FooFooFolder)},
+    {95, &Machine::LoadFooFooFillStep},
 };
 } // namespace
 
-// The base game's plan up to 50, the bonuses' steps after.
 void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadGraphics() {
-    if (loadProgress >= 50) {
-        LoadBonusGraphicsStep();
-        loadProgress = loadProgress >= 95 ? 100 : loadProgress + 5;
-        return;
-    }
-    RunLoadPlan(LoadSteps, {}, 50);
+    RunLoadPlan(LoadSteps);
 }
 
 void ZuzudizidOvezivurIzuzarederSlotGameClass::CreateSymbolMoviesStep(int32_t) {
@@ -273,11 +286,6 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::CreateSymbolMoviesStep(int32_t) {
 }
 
 // JPEG pages, under the machine's folder.
-void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadPayTablePagesStep(int32_t) {
-    for (int32_t page = 0; page < payTablePageCount; ++page)
-        LoadFolderPicture(payTablePages[page], Numbered("Payglass\\Payglass%d.jpg", page + 1).c_str(), false);
-}
-
 // Some symbols are JPEGs, without alpha.
 void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSymbolPicturesStep(int32_t) {
     for (int32_t symbol = 0; symbol < SymbolCount; ++symbol)
@@ -303,10 +311,6 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::OpenSymbolMoviesStep(int32_t prog
 }
 
 // The logo's frames are JPEGs.
-void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadLogoStep(int32_t) {
-    logoAnimation.LoadFrames(LogoPattern, 1, false, LogoFrameMs, 0, nullptr, true);
-}
-
 void ZuzudizidOvezivurIzuzarederSlotGameClass::UnloadGraphics() {
     UnloadPlannedGraphics();
     FreeBonusGraphics();
@@ -433,13 +437,6 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::FinishBonus() {
     EndBonusGame();
     bonusTriggered = 0;
     EndSpin();
-}
-
-void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadBonusGraphicsStep() {
-    if (loadProgress <= 65)
-        LoadSpeedPourGraphicsStep();
-    else
-        LoadFooFooGraphicsStep();
 }
 
 void ZuzudizidOvezivurIzuzarederSlotGameClass::FreeBonusGraphics() {

@@ -102,14 +102,11 @@ class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
     void StepSymbolMovie(int32_t symbol);
     // The bonus games' layout tables that are not constant.
     void InitBonusLayout();
-    void LoadBonusGraphicsStep();
     void FreeBonusGraphics();
     // The machine's own steps of the load plan.
     void CreateSymbolMoviesStep(int32_t);
-    void LoadPayTablePagesStep(int32_t);
     void LoadSymbolPicturesStep(int32_t);
     void OpenSymbolMoviesStep(int32_t progress);
-    void LoadLogoStep(int32_t);
     // What the bonus just played pays: Speed Pour's award, or Foo Foo's sum times its multiplier.
     int32_t BonusAward() const;
     // Stops the bonus musics and hands the spin back to the engine.
@@ -127,7 +124,10 @@ class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
     void CountBeer();
     void PaySpeedPour();
     void InitSpeedPourLayout();
-    void LoadSpeedPourGraphicsStep();
+    void MakeSpeedPourAssetsStep(int32_t);
+    void OpenSpeedPourMoviesStep(int32_t);
+    void LoadSpeedPourTapsStep(int32_t);
+    void LoadSpeedPourEndStep(int32_t);
 
     // ----- Foo Foo -----
     void StartFooFoo();
@@ -137,7 +137,12 @@ class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
     // The multiplier the meter shows times the sum of the picked values.
     int32_t FooFooAward() const;
     void InitFooFooLayout();
-    void LoadFooFooGraphicsStep();
+    void LoadFooFooBackgroundsStep(int32_t);
+    void LoadFooFooBottlesStep(int32_t);
+    void LoadFooFooIngredientsStep(int32_t);
+    void LoadFooFooGobletStep(int32_t);
+    void LoadFooFooMeterStep(int32_t);
+    void LoadFooFooFillStep(int32_t);
     void FreeFooFooGraphics();
     struct Sounds;
     void LoadFooFooSounds(Sounds& own);

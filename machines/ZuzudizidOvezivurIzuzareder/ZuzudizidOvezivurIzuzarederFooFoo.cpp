@@ -641,81 +641,88 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::DrawAssembly() {
 
 // ----- Loading -----
 
-void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooGraphicsStep() {
-    if (!fooFoo) fooFoo.reset(new FooFooAssets);
-    FooFooAssets& assets = *fooFoo;
-    auto load = [this](Owned<ZandorSurface>& picture, const std::string& name, bool hasAlpha) {
-        LoadFolderPicture(picture, name.c_str(), hasAlpha);
-    };
-    auto numbered = [](const char* pattern, int a, int b = 0) {
-        char name[96];
-        std::snprintf(name, sizeof name, pattern, a, b);
-        return std::string(name);
-    };
-    SetGraphicsFolder(FooFooFolder);
-    switch (loadProgress) {
-    case 70: {
-        auto font = [](Owned<FontClass>& slot, int width, int height, const char* sheet,
-                       const int32_t* widths) {
-            slot.reset(new FontClass);
-            slot->Init(width, height, std::string(FooFooFolder) + sheet, 10, widths, 10, '0');
-        };
-        font(assets.boxFont, 23, 34, "FooFooBottomFont.psd", BoxFontWidths);
-        font(assets.totalFont, 19, 28, "FooFooTotalFont.psd", TotalFontWidths);
-        font(assets.valueFont, 47, 70, "FooFooFont.psd", ValueFontWidths);
-        font(assets.greyValueFont, 47, 70, "FooFooGrayFont.psd", ValueFontWidths);
-        for (int i = 0; i < 6; ++i)
-            load(assets.backgrounds[i], StageBackgrounds[i], false);
-        break;
+namespace {
+std::string NumberedName(const char* pattern, int a, int b = 0) {
+    char name[96];
+    std::snprintf(name, sizeof name, pattern, a, b);
+    return std::string(name);
+}
+
+void MakeFooFooFont(Owned<FontClass>& slot, int width, int height, const char* sheet, const int32_t* widths) {
+    slot.reset(new FontClass);
+    slot->Init(width, height, std::string(FooFooFolder) + sheet, 10, widths, 10, '0');
+}
+} // namespace
+
+// Each of Foo Foo's steps first makes its assets, when not yet made.
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooBackgroundsStep(int32_t) {
+    FooFooAssets& assets = *MakeIfEmpty(fooFoo);
+    MakeFooFooFont(assets.boxFont, 23, 34, "FooFooBottomFont.psd", BoxFontWidths);
+    MakeFooFooFont(assets.totalFont, 19, 28, "FooFooTotalFont.psd", TotalFontWidths);
+    MakeFooFooFont(assets.valueFont, 47, 70, "FooFooFont.psd", ValueFontWidths);
+    MakeFooFooFont(assets.greyValueFont, 47, 70, "FooFooGrayFont.psd", ValueFontWidths);
+    for (int i = 0; i < 6; ++i)
+        LoadFolderPicture(assets.backgrounds[i], StageBackgrounds[i], false);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooBottlesStep(int32_t) {
+    FooFooAssets& assets = *MakeIfEmpty(fooFoo);
+    for (int i = 0; i < BottleCount; ++i) {
+        LoadFolderPicture(assets.bottleHoverPictures[i], NumberedName("BottleMO%d.jpg", i + 1).c_str(),
+                          false);
+        LoadFolderPicture(assets.pickedBottlePictures[i], NumberedName("BottleOC%d.psd", i + 1).c_str(),
+                          true);
     }
-    case 75:
-        for (int i = 0; i < BottleCount; ++i) {
-            load(assets.bottleHoverPictures[i], numbered("BottleMO%d.jpg", i + 1), false);
-            load(assets.pickedBottlePictures[i], numbered("BottleOC%d.psd", i + 1), true);
-        }
-        for (int i = 0; i < FruitCount; ++i)
-            load(assets.fruitPictures[i], FruitPictures[i], false);
-        break;
-    case 80:
-        for (int i = 0; i < DecorationCount; ++i)
-            load(assets.decorationPictures[i], DecorationPictures[i], false);
-        for (int i = 0; i < EffectCount; ++i)
-            load(assets.effectPictures[i], EffectPictures[i], false);
-        for (int i = 0; i < 5; ++i)
-            load(assets.prompts[i], StagePrompts[i], true);
-        for (int i = 0; i < FruitCount; ++i)
-            for (int k = 0; k < 2; ++k)
-                load(assets.gobletFruitPictures[i][k], GobletFruitPictures[i][k], true);
-        break;
-    case 85:
-        for (int i = 0; i < DecorationCount; ++i)
-            load(assets.gobletDecorationPictures[i], GobletDecorationPictures[i], true);
-        for (int i = 0; i < 2; ++i)
-            load(assets.gobletEffectPictures[i], GobletEffectPictures[i], true);
-        break;
-    case 90:
-        load(assets.meterBar, "AssemblyScreen\\FactorMeterBar.psd", false);
-        for (int step = 0; step < MeterLevels; ++step)
-            for (int frame = 0; frame < MeterFramesPerLevel; ++frame)
-                load(assets.meterFrames[MeterFramesPerLevel * step + frame],
-                     numbered("AssemblyScreen\\FactorMeter\\FactorMeter%02d.%02d.jpg", step + 1, frame),
-                     false);
-        break;
-    case 95:
-        for (int i = 0; i < 3; ++i) {
-            MakeIfEmpty(assets.effectMovies[i]);
-            assets.effectMovies[i]->Open(std::string(FooFooFolder) + EffectMovies[i], true);
-        }
-        load(assets.gobletFront, "AssemblyScreen\\GobletFront.psd", true);
-        for (int i = 0; i < FillFrameCount; ++i)
-            load(assets.fillFrames[i], numbered("foofooFill\\foofooFill.%02d.psd", i + 1), true);
-        load(assets.congratsPicture, "foofooCongrats.psd", true);
-        load(assets.extraPickPicture, "Plus1Pick.psd", true);
-        load(assets.extraPickGreyPicture, "Plus1PickGrey.psd", true);
-        break;
-    default:
-        break;
+    for (int i = 0; i < FruitCount; ++i)
+        LoadFolderPicture(assets.fruitPictures[i], FruitPictures[i], false);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooIngredientsStep(int32_t) {
+    FooFooAssets& assets = *MakeIfEmpty(fooFoo);
+    for (int i = 0; i < DecorationCount; ++i)
+        LoadFolderPicture(assets.decorationPictures[i], DecorationPictures[i], false);
+    for (int i = 0; i < EffectCount; ++i)
+        LoadFolderPicture(assets.effectPictures[i], EffectPictures[i], false);
+    for (int i = 0; i < 5; ++i)
+        LoadFolderPicture(assets.prompts[i], StagePrompts[i], true);
+    for (int i = 0; i < FruitCount; ++i)
+        for (int k = 0; k < 2; ++k)
+            LoadFolderPicture(assets.gobletFruitPictures[i][k], GobletFruitPictures[i][k], true);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooGobletStep(int32_t) {
+    FooFooAssets& assets = *MakeIfEmpty(fooFoo);
+    for (int i = 0; i < DecorationCount; ++i)
+        LoadFolderPicture(assets.gobletDecorationPictures[i], GobletDecorationPictures[i], true);
+    for (int i = 0; i < 2; ++i)
+        LoadFolderPicture(assets.gobletEffectPictures[i], GobletEffectPictures[i], true);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooMeterStep(int32_t) {
+    FooFooAssets& assets = *MakeIfEmpty(fooFoo);
+    LoadFolderPicture(assets.meterBar, "AssemblyScreen\\FactorMeterBar.psd", false);
+    for (int step = 0; step < MeterLevels; ++step)
+        for (int frame = 0; frame < MeterFramesPerLevel; ++frame)
+            LoadFolderPicture(
+                assets.meterFrames[MeterFramesPerLevel * step + frame],
+                NumberedName("AssemblyScreen\\FactorMeter\\FactorMeter%02d.%02d.jpg", step + 1, frame)
+                    .c_str(),
+                false);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadFooFooFillStep(int32_t) {
+    FooFooAssets& assets = *MakeIfEmpty(fooFoo);
+    for (int i = 0; i < 3; ++i) {
+        MakeIfEmpty(assets.effectMovies[i]);
+        assets.effectMovies[i]->Open(std::string(FooFooFolder) + EffectMovies[i], true);
     }
+    LoadFolderPicture(assets.gobletFront, "AssemblyScreen\\GobletFront.psd", true);
+    for (int i = 0; i < FillFrameCount; ++i)
+        LoadFolderPicture(assets.fillFrames[i],
+                          NumberedName("foofooFill\\foofooFill.%02d.psd", i + 1).c_str(), true);
+    LoadFolderPicture(assets.congratsPicture, "foofooCongrats.psd", true);
+    LoadFolderPicture(assets.extraPickPicture, "Plus1Pick.psd", true);
+    LoadFolderPicture(assets.extraPickGreyPicture, "Plus1PickGrey.psd", true);
 }
 
 void ZuzudizidOvezivurIzuzarederSlotGameClass::FreeFooFooGraphics() {

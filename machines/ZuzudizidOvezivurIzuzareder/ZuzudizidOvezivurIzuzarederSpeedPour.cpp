@@ -254,70 +254,66 @@ void ZuzudizidOvezivurIzuzarederSlotGameClass::DrawSpeedPour() {
     DrawNumber(assets.bottomFont.get(), 739, 568, "%d", bonusWin, CentreBoth);
 }
 
-void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSpeedPourGraphicsStep() {
-    switch (loadProgress) {
-    case 50: {
-        Owned<SpeedPourAssets> assets(new SpeedPourAssets);
-        auto font = [](Owned<FontClass>& slot, int width, int height, const char* sheet, int perRow,
+namespace {
+void MakeSpeedPourFont(Owned<FontClass>& slot, int width, int height, const char* sheet, int perRow,
                        const int32_t* widths, int count) {
-            slot.reset(new FontClass);
-            slot->Init(width, height, std::string(SpeedPourFolder) + sheet, perRow, widths, count, '0');
-        };
-        font(assets->bottomFont, 26, 35, "BottomFont.psd", 11, BottomFontWidths, 11);
-        font(assets->timerFont, 27, 41, "TimerFont.psd", 10, TimerFontWidths, 10);
-        font(assets->endFont, 62, 82, "SPEndFont.psd", 10, EndFontWidths, 10);
-        assets->waitMovie.reset(new ZandorBinkMovie);
-        for (int32_t tap = 0; tap < TapCount; ++tap) {
-            assets->startMovies[tap].reset(new ZandorBinkMovie);
-            assets->midMovies[tap].reset(new ZandorBinkMovie);
-            assets->endMovies[tap].reset(new ZandorBinkMovie);
-            assets->tapHoverPictures[tap].reset(new ZandorSurface);
-        }
-        assets->totalPicture.reset(new ZandorSurface);
-        for (Owned<ZandorSurface>& mug : assets->mugPictures)
-            mug.reset(new ZandorSurface);
-        assets->timerBoxPicture.reset(new ZandorSurface);
-        assets->endScreenPicture.reset(new ZandorSurface);
-        speedPour = std::move(assets);
-        break;
+    slot.reset(new FontClass);
+    slot->Init(width, height, std::string(SpeedPourFolder) + sheet, perRow, widths, count, '0');
+}
+} // namespace
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::MakeSpeedPourAssetsStep(int32_t) {
+    Owned<SpeedPourAssets> assets(new SpeedPourAssets);
+    MakeSpeedPourFont(assets->bottomFont, 26, 35, "BottomFont.psd", 11, BottomFontWidths, 11);
+    MakeSpeedPourFont(assets->timerFont, 27, 41, "TimerFont.psd", 10, TimerFontWidths, 10);
+    MakeSpeedPourFont(assets->endFont, 62, 82, "SPEndFont.psd", 10, EndFontWidths, 10);
+    assets->waitMovie.reset(new ZandorBinkMovie);
+    for (int32_t tap = 0; tap < TapCount; ++tap) {
+        assets->startMovies[tap].reset(new ZandorBinkMovie);
+        assets->midMovies[tap].reset(new ZandorBinkMovie);
+        assets->endMovies[tap].reset(new ZandorBinkMovie);
+        assets->tapHoverPictures[tap].reset(new ZandorSurface);
     }
-    case 55: {
-        if (!speedPour) break;
-        const std::string folder = SpeedPourFolder;
-        speedPour->waitMovie->Open(folder + "BartenderWaits.bik", false);
-        for (int32_t tap = 0; tap < TapCount; ++tap) {
-            char name[64];
-            std::snprintf(name, sizeof name, "SpeedPour%dStart.bik", tap + 1);
-            speedPour->startMovies[tap]->Open(folder + name, false);
-            std::snprintf(name, sizeof name, "SpeedPour%dMid.bik", tap + 1);
-            speedPour->midMovies[tap]->Open(folder + name, false);
-        }
-        break;
+    assets->totalPicture.reset(new ZandorSurface);
+    for (Owned<ZandorSurface>& mug : assets->mugPictures)
+        mug.reset(new ZandorSurface);
+    assets->timerBoxPicture.reset(new ZandorSurface);
+    assets->endScreenPicture.reset(new ZandorSurface);
+    speedPour = std::move(assets);
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::OpenSpeedPourMoviesStep(int32_t) {
+    if (!speedPour) return;
+    const std::string folder = SpeedPourFolder;
+    speedPour->waitMovie->Open(folder + "BartenderWaits.bik", false);
+    for (int32_t tap = 0; tap < TapCount; ++tap) {
+        char name[64];
+        std::snprintf(name, sizeof name, "SpeedPour%dStart.bik", tap + 1);
+        speedPour->startMovies[tap]->Open(folder + name, false);
+        std::snprintf(name, sizeof name, "SpeedPour%dMid.bik", tap + 1);
+        speedPour->midMovies[tap]->Open(folder + name, false);
     }
-    case 60:
-        if (!speedPour) break;
-        SetGraphicsFolder(SpeedPourFolder);
-        for (int32_t tap = 0; tap < TapCount; ++tap) {
-            char name[64];
-            std::snprintf(name, sizeof name, "SpeedPour%dEnd.bik", tap + 1);
-            speedPour->endMovies[tap]->Open(std::string(SpeedPourFolder) + name, false);
-            std::snprintf(name, sizeof name, "TapHandle%dMO.psd", tap + 1);
-            LoadFolderPicture(speedPour->tapHoverPictures[tap], name, true);
-        }
-        break;
-    case 65:
-        if (!speedPour) break;
-        SetGraphicsFolder(SpeedPourFolder);
-        LoadFolderPicture(speedPour->totalPicture, "SPTotal.psd", true);
-        for (int32_t mug = 0; mug < MugPictureCount; ++mug) {
-            char name[32];
-            std::snprintf(name, sizeof name, "EndMug%d.psd", mug + 1);
-            LoadFolderPicture(speedPour->mugPictures[mug], name, true);
-        }
-        LoadFolderPicture(speedPour->timerBoxPicture, "TimerBox.jpg", false);
-        LoadFolderPicture(speedPour->endScreenPicture, "SpeedPourEnd.jpg", false);
-        break;
-    default:
-        break;
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSpeedPourTapsStep(int32_t) {
+    if (!speedPour) return;
+    for (int32_t tap = 0; tap < TapCount; ++tap) {
+        char name[64];
+        std::snprintf(name, sizeof name, "SpeedPour%dEnd.bik", tap + 1);
+        speedPour->endMovies[tap]->Open(std::string(SpeedPourFolder) + name, false);
+        std::snprintf(name, sizeof name, "TapHandle%dMO.psd", tap + 1);
+        LoadFolderPicture(speedPour->tapHoverPictures[tap], name, true);
     }
+}
+
+void ZuzudizidOvezivurIzuzarederSlotGameClass::LoadSpeedPourEndStep(int32_t) {
+    if (!speedPour) return;
+    LoadFolderPicture(speedPour->totalPicture, "SPTotal.psd", true);
+    for (int32_t mug = 0; mug < MugPictureCount; ++mug) {
+        char name[32];
+        std::snprintf(name, sizeof name, "EndMug%d.psd", mug + 1);
+        LoadFolderPicture(speedPour->mugPictures[mug], name, true);
+    }
+    LoadFolderPicture(speedPour->timerBoxPicture, "TimerBox.jpg", false);
+    LoadFolderPicture(speedPour->endScreenPicture, "SpeedPourEnd.jpg", false);
 }
