@@ -119,6 +119,11 @@ constexpr LoadArt Symbols(std::span<const char* const> files, bool alpha) {
 constexpr LoadArt Symbols(std::span<const char* const> files, std::span<const bool> alphas) {
     return {.kind = LoadKind::Symbols, .names = files, .alphas = alphas};
 }
+// An array of alphas is read as one per symbol (it would otherwise turn into a single `true`).
+template <std::size_t N>
+constexpr LoadArt Symbols(std::span<const char* const> files, const bool (&alphas)[N]) {
+    return Symbols(files, std::span<const bool>(alphas));
+}
 constexpr LoadArt Paylines() {
     return {.kind = LoadKind::Paylines, .count = -1};
 }
@@ -174,10 +179,14 @@ template <class Machine> struct LoadRow {
                       std::span<const bool> alphas)
         : progress(progress), art{.kind = LoadKind::Pictures, .names = names, .alphas = alphas},
           pictures(pictures) {}
+    template <std::size_t N>
+    constexpr LoadRow(int32_t progress, PictureList pictures, std::span<const char* const> names,
+                      const bool (&alphas)[N])
+        : LoadRow(progress, pictures, names, std::span<const bool>(alphas)) {}
 
     // A Pictures row over the array member `Member` (a C array or std::array of pictures).
     template <auto Member, class Alpha>
-    static constexpr LoadRow Each(int32_t progress, std::span<const char* const> names, Alpha alpha) {
+    static constexpr LoadRow Each(int32_t progress, std::span<const char* const> names, const Alpha& alpha) {
         return {progress, [](Machine& machine) { return std::span<Owned<ZandorSurface>>(machine.*Member); },
                 names, alpha};
     }

@@ -308,7 +308,7 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {10, Plan::LineBetOverlays("ReelPlate\\SkittlesLeft.psd", "ReelPlate\\SkittlesRight.psd")},
     {10, &Machine::PlaceSidePicturesStep},
     {20, Plan::Folder(SymbolsFolder)},
-    {20, Plan::Symbols(SymbolFiles, std::span<const bool>(SymbolAlpha))},
+    {20, Plan::Symbols(SymbolFiles, SymbolAlpha)},
     {25, Plan::Paylines()},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, BlackCatAnimation, 3)},
     {30, Plan::Animations(AnimationsFolder, AnimationFiles, BonusPitAnimation, 1)},

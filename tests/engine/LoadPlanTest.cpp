@@ -11,7 +11,8 @@
 namespace {
 
 // A machine whose loading is a plan over pictures of its own: a list with a name left out and an
-// alpha per picture, a single picture, and a progress value that loads nothing.
+// alpha per picture (a plain array of them, which must not read as one alpha), a single picture, and a
+// progress value that loads nothing.
 class PlanMachine : public TestMachine {
   public:
     void LoadGraphics() override;
@@ -27,7 +28,7 @@ constexpr bool RowAlphas[] = {true, false, false};
 
 constexpr LoadRow<PlanMachine> Steps[] = {
     {0, Plan::Folder("..\\Gfx\\Plan\\")},
-    LoadRow<PlanMachine>::Each<&PlanMachine::row>(0, RowFiles, std::span<const bool>(RowAlphas)),
+    LoadRow<PlanMachine>::Each<&PlanMachine::row>(0, RowFiles, RowAlphas),
     {5, Plan::Nothing()},
     {10, &PlanMachine::single, "B.psd", false},
 };
