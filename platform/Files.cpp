@@ -81,9 +81,14 @@ FolderStamp StampOf(const struct stat& info) {
 // the one it had when they were read, so an entry made, removed or renamed meanwhile is still seen.
 class FolderListings {
   public:
-    // The entry of the folder whose name equals name without regard to case, the first in sorted order
-    // when several do; "" when none does or the folder cannot be read.
-    std::string Find(const std::string& folder, const struct stat& info, const std::string& name) {
+    struct Match {
+        std::string first;  // the first entry in sorted order whose name equals the one sought in any case
+        bool exact = false; // an entry has the name exactly as sought
+    };
+
+    // The entries of the folder matching name without regard to case; none when the folder cannot be
+    // read. info is the folder's stat, taken before this.
+    Match Find(const std::string& folder, const struct stat& info, const std::string& name) {
         if (!S_ISDIR(info.st_mode)) return {};
         const FolderStamp stamp = StampOf(info);
         std::lock_guard<std::mutex> lock(mutex);
@@ -96,10 +101,16 @@ class FolderListings {
         std::vector<std::string> names;
         int64_t readFromNs = 0;
         if (!Read(folder, names, readFromNs)) return {};
-        std::string found = FindIn(names, name);
+        Match match = FindIn(names, name);
         // A folder changed too recently for its stamp to show the next change is read again next time.
         if (names.size() <= MostNames && Settled(stamp, readFromNs)) Keep(folder, stamp, std::move(names));
-        return found;
+        return match;
+    }
+
+    // Whether names of the folder are kept, to be looked at (with its stamp) before anything in it.
+    bool Holds(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return listings.count(folder) != 0;
     }
 
   private:
@@ -114,12 +125,13 @@ class FolderListings {
     static constexpr size_t MostFolders = 256;
     static constexpr size_t MostNames = 65536;
 
-    static std::string FindIn(const std::vector<std::string>& names, const std::string& name) {
+    static Match FindIn(const std::vector<std::string>& names, const std::string& name) {
         // Names equal without regard to case lie together, the first in sorted order first.
         auto at = std::lower_bound(
             names.begin(), names.end(), name,
             [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
-        return at != names.end() && strcasecmp(at->c_str(), name.c_str()) == 0 ? *at : std::string();
+        if (at == names.end() || strcasecmp(at->c_str(), name.c_str()) != 0) return {};
+        return {*at, *at == name || std::binary_search(at, names.end(), name, CaseLess)};
     }
 
     static bool Read(const std::string& folder, std::vector<std::string>& names, int64_t& readFromNs) {
@@ -186,19 +198,31 @@ struct Resolved {
     bool infoKnown = false; // info is the stat of path
 };
 
-// Each part as written where that exists, else the folder's entry of that name in any case. Every
-// shorter path leading to one that exists exists too, and the walk takes each of those as written, so it
-// starts from the longest that exists, looked for from the whole path down: a file missing from a folder
-// that is there costs a look at each and the folder's kept listing.
+// Each part as written where that exists, else the folder's entry of that name in any case, the first
+// in sorted order. Every shorter path leading to one that exists exists too, and the walk takes each of
+// those as written, so it starts from the deepest folder on the way whose names are kept when that is
+// there as written, else from the longest path there as written, looked for from the whole path down; in
+// a folder whose names are kept, the look at the folder's stamp replaces the look for the entry. A
+// file missing from a folder seen before costs one look at the folder.
 Resolved ResolveComponents(const std::vector<std::string>& parts) {
     const size_t count = parts.size();
+    if (count == 0) return {};
     std::vector<std::string> prefixes(count + 1);
     for (size_t i = 0; i < count; ++i)
         prefixes[i + 1] = Join(prefixes[i], parts[i]);
     Resolved out;
-    size_t start = count;
-    while (start > 0 && stat(prefixes[start].c_str(), &out.info) != 0)
+    size_t start = count - 1;
+    while (start > 0 && !Listings().Holds(prefixes[start]))
         --start;
+    // Whether the part after the start is known not to be there as written.
+    bool nextMissing = false;
+    if (start == 0 || stat(prefixes[start].c_str(), &out.info) != 0) {
+        size_t longest = start > 0 ? start - 1 : count;
+        while (longest > 0 && stat(prefixes[longest].c_str(), &out.info) != 0)
+            --longest;
+        start = longest;
+        nextMissing = true;
+    }
     out.path = prefixes[start];
     out.infoKnown = start > 0;
     for (size_t i = start; i < count; ++i) {
@@ -208,9 +232,9 @@ Resolved ResolveComponents(const std::vector<std::string>& parts) {
             out.infoKnown = false;
             continue;
         }
-        // The part right after the longest existing path is known not to exist as written.
         std::string candidate = Join(out.path, part);
-        if (i > start) {
+        bool missing = nextMissing && i == start;
+        if (!missing && !Listings().Holds(out.path)) {
             struct stat info {};
             if (stat(candidate.c_str(), &info) == 0) {
                 out.path = std::move(candidate);
@@ -218,12 +242,22 @@ Resolved ResolveComponents(const std::vector<std::string>& parts) {
                 out.infoKnown = true;
                 continue;
             }
+            missing = true;
         }
         if (!out.infoKnown && !StatPath(out.path, out.info)) return {};
-        std::string found = Listings().Find(out.path, out.info, part);
-        if (found.empty()) return {};
-        out.path = Join(out.path, found);
+        const FolderListings::Match match = Listings().Find(out.path, out.info, part);
+        if (match.first.empty()) return {};
         out.infoKnown = false;
+        if (!missing && match.exact) {
+            // There as written, unless another case sorts first and the entry as written cannot be
+            // looked at (a dangling link): then, as for any name not there, the first match.
+            struct stat info {};
+            if (match.first == part || stat(candidate.c_str(), &info) == 0) {
+                out.path = std::move(candidate);
+                continue;
+            }
+        }
+        out.path = Join(out.path, match.first);
     }
     return out;
 }
@@ -307,7 +341,7 @@ std::string ResolvePathForCreate(const std::string& gamePath) {
         folder.infoKnown = true;
     }
     if (!Exists(Join(folder.path, leaf)) && (folder.infoKnown || StatPath(folder.path, folder.info))) {
-        std::string found = Listings().Find(folder.path, folder.info, leaf);
+        std::string found = Listings().Find(folder.path, folder.info, leaf).first;
         if (!found.empty()) leaf = found;
     }
     return Join(folder.path, leaf);

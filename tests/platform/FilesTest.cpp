@@ -90,19 +90,37 @@ TEST(Files, ALookUpSeesWhatChangedInTheFolderSinceTheLastOne) {
     }
 }
 
-// Where several entries match a name without regard to case, the first in sorted order is the one:
-// upper case before lower case where they differ only in case.
-TEST(Files, OfSeveralMatchingNamesTheFirstInSortedOrderIsFound) {
+// Where several entries match a name without regard to case, the one as written is taken where it is
+// there, else the first in sorted order: upper case before lower case where names differ only in case.
+// A dangling link counts as not there. Asked again once the folder's names may be kept, and after
+// another name comes first.
+TEST(Files, OfSeveralMatchingNamesTheOneAsWrittenOrTheFirstInSortedOrderIsFound) {
     TempGameRoot root;
-    for (const char* name : {"reel.psd", "Reel.PSD", "REEL.psd", "Reels.psd", "REE.psd"})
+    for (const char* name : {"reel.psd", "REEL.psd", "Reels.psd", "REE.psd"})
         root.WriteFile(std::string("Gfx/") + name, "x");
-    for (int time = 0; time < 2; ++time) {
-        EXPECT_EQ(ResolvePath("..\\Gfx\\rEEL.Psd"), "../Gfx/REEL.psd");
-        EXPECT_EQ(ResolvePathForCreate("..\\Gfx\\rEEL.Psd"), "../Gfx/REEL.psd");
+    std::filesystem::create_symlink(root.Root() + "/Gfx/Gone.psd", root.Root() + "/Gfx/Reel.PSD");
+    const struct {
+        const char* asked;
+        const char* found;
+        const char* foundOnceReelPsdIsThere;
+    } cases[] = {
+        {"..\\Gfx\\rEEL.Psd", "../Gfx/REEL.psd", "../Gfx/REEL.PSD"},
+        {"..\\gfx\\rEEL.Psd", "../Gfx/REEL.psd", "../Gfx/REEL.PSD"},
+        {"..\\Gfx\\reel.psd", "../Gfx/reel.psd", "../Gfx/reel.psd"},
+        {"..\\Gfx\\REEL.psd", "../Gfx/REEL.psd", "../Gfx/REEL.psd"},
+        {"..\\Gfx\\Reel.PSD", "../Gfx/REEL.psd", "../Gfx/REEL.PSD"},
+        {"..\\Gfx\\Reel", "", ""},
+    };
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) root.WriteFile("Gfx/REEL.PSD", "x");
+        for (const auto& c : cases) {
+            const std::string expected = round < 2 ? c.found : c.foundOnceReelPsdIsThere;
+            EXPECT_EQ(ResolvePath(c.asked), expected) << c.asked << " round " << round;
+        }
+        // Long enough for the folder's names to be kept.
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
     }
-    EXPECT_EQ(ResolvePath("..\\Gfx\\reel.psd"), "../Gfx/reel.psd"); // as written, where it is there
-    root.WriteFile("Gfx/REEL.PSD", "x");
-    EXPECT_EQ(ResolvePath("..\\Gfx\\rEEL.Psd"), "../Gfx/REEL.PSD");
+    EXPECT_EQ(ResolvePathForCreate("..\\Gfx\\rEEL.Psd"), "../Gfx/REEL.PSD");
 }
 
 TEST(Files, CreatingUsesTheExistingNameOrTheOneWritten) {
