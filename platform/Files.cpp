@@ -12,8 +12,8 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <mutex>
-#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -119,7 +119,7 @@ class FolderListings {
         std::vector<std::string> names;
         uint64_t lastUse = 0;
     };
-    using Kept = std::unordered_map<std::string, Listing>::iterator;
+    using Kept = std::map<std::string, Listing>::iterator;
 
     // Enough for every folder of the game's data several times over, and a few megabytes at most.
     static constexpr size_t MostFolders = 256;
@@ -178,7 +178,9 @@ class FolderListings {
     }
 
     std::mutex mutex;
-    std::unordered_map<std::string, Listing> listings;
+    // Ordered rather than hashed: growing a hash table makes a library call bound on first use, which
+    // every process forked before it pays for again.
+    std::map<std::string, Listing> listings;
     size_t keptNames = 0;
     uint64_t uses = 0;
 };
