@@ -76,9 +76,9 @@ FolderStamp StampOf(const struct stat& info) {
 }
 
 // A game looks again and again for files its data does not have (a sound picked at random every spin,
-// a picture of a machine not installed), and each miss read the whole folder. The names of the folders
-// read that way are kept, sorted as the look-up wants them, and used again while the folder's stamp is
-// the one it had when they were read, so an entry made, removed or renamed meanwhile is still seen.
+// a picture of a machine not installed), and each such look has to read the folder through. The names
+// of the folders read that way are kept, sorted as the look-up wants them, and used again while the folder's
+// stamp is the one it had when they were read, so an entry made, removed or renamed meanwhile is still seen.
 class FolderListings {
   public:
     struct Match {
@@ -121,9 +121,9 @@ class FolderListings {
     };
     using Kept = std::map<std::string, Listing>::iterator;
 
-    // Enough for every folder of the game's data several times over, and a few megabytes at most.
+    // Enough for every folder of the game's data several times over, and about a megabyte at most.
     static constexpr size_t MostFolders = 256;
-    static constexpr size_t MostNames = 65536;
+    static constexpr size_t MostNames = 16384;
 
     static Match FindIn(const std::vector<std::string>& names, const std::string& name) {
         // Names equal without regard to case lie together, the first in sorted order first.
