@@ -1,11 +1,12 @@
 #include "fuzz/FuzzSupport.h"
 
+#include <ftw.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 #include "platform/Clock.h"
 #include "platform/Display.h"
@@ -19,9 +20,16 @@ namespace {
 std::string root;
 int messageBoxes = 0;
 
-void RemoveRoot() {
-    std::error_code ignored;
-    if (!root.empty()) fs::remove_all(root, ignored);
+int RemoveEntry(const char* path, const struct stat*, int, FTW*) {
+    std::remove(path);
+    return 0;
+}
+
+void MakeFolder(const std::string& path) {
+    if (mkdir(path.c_str(), 0777) != 0) {
+        std::perror(path.c_str());
+        std::abort();
+    }
 }
 } // namespace
 
@@ -38,27 +46,35 @@ void FuzzSetUpProcess() {
     SetShellRecorder([](const std::string&) {});
 }
 
+// Made with the system's calls alone: a soak session is a process forked for it, which would otherwise
+// bind and page in the library's path handling afresh, costing more than the folders themselves.
 void FuzzSetUp() {
     if (!root.empty()) return;
     // Memory-backed when there is one and TMPDIR names nothing else: the writers sync every save, which
     // on a disk costs far more than reading the input does.
-    std::error_code error;
-    fs::path base = !std::getenv("TMPDIR") && fs::is_directory("/dev/shm", error) ? fs::path("/dev/shm")
-                                                                                  : fs::temp_directory_path();
-    std::string pattern = (base / "vantaro-fuzz-XXXXXX").string();
+    struct stat shm {};
+    std::string pattern = !std::getenv("TMPDIR") && stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode)
+                              ? std::string("/dev/shm")
+                              : fs::temp_directory_path().string();
+    pattern += "/vantaro-fuzz-XXXXXX";
     if (!mkdtemp(pattern.data())) {
         std::perror("mkdtemp");
         std::abort();
     }
     root = pattern;
-    std::atexit(RemoveRoot);
-    for (const char* folder : {"Program", "Gfx", "Sounds", "SavedData/Vantaro", "Stats", "SlotsPage"})
-        fs::create_directories(fs::path(root) / folder);
-    if (chdir((fs::path(root) / "Program").c_str()) != 0) {
+    std::atexit(FuzzRemoveRoot);
+    for (const char* folder :
+         {"Program", "Gfx", "Sounds", "SavedData", "SavedData/Vantaro", "Stats", "SlotsPage"})
+        MakeFolder(root + "/" + folder);
+    if (chdir((root + "/Program").c_str()) != 0) {
         std::perror("chdir");
         std::abort();
     }
     FuzzSetUpProcess();
+}
+
+void FuzzRemoveRoot() {
+    if (!root.empty()) nftw(root.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS);
 }
 
 const std::string& FuzzRoot() {
@@ -76,10 +92,9 @@ std::string FuzzWriteInput(const std::string& relativePath, const uint8_t* data,
         std::abort();
     }
     std::fclose(file);
-    std::string gamePath = "..";
+    std::string gamePath = relativePath.empty() ? ".." : "..\\";
     for (char c : relativePath)
         gamePath += c == '/' ? '\\' : c;
-    if (gamePath.size() > 2) gamePath.insert(2, "\\");
     return gamePath;
 }
 

@@ -13,6 +13,10 @@ void FuzzSetUp();
 // the processes forked share it (the display's back surface among them) instead of each making its own.
 void FuzzSetUpProcess();
 
+// Removes the root and all in it, as the end of the process does; for a process that ends without
+// running what is registered to run at exit.
+void FuzzRemoveRoot();
+
 // The root's path on disk ("/dev/shm/vantaro-fuzz-XXXXXX", or under TMPDIR when that is set).
 const std::string& FuzzRoot();
 

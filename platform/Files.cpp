@@ -11,6 +11,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
+#include <map>
+#include <mutex>
 #include <utility>
 
 namespace {
@@ -54,32 +57,211 @@ bool CaseLess(const std::string& a, const std::string& b) {
     return c != 0 ? c < 0 : a < b;
 }
 
-// The entry of folder whose name equals name without regard to case; the first in sorted order when
-// several do, so the answer never depends on the file system's order.
-std::string FindEntryIgnoringCase(const std::string& folder, const std::string& name) {
-    DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
-    if (!dir) return {};
-    std::string best;
-    while (dirent* entry = readdir(dir)) {
-        if (strcasecmp(entry->d_name, name.c_str()) != 0) continue;
-        if (best.empty() || CaseLess(entry->d_name, best)) best = entry->d_name;
-    }
-    closedir(dir);
-    return best;
+int64_t Nanoseconds(const timespec& t) {
+    return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
-std::string ResolveComponents(const std::vector<std::string>& parts) {
-    std::string current;
-    for (const std::string& part : parts) {
-        std::string candidate = Join(current, part);
-        if (part != "." && part != ".." && !Exists(candidate)) {
-            std::string found = FindEntryIgnoringCase(current, part);
-            if (found.empty()) return {};
-            candidate = Join(current, found);
+// What tells one state of a folder from another: any entry made, removed or renamed in it moves its
+// change time, and a folder put in its place is another inode.
+struct FolderStamp {
+    dev_t device = 0;
+    ino_t inode = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+FolderStamp StampOf(const struct stat& info) {
+    return {info.st_dev, info.st_ino, Nanoseconds(info.st_mtim), Nanoseconds(info.st_ctim)};
+}
+
+// A game looks again and again for files its data does not have (a sound picked at random every spin,
+// a picture of a machine not installed), and each such look has to read the folder through. The names
+// of the folders read that way are kept, sorted as the look-up wants them, and used again while the folder's
+// stamp is the one it had when they were read, so an entry made, removed or renamed meanwhile is still seen.
+class FolderListings {
+  public:
+    struct Match {
+        std::string first;  // the first entry in sorted order whose name equals the one sought in any case
+        bool exact = false; // an entry has the name exactly as sought
+    };
+
+    // The entries of the folder matching name without regard to case; none when the folder cannot be
+    // read. info is the folder's stat, taken before this.
+    Match Find(const std::string& folder, const struct stat& info, const std::string& name) {
+        if (!S_ISDIR(info.st_mode)) return {};
+        const FolderStamp stamp = StampOf(info);
+        std::lock_guard<std::mutex> lock(mutex);
+        auto kept = listings.find(folder);
+        if (kept != listings.end() && kept->second.stamp == stamp) {
+            kept->second.lastUse = ++uses;
+            return FindIn(kept->second.names, name);
         }
-        current = candidate;
+        if (kept != listings.end()) Forget(kept);
+        std::vector<std::string> names;
+        int64_t readFromNs = 0;
+        if (!Read(folder, names, readFromNs)) return {};
+        Match match = FindIn(names, name);
+        // A folder changed too recently for its stamp to show the next change is read again next time.
+        if (names.size() <= MostNames && Settled(stamp, readFromNs)) Keep(folder, stamp, std::move(names));
+        return match;
     }
-    return current;
+
+    // Whether names of the folder are kept, to be looked at (with its stamp) before anything in it.
+    bool Holds(const std::string& folder) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return listings.count(folder) != 0;
+    }
+
+  private:
+    struct Listing {
+        FolderStamp stamp;
+        std::vector<std::string> names;
+        uint64_t lastUse = 0;
+    };
+    using Kept = std::map<std::string, Listing>::iterator;
+
+    // Enough for every folder of the game's data several times over, and about a megabyte at most.
+    static constexpr size_t MostFolders = 256;
+    static constexpr size_t MostNames = 16384;
+
+    static Match FindIn(const std::vector<std::string>& names, const std::string& name) {
+        // Names equal without regard to case lie together, the first in sorted order first.
+        auto at = std::lower_bound(
+            names.begin(), names.end(), name,
+            [](const std::string& a, const std::string& b) { return strcasecmp(a.c_str(), b.c_str()) < 0; });
+        if (at == names.end() || strcasecmp(at->c_str(), name.c_str()) != 0) return {};
+        return {*at, *at == name || std::binary_search(at, names.end(), name, CaseLess)};
+    }
+
+    static bool Read(const std::string& folder, std::vector<std::string>& names, int64_t& readFromNs) {
+        // Taken before reading, from the clock the file system stamps with: whatever changes the folder
+        // from here on is stamped no earlier.
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        readFromNs = Nanoseconds(now);
+        DIR* dir = opendir(folder.empty() ? "." : folder.c_str());
+        if (!dir) return false;
+        while (dirent* entry = readdir(dir))
+            if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                names.emplace_back(entry->d_name);
+        closedir(dir);
+        std::sort(names.begin(), names.end(), CaseLess);
+        return true;
+    }
+
+    // True when any change after the reading began is sure to stamp the folder differently: its stamps
+    // are older than the clock then, by more than the file system's precision. File systems that keep
+    // only whole seconds (two for FAT, hundredths for some) show it in stamps without sub-millisecond digits.
+    static bool Settled(const FolderStamp& stamp, int64_t readFromNs) {
+        constexpr int64_t Millisecond = 1000000;
+        const bool fine = stamp.modifiedNs % Millisecond != 0 || stamp.changedNs % Millisecond != 0;
+        const int64_t precision = fine ? Millisecond : 2000 * Millisecond;
+        return std::max(stamp.modifiedNs, stamp.changedNs) + precision <= readFromNs;
+    }
+
+    void Keep(const std::string& folder, const FolderStamp& stamp, std::vector<std::string> names) {
+        while (!listings.empty() &&
+               (listings.size() >= MostFolders || keptNames + names.size() > MostNames)) {
+            Kept oldest = listings.begin();
+            for (Kept it = listings.begin(); it != listings.end(); ++it)
+                if (it->second.lastUse < oldest->second.lastUse) oldest = it;
+            Forget(oldest);
+        }
+        keptNames += names.size();
+        listings.emplace(folder, Listing{stamp, std::move(names), ++uses});
+    }
+
+    void Forget(Kept it) {
+        keptNames -= it->second.names.size();
+        listings.erase(it);
+    }
+
+    std::mutex mutex;
+    // Ordered rather than hashed: growing a hash table makes a library call bound on first use, which
+    // every process forked before it pays for again.
+    std::map<std::string, Listing> listings;
+    size_t keptNames = 0;
+    uint64_t uses = 0;
+};
+
+FolderListings& Listings() {
+    static FolderListings listings;
+    return listings;
+}
+
+bool StatPath(const std::string& path, struct stat& info) {
+    return stat(path.empty() ? "." : path.c_str(), &info) == 0;
+}
+
+struct Resolved {
+    std::string path; // "" when the parts resolve nowhere
+    struct stat info {};
+    bool infoKnown = false; // info is the stat of path
+};
+
+// Each part as written where that exists, else the folder's entry of that name in any case, the first
+// in sorted order. Every shorter path leading to one that exists exists too, and the walk takes each of
+// those as written, so it starts from the deepest folder on the way whose names are kept when that is
+// there as written, else from the longest path there as written, looked for from the whole path down; in
+// a folder whose names are kept, the look at the folder's stamp replaces the look for the entry. A
+// file missing from a folder seen before costs one look at the folder.
+Resolved ResolveComponents(const std::vector<std::string>& parts) {
+    const size_t count = parts.size();
+    if (count == 0) return {};
+    std::vector<std::string> prefixes(count + 1);
+    for (size_t i = 0; i < count; ++i)
+        prefixes[i + 1] = Join(prefixes[i], parts[i]);
+    Resolved out;
+    size_t start = count - 1;
+    while (start > 0 && !Listings().Holds(prefixes[start]))
+        --start;
+    // Whether the part after the start is known not to be there as written.
+    bool nextMissing = false;
+    if (start == 0 || stat(prefixes[start].c_str(), &out.info) != 0) {
+        size_t longest = start > 0 ? start - 1 : count;
+        while (longest > 0 && stat(prefixes[longest].c_str(), &out.info) != 0)
+            --longest;
+        start = longest;
+        nextMissing = true;
+    }
+    out.path = prefixes[start];
+    out.infoKnown = start > 0;
+    for (size_t i = start; i < count; ++i) {
+        const std::string& part = parts[i];
+        if (part == "." || part == "..") {
+            out.path = Join(out.path, part);
+            out.infoKnown = false;
+            continue;
+        }
+        std::string candidate = Join(out.path, part);
+        bool missing = nextMissing && i == start;
+        if (!missing && !Listings().Holds(out.path)) {
+            struct stat info {};
+            if (stat(candidate.c_str(), &info) == 0) {
+                out.path = std::move(candidate);
+                out.info = info;
+                out.infoKnown = true;
+                continue;
+            }
+            missing = true;
+        }
+        if (!out.infoKnown && !StatPath(out.path, out.info)) return {};
+        const FolderListings::Match match = Listings().Find(out.path, out.info, part);
+        if (match.first.empty()) return {};
+        out.infoKnown = false;
+        if (!missing && match.exact) {
+            // There as written, unless another case sorts first and the entry as written cannot be
+            // looked at (a dangling link): then, as for any name not there, the first match.
+            struct stat info {};
+            if (match.first == part || stat(candidate.c_str(), &info) == 0) {
+                out.path = std::move(candidate);
+                continue;
+            }
+        }
+        out.path = Join(out.path, match.first);
+    }
+    return out;
 }
 
 bool MatchFrom(const char* p, const char* n) {
@@ -132,9 +314,11 @@ std::string NormalisePath(const std::string& gamePath) {
 }
 
 std::string ResolvePath(const std::string& gamePath) {
-    std::string normal = NormalisePath(gamePath);
     std::string found;
-    if (!normal.empty()) found = Exists(normal) ? normal : ResolveComponents(SplitComponents(normal));
+    if (!HoldsNul(gamePath)) {
+        const std::vector<std::string> parts = SplitComponents(gamePath);
+        if (!parts.empty()) found = ResolveComponents(parts).path;
+    }
     if (found.empty() && MissingFiles()) MissingFiles()(gamePath);
     return found;
 }
@@ -150,16 +334,19 @@ std::string ResolvePathForCreate(const std::string& gamePath) {
     std::string leaf = parts.back();
     parts.pop_back();
     if (leaf == "." || leaf == "..") return {};
-    std::string folder;
+    Resolved folder;
     if (!parts.empty()) {
         folder = ResolveComponents(parts);
-        if (folder.empty() || !IsFolder(folder)) return {};
+        if (folder.path.empty()) return {};
+        if (!folder.infoKnown && !StatPath(folder.path, folder.info)) return {};
+        if (!S_ISDIR(folder.info.st_mode)) return {};
+        folder.infoKnown = true;
     }
-    if (!Exists(Join(folder, leaf))) {
-        std::string found = FindEntryIgnoringCase(folder, leaf);
+    if (!Exists(Join(folder.path, leaf)) && (folder.infoKnown || StatPath(folder.path, folder.info))) {
+        std::string found = Listings().Find(folder.path, folder.info, leaf).first;
         if (!found.empty()) leaf = found;
     }
-    return Join(folder, leaf);
+    return Join(folder.path, leaf);
 }
 
 FILE* OpenGameFile(const std::string& gamePath, const char* mode) {
@@ -315,7 +502,7 @@ std::vector<std::string> ListGameFolder(const std::string& pattern, ListKind kin
     parts.pop_back();
     std::string folder;
     if (!parts.empty()) {
-        folder = ResolveComponents(parts);
+        folder = ResolveComponents(parts).path;
         if (folder.empty()) return names;
     }
     DIR* dir = opendir(folder.empty() ? "." : folder.c_str());

@@ -10,9 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -86,8 +84,7 @@ MoneySessionResult RunJob(const Options& options, const Job& job) {
 #if defined(__SANITIZE_ADDRESS__)
     std::exit(status);
 #else
-    std::error_code ignored;
-    std::filesystem::remove_all(FuzzRoot(), ignored);
+    FuzzRemoveRoot();
     std::fflush(nullptr);
     _exit(status);
 #endif

@@ -11,6 +11,7 @@
 #include <functional>
 #include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,84 @@ TEST(Files, ResolvesEachComponentIgnoringCase) {
     ASSERT_TRUE(ReadGameFile("..\\GFX\\VANTARO\\x.PsD", bytes));
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "data");
     EXPECT_FALSE(ReadGameFile("..\\Gfx", bytes)); // a folder is not a file
+}
+
+// A look-up that missed, or found a name in another case, may answer the next one from what it read of
+// the folder; whatever changed there since is still seen, whether the folder had long been still (its
+// names kept) or had just changed when it was read (its stamp cannot show a change made in the same
+// clock tick).
+TEST(Files, ALookUpSeesWhatChangedInTheFolderSinceTheLastOne) {
+    for (const bool settled : {false, true}) {
+        SCOPED_TRACE(settled ? "folder long still" : "folder just changed");
+        TempGameRoot root;
+        namespace fs = std::filesystem;
+        const fs::path sounds = fs::path(root.Root()) / "Sounds";
+        const auto changed = [&] {
+            // Long enough for any clock tick and the file system's stamps to move past the change.
+            if (settled) std::this_thread::sleep_for(std::chrono::milliseconds(25));
+        };
+        const std::string sound = "..\\SOUNDS\\Reels\\vmreelstop3.MP3";
+        root.MakeFolder("Sounds/Reels");
+        changed();
+        EXPECT_EQ(ResolvePath(sound), "");
+        EXPECT_EQ(ResolvePath(sound), "");
+
+        root.WriteFile("Sounds/Reels/VMReelStop3.mp3", "a");
+        changed();
+        EXPECT_EQ(ResolvePath(sound), "../Sounds/Reels/VMReelStop3.mp3");
+
+        fs::rename(sounds / "Reels/VMReelStop3.mp3", sounds / "Reels/vmREELstop3.MP3");
+        EXPECT_EQ(ResolvePath(sound), "../Sounds/Reels/vmREELstop3.MP3");
+        EXPECT_EQ(ResolvePathForCreate("..\\sounds\\reels\\VMREELSTOP3.mp3"),
+                  "../Sounds/Reels/vmREELstop3.MP3");
+        changed();
+
+        fs::rename(sounds / "Reels", sounds / "REELS");
+        EXPECT_EQ(ResolvePath(sound), "../Sounds/REELS/vmREELstop3.MP3");
+        changed();
+
+        fs::remove(sounds / "REELS/vmREELstop3.MP3");
+        EXPECT_EQ(ResolvePath(sound), "");
+        EXPECT_EQ(ResolvePathForCreate(sound), "../Sounds/REELS/vmreelstop3.MP3");
+
+        // Another folder in the same place, with the same names.
+        fs::remove(sounds / "REELS");
+        root.WriteFile("Sounds/REELS/vmREELstop3.MP3", "b");
+        EXPECT_EQ(ResolvePath(sound), "../Sounds/REELS/vmREELstop3.MP3");
+    }
+}
+
+// Where several entries match a name without regard to case, the one as written is taken where it is
+// there, else the first in sorted order: upper case before lower case where names differ only in case.
+// A dangling link counts as not there. Asked again once the folder's names may be kept, and after
+// another name comes first.
+TEST(Files, OfSeveralMatchingNamesTheOneAsWrittenOrTheFirstInSortedOrderIsFound) {
+    TempGameRoot root;
+    for (const char* name : {"reel.psd", "REEL.psd", "Reels.psd", "REE.psd"})
+        root.WriteFile(std::string("Gfx/") + name, "x");
+    std::filesystem::create_symlink(root.Root() + "/Gfx/Gone.psd", root.Root() + "/Gfx/Reel.PSD");
+    const struct {
+        const char* asked;
+        const char* found;
+        const char* foundOnceReelPsdIsThere;
+    } cases[] = {
+        {"..\\Gfx\\rEEL.Psd", "../Gfx/REEL.psd", "../Gfx/REEL.PSD"},
+        {"..\\gfx\\rEEL.Psd", "../Gfx/REEL.psd", "../Gfx/REEL.PSD"},
+        {"..\\Gfx\\reel.psd", "../Gfx/reel.psd", "../Gfx/reel.psd"},
+        {"..\\Gfx\\REEL.psd", "../Gfx/REEL.psd", "../Gfx/REEL.psd"},
+        {"..\\Gfx\\Reel.PSD", "../Gfx/REEL.psd", "../Gfx/REEL.PSD"},
+        {"..\\Gfx\\Reel", "", ""},
+    };
+    for (int round = 0; round < 3; ++round) {
+        if (round == 2) root.WriteFile("Gfx/REEL.PSD", "x");
+        for (const auto& c : cases) {
+            const std::string expected = round < 2 ? c.found : c.foundOnceReelPsdIsThere;
+            EXPECT_EQ(ResolvePath(c.asked), expected) << c.asked << " round " << round;
+        }
+        // Long enough for the folder's names to be kept.
+        std::this_thread::sleep_for(std::chrono::milliseconds(25));
+    }
+    EXPECT_EQ(ResolvePathForCreate("..\\Gfx\\rEEL.Psd"), "../Gfx/REEL.PSD");
 }
 
 TEST(Files, CreatingUsesTheExistingNameOrTheOneWritten) {
