@@ -3,6 +3,7 @@
 
 #include "engine/FiveReelSlotGameClass.h"
 #include "engine/LoadPlan.h"
+#include "engine/NumberedPictures.h"
 #include "media/FrameAnimation.h"
 #include "media/Owned.h"
 #include "media/ZandorSurface.h"
@@ -15,6 +16,15 @@ bool EndsInJpg(const char* name) {
 }
 
 } // namespace
+
+void LoadNumberedPictures(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int32_t first,
+                          bool alpha) {
+    char name[160];
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
+        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
+    }
+}
 
 void PlayAnimationArt(FrameAnimation& animation, const AnimationArt& art) {
     switch (art.playback) {

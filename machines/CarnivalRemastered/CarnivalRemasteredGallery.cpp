@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <span>
 
+#include "engine/NumberedPictures.h"
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
 #include "media/FontClass.h"
 #include "media/LoopingMusicClass.h"
@@ -423,13 +424,9 @@ void CarnivalRemasteredSlotGameClass::DrawTargetPrizes(int32_t row) {
 
 namespace {
 
-// Pictures numbered from `first` by a printf pattern, one per picture.
+// Pictures numbered from `first` by a printf pattern, one per picture, with alpha.
 void LoadNumbered(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int32_t first) {
-    char name[96];
-    for (std::size_t i = 0; i < pictures.size(); ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
-        LoadPicture(pictures[i], name);
-    }
+    LoadNumberedPictures(pictures, pattern, first, true);
 }
 
 } // namespace

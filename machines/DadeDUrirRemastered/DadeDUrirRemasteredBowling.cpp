@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/NumberedPictures.h"
 #include "machines/DadeDUrirRemastered/DadeDUrirRemastered.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -49,13 +50,8 @@ void MakeFont(Owned<FontClass>& font, int width, int height, const char* file, c
 }
 
 // Pictures numbered from `first` by a printf pattern, one per picture, with alpha.
-template <std::size_t N>
-void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int first) {
-    char name[128];
-    for (std::size_t i = 0; i < N; ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int>(i));
-        MakeIfEmpty(pictures[i])->LoadFromFolder(name, true);
-    }
+void LoadNumbered(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int first) {
+    LoadNumberedPictures(pictures, pattern, first, true);
 }
 
 } // namespace

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/NumberedPictures.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
@@ -257,13 +258,8 @@ static_assert(std::size(BonusPictureAlphas) == std::size(BonusPictureFiles));
 static_assert(BonusBackground == 0);
 
 // Pictures numbered from `first` by a printf pattern, one per picture, with alpha.
-template <std::size_t N>
-void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int first) {
-    char name[128];
-    for (std::size_t i = 0; i < N; ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int>(i));
-        MakeIfEmpty(pictures[i])->LoadFromFolder(name, true);
-    }
+void LoadNumbered(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int first) {
+    LoadNumberedPictures(pictures, pattern, first, true);
 }
 
 constexpr LoadRow<Machine> LoadSteps[] = {

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/NumberedPictures.h"
 #include "machines/DressTheGeekRemastered/DressTheGeekRemastered.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
@@ -537,21 +538,11 @@ void DressTheGeekRemasteredSlotGameClass::DrawBubble(uint32_t now) {
 // ----- Graphics -----
 
 namespace {
-// Pictures numbered from `first` by a printf pattern, one per picture.
-template <std::size_t N>
-void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int32_t first, bool alpha) {
-    char name[96];
-    for (std::size_t i = 0; i < N; ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
-        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
-    }
-}
-
 // One numbered series per clothing reel, its pattern from `patterns`.
 template <std::size_t Reels, std::size_t N>
 void LoadPerReel(Owned<ZandorSurface> (&pictures)[Reels][N], const char* const (&patterns)[Reels]) {
     for (std::size_t reel = 0; reel < Reels; ++reel)
-        LoadNumbered(pictures[reel], patterns[reel], 1, false);
+        LoadNumberedPictures(pictures[reel], patterns[reel], 1, false);
 }
 } // namespace
 
@@ -572,20 +563,20 @@ void DressTheGeekRemasteredSlotGameClass::LoadPrizesStep(int32_t) {
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadSpinsStep(int32_t) {
-    LoadNumbered(spinsPictures, "FreeSpins%d.psd", 1, true);
+    LoadNumberedPictures(spinsPictures, "FreeSpins%d.psd", 1, true);
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadDigitsStep(int32_t) {
-    LoadNumbered(digitPictures, "Dizidorid\\CalcButton%d.psd", 0, true);
+    LoadNumberedPictures(digitPictures, "Dizidorid\\CalcButton%d.psd", 0, true);
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadComputeStep(int32_t) {
-    LoadNumbered(computePictures, "Dizidorid\\Compute%d.psd", 1, true);
-    LoadNumbered(spinsAwardPictures, "Dizidorid\\SpinsAward%d.psd", 1, true);
+    LoadNumberedPictures(computePictures, "Dizidorid\\Compute%d.psd", 1, true);
+    LoadNumberedPictures(spinsAwardPictures, "Dizidorid\\SpinsAward%d.psd", 1, true);
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadDiodesStep(int32_t) {
-    LoadNumbered(diodePictures, "Diodes\\diode%02d.psd", 1, false);
+    LoadNumberedPictures(diodePictures, "Diodes\\diode%02d.psd", 1, false);
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadFlipsStep(int32_t) {
@@ -601,7 +592,7 @@ void DressTheGeekRemasteredSlotGameClass::LoadWornStep(int32_t) {
 }
 
 void DressTheGeekRemasteredSlotGameClass::LoadIdleStep(int32_t) {
-    LoadNumbered(idlePictures, "Screen_Idle\\Screen_Idle%02d.psd", 1, false);
+    LoadNumberedPictures(idlePictures, "Screen_Idle\\Screen_Idle%02d.psd", 1, false);
 }
 
 // Each frame of the left lever, then the right's.

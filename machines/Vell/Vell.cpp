@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/NumberedPictures.h"
 #include "media/LoopingMusicClass.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
@@ -355,15 +356,6 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {96, &Machine::LoadPendulumStep},
     {99, &Machine::StartReelFadeStep},
 };
-
-// Pictures numbered from `first`, one per slot, each made first where needed.
-void LoadSeries(std::span<Owned<ZandorSurface>> pictures, const char* pattern, int first, bool alpha) {
-    char name[96];
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        std::snprintf(name, sizeof name, pattern, static_cast<int>(i) + first);
-        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
-    }
-}
 } // namespace
 
 void VellSlotGameClass::LoadGraphics() {
@@ -377,7 +369,7 @@ void VellSlotGameClass::PlaceSidePicturesStep(int32_t) {
 }
 
 void VellSlotGameClass::LoadHeartOverlaysStep(int32_t) {
-    LoadSeries(heartOverlays, "HeartOverlay_%02d.psd", 0, true);
+    LoadNumberedPictures(heartOverlays, "HeartOverlay_%02d.psd", 0, true);
 }
 
 void VellSlotGameClass::LoadDigitFontStep(int32_t) {
@@ -385,19 +377,19 @@ void VellSlotGameClass::LoadDigitFontStep(int32_t) {
 }
 
 void VellSlotGameClass::LoadShuttersStep(int32_t) {
-    LoadSeries(shutterPictures, "Shutter%d.psd", 1, true);
+    LoadNumberedPictures(shutterPictures, "Shutter%d.psd", 1, true);
 }
 
 void VellSlotGameClass::LoadRavenDownStep(int32_t) {
-    LoadSeries(ravenDown, "RavenDown_%02d.psd", 0, true);
+    LoadNumberedPictures(ravenDown, "RavenDown_%02d.psd", 0, true);
 }
 
 void VellSlotGameClass::LoadRavenCryStep(int32_t) {
-    LoadSeries(ravenCry, "RavenNevermore%02d.psd", 0, true);
+    LoadNumberedPictures(ravenCry, "RavenNevermore%02d.psd", 0, true);
 }
 
 void VellSlotGameClass::LoadRavenInStep(int32_t) {
-    LoadSeries(ravenIn, "RavenIn_%02d.psd", 0, true);
+    LoadNumberedPictures(ravenIn, "RavenIn_%02d.psd", 0, true);
 }
 
 // Each level's chart, then its match pictures for 3 to 7 windows.
@@ -420,9 +412,9 @@ void VellSlotGameClass::LoadCongratulationsStep(int32_t) {
 // The first 32 pendulum frames at 95, the rest at 96.
 void VellSlotGameClass::LoadPendulumStep(int32_t progress) {
     if (progress == 95)
-        LoadSeries(std::span(pendulumPictures).first(32), "Pendulum_%02d.psd", 0, true);
+        LoadNumberedPictures(std::span(pendulumPictures).first(32), "Pendulum_%02d.psd", 0, true);
     else
-        LoadSeries(std::span(pendulumPictures).subspan(32), "Pendulum_%02d.psd", 32, true);
+        LoadNumberedPictures(std::span(pendulumPictures).subspan(32), "Pendulum_%02d.psd", 32, true);
 }
 
 // The reels fade in once everything is loaded.

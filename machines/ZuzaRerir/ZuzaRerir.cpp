@@ -11,6 +11,7 @@
 #include "casino/MachineStatisticsRecord.h"
 #include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/NumberedPictures.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
@@ -631,8 +632,7 @@ void ZuzaRerirSlotGameClass::OpenSymbolMoviesStep(int32_t progress) {
 namespace {
 // Each frame of `frames` from `pattern` numbered from 0, made when empty.
 template <class Frames> void LoadNumberedFrames(Frames& frames, const char* pattern, bool alpha) {
-    for (int32_t i = 0; i < static_cast<int32_t>(std::size(frames)); ++i)
-        MakeIfEmpty(frames[i])->LoadFromFolder(Numbered(pattern, i), alpha);
+    LoadNumberedPictures(frames, pattern, 0, alpha);
 }
 } // namespace
 
