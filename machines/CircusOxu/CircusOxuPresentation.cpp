@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/NumberedPictures.h"
 #include "machines/CircusOxu/CircusOxu.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
@@ -30,11 +31,7 @@ void LoadPicture(Owned<ZandorSurface>& picture, const char* name, bool hasAlpha)
 // Loads numbered pictures of the current graphics folder: pattern filled with first + i.
 template <std::size_t N>
 void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int first, bool hasAlpha) {
-    char name[128];
-    for (std::size_t i = 0; i < N; ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int>(i));
-        LoadPicture(pictures[i], name, hasAlpha);
-    }
+    LoadNumberedPictures(pictures, pattern, first, hasAlpha);
 }
 
 // Patterns with the picture set first and the frame second.

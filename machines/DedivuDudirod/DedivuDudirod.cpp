@@ -9,6 +9,7 @@
 
 #include "engine/FiveReelPaylineArt.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/NumberedPictures.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
@@ -36,11 +37,7 @@ void OpenLoop(Owned<LoopingMusicClass>& music, const std::string& path, uint32_t
 template <std::size_t N>
 void LoadNumbered(Owned<ZandorSurface> (&pictures)[N], const char* pattern, int32_t first,
                   bool alpha = true) {
-    char name[96];
-    for (std::size_t i = 0; i < N; ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int32_t>(i));
-        MakeIfEmpty(pictures[i])->LoadFromFolder(name, alpha);
-    }
+    LoadNumberedPictures(pictures, pattern, first, alpha);
 }
 
 void LoadOne(Owned<ZandorSurface>& picture, const char* name, bool alpha = true) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/LoadPlan.h"
+#include "engine/NumberedPictures.h"
 #include "machines/TokyoLights/TokyoLights.h"
 #include "platform/Clock.h"
 
@@ -14,15 +15,8 @@ constexpr uint32_t SymbolMovieRestMs = 1500;
 constexpr int32_t CellWidth = 116;
 constexpr int32_t CellHeight = 104;
 
-void LoadOne(Owned<ZandorSurface>& picture, const char* name, bool alpha) {
-    MakeIfEmpty(picture)->LoadFromFolder(name, alpha);
-}
 void LoadNumbered(Owned<ZandorSurface> (&pictures)[SignCount], const char* pattern, bool alpha) {
-    char name[96];
-    for (int32_t i = 0; i < SignCount; ++i) {
-        std::snprintf(name, sizeof name, pattern, i + 1);
-        LoadOne(pictures[i], name, alpha);
-    }
+    LoadNumberedPictures(pictures, pattern, 1, alpha);
 }
 void OpenMovie(Owned<ZandorBinkMovie>& movie, const std::string& path, bool alpha) {
     MakeIfEmpty(movie)->Open(path, alpha);

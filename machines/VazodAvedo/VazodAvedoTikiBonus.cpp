@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/NumberedPictures.h"
 #include "machines/VazodAvedo/VazodAvedo.h"
 #include "media/FontClass.h"
 #include "media/LoopingMusicClass.h"
@@ -71,11 +72,7 @@ void MakeBonusFont(Owned<FontClass>& font, const BonusFontFile& file) {
 
 template <size_t N>
 void LoadNumberedFrames(Owned<ZandorSurface> (&frames)[N], const char* pattern, int first) {
-    char name[96];
-    for (size_t i = 0; i < N; ++i) {
-        std::snprintf(name, sizeof name, pattern, first + static_cast<int>(i));
-        MakeIfEmpty(frames[i])->LoadFromFolder(name, true);
-    }
+    LoadNumberedPictures(frames, pattern, first, true);
 }
 
 template <size_t N> void ResetAll(Owned<ZandorSurface> (&pictures)[N]) {
