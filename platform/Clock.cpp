@@ -35,6 +35,8 @@ void SetManualTime(uint32_t ms) {
     manualTime = ms;
 }
 
+// Only the thread that drives the game moves the clock, so a plain load and store do: a locked add costs
+// a frame of the soak several percent.
 void AdvanceManualTime(uint32_t ms) {
-    manualTime.fetch_add(ms);
+    manualTime.store(manualTime.load(std::memory_order_relaxed) + ms, std::memory_order_relaxed);
 }
