@@ -14,6 +14,7 @@
 #include <ctime>
 #include <map>
 #include <mutex>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -25,16 +26,12 @@ bool HoldsNul(const std::string& gamePath) {
 
 std::vector<std::string> SplitComponents(const std::string& path) {
     std::vector<std::string> parts;
-    std::string current;
-    for (char c : path) {
-        if (c == '/' || c == '\\') {
-            if (!current.empty()) parts.push_back(current);
-            current.clear();
-        } else {
-            current += c;
-        }
+    size_t at = 0;
+    while (at < path.size()) {
+        const size_t end = std::min(path.find_first_of("/\\", at), path.size());
+        if (end > at) parts.emplace_back(path, at, end - at);
+        at = end + 1;
     }
-    if (!current.empty()) parts.push_back(current);
     return parts;
 }
 
@@ -108,9 +105,9 @@ class FolderListings {
     }
 
     // Whether names of the folder are kept, to be looked at (with its stamp) before anything in it.
-    bool Holds(const std::string& folder) {
+    bool Holds(std::string_view folder) {
         std::lock_guard<std::mutex> lock(mutex);
-        return listings.count(folder) != 0;
+        return listings.find(folder) != listings.end();
     }
 
   private:
@@ -119,7 +116,7 @@ class FolderListings {
         std::vector<std::string> names;
         uint64_t lastUse = 0;
     };
-    using Kept = std::map<std::string, Listing>::iterator;
+    using Kept = std::map<std::string, Listing, std::less<>>::iterator;
 
     // Enough for every folder of the game's data several times over, and about a megabyte at most.
     static constexpr size_t MostFolders = 256;
@@ -180,7 +177,7 @@ class FolderListings {
     std::mutex mutex;
     // Ordered rather than hashed: growing a hash table makes a library call bound on first use, which
     // every process forked before it pays for again.
-    std::map<std::string, Listing> listings;
+    std::map<std::string, Listing, std::less<>> listings;
     size_t keptNames = 0;
     uint64_t uses = 0;
 };
@@ -193,6 +190,34 @@ FolderListings& Listings() {
 bool StatPath(const std::string& path, struct stat& info) {
     return stat(path.empty() ? "." : path.c_str(), &info) == 0;
 }
+
+// A path's parts written out once, for the look-up's walk: prefix i (the first i parts) is the first
+// ends[i] characters. The walk looks at several prefixes of every path it is given.
+class PathPrefixes {
+  public:
+    explicit PathPrefixes(const std::vector<std::string>& parts) : ends(parts.size() + 1) {
+        for (size_t i = 0; i < parts.size(); ++i) {
+            if (i > 0) text += '/';
+            text += parts[i];
+            ends[i + 1] = text.size();
+        }
+    }
+
+    std::string_view operator[](size_t i) const { return std::string_view(text).substr(0, ends[i]); }
+
+    // The system's call wants the prefix ended by a NUL: one stands in for the character after it.
+    bool Stat(size_t i, struct stat& info) {
+        const char after = text[ends[i]];
+        text[ends[i]] = '\0';
+        const bool found = stat(text.c_str(), &info) == 0;
+        text[ends[i]] = after;
+        return found;
+    }
+
+  private:
+    std::string text;
+    std::vector<size_t> ends;
+};
 
 struct Resolved {
     std::string path; // "" when the parts resolve nowhere
@@ -209,18 +234,16 @@ struct Resolved {
 Resolved ResolveComponents(const std::vector<std::string>& parts) {
     const size_t count = parts.size();
     if (count == 0) return {};
-    std::vector<std::string> prefixes(count + 1);
-    for (size_t i = 0; i < count; ++i)
-        prefixes[i + 1] = Join(prefixes[i], parts[i]);
+    PathPrefixes prefixes(parts);
     Resolved out;
     size_t start = count - 1;
     while (start > 0 && !Listings().Holds(prefixes[start]))
         --start;
     // Whether the part after the start is known not to be there as written.
     bool nextMissing = false;
-    if (start == 0 || stat(prefixes[start].c_str(), &out.info) != 0) {
+    if (start == 0 || !prefixes.Stat(start, out.info)) {
         size_t longest = start > 0 ? start - 1 : count;
-        while (longest > 0 && stat(prefixes[longest].c_str(), &out.info) != 0)
+        while (longest > 0 && !prefixes.Stat(longest, out.info))
             --longest;
         start = longest;
         nextMissing = true;
