@@ -24,17 +24,6 @@ bool HoldsNul(const std::string& gamePath) {
     return gamePath.find('\0') != std::string::npos;
 }
 
-std::vector<std::string> SplitComponents(const std::string& path) {
-    std::vector<std::string> parts;
-    size_t at = 0;
-    while (at < path.size()) {
-        const size_t end = std::min(path.find_first_of("/\\", at), path.size());
-        if (end > at) parts.emplace_back(path, at, end - at);
-        at = end + 1;
-    }
-    return parts;
-}
-
 std::string Join(const std::string& folder, const std::string& name) {
     return folder.empty() ? name : folder + "/" + name;
 }
@@ -108,6 +97,15 @@ class FolderListings {
     bool Holds(std::string_view folder) {
         std::lock_guard<std::mutex> lock(mutex);
         return listings.find(folder) != listings.end();
+    }
+
+    // The number of parts of the longest prefix of the path, from `from` parts down, whose folder's names
+    // are kept; 0 when none is.
+    template <typename Parts> size_t DeepestHeld(const Parts& parts, size_t from) {
+        std::lock_guard<std::mutex> lock(mutex);
+        while (from > 0 && listings.find(parts.Prefix(from)) == listings.end())
+            --from;
+        return from;
     }
 
   private:
@@ -191,19 +189,40 @@ bool StatPath(const std::string& path, struct stat& info) {
     return stat(path.empty() ? "." : path.c_str(), &info) == 0;
 }
 
-// A path's parts written out once, for the look-up's walk: prefix i (the first i parts) is the first
-// ends[i] characters. The walk looks at several prefixes of every path it is given.
-class PathPrefixes {
+// A path's parts, written out once with '/' between them for the look-up's walk, which looks at several
+// prefixes of every path it is given: prefix i (the first i parts) is the first ends[i] characters.
+class PathParts {
   public:
-    explicit PathPrefixes(const std::vector<std::string>& parts) : ends(parts.size() + 1) {
-        for (size_t i = 0; i < parts.size(); ++i) {
-            if (i > 0) text += '/';
-            text += parts[i];
-            ends[i + 1] = text.size();
+    // Either slash divides; empty parts are dropped.
+    explicit PathParts(const std::string& path) {
+        text.reserve(path.size());
+        ends.reserve(8);
+        ends.push_back(0);
+        const size_t size = path.size();
+        size_t at = 0;
+        while (at < size) {
+            size_t end = at;
+            while (end < size && path[end] != '/' && path[end] != '\\')
+                ++end;
+            if (end > at) {
+                if (!text.empty()) text += '/';
+                text.append(path, at, end - at);
+                ends.push_back(text.size());
+            }
+            at = end + 1;
         }
     }
 
-    std::string_view operator[](size_t i) const { return std::string_view(text).substr(0, ends[i]); }
+    size_t Count() const { return ends.size() - 1; }
+    std::string_view Prefix(size_t i) const { return std::string_view(text).substr(0, ends[i]); }
+    std::string_view Part(size_t i) const {
+        const size_t from = i == 0 ? 0 : ends[i] + 1;
+        return std::string_view(text).substr(from, ends[i + 1] - from);
+    }
+    void DropLast() {
+        ends.pop_back();
+        text.resize(ends.back());
+    }
 
     // The system's call wants the prefix ended by a NUL: one stands in for the character after it.
     bool Stat(size_t i, struct stat& info) {
@@ -231,27 +250,24 @@ struct Resolved {
 // there as written, else from the longest path there as written, looked for from the whole path down; in
 // a folder whose names are kept, the look at the folder's stamp replaces the look for the entry. A
 // file missing from a folder seen before costs one look at the folder.
-Resolved ResolveComponents(const std::vector<std::string>& parts) {
-    const size_t count = parts.size();
+Resolved ResolveComponents(PathParts& parts) {
+    const size_t count = parts.Count();
     if (count == 0) return {};
-    PathPrefixes prefixes(parts);
     Resolved out;
-    size_t start = count - 1;
-    while (start > 0 && !Listings().Holds(prefixes[start]))
-        --start;
+    size_t start = Listings().DeepestHeld(parts, count - 1);
     // Whether the part after the start is known not to be there as written.
     bool nextMissing = false;
-    if (start == 0 || !prefixes.Stat(start, out.info)) {
+    if (start == 0 || !parts.Stat(start, out.info)) {
         size_t longest = start > 0 ? start - 1 : count;
-        while (longest > 0 && !prefixes.Stat(longest, out.info))
+        while (longest > 0 && !parts.Stat(longest, out.info))
             --longest;
         start = longest;
         nextMissing = true;
     }
-    out.path = prefixes[start];
+    out.path = parts.Prefix(start);
     out.infoKnown = start > 0;
     for (size_t i = start; i < count; ++i) {
-        const std::string& part = parts[i];
+        const std::string part(parts.Part(i));
         if (part == "." || part == "..") {
             out.path = Join(out.path, part);
             out.infoKnown = false;
@@ -329,18 +345,16 @@ MissingFileRecorder& MissingFiles() {
 } // namespace
 
 std::string NormalisePath(const std::string& gamePath) {
-    std::string out;
-    if (HoldsNul(gamePath)) return out;
-    for (const std::string& part : SplitComponents(gamePath))
-        out = Join(out, part);
-    return out;
+    if (HoldsNul(gamePath)) return {};
+    const PathParts parts(gamePath);
+    return std::string(parts.Prefix(parts.Count()));
 }
 
 std::string ResolvePath(const std::string& gamePath) {
     std::string found;
     if (!HoldsNul(gamePath)) {
-        const std::vector<std::string> parts = SplitComponents(gamePath);
-        if (!parts.empty()) found = ResolveComponents(parts).path;
+        PathParts parts(gamePath);
+        found = ResolveComponents(parts).path;
     }
     if (found.empty() && MissingFiles()) MissingFiles()(gamePath);
     return found;
@@ -352,13 +366,13 @@ void SetMissingFileRecorder(MissingFileRecorder recorder) {
 
 std::string ResolvePathForCreate(const std::string& gamePath) {
     if (HoldsNul(gamePath)) return {};
-    std::vector<std::string> parts = SplitComponents(gamePath);
-    if (parts.empty()) return {};
-    std::string leaf = parts.back();
-    parts.pop_back();
+    PathParts parts(gamePath);
+    if (parts.Count() == 0) return {};
+    std::string leaf(parts.Part(parts.Count() - 1));
+    parts.DropLast();
     if (leaf == "." || leaf == "..") return {};
     Resolved folder;
-    if (!parts.empty()) {
+    if (parts.Count() > 0) {
         folder = ResolveComponents(parts);
         if (folder.path.empty()) return {};
         if (!folder.infoKnown && !StatPath(folder.path, folder.info)) return {};
@@ -519,12 +533,12 @@ bool CreateGameFolder(const std::string& gamePath) {
 std::vector<std::string> ListGameFolder(const std::string& pattern, ListKind kind) {
     std::vector<std::string> names;
     if (HoldsNul(pattern)) return names;
-    std::vector<std::string> parts = SplitComponents(pattern);
-    if (parts.empty()) return names;
-    std::string wildcard = parts.back();
-    parts.pop_back();
+    PathParts parts(pattern);
+    if (parts.Count() == 0) return names;
+    std::string wildcard(parts.Part(parts.Count() - 1));
+    parts.DropLast();
     std::string folder;
-    if (!parts.empty()) {
+    if (parts.Count() > 0) {
         folder = ResolveComponents(parts).path;
         if (folder.empty()) return names;
     }
