@@ -289,8 +289,15 @@ void FontClass::FillRect(int left, int top, int right, int bottom, uint8_t r, ui
     FillScreenRect(left, top, right, bottom, r, g, b);
 }
 
+namespace {
+DrawnTextWatcher drawnTextWatcher = nullptr;
+} // namespace
+
+// Whether a text drawn with the font can have any effect: glyphs from a sheet that can show, or a
+// watcher to tell. A sheet whose picture never loaded draws nothing, so its texts are not laid out
+// (nor made, by callers that ask first).
 bool FontClass::Drawable() const {
-    return sheet && glyphsPerRow > 0;
+    return sheet && glyphsPerRow > 0 && (sheet->CanShow() || drawnTextWatcher);
 }
 
 bool FontClass::GlyphSource(unsigned character, int clip, Rect* source) const {
@@ -324,8 +331,6 @@ int FontClass::MeasureLayout(const char* text, int flags) const {
 }
 
 namespace {
-DrawnTextWatcher drawnTextWatcher = nullptr;
-
 // The area of a text's glyph cells so far; empty (right <= left) before the first.
 void AddToArea(Rect* area, int x, int y, int width, int height) {
     if (width <= 0 || height <= 0) return;

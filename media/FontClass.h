@@ -70,12 +70,14 @@ class FontClass {
     void DrawRevealText(int left, int top, int right, int bottom, const char* text, int flags,
                         bool fade = false, int clip = 0);
     void DrawTextScaled(int x, int y, const char* text, int flags, float scale, int clip = 0);
+    // Whether a text drawn with the font can have any effect: its glyph sheet can show, or a watcher is
+    // told of drawn texts. Code that makes a text only to draw it asks first.
+    bool Drawable() const;
 
   private:
     void ChangeTint(uint8_t r, uint8_t g, uint8_t b);
     bool Covers(unsigned character) const;
     int LayoutAdvance(unsigned character) const;
-    bool Drawable() const;
     // The glyph's cell cut to its width and by the clip rule; false when nothing of it remains.
     bool GlyphSource(unsigned character, int clip, Rect* source) const;
     void DrawGlyph(int x, int y, unsigned character, int clip, int alpha);

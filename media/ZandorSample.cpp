@@ -204,10 +204,12 @@ void ZandorSample::Stop() {
 }
 
 bool ZandorSample::IsPlaying() const {
+    // Most samples asked every frame never opened (a file the game's data lacks).
+    if (!(memoryMode ? voice : stream)) return false;
     Mixer* m = Output();
     if (!m) return false;
-    if (!memoryMode) return stream && m->StreamStatus(stream) == AudioStatus::Playing;
-    return voice && m->VoiceStatus(voice) == AudioStatus::Playing;
+    if (!memoryMode) return m->StreamStatus(stream) == AudioStatus::Playing;
+    return m->VoiceStatus(voice) == AudioStatus::Playing;
 }
 
 void ZandorSample::SetVolume(int percent) {

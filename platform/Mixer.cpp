@@ -417,6 +417,9 @@ void Mixer::RefillAll() {
 }
 
 void Mixer::RefillStreams() {
+    // On the clock, with nothing playing and no stream to fill, nothing is due: the time passed is noted
+    // by whichever call next needs it, and every start looks at the clock first.
+    if (followClock && streams.empty() && foundQuiet.Still(this, startsCounted)) return;
     Sync();
     RefillAll();
 }
@@ -665,7 +668,8 @@ int32_t Mixer::VoicePositionMs(AudioVoiceId voice) {
 }
 
 void Mixer::DeliverVoiceEnds() {
-    Sync();
+    // Nothing playing ends on the clock.
+    if (!followClock || !foundQuiet.Still(this, startsCounted)) Sync();
     const uint64_t ends = endsCounted.load();
     if (foundNoEnds.Still(this, ends)) return;
     std::vector<std::pair<VoiceEndCallback, AudioVoiceId>> due;
