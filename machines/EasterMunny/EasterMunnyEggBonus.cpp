@@ -40,7 +40,8 @@ int FadeAlpha(uint32_t now, uint32_t since, uint32_t msPerStep) {
 void Butterfly::Place(int32_t index, uint32_t now) {
     kind = index & 1;
     direction = index & 1;
-    bob = 0;
+    bobAngle = 0.0;
+    bobScale = 0.0f;
     wingFrame = 0;
     speed = static_cast<int32_t>(RandomUInt32() & 7) + 3;
     x = static_cast<float>(RandomUInt32() % 800);
@@ -69,8 +70,13 @@ void Butterfly::Move(uint32_t now) {
     // The elapsed time is taken in whole milliseconds before it becomes a float, so the bob stays smooth
     // however long the clock has run.
     const uint32_t elapsed = now - bobStart;
-    bob = static_cast<int32_t>(amplitude * std::sin(static_cast<double>(elapsed) / period));
+    bobAngle = static_cast<double>(elapsed) / period;
+    bobScale = amplitude;
     moveClock = now;
+}
+
+int32_t Butterfly::Bob() const {
+    return static_cast<int32_t>(bobScale * std::sin(bobAngle));
 }
 
 void EasterMunnySlotGameClass::PlaceButterflies() {
@@ -583,7 +589,9 @@ void EasterMunnySlotGameClass::DrawBonusGame() {
             goodEggTally->Draw(665 + i * goodEggTally->Width(), 73);
     for (const Butterfly& butterfly : butterflies) {
         ZandorSurface* picture = butterflyPictures[std::clamp(butterfly.kind, 0, 1)][butterfly.wingFrame & 1];
-        DrawAt(picture, static_cast<int32_t>(butterfly.x), static_cast<int32_t>(butterfly.y) + butterfly.bob);
+        if (picture && picture->CanShow())
+            picture->Draw(static_cast<int32_t>(butterfly.x),
+                          static_cast<int32_t>(butterfly.y) + butterfly.Bob());
     }
     DrawPickBox(now);
     if (headPose >= 0 && headPose < HeadCount) DrawAt(headPictures[headPose], 259, 138);
