@@ -488,9 +488,10 @@ bool VellSlotGameClass::HandlePitClick(int32_t x, int32_t y) {
 
 void VellSlotGameClass::DrawValue(int32_t position, int32_t x, int32_t y, int32_t alpha) {
     if (!digitFont || alpha <= 0) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", PitValueOf(position));
-    digitFont->DrawText(x + 58, y + 52, text, TextCentred, std::min(alpha, 255));
+    // Drawn for every shown entry every frame: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize];
+    digitFont->DrawText(x + 58, y + 52, FormatNumber(text, PitValueOf(position), false), TextCentred,
+                        std::min(alpha, 255));
 }
 
 void VellSlotGameClass::DrawColumn(bool left, uint32_t now) {
