@@ -623,7 +623,7 @@ void EasterMunnySlotGameClass::DrawPickBox(uint32_t now) {
         }
     };
     auto drawValue = [this](int32_t i, int alpha) {
-        if (!greyFont) return;
+        if (!greyFont || greyFont->GetHeight() <= 0) return;
         const int32_t width = collectPicture ? collectPicture->Width() : 0;
         const int32_t height = (collectPicture ? collectPicture->Height() : 0) + 6;
         char text[16];
@@ -709,30 +709,33 @@ void EasterMunnySlotGameClass::DrawEggInHand(uint32_t now) {
 }
 
 void EasterMunnySlotGameClass::DrawBonusTexts(uint32_t now) {
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    const bool brightShows = brightFont && brightFont->GetHeight() > 0;
     char text[32];
-    std::snprintf(text, sizeof text, "%d", chosenEgg.value);
-    if (valueShowing && brightFont)
+    if (brightShows) std::snprintf(text, sizeof text, "%d", chosenEgg.value);
+    if (valueShowing && brightShows)
         brightFont->DrawText(288, 145, text, kFontCenter | kFontCenterVertical,
                              FadeAlpha(now, valueClock, 5));
     if (valueRising) {
         valueY = valueFrom + static_cast<float>(now - valueRiseClock) * (valueTo - valueFrom) / 900.0f;
-        if (brightFont)
+        if (brightShows)
             brightFont->DrawText(288, static_cast<int32_t>(valueY) + 25, text,
                                  kFontCenter | kFontCenterVertical, 255 - FadeAlpha(now, valueClock, 5));
     }
     if (spinState == BonusEndScreen) {
         DrawAt(eggsInBasket == BasketSlots ? wellDoneBox.get() : sorryBox.get(), 148, 14);
-        std::snprintf(text, sizeof text, "%d", bonusWin);
-        if (brightFont)
+        if (brightShows) {
+            std::snprintf(text, sizeof text, "%d", bonusWin);
             brightFont->DrawTextInBox(EndTotalBox.left, EndTotalBox.top, EndTotalBox.right,
                                       EndTotalBox.bottom, text, kFontCenter | kFontCenterVertical);
+        }
     }
+    if (!meterFont || meterFont->GetHeight() <= 0) return;
     const int64_t meters[4] = {creditMeter, betPerLine, totalBet, bonusWin};
     for (int i = 0; i < 4; ++i) {
         char number[32];
         FormatWithCommas(number, meters[i]);
-        if (meterFont)
-            meterFont->DrawTextInBox(meterBoxes[i].left, meterBoxes[i].top, meterBoxes[i].right,
-                                     meterBoxes[i].bottom, number, kFontCenter | kFontCenterVertical);
+        meterFont->DrawTextInBox(meterBoxes[i].left, meterBoxes[i].top, meterBoxes[i].right,
+                                 meterBoxes[i].bottom, number, kFontCenter | kFontCenterVertical);
     }
 }

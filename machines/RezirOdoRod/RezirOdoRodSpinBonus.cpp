@@ -407,8 +407,9 @@ void RezirOdoRodSlotGameClass::DrawSpinBonus() {
     DrawLogo();
     DrawNamePlate();
     char text[48];
-    if (infoFontB) {
-        infoFontB->SetColor(255, 255, 0);
+    if (infoFontB) infoFontB->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
         std::snprintf(text, sizeof text, "TOTAL: %d", bonusWin);
         infoFontB->DrawTextInBox(freeSpinTotalBox.left, freeSpinTotalBox.top, freeSpinTotalBox.right,
                                  freeSpinTotalBox.bottom, text, kFontCenterVertical);
@@ -446,7 +447,7 @@ void RezirOdoRodSlotGameClass::DrawSpinBonus() {
         DrawGridSymbols(255, false);
         if (awardFont) {
             for (int32_t cell = 0; cell < GridCells; ++cell) {
-                std::snprintf(text, sizeof text, "%d", GridPrize(spinGridSymbols[cell]) * betPerLine);
+                FormatNumber(text, GridPrize(spinGridSymbols[cell]) * betPerLine, false);
                 awardFont->DrawText(spinGridPoints[cell].x + 58, spinGridPoints[cell].y + 77, text,
                                     kFontCenter | kFontCenterVertical, Fade(elapsed / 5));
             }

@@ -278,16 +278,16 @@ void SnowballWarsSlotGameClass::DrawDropSnowballs() {
                 pickMePicture->DrawBlended(cell.x, cell.y, fade);
             break;
         case DropSnowball::Counted:
-            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "%d", s.value, 255);
+            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "", s.value, 255);
             break;
         case DropSnowball::Revealing:
-            DrawValue(bonusFont, vx, vy, "%d", s.value, fade);
+            DrawValue(bonusFont, vx, vy, "", s.value, fade);
             break;
         case DropSnowball::RevealingUnpicked:
-            DrawValue(darkFont, vx, vy, "%d", s.value, fade);
+            DrawValue(darkFont, vx, vy, "", s.value, fade);
             break;
         case DropSnowball::FadingOut:
-            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "%d", s.value, 255 - fade);
+            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "", s.value, 255 - fade);
             break;
         default:
             break;
