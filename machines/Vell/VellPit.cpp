@@ -558,7 +558,7 @@ void VellSlotGameClass::DrawPitBonus() {
         if (picture && PointInRect(mouse.x, mouse.y, at.x, at.y, picture->Width(), picture->Height()))
             picture->Draw(at.x, at.y);
     };
-    char text[16];
+    char text[kFormatBufferSize];
     if (spinState == PitInstructions) {
         if (pitInstructions) pitInstructions->Draw(InstructionsPos.x, InstructionsPos.y);
         drawIfOver(pitContinue, PitContinuePos);
@@ -566,18 +566,18 @@ void VellSlotGameClass::DrawPitBonus() {
     if (spinState == PitReady && startPendulum) startPendulum->Draw(StartPendulumPos.x, StartPendulumPos.y);
     if (spinState == PitKeepOrTry) {
         if (keepBox) keepBox->Draw(KeepBoxPos.x, KeepBoxPos.y);
-        std::snprintf(text, sizeof text, "%d", LeftSwingAmount());
+        FormatNumber(text, LeftSwingAmount(), false);
         if (digitFont) digitFont->DrawText(KeepBoxAmountPos.x, KeepBoxAmountPos.y, text, TextCentred);
         drawIfOver(keepHighlight, KeepButtonPos);
         drawIfOver(tryAgainHighlight, TryAgainButtonPos);
     }
     if (spinState == PitCount || spinState == PitFinished) {
         if (swingMeter) swingMeter->Draw(SwingMeterPos.x, SwingMeterPos.y);
-        std::snprintf(text, sizeof text, "%d", keptAmount);
+        FormatNumber(text, keptAmount, false);
         if (digitFont) digitFont->DrawText(SwingMeterAmountPos.x, SwingMeterAmountPos.y, text, TextCentred);
     }
     if (spinState == PitFinished && congratulations)
         congratulations->Draw(CongratulationsPos.x, CongratulationsPos.y);
-    std::snprintf(text, sizeof text, "%d", bonusWin);
+    FormatNumber(text, bonusWin, false);
     if (digitFont) digitFont->DrawText(PitWinPos.x, PitWinPos.y, text, TextCentred);
 }

@@ -132,6 +132,8 @@ void ZezodAzuvuzuvSlotGameClass::DrawDashboardMessage() {
         return;
     }
     Tint(infoFontB, RgbColour{255, 255, 0});
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (!infoFontB || infoFontB->GetHeight() <= 0) return;
     char text[64];
     std::snprintf(text, sizeof text, "LOSING SPINS : %d", losingSpins);
     DrawInBox(infoFontB, messageBox, text, CentreBoth);
