@@ -234,9 +234,10 @@ void SnowballWarsSlotGameClass::DrawDrop() {
             const Point cell = cellPositions[reel * RowCount + row];
             if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row])) picture->Draw(cell.x, cell.y);
         }
-    if (infoFontB) {
+    if (infoFontB) infoFontB->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
         char text[48];
-        infoFontB->SetColor(255, 255, 0);
         std::snprintf(text, sizeof text, "CURRENT AWARD: %d", static_cast<int>(dropAward));
         infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
                                  dashboard::CentreBoth);
