@@ -409,8 +409,8 @@ void VeduzoriZezoSlotGameClass::DrawBonusGame() {
             if (plateFruit[i] != chosenFruit) continue;
             if (chosenFruit >= 1 && chosenFruit <= FruitCount && platePictures[chosenFruit - 1])
                 platePictures[chosenFruit - 1]->Draw(PickedPlateCorner.x, PickedPlateCorner.y);
-            char text[16];
-            std::snprintf(text, sizeof text, "%d", plateValue[i]);
+            char text[kFormatBufferSize];
+            FormatNumber(text, plateValue[i], false);
             DrawInBox(plateValueFont, PickedValueBox, text, CentreBoth);
             break;
         }

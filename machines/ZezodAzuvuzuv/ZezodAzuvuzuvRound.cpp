@@ -157,6 +157,8 @@ void ZezodAzuvuzuvSlotGameClass::DrawLogo() {
     if (logoPictures[0]) logoPictures[0]->Draw(at.x, at.y);
     if (!infoFontB) return;
     Tint(infoFontB, RgbColour{223, 223, 0});
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB->GetHeight() <= 0) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", freeSpinsPlayed);
     infoFontB->DrawText(685, 538, text, CentreBoth, 255);
