@@ -413,7 +413,7 @@ void CarnivalRemasteredSlotGameClass::DrawTargetPrizes(int32_t row) {
         if (targetType[i] == ExtraBullets) {
             if (extraBulletsPicture) extraBulletsPicture->Draw(x + 8, y + pictureDrop);
         } else if (carnyBonusFont) {
-            std::snprintf(text, sizeof text, "%d", targetValue[i]);
+            FormatNumber(text, targetValue[i], false);
             carnyBonusFont->DrawTextInBox(x - 35, y + 10 + textDrop, x + 165, y + 59 + textDrop, text,
                                           CentredText);
         }

@@ -248,8 +248,8 @@ void ChocolateSlotGameClass::DrawBoxPick() {
         const HitRect& box = boxTextRects[i];
         if (boxContent[i] == CreditBox) {
             if (!font) continue;
-            char text[24];
-            std::snprintf(text, sizeof text, "%d", boxValue[i]);
+            char text[kFormatBufferSize];
+            FormatNumber(text, boxValue[i], false);
             font->DrawTextInBoxAlpha(box.x, box.y, box.x + box.width, box.y + box.height, text,
                                      kFontCenter | kFontCenterVertical, 0, alpha);
             continue;

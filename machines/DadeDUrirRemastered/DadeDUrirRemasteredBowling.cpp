@@ -34,11 +34,11 @@ bool OnRollButton(int32_t x, int32_t y) {
            y <= RollButton.y + RollButton.height;
 }
 
+// Drawn every frame of the bonus: the digits are written directly, which costs far less than a printf.
 void DrawNumber(FontClass* font, int x, int y, int64_t value) {
     if (!font) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%lld", static_cast<long long>(value));
-    font->DrawText(x, y, text, dashboard::CentreBoth);
+    char text[kFormatBufferSize];
+    font->DrawText(x, y, FormatNumber(text, value, false), dashboard::CentreBoth);
 }
 
 void DrawAt(ZandorSurface* picture, int x, int y) {

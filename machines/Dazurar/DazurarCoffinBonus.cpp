@@ -223,10 +223,10 @@ void DazurarSlotGameClass::FinishCoffinGame() {
 // ----- Drawing -----
 
 void DazurarSlotGameClass::DrawCoffinGame(uint32_t now) {
-    char text[16];
+    char text[kFormatBufferSize];
     DrawAt(bonusBackground, 0, 0);
     DrawAt(bonusAmount, 0, 18);
-    std::snprintf(text, sizeof text, "%d", coffinAward);
+    FormatNumber(text, coffinAward, false);
     if (dazurarFont) dazurarFont->DrawText(149, 29, text, kFontCenterVertical);
 
     const Point mouse = GetMousePosition();
@@ -299,7 +299,7 @@ void DazurarSlotGameClass::DrawCoffinGame(uint32_t now) {
         if (!record.revealed || !dazurarFont) continue;
         const int32_t weapon = std::max(weaponOnCoffin[coffin], 0);
         const int32_t value = record.multiplied ? coffinValue[coffin] * (weapon + 1) : coffinValue[coffin];
-        std::snprintf(text, sizeof text, "%d", value);
+        FormatNumber(text, value, false);
         dazurarFont->DrawText(Coffins[coffin].value.x, Coffins[coffin].value.y, text,
                               kFontCenter | kFontCenterVertical,
                               Alpha((now - record.revealTime) * 255 / RevealFadeMs, 1));

@@ -6,6 +6,7 @@
 #include "machines/DedivuDudirod/DedivuDudirod.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
+#include "media/Utilities.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
@@ -317,9 +318,9 @@ void DedivuDudirodSlotGameClass::DrawDeck(uint32_t now) {
     }
     if (scoreBoxPicture) scoreBoxPicture->Draw(ScoreBoxAt.x, ScoreBoxAt.y);
     if (bonusFont) {
-        char text[16];
+        char text[kFormatBufferSize];
         for (int32_t kind = 0; kind < FishKinds; ++kind) {
-            std::snprintf(text, sizeof text, "%d", shownFishValue[kind]);
+            FormatNumber(text, shownFishValue[kind], false);
             bonusFont->DrawText(ShownValueAt[kind].x, ShownValueAt[kind].y, text, kFontRightCentreVertical,
                                 255);
         }

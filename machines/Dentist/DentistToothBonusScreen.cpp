@@ -560,8 +560,8 @@ void DentistSlotGameClass::DrawToothBonus() {
 
     draw(p.amountBox, 373, 1);
     if (p.amountFont) {
-        char amount[16];
-        std::snprintf(amount, sizeof amount, "%d", bonusWin);
+        char amount[kFormatBufferSize];
+        FormatNumber(amount, bonusWin, false);
         p.amountFont->DrawTextInBox(373, 1, 566, 50, amount, kFontCenter | kFontCenterVertical);
     }
 
@@ -593,8 +593,8 @@ void DentistSlotGameClass::DrawToothBonus() {
         for (int32_t i = 0; i < teethLeft; ++i)
             p.toothsLeft->Draw(16 + i * p.toothsLeft->Width(), 30);
     if (spinState == ShowToothValue && p.mouthFont && selectedTooth >= 0 && selectedTooth < ToothCount) {
-        char value[16];
-        std::snprintf(value, sizeof value, "%d", teeth[selectedTooth].value);
+        char value[kFormatBufferSize];
+        FormatNumber(value, teeth[selectedTooth].value, false);
         p.mouthFont->DrawTextScaled(290, 310, value, kFontCenter | kFontCenterVertical,
                                     std::clamp(valueScale, 0.0f, 1.0f));
     }

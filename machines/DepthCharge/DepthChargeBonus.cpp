@@ -528,8 +528,8 @@ void DepthChargeSlotGameClass::DrawBonusGame() {
 void DepthChargeSlotGameClass::DrawNumberOn(FontClass* font, int32_t value, const ZandorSurface* picture,
                                             Point corner, int alpha) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     const int32_t width = picture ? picture->Width() : 0;
     const int32_t height = picture ? picture->Height() : 0;
     font->DrawText(corner.x + width / 2, corner.y + height / 2, text, kFontCenter | kFontCenterVertical,
@@ -570,24 +570,24 @@ void DepthChargeSlotGameClass::DrawBonusScreen() {
         const int32_t values[4] = {bonusCredits, leftoverPicksCredit, bonusMultiplier, bonusTotal};
         if (bonusFontSmall)
             for (int i = 0; i < 4; ++i) {
-                char text[16];
-                std::snprintf(text, sizeof text, "%d", values[i]);
+                char text[kFormatBufferSize];
+                FormatNumber(text, values[i], false);
                 bonusFontSmall->DrawText(AwardTextRight, AwardTextRows[i], text,
                                          kFontRight | kFontCenterVertical);
             }
     }
 
-    char text[16];
+    char text[kFormatBufferSize];
     if (bonusPictures[BonusAwardMeter])
         bonusPictures[BonusAwardMeter]->Draw(AwardMeterPosition.x, AwardMeterPosition.y);
     if (bonusFont) {
-        std::snprintf(text, sizeof text, "%d", bonusCredits);
+        FormatNumber(text, bonusCredits, false);
         bonusFont->DrawText(AwardMeterText.x, AwardMeterText.y, text, kFontCenter | kFontCenterVertical);
     }
     if (bonusPictures[PicksMeter])
         bonusPictures[PicksMeter]->Draw(PicksMeterPosition.x, PicksMeterPosition.y);
     if (bonusFont) {
-        std::snprintf(text, sizeof text, "%d", picksLeft);
+        FormatNumber(text, picksLeft, false);
         bonusFont->DrawText(PicksMeterText.x, PicksMeterText.y, text, kFontCenter | kFontCenterVertical);
     }
 }

@@ -692,8 +692,8 @@ void DezeZeravSlotGameClass::DrawBonusGame() {
 void DezeZeravSlotGameClass::DrawNumber(FontClass* font, int32_t x, int32_t y, int32_t value, int flags,
                                         int alpha) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->DrawText(x, y, text, flags, alpha);
 }
 

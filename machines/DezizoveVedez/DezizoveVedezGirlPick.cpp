@@ -387,11 +387,11 @@ void DezizoveVedezSlotGameClass::DrawCurrentMultiplier(uint32_t now) {
 
 void DezizoveVedezSlotGameClass::DrawBonusGame() {
     const uint32_t now = timeGetTime();
-    char text[16];
+    char text[kFormatBufferSize];
     if (bonusBackground) bonusBackground->Draw(0, 0);
     for (int32_t pick = 0; pick < std::min(picksMade, CardCount); ++pick) {
         if (!numberFont || pickOrder[pick] < 0) continue;
-        std::snprintf(text, sizeof text, "%d", (pick + 1) * cardAward[pickOrder[pick]]);
+        FormatNumber(text, (pick + 1) * cardAward[pickOrder[pick]], false);
         numberFont->DrawText(ladderPositions[pick].x, ladderPositions[pick].y, text, RightText);
     }
     for (int32_t k = picksMade + 1; k < CardCount; ++k)
@@ -414,7 +414,7 @@ void DezizoveVedezSlotGameClass::DrawBonusGame() {
         if (frame) frame->Draw(centre.x - frame->Width() / 2, centre.y - frame->Height() / 2);
     }
     if (numberFont) {
-        std::snprintf(text, sizeof text, "%d", bonusTotal);
+        FormatNumber(text, bonusTotal, false);
         numberFont->DrawText(TotalPosition.x, TotalPosition.y, text, CentredText);
     }
 }

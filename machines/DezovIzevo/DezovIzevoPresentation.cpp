@@ -2,6 +2,7 @@
 // stops, the bonus reel plate and the multiplier meter, the logo, the dashboard texts and the sounds.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
@@ -386,8 +387,9 @@ void DezovIzevoSlotGameClass::DrawLogo() {
     if (alpha < 0) return;
     DrawAtAlpha(multiplierMeter.get(), dashboardLayout.logoPosition.x, dashboardLayout.logoPosition.y, alpha);
     if (multiplierFont) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d:", multiplier);
+        // Drawn every frame of the round: the digits are written directly, far cheaper than a printf.
+        char text[kFormatBufferSize + 1];
+        std::strcat(FormatNumber(text, multiplier, false), ":");
         multiplierFont->DrawText(MultiplierCentre.x, MultiplierCentre.y, text, CentreBoth, alpha);
     }
 }

@@ -2,9 +2,11 @@
 // in skeleton pictures and the wild reel, the introduction's titles, and the winning symbols.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/Dinosaurs/Dinosaurs.h"
+#include "media/Utilities.h"
 #include "platform/Clock.h"
 
 using namespace Dinosaurs;
@@ -145,11 +147,12 @@ void DinosaursSlotGameClass::DrawWinningSymbols() {
 
 void DinosaursSlotGameClass::DrawFeatureCounters(int32_t alpha) {
     if (!numberFont) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", freeSpinsLeft);
+    // Drawn every frame of the round: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize + 1];
+    FormatNumber(text, freeSpinsLeft, false);
     numberFont->DrawText(SpinsLeftPosition.x, SpinsLeftPosition.y, text, dashboard::CentreBoth, alpha);
     if (featureMode != PlusOneXSpins) return;
-    std::snprintf(text, sizeof text, "%d:", featureMultiplier);
+    std::strcat(FormatNumber(text, featureMultiplier, false), ":");
     numberFont->DrawText(MultiplierPosition.x, MultiplierPosition.y, text, dashboard::CentreBoth, alpha);
 }
 

@@ -25,8 +25,8 @@ void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
 
 void DrawNumber(FontClass* font, Point at, int32_t value, int flags) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->DrawText(at.x, at.y, text, flags);
 }
 

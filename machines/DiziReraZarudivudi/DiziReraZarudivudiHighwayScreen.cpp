@@ -102,12 +102,12 @@ void DiziReraZarudivudiSlotGameClass::DrawHighway() {
         truckPicture->Draw(static_cast<int>(truck.x - static_cast<float>(truckPicture->Width() / 2)),
                            static_cast<int>(truck.y - static_cast<float>(truckPicture->Height() / 2)));
 
-    char text[24];
+    char text[kFormatBufferSize];
     if (truckerLogFont) {
         const int flags = kFontCenter | kFontCenterVertical;
-        std::snprintf(text, sizeof text, "%d", award);
+        FormatNumber(text, award, false);
         truckerLogFont->DrawText(AwardMeterCentre.x, AwardMeterCentre.y, text, flags);
-        std::snprintf(text, sizeof text, "%d", cargoFigure);
+        FormatNumber(text, cargoFigure, false);
         truckerLogFont->DrawText(FigureMeterCentre.x, FigureMeterCentre.y, text, flags);
     }
 
@@ -131,7 +131,7 @@ void DiziReraZarudivudiSlotGameClass::DrawHighway() {
     if (spinState == AwardScreen || (currentSpot == Destination && spinState != Arrived)) {
         DrawFadedAt(awardScreenPicture, AwardScreenPosition, alpha);
         if (awardFont) {
-            std::snprintf(text, sizeof text, "%d", award);
+            FormatNumber(text, award, false);
             awardFont->DrawText(AwardTextCentre.x, AwardTextCentre.y, text, kFontCenter | kFontCenterVertical,
                                 alpha);
         }

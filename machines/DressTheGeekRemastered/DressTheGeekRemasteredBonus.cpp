@@ -450,7 +450,7 @@ void DressTheGeekRemasteredSlotGameClass::DrawDressing(uint32_t now) {
             continue;
         }
         DrawAt(prizeOn[outfit], 651, y);
-        std::snprintf(text, sizeof text, "%d", outfitBonus[outfit]);
+        FormatNumber(text, outfitBonus[outfit], false);
         if (prizeFont) prizeFont->DrawText(651 + 132, y + 127, text, kFontRight | kFontCenterVertical);
     }
     if (shownItem[1] == NoItem) DrawAt(bottomBare, 396, 393);
@@ -469,7 +469,7 @@ void DressTheGeekRemasteredSlotGameClass::DrawDressing(uint32_t now) {
         DrawAt(frames[frame], LeverAreas[reel].x, LeverAreas[reel].y);
     }
     DrawAt(machinePicture, 45, 118);
-    std::snprintf(text, sizeof text, "%d", bonusTotal);
+    FormatNumber(text, bonusTotal, false);
     if (machineFont) machineFont->DrawText(300, 150, text, kFontRight);
 
     const bool spinning = spinState == SpinAllRevealState || spinState == OneReelState;
@@ -485,7 +485,7 @@ void DressTheGeekRemasteredSlotGameClass::DrawDressing(uint32_t now) {
         else
             DrawAt(idlePictures[std::clamp(flipFrame[reel], 0, IdleFrames - 1)], at.x, at.y);
         if (revealed[reel] && item >= 0 && item < Outfits && prizeFont) {
-            std::snprintf(text, sizeof text, "%d", pieceValues[item][reel]);
+            FormatNumber(text, pieceValues[item][reel], false);
             const int32_t alpha = FadeAlpha(now - revealTime[reel], ValueFadeDivisor);
             prizeFont->DrawText(ValuePoints[reel].x, ValuePoints[reel].y, text, kFontCenterVertical, alpha);
         }

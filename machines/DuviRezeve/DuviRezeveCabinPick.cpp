@@ -232,9 +232,10 @@ void DuviRezeveSlotGameClass::DrawCabinPick() {
     if (spinState == CabinInstruction)
         if (ZandorSurface* choose = chooseCabinsPictures[std::clamp(picksLeft, 3, 5) - 3].get())
             choose->Draw(179, 174);
-    if (infoFontB) {
+    if (infoFontB) infoFontB->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
         char text[48];
-        infoFontB->SetColor(255, 255, 0);
         std::snprintf(text, sizeof text, "PICKS REMAINING: %d", std::max(picksLeft, 0));
         infoFontB->DrawTextInBox(69, 340, 731, 369, text, kFontCenter | kFontCenterVertical);
         std::snprintf(text, sizeof text, "TOTAL: %d", bonusAward);

@@ -378,14 +378,16 @@ void DuviRezeveSlotGameClass::DrawTreeChop() {
     }
     DrawButterflies();
     char text[kFormatBufferSize];
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    const bool textShows = cashierFont && cashierFont->GetHeight() > 0;
     if (amountBoxPicture) amountBoxPicture->Draw(635, 0);
-    if (cashierFont) {
-        cashierFont->SetColor(0, 0, 0);
+    if (cashierFont) cashierFont->SetColor(0, 0, 0);
+    if (textShows) {
         std::snprintf(text, sizeof text, "%d", bonusAward);
         cashierFont->DrawTextInBox(652, 13, 780, 50, text, kFontCenter | kFontCenterVertical);
     }
     if (timerBoxPicture) timerBoxPicture->Draw(-1, 0);
-    if (cashierFont) {
+    if (textShows) {
         FormatClock(text, treeClock.RemainingMs());
         cashierFont->DrawTextInBox(16, 13, 144, 50, text, kFontCenter | kFontCenterVertical);
     }

@@ -58,7 +58,10 @@ struct Butterfly {
     float y = 0.0f;
     float amplitude = 0.0f; // pixels
     int32_t period = 50;    // ms per radian of the bob
-    int32_t bob = 0;
+    // The bob as last taken, as the angle and amplitude of then: its sine is worked out only where the
+    // butterfly can be seen (Bob).
+    double bobAngle = 0.0;
+    float bobScale = 0.0f;
     int32_t speed = 3; // pixels per 100 ms
     uint32_t moveClock = 0;
     // Whole milliseconds: a float start time loses milliseconds once the clock passes 2^24 ms.
@@ -72,6 +75,8 @@ struct Butterfly {
     void Place(int32_t index, uint32_t now);
     // One frame: the wing beat, the wrap at the screen's edges, the move and the bob.
     void Move(uint32_t now);
+    // Pixels up or down.
+    int32_t Bob() const;
 };
 
 } // namespace EasterMunny

@@ -40,7 +40,8 @@ int FadeAlpha(uint32_t now, uint32_t since, uint32_t msPerStep) {
 void Butterfly::Place(int32_t index, uint32_t now) {
     kind = index & 1;
     direction = index & 1;
-    bob = 0;
+    bobAngle = 0.0;
+    bobScale = 0.0f;
     wingFrame = 0;
     speed = static_cast<int32_t>(RandomUInt32() & 7) + 3;
     x = static_cast<float>(RandomUInt32() % 800);
@@ -69,8 +70,13 @@ void Butterfly::Move(uint32_t now) {
     // The elapsed time is taken in whole milliseconds before it becomes a float, so the bob stays smooth
     // however long the clock has run.
     const uint32_t elapsed = now - bobStart;
-    bob = static_cast<int32_t>(amplitude * std::sin(static_cast<double>(elapsed) / period));
+    bobAngle = static_cast<double>(elapsed) / period;
+    bobScale = amplitude;
     moveClock = now;
+}
+
+int32_t Butterfly::Bob() const {
+    return static_cast<int32_t>(bobScale * std::sin(bobAngle));
 }
 
 void EasterMunnySlotGameClass::PlaceButterflies() {
@@ -583,7 +589,9 @@ void EasterMunnySlotGameClass::DrawBonusGame() {
             goodEggTally->Draw(665 + i * goodEggTally->Width(), 73);
     for (const Butterfly& butterfly : butterflies) {
         ZandorSurface* picture = butterflyPictures[std::clamp(butterfly.kind, 0, 1)][butterfly.wingFrame & 1];
-        DrawAt(picture, static_cast<int32_t>(butterfly.x), static_cast<int32_t>(butterfly.y) + butterfly.bob);
+        if (picture && picture->CanShow())
+            picture->Draw(static_cast<int32_t>(butterfly.x),
+                          static_cast<int32_t>(butterfly.y) + butterfly.Bob());
     }
     DrawPickBox(now);
     if (headPose >= 0 && headPose < HeadCount) DrawAt(headPictures[headPose], 259, 138);
@@ -615,7 +623,7 @@ void EasterMunnySlotGameClass::DrawPickBox(uint32_t now) {
         }
     };
     auto drawValue = [this](int32_t i, int alpha) {
-        if (!greyFont) return;
+        if (!greyFont || greyFont->GetHeight() <= 0) return;
         const int32_t width = collectPicture ? collectPicture->Width() : 0;
         const int32_t height = (collectPicture ? collectPicture->Height() : 0) + 6;
         char text[16];
@@ -701,30 +709,33 @@ void EasterMunnySlotGameClass::DrawEggInHand(uint32_t now) {
 }
 
 void EasterMunnySlotGameClass::DrawBonusTexts(uint32_t now) {
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    const bool brightShows = brightFont && brightFont->GetHeight() > 0;
     char text[32];
-    std::snprintf(text, sizeof text, "%d", chosenEgg.value);
-    if (valueShowing && brightFont)
+    if (brightShows) std::snprintf(text, sizeof text, "%d", chosenEgg.value);
+    if (valueShowing && brightShows)
         brightFont->DrawText(288, 145, text, kFontCenter | kFontCenterVertical,
                              FadeAlpha(now, valueClock, 5));
     if (valueRising) {
         valueY = valueFrom + static_cast<float>(now - valueRiseClock) * (valueTo - valueFrom) / 900.0f;
-        if (brightFont)
+        if (brightShows)
             brightFont->DrawText(288, static_cast<int32_t>(valueY) + 25, text,
                                  kFontCenter | kFontCenterVertical, 255 - FadeAlpha(now, valueClock, 5));
     }
     if (spinState == BonusEndScreen) {
         DrawAt(eggsInBasket == BasketSlots ? wellDoneBox.get() : sorryBox.get(), 148, 14);
-        std::snprintf(text, sizeof text, "%d", bonusWin);
-        if (brightFont)
+        if (brightShows) {
+            std::snprintf(text, sizeof text, "%d", bonusWin);
             brightFont->DrawTextInBox(EndTotalBox.left, EndTotalBox.top, EndTotalBox.right,
                                       EndTotalBox.bottom, text, kFontCenter | kFontCenterVertical);
+        }
     }
+    if (!meterFont || meterFont->GetHeight() <= 0) return;
     const int64_t meters[4] = {creditMeter, betPerLine, totalBet, bonusWin};
     for (int i = 0; i < 4; ++i) {
         char number[32];
         FormatWithCommas(number, meters[i]);
-        if (meterFont)
-            meterFont->DrawTextInBox(meterBoxes[i].left, meterBoxes[i].top, meterBoxes[i].right,
-                                     meterBoxes[i].bottom, number, kFontCenter | kFontCenterVertical);
+        meterFont->DrawTextInBox(meterBoxes[i].left, meterBoxes[i].top, meterBoxes[i].right,
+                                 meterBoxes[i].bottom, number, kFontCenter | kFontCenterVertical);
     }
 }

@@ -36,9 +36,11 @@ std::string SoundPath(const char* name) {
 
 void DrawNumber(FontClass* font, int32_t value, int left, int top, int right, int bottom, int alpha = 255) {
     if (!font) return;
+    font->SetColor(0, 0, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (font->GetHeight() <= 0) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
-    font->SetColor(0, 0, 0);
     if (alpha >= 255)
         font->DrawTextInBox(left, top, right, bottom, text, FlagsCentred);
     else

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "machines/GoingOnce/GoingOnce.h"
+#include "media/Utilities.h"
 #include "platform/Clock.h"
 
 using namespace GoingOnce;
@@ -259,16 +260,16 @@ void GoingOnceSlotGameClass::UnloadGraphics() {
 void GoingOnceSlotGameClass::DrawNumber(FontClass* font, int32_t value, Point at, int flags,
                                         int alpha) const {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->DrawText(at.x, at.y, text, flags, alpha);
 }
 
 void GoingOnceSlotGameClass::DrawNumberScaled(FontClass* font, int32_t value, Point centre,
                                               float scale) const {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->DrawTextScaled(centre.x, centre.y, text, kFontCenter | kFontCenterVertical, scale);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/Picnic/Picnic.h"
 #include "media/RandomGenerator.h"
+#include "media/Utilities.h"
 #include "platform/Clock.h"
 
 using namespace Picnic;
@@ -191,9 +192,10 @@ void PicnicSlotGameClass::DrawCarrierBonus() {
     DrawUntakenSymbols();
 
     char text[48];
-    std::snprintf(text, sizeof text, "SCATTER TOTAL: %d", bonusWin);
-    if (infoFontA) {
-        infoFontA->SetColor(255, 255, 0);
+    if (infoFontA) infoFontA->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its text need not be made.
+    if (infoFontA && infoFontA->GetHeight() > 0) {
+        std::snprintf(text, sizeof text, "SCATTER TOTAL: %d", bonusWin);
         dashboard::DrawInBox(infoFontA, ScatterTotalBox, text, dashboard::CentreBoth);
     }
 
@@ -213,7 +215,7 @@ void PicnicSlotGameClass::DrawCarrierBonus() {
         const int32_t y = static_cast<int32_t>(carrier.y);
         if (carrier.returning) {
             if (bonusFont) {
-                std::snprintf(text, sizeof text, "%d", CarriedValue(carrier));
+                FormatNumber(text, CarriedValue(carrier), false);
                 bonusFont->DrawText(cell.x + 52, cell.y + 58, text, kFontCenter | kFontCenterVertical);
             }
             ant.DrawCurrentFrame(x, y);

@@ -405,7 +405,7 @@ void PicnicSlotGameClass::DrawFoodLabels(int32_t shift, int32_t) {
     if (spinState >= Carrying && spinState <= Dropped) {
         x = static_cast<int32_t>(static_cast<float>(item.c.x) - (static_cast<float>(item.b.x) - antX) +
                                  static_cast<float>(shift));
-        std::snprintf(text, sizeof text, "%d", carried);
+        FormatNumber(text, carried, false);
     } else if (spinState == AtAntHill) {
         x = static_cast<int32_t>(antX) - item.b.x + shift + item.c.x;
         std::snprintf(text, sizeof text, "2/ %d", carried);

@@ -472,8 +472,8 @@ void PolloLocoSlotGameClass::DrawMoveBoxes() {
 void PolloLocoSlotGameClass::DrawBout(uint32_t now) {
     const uint32_t inState = now - leverStepTime;
     DrawAt(crowdPicture, {0, 0});
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", featureTotal);
+    char text[kFormatBufferSize];
+    FormatNumber(text, featureTotal, false);
     if (fightFont) fightFont->DrawText(CreditTarget.x, CreditTarget.y, text, CentreBoth);
     if (announceShown) {
         ZandorSurface* picture = announceIndex == WatchYourHealthIndex ? watchHealthPicture.get()

@@ -240,8 +240,8 @@ void ReriridUzaviDavuzavudaSlotGameClass::UpdateReveal(uint32_t now) {
 
 void ReriridUzaviDavuzavudaSlotGameClass::DrawPrize(FontClass* font, int32_t index, int alpha) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", balloons[index].prize);
+    char text[kFormatBufferSize];
+    FormatNumber(text, balloons[index].prize, false);
     const Point corner = balloonPositions[index];
     font->DrawText(corner.x + LabelOffset, corner.y + LabelOffset, text, CentredText, alpha);
 }
@@ -282,8 +282,8 @@ void ReriridUzaviDavuzavudaSlotGameClass::DrawBonusGame() {
     if (spinState == Reveal && picked) {
         const Balloon& balloon = balloons[pickedBalloon];
         const Point corner = balloonPositions[pickedBalloon];
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", balloon.prize);
+        char text[kFormatBufferSize];
+        FormatNumber(text, balloon.prize, false);
         if (balloon.collect) {
             if (collectPicture) collectPicture->DrawBlended(corner.x, corner.y, alpha);
         } else if (numberFont) {
@@ -315,8 +315,8 @@ void ReriridUzaviDavuzavudaSlotGameClass::DrawBonusGame() {
 
     if (ZandorSurface* bulbs = bulbPictures[bulbsLit ? 1 : 0]) bulbs->Draw(0, 0);
     if (numberFont) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", bonusTotal);
+        char text[kFormatBufferSize];
+        FormatNumber(text, bonusTotal, false);
         numberFont->DrawText(TotalPosition.x, TotalPosition.y, text, CentredText);
     }
 }

@@ -3,12 +3,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <span>
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
 #include "media/RandomGenerator.h"
+#include "media/Utilities.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
@@ -430,8 +432,9 @@ void RevovUredudSlotGameClass::DrawMetersLayer(bool afterReelOverlays) {
 
 void RevovUredudSlotGameClass::DrawMultiplierText(int32_t alpha) {
     if (!multiplierFont || alpha <= 0) return;
-    char text[24];
-    std::snprintf(text, sizeof text, "%d;", hyperMultiplier);
+    // Drawn every frame of the round: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize + 1];
+    std::strcat(FormatNumber(text, hyperMultiplier, false), ";");
     multiplierFont->DrawText(MultiplierTextX, MultiplierTextY, text, kFontCenter | kFontCenterVertical,
                              alpha);
 }

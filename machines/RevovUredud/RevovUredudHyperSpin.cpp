@@ -2,6 +2,7 @@
 // wild raising the multiplier of the total bet.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 
 #include "casino/ChallengeTracker.h"
@@ -10,6 +11,7 @@
 #include "machines/RevovUredud/RevovUredud.h"
 #include "media/MoveableItem.h"
 #include "media/RandomGenerator.h"
+#include "media/Utilities.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
@@ -378,20 +380,20 @@ void RevovUredudSlotGameClass::DrawConvertFrames(int32_t alpha) {
 }
 
 void RevovUredudSlotGameClass::DrawHyperGridValues(uint32_t now) {
-    char text[24];
+    char text[kFormatBufferSize + 1];
     for (int32_t cell = 0; cell < HyperCells; ++cell) {
         const Point at = cellPositions[RowCount + cell];
         const bool current =
             spinState == HyperCounting && cell == currentHyperReel * RowCount + currentHyperRow;
         if (current) {
-            std::snprintf(text, sizeof text, "%d;", hyperValues[cell]);
+            std::strcat(FormatNumber(text, hyperValues[cell], false), ";");
             if (multiplierFont)
                 multiplierFont->DrawText(
                     at.x + ValueShiftX, at.y + ValueShiftY, text, CentreBoth,
                     static_cast<int>(std::min<uint32_t>((now - leverStepTime) / 2, 255)));
             if (winAnimStep >= 0 && winAnimStep < 5 && winBoxFrames[winAnimStep]) DrawWinBoxAt(at);
         } else if (hyperShown[cell]) {
-            std::snprintf(text, sizeof text, "%d;", hyperValues[cell]);
+            std::strcat(FormatNumber(text, hyperValues[cell], false), ";");
             if (multiplierFont)
                 multiplierFont->DrawText(at.x + ValueShiftX, at.y + ValueShiftY, text, CentreBoth);
             if (winBoxFrames[LastWinBoxFrame])

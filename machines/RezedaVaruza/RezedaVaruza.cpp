@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -303,8 +304,9 @@ void RezedaVaruzaSlotGameClass::DrawBonusTrigger() {
 void RezedaVaruzaSlotGameClass::DrawLogo() {
     FiveReelSlotGameClass::DrawLogo();
     if (!bonusFont) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:", multiplier);
+    // Drawn every frame: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize + 1];
+    std::strcat(FormatNumber(text, multiplier, false), ":");
     bonusFont->DrawText(MultiplierCentre.x, MultiplierCentre.y, text, kFontCenter | kFontCenterVertical);
 }
 

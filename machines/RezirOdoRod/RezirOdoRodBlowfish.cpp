@@ -187,8 +187,8 @@ void RezirOdoRodSlotGameClass::DrawBlowfishBonus() {
     }
     DrawBurstBubbles();
     if (awardFont) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", bonusWin);
+        char text[kFormatBufferSize];
+        FormatNumber(text, bonusWin, false);
         awardFont->DrawText(AwardCentre.x, AwardCentre.y, text, kFontCenter | kFontCenterVertical);
     }
     DrawBubbleStreams();

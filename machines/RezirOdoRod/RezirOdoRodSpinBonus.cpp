@@ -378,22 +378,22 @@ void RezirOdoRodSlotGameClass::DrawSpinPay() {
             if (cellMatched[cell])
                 animation->DrawCurrentFrame(spinGridPoints[cell].x, spinGridPoints[cell].y);
     }
-    char text[40];
-    if (plusThree) {
-        std::snprintf(text, sizeof text, "SPINS AWARDED: %d", SpinsPerPlusThree);
-    } else {
-        if (awardFont && chosenCell >= 0) {
-            char prize[16];
-            std::snprintf(prize, sizeof prize, "%d", GridPrize(spinGridSymbols[chosenCell]) * betPerLine);
-            for (int32_t cell = 0; cell < GridCells; ++cell)
-                if (cellMatched[cell])
-                    awardFont->DrawText(spinGridPoints[cell].x + 58, spinGridPoints[cell].y + 77, prize,
-                                        kFontCenter | kFontCenterVertical);
-        }
-        std::snprintf(text, sizeof text, "SPIN PAID: %d", spinPaid);
+    if (!plusThree && awardFont && chosenCell >= 0) {
+        char prize[kFormatBufferSize];
+        FormatNumber(prize, GridPrize(spinGridSymbols[chosenCell]) * betPerLine, false);
+        for (int32_t cell = 0; cell < GridCells; ++cell)
+            if (cellMatched[cell])
+                awardFont->DrawText(spinGridPoints[cell].x + 58, spinGridPoints[cell].y + 77, prize,
+                                    kFontCenter | kFontCenterVertical);
     }
-    if (infoFontA) {
-        infoFontA->SetColor(255, 255, 0);
+    if (infoFontA) infoFontA->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its text need not be made.
+    if (infoFontA && infoFontA->GetHeight() > 0) {
+        char text[40];
+        if (plusThree)
+            std::snprintf(text, sizeof text, "SPINS AWARDED: %d", SpinsPerPlusThree);
+        else
+            std::snprintf(text, sizeof text, "SPIN PAID: %d", spinPaid);
         infoFontA->DrawTextInBox(SpinPaidBox.left, SpinPaidBox.top, SpinPaidBox.right, SpinPaidBox.bottom,
                                  text, kFontCenterVertical);
     }
@@ -407,8 +407,9 @@ void RezirOdoRodSlotGameClass::DrawSpinBonus() {
     DrawLogo();
     DrawNamePlate();
     char text[48];
-    if (infoFontB) {
-        infoFontB->SetColor(255, 255, 0);
+    if (infoFontB) infoFontB->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
         std::snprintf(text, sizeof text, "TOTAL: %d", bonusWin);
         infoFontB->DrawTextInBox(freeSpinTotalBox.left, freeSpinTotalBox.top, freeSpinTotalBox.right,
                                  freeSpinTotalBox.bottom, text, kFontCenterVertical);
@@ -446,7 +447,7 @@ void RezirOdoRodSlotGameClass::DrawSpinBonus() {
         DrawGridSymbols(255, false);
         if (awardFont) {
             for (int32_t cell = 0; cell < GridCells; ++cell) {
-                std::snprintf(text, sizeof text, "%d", GridPrize(spinGridSymbols[cell]) * betPerLine);
+                FormatNumber(text, GridPrize(spinGridSymbols[cell]) * betPerLine, false);
                 awardFont->DrawText(spinGridPoints[cell].x + 58, spinGridPoints[cell].y + 77, text,
                                     kFontCenter | kFontCenterVertical, Fade(elapsed / 5));
             }

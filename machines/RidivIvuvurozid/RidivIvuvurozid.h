@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "machines/RidivIvuvurozid/RidivIvuvurozidTables.h"
 #include "media/Owned.h"
@@ -199,6 +200,8 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t memoryMeter = 0;
     int32_t timeBonus = 0; // Pick A Pair's running total too
     ZandorTimer countdown;
+    // The countdown as drawn, its text made again only when its second changes.
+    dashboard::TextOfNumber<kFormatBufferSize> countdownText;
     uint8_t dissolveSoundPlayed = 0;
     // Pick A Pair.
     int32_t round = 0;

@@ -364,8 +364,10 @@ void RidivIvuvurozidSlotGameClass::DrawMemoryMatch(uint32_t now) {
     BonusPictures& p = *bonusPictures;
     if (p.background) p.background->Draw(0, 0, 800, 600);
     if (p.meterOverlay) p.meterOverlay->Draw(124, 0);
-    char clock[32];
-    FormatClock(clock, countdown.RemainingMs());
+    // The clock shows whole seconds: its text is made once a second, not every frame.
+    const char* clock = countdownText.For(countdown.RemainingMs() / 1000, [](char* text, int64_t seconds) {
+        FormatClock(text, static_cast<uint32_t>(seconds) * 1000);
+    });
     DrawNumber(213, 41, std::to_string(timeBonus).c_str());
     DrawNumber(398, 41, clock);
     DrawNumber(579, 41, std::to_string(memoryMeter).c_str());

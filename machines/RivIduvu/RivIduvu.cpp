@@ -902,10 +902,13 @@ void RivIduvuSlotGameClass::DrawDashboardMessage() {
         FiveReelSlotGameClass::DrawDashboardMessage();
         return;
     }
-    char text[64];
     Tint(infoFontB, RgbColour{255, 255, 0});
-    std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
-    DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+    // A font of no height (its description never loaded) shows nothing: its text need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
+        char text[64];
+        std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
+        DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);
+    }
     if (spinState == SpinState::ShowWins && lastWin > 0) DrawTotalPaid();
 }
 

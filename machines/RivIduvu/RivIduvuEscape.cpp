@@ -607,7 +607,7 @@ void RivIduvuSlotGameClass::DrawEscapeWall() {
         const int32_t y = window.y - offset;
         if (ZandorSurface* picture = label(window)) picture->DrawBlended(window.x, y, alpha);
         text[0] = '\0';
-        if (window.content == Credits) std::snprintf(text, sizeof text, "%d", window.value);
+        if (window.content == Credits) FormatNumber(text, window.value, false);
         if (window.content == Multiplier) std::snprintf(text, sizeof text, "%d/", window.value);
         if (text[0] && redFont)
             redFont->DrawText(window.x + 51, y + 46, text, kFontCenter | kFontCenterVertical, alpha);
@@ -620,11 +620,11 @@ void RivIduvuSlotGameClass::DrawEscapeWall() {
     if (spinState == AwardShown) {
         if (awardPicture) awardPicture->DrawBlended(267, 136, revealAlpha);
         if (redFont) {
-            std::snprintf(text, sizeof text, "%d", escapeCollected);
+            FormatNumber(text, escapeCollected, false);
             redFont->DrawText(364, 295, text, kFontCenterVertical, revealAlpha);
-            std::snprintf(text, sizeof text, "%d", escapeMultiplier);
+            FormatNumber(text, escapeMultiplier, false);
             redFont->DrawText(432, 336, text, kFontCenterVertical, revealAlpha);
-            std::snprintf(text, sizeof text, "%d", escapeAward);
+            FormatNumber(text, escapeAward, false);
             redFont->DrawText(400, 404, text, kFontCenter | kFontCenterVertical, revealAlpha);
         }
     }
@@ -633,7 +633,7 @@ void RivIduvuSlotGameClass::DrawEscapeWall() {
         meterMovie->Draw(272, 536, 528, 600);
     }
     if (redFont) {
-        std::snprintf(text, sizeof text, "%d", escapeCollected);
+        FormatNumber(text, escapeCollected, false);
         redFont->DrawText(349, 557, text, kFontRight | kFontCenterVertical);
         std::snprintf(text, sizeof text, "%d/", escapeMultiplier);
         redFont->DrawText(450, 557, text, kFontCenterVertical);

@@ -121,14 +121,18 @@ void RivIduvuSlotGameClass::DrawScatterPick() {
             const int32_t symbol = reelWindow[reel][row];
             const Point cell = CellAt(reel, row);
             ZandorSurface* picture = SymbolPicture(symbol);
-            std::snprintf(text, sizeof text, "%d/", scatterValues[reel]);
+            // The reel's value, made only where a font draws it.
+            auto value = [&] {
+                std::snprintf(text, sizeof text, "%d/", scatterValues[reel]);
+                return text;
+            };
             if (symbol == Scatter && reel == selection && spinState != PickWaiting) {
                 if (movie) movie->Draw(cell.x, cell.y, cell.x + CellWidth, cell.y + CellHeight);
                 if (spinState == PickReveal) continue;
                 const int32_t alpha = spinState == PickValueShown ? fadeAlpha : 255;
                 if (tagPicture) tagPicture->DrawBlended(cell.x, cell.y, alpha);
                 if (awardFont)
-                    awardFont->DrawText(cell.x + 58, cell.y + 52, text, kFontCenter | kFontCenterVertical,
+                    awardFont->DrawText(cell.x + 58, cell.y + 52, value(), kFontCenter | kFontCenterVertical,
                                         alpha);
                 continue;
             }
@@ -140,14 +144,16 @@ void RivIduvuSlotGameClass::DrawScatterPick() {
                 const int32_t alpha = spinState == PickAwardShown ? fadeAlpha : 255;
                 if (tagPicture) tagPicture->DrawBlended(cell.x, cell.y, alpha);
                 if (awardGreyFont)
-                    awardGreyFont->DrawText(cell.x + 58, cell.y + 52, text, kFontCenter | kFontCenterVertical,
-                                            alpha);
+                    awardGreyFont->DrawText(cell.x + 58, cell.y + 52, value(),
+                                            kFontCenter | kFontCenterVertical, alpha);
             }
         }
     Tint(infoFontB, RgbColour{255, 255, 0});
     if (spinState == PickWaiting) {
         DrawInBox(infoFontB, messageBox, "CLICK A SCATTER SYMBOL", CentreBoth);
-    } else if (spinState == PickAwardShown || spinState == PickPay) {
+    } else if ((spinState == PickAwardShown || spinState == PickPay) && infoFontB &&
+               infoFontB->GetHeight() > 0) {
+        // Made only for a font that shows something (one of no height never loaded its description).
         // The message names the multiple of the bet; free spins double the pay, not the message.
         const int32_t value = selection >= 0 && selection < ReelCount ? scatterValues[selection] : 0;
         std::snprintf(text, sizeof text, "SCATTER WIN: %d", value * totalBet);

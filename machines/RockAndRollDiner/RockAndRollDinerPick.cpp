@@ -274,8 +274,8 @@ void RockAndRollDinerSlotGameClass::DrawLogo() {
     if (!freeSpinsRunning) return;
     if (ZandorSurface* tag = multiplierTags[sleeveRecord[sleeve] & 3]) tag->Draw(TagAt.x, TagAt.y);
     if (!scatterFont) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", freeSpinsPlayed);
+    char text[kFormatBufferSize];
+    FormatNumber(text, freeSpinsPlayed, false);
     scatterFont->DrawText(SpinCountAt.x, SpinCountAt.y, text, kFontCenter | kFontCenterVertical);
 }
 

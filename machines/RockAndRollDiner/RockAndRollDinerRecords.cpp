@@ -6,6 +6,7 @@
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/RockAndRollDiner/RockAndRollDiner.h"
 #include "media/RandomGenerator.h"
+#include "media/Utilities.h"
 #include "platform/Clock.h"
 
 using namespace RockAndRollDiner;
@@ -165,8 +166,8 @@ void RockAndRollDinerSlotGameClass::DrawRecords() {
             if (ZandorMovie* movie = movies[FirstRecordMovie + (recordKind[reel] & 3)])
                 movie->Draw(cell.x, cell.y, cell.x + MovieWidth, cell.y + MovieHeight);
             if (!prizesShown || !scatterFont) continue;
-            char text[16];
-            std::snprintf(text, sizeof text, "%d", recordPrize[reel]);
+            char text[kFormatBufferSize];
+            FormatNumber(text, recordPrize[reel], false);
             scatterFont->DrawText(cell.x + 54, cell.y + 30, text, kFontCenter | kFontCenterVertical, alpha);
         }
 }

@@ -73,7 +73,10 @@ class RodidaziVediRemasteredSlotGameClass : public FiveReelSlotGameClass {
         uint8_t flying = 0;
         float wobbleAmplitude = 0.0f;
         int32_t wobblePeriod = 50;
-        int32_t wobble = 0;
+        // The wobble as last taken, as the angle and amplitude of then: its sine is worked out only where
+        // the bat can be seen (Wobble).
+        double wobbleAngle = 0.0;
+        float wobbleScale = 0.0f;
         int32_t speedX = 30;
         int32_t speedY = 10;
         uint32_t wobbleStart = 0;
@@ -85,6 +88,9 @@ class RodidaziVediRemasteredSlotGameClass : public FiveReelSlotGameClass {
         uint32_t moveTime = 0;
         uint32_t restTime = 0;
         int32_t restDelay = 0;
+
+        // Pixels up or down.
+        int32_t Wobble() const;
     };
 
     struct TinaDoor {

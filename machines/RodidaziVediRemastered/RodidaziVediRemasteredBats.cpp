@@ -19,10 +19,15 @@ constexpr uint32_t MoveMs = 9;
 
 } // namespace
 
+int32_t RodidaziVediRemasteredSlotGameClass::BatRecord::Wobble() const {
+    return static_cast<int32_t>(wobbleScale * std::sin(wobbleAngle));
+}
+
 void RodidaziVediRemasteredSlotGameClass::SetUpBat(BatRecord& bat, int32_t width) {
     bat.flying = 0;
     bat.wingFrame = static_cast<int32_t>(RandomUInt32() & 1);
-    bat.wobble = 0;
+    bat.wobbleAngle = 0.0;
+    bat.wobbleScale = 0.0f;
     bat.goingRight = static_cast<int32_t>(RandomUInt32() & 1);
     bat.speedX = static_cast<int32_t>(RandomUInt32() % 10 * 2 + 30);
     bat.speedY = static_cast<int32_t>(RandomUInt32() % 10 * 3 + 10);
@@ -71,8 +76,8 @@ void RodidaziVediRemasteredSlotGameClass::UpdateBats() {
             const float d = static_cast<float>(now - bat.moveTime) / 100.0f;
             bat.x += d * static_cast<float>(bat.speedX) * (bat.goingRight ? 1.0f : -1.0f);
             bat.y += d * static_cast<float>(bat.speedY) * (bat.targetY > bat.startY ? 1.0f : -1.0f);
-            const double phase = static_cast<double>(now - bat.wobbleStart) / bat.wobblePeriod;
-            bat.wobble = static_cast<int32_t>(bat.wobbleAmplitude * std::sin(phase));
+            bat.wobbleAngle = static_cast<double>(now - bat.wobbleStart) / bat.wobblePeriod;
+            bat.wobbleScale = bat.wobbleAmplitude;
             bat.moveTime = now;
         }
     }
@@ -85,6 +90,7 @@ void RodidaziVediRemasteredSlotGameClass::DrawBats() {
     for (const BatRecord& bat : bats) {
         if (!bat.flying) continue;
         const auto& picture = batPictures[bat.wingFrame & 1];
-        if (picture) picture->Draw(static_cast<int>(bat.x), static_cast<int>(bat.y) + bat.wobble);
+        if (picture && picture->CanShow())
+            picture->Draw(static_cast<int>(bat.x), static_cast<int>(bat.y) + bat.Wobble());
     }
 }

@@ -42,7 +42,10 @@ struct FlyingFirefly {
     float baseY = 0.0f;
     float amplitude = 0.0f;
     int32_t period = 50; // ms per radian of the wave
-    int32_t waveOffset = 0;
+    // The wave as last taken, as the angle and amplitude of then: its sine is worked out only where the
+    // firefly can be seen (WaveOffset).
+    double waveAngle = 0.0;
+    float waveScale = 0.0f;
     int32_t speed = 3; // px per 100 ms
     uint32_t moveClock = 0;
     // Whole milliseconds: a float start time loses milliseconds once the clock passes 2^24 ms.
@@ -63,6 +66,8 @@ struct FlyingFirefly {
     void Place(uint32_t now);
     // One frame: the glow, the wings, the wrap at the screen's edges, the move and the wave.
     void Move(uint32_t now);
+    // Pixels up or down.
+    int32_t WaveOffset() const;
 };
 
 } // namespace Rozudev

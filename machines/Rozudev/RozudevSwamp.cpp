@@ -37,7 +37,8 @@ void FlyingFirefly::Place(uint32_t now) {
     RandomUInt32(); // drawn and never used
     glowInterval = 3500;
     glowClock = now;
-    waveOffset = 0;
+    waveAngle = 0.0;
+    waveScale = 0.0f;
     direction = static_cast<int32_t>(RandomUInt32() & 1);
     speed = static_cast<int32_t>(RandomUInt32() & 7) + 3;
     x = static_cast<float>(RandomUInt32() % 800);
@@ -85,8 +86,13 @@ void FlyingFirefly::Move(uint32_t now) {
     x += direction == 1 ? step : -step;
     // The elapsed time is taken in whole milliseconds before it becomes a float, so the wave stays smooth
     // however long the clock has run.
-    waveOffset = static_cast<int32_t>(amplitude * std::sin(static_cast<double>(now - waveStart) / period));
+    waveAngle = static_cast<double>(now - waveStart) / period;
+    waveScale = amplitude;
     moveClock = now;
+}
+
+int32_t FlyingFirefly::WaveOffset() const {
+    return static_cast<int32_t>(waveScale * std::sin(waveAngle));
 }
 
 } // namespace Rozudev
@@ -184,14 +190,19 @@ void RozudevSlotGameClass::DrawFlyingFireflies() {
     for (const FlyingFirefly& firefly : flyingFireflies) {
         if (firefly.size < 0 || firefly.size > FrontFireflySize) continue;
         const int32_t first = 6 * firefly.size + 3 * firefly.direction;
+        ZandorSurface* picture = fireflyPictures[first + firefly.wingFrame];
+        const bool shown = picture && picture->CanShow();
+        ZandorSurface* glow =
+            firefly.glowOn && firefly.size != FrontFireflySize ? fireflyPictures[first + 2].get() : nullptr;
+        // The wave is worked out only for a draw that can use it.
+        if (!shown && !glow) continue;
         const int32_t x = static_cast<int32_t>(firefly.x);
-        const int32_t y = static_cast<int32_t>(firefly.baseY) + firefly.waveOffset;
-        if (ZandorSurface* picture = fireflyPictures[first + firefly.wingFrame]) picture->Draw(x, y);
-        if (!firefly.glowOn || firefly.size == FrontFireflySize) continue;
+        const int32_t y = static_cast<int32_t>(firefly.baseY) + firefly.WaveOffset();
+        if (shown) picture->Draw(x, y);
+        if (!glow) continue;
         const Point offset = GlowOffsets[2 * firefly.size + firefly.direction];
-        if (ZandorSurface* glow = fireflyPictures[first + 2])
-            glow->DrawBlendedAlphaChannel(x + offset.x, y + offset.y,
-                                          firefly.glowLevel > 100 ? 255 : firefly.glowAlpha);
+        glow->DrawBlendedAlphaChannel(x + offset.x, y + offset.y,
+                                      firefly.glowLevel > 100 ? 255 : firefly.glowAlpha);
     }
 }
 

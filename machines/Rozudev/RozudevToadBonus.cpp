@@ -271,14 +271,14 @@ void RozudevSlotGameClass::DrawBonusGame() {
     if (ZandorSurface* grass = screenPictures[GrassPicture]) grass->Draw(0, 435);
     DrawToads();
 
-    char text[16];
+    char text[kFormatBufferSize];
     if (spinState == ChooseChanceToad) {
         if (ZandorSurface* wording = screenPictures[SelectForChancesWordingPicture]) wording->Draw(0, 524);
     } else if (spinState == ShowChances) {
         for (int32_t t = 0; t < ToadCount; ++t) {
             FontClass* font = t == selectedToad ? smallFont.get() : greyFont.get();
             if (!font) continue;
-            std::snprintf(text, sizeof text, "%d", chanceNumbers[t]);
+            FormatNumber(text, chanceNumbers[t], false);
             font->DrawText(ChanceBoxes[t].x + 50, ChanceBoxes[t].y + 25, text,
                            kFontCenter | kFontCenterVertical);
         }
@@ -308,7 +308,7 @@ void RozudevSlotGameClass::DrawBonusGame() {
             if ((prizeKind == TwiceCredits || prizeKind == ThriceCredits || prizeKind == Credits) &&
                 largeFont) {
                 // The credits caught, shown before the picture's multiplier.
-                std::snprintf(text, sizeof text, "%d", prizeCredits);
+                FormatNumber(text, prizeCredits, false);
                 largeFont->DrawTextInBox(PrizeCreditsBox.left, PrizeCreditsBox.top, PrizeCreditsBox.right,
                                          PrizeCreditsBox.bottom, text, kFontCenter | kFontCenterVertical);
             }

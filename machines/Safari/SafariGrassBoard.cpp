@@ -367,9 +367,10 @@ void SafariSlotGameClass::DrawBoard() {
     logoAnimation.DrawFrame(402, 520, 0);
     DrawMeters();
     DrawNamePlate();
-    if (infoFontB) {
+    if (infoFontB) infoFontB->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
         std::snprintf(text, sizeof text, "TOTAL WON: %d", collectedTotal);
-        infoFontB->SetColor(255, 255, 0);
         infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
                                  kFontCenter | kFontCenterVertical);
     }
@@ -401,7 +402,7 @@ void SafariSlotGameClass::DrawBoard() {
 
     const int32_t smallHeight = smallFont ? smallFont->GetHeight() : 0;
     auto drawValue = [&](int32_t cell, int32_t textAlpha) {
-        if (!smallFont) return;
+        if (!smallFont || smallHeight <= 0) return;
         const Point at = cellPositions[cell];
         std::snprintf(text, sizeof text, "%d", prizeValue[cell]);
         smallFont->DrawText(at.x + 58, at.y - smallHeight / 2 + 104, text, kFontCenter, textAlpha);

@@ -315,7 +315,7 @@ void SafariSlotGameClass::DrawHunt() {
         else
             DrawAt(huntPictures[CongratsTigers], 127, 156, alpha);
         if (largeFont) {
-            std::snprintf(text, sizeof text, "%d", bonusAward);
+            FormatNumber(text, bonusAward, false);
             largeFont->DrawText(445, 328, text, kFontCenterVertical, alpha);
         }
         ZandorSurface* proceed = huntPictures[ClickToContinueSelect];
@@ -325,7 +325,7 @@ void SafariSlotGameClass::DrawHunt() {
 
     DrawAt(huntPictures[BonusAmount], 635, 74);
     if (largeFont) {
-        std::snprintf(text, sizeof text, "%d", huntTotal);
+        FormatNumber(text, huntTotal, false);
         largeFont->DrawText(HuntTotalText.x, HuntTotalText.y, text, kFontCenter | kFontCenterVertical);
     }
     DrawAt(huntPictures[ShotsLeft], 2, 2);
@@ -337,7 +337,7 @@ void SafariSlotGameClass::DrawHunt() {
     const int32_t flightY = static_cast<int32_t>(flightPosition.y);
     auto drawFlightValue = [&](int32_t alpha) {
         if (!smallFont) return;
-        std::snprintf(text, sizeof text, "%d", flightValue);
+        FormatNumber(text, flightValue, false);
         smallFont->DrawText(flightX, flightY, text, kFontCenter | kFontCenterVertical, alpha);
     };
     if (spinState == PrizeShown && shotSpot >= 0 && shotSpot < SpotCount) {

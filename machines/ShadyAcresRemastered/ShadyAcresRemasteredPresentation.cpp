@@ -8,6 +8,7 @@
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/ShadyAcresRemastered/ShadyAcresRemastered.h"
 #include "media/FontClass.h"
+#include "media/Utilities.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
@@ -133,8 +134,8 @@ void ShadyAcresRemasteredSlotGameClass::DrawLogo() {
             freeSpinLogo->DrawBlended(FreeSpinLogoCorner.x, FreeSpinLogoCorner.y, alpha);
     }
     if (numberFont) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", freeSpinsLeft);
+        char text[kFormatBufferSize];
+        FormatNumber(text, freeSpinsLeft, false);
         numberFont->DrawText(SpinsLeftCentre.x, SpinsLeftCentre.y, text, dashboard::CentreBoth, alpha);
     }
 }

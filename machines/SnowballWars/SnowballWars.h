@@ -317,6 +317,7 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     // Waits on a clock in two parts: true once it is done and more than holdMs have passed since the
     // hold clock.
     bool ClockAndHoldDone(MoveableItem& clock, uint32_t holdMs);
-    void DrawValue(FontClass* font, int32_t x, int32_t y, const char* format, int32_t value, int32_t alpha);
+    // The value's digits followed by the suffix, centred at (x, y).
+    void DrawValue(FontClass* font, int32_t x, int32_t y, const char* suffix, int32_t value, int32_t alpha);
     void DrawMultiplierSnowballs(int32_t alpha);
 };

@@ -234,9 +234,10 @@ void SnowballWarsSlotGameClass::DrawDrop() {
             const Point cell = cellPositions[reel * RowCount + row];
             if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row])) picture->Draw(cell.x, cell.y);
         }
-    if (infoFontB) {
+    if (infoFontB) infoFontB->SetColor(255, 255, 0);
+    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+    if (infoFontB && infoFontB->GetHeight() > 0) {
         char text[48];
-        infoFontB->SetColor(255, 255, 0);
         std::snprintf(text, sizeof text, "CURRENT AWARD: %d", static_cast<int>(dropAward));
         infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
                                  dashboard::CentreBoth);
@@ -278,16 +279,16 @@ void SnowballWarsSlotGameClass::DrawDropSnowballs() {
                 pickMePicture->DrawBlended(cell.x, cell.y, fade);
             break;
         case DropSnowball::Counted:
-            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "%d", s.value, 255);
+            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "", s.value, 255);
             break;
         case DropSnowball::Revealing:
-            DrawValue(bonusFont, vx, vy, "%d", s.value, fade);
+            DrawValue(bonusFont, vx, vy, "", s.value, fade);
             break;
         case DropSnowball::RevealingUnpicked:
-            DrawValue(darkFont, vx, vy, "%d", s.value, fade);
+            DrawValue(darkFont, vx, vy, "", s.value, fade);
             break;
         case DropSnowball::FadingOut:
-            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "%d", s.value, 255 - fade);
+            DrawValue(s.picked ? bonusFont.get() : darkFont.get(), vx, vy, "", s.value, 255 - fade);
             break;
         default:
             break;

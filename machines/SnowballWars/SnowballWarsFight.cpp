@@ -597,16 +597,16 @@ void SnowballWarsSlotGameClass::DrawPlayerSnowballs() {
         case ThrownSnowball::Splatting:
             DrawCentred(splatPictures[std::clamp(snowball.splatFrame, 0, LastSplatFrame)], x, y,
                         snowball.kind == 4 || snowball.kind == 5 ? 0.4f : 0.25f);
-            DrawValue(bonusFont, ToInt(x), ToInt(y), "%d", snowball.value, fadeAlpha);
+            DrawValue(bonusFont, ToInt(x), ToInt(y), "", snowball.value, fadeAlpha);
             break;
         case ThrownSnowball::Blinking:
-            if (snowball.blinkOn) DrawValue(bonusFont, ToInt(x), ToInt(y), "%d", snowball.value, fadeAlpha);
+            if (snowball.blinkOn) DrawValue(bonusFont, ToInt(x), ToInt(y), "", snowball.value, fadeAlpha);
             break;
         case ThrownSnowball::ToCounter:
-            DrawValue(bonusFont, ToInt(x), ToInt(y), "%d", snowball.value, 255);
+            DrawValue(bonusFont, ToInt(x), ToInt(y), "", snowball.value, 255);
             break;
         case ThrownSnowball::Fading:
-            DrawValue(bonusFont, ToInt(x), ToInt(y), "%d", snowball.value,
+            DrawValue(bonusFont, ToInt(x), ToInt(y), "", snowball.value,
                       ToInt(std::clamp(snowball.fade.x, 0.0f, 1.0f) * 255.0f));
             break;
         default:

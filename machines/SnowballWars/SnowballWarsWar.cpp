@@ -2,6 +2,7 @@
 // multiplier pick, the award and its payment, the war's screen and its load steps.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <utility>
 
@@ -303,11 +304,12 @@ void SnowballWarsSlotGameClass::PayWar() {
 
 // ----- Drawing -----
 
-void SnowballWarsSlotGameClass::DrawValue(FontClass* font, int32_t x, int32_t y, const char* format,
+void SnowballWarsSlotGameClass::DrawValue(FontClass* font, int32_t x, int32_t y, const char* suffix,
                                           int32_t value, int32_t alpha) {
     if (!font || alpha <= 0) return;
-    char text[24];
-    std::snprintf(text, sizeof text, format, static_cast<int>(value));
+    // Drawn for many snowballs every frame: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize + 8];
+    std::strncat(FormatNumber(text, value, false), suffix, 8);
     font->DrawText(x, y, text, Centred, std::min(alpha, 255));
 }
 
@@ -335,16 +337,16 @@ void SnowballWarsSlotGameClass::DrawMultiplierSnowballs(int32_t alpha) {
         const int32_t cx = multiplierAreas[k].x + (plain ? plain->Width() / 2 : 0);
         const int32_t cy = multiplierAreas[k].y + (plain ? plain->Height() / 2 : 0);
         if (k == chosenMultiplier)
-            DrawValue(bonusFont, cx, cy, "%d:", multipliers[k],
+            DrawValue(bonusFont, cx, cy, ":", multipliers[k],
                       spinState == MultiplierPicked ? pickAlpha : alpha);
         else if (spinState != MultiplierPicked)
-            DrawValue(darkFont, cx, cy, "%d:", multipliers[k], pickAlpha);
+            DrawValue(darkFont, cx, cy, ":", multipliers[k], pickAlpha);
     }
 }
 
 void SnowballWarsSlotGameClass::DrawWar() {
     DrawPicture(warBackground, 0, 0);
-    DrawValue(bonusFont, awardCounter.x, awardCounter.y, "%d", warAward, 255);
+    DrawValue(bonusFont, awardCounter.x, awardCounter.y, "", warAward, 255);
 
     for (int32_t i = 0; i < Children; ++i) {
         const bool opponentDown = opponentThrowers[i].state == SnowballThrower::Down;
@@ -384,10 +386,9 @@ void SnowballWarsSlotGameClass::DrawWar() {
             const int32_t cx = at.x + (startSnowballPicture ? startSnowballPicture->Width() / 2 : 0);
             const int32_t cy = at.y + (startSnowballPicture ? startSnowballPicture->Height() / 2 : 0);
             if (i == chosenStart)
-                DrawValue(bonusFont, cx, cy, "%d", startValues[i],
-                          spinState == StartPicked ? pickAlpha : 255);
+                DrawValue(bonusFont, cx, cy, "", startValues[i], spinState == StartPicked ? pickAlpha : 255);
             else if (spinState == StartValues)
-                DrawValue(darkFont, cx, cy, "%d", startValues[i], pickAlpha);
+                DrawValue(darkFont, cx, cy, "", startValues[i], pickAlpha);
         }
         break;
     }
@@ -414,13 +415,13 @@ void SnowballWarsSlotGameClass::DrawWar() {
             DrawMultiplierSnowballs(fading);
         }
         DrawPicture(finalWinningsPicture, FinalBoxAt.x, FinalBoxAt.y, AlphaOf(screen));
-        DrawValue(bonusFont, 232, 333, "%d:", chosenMultiplier >= 0 ? multipliers[chosenMultiplier] : 1,
+        DrawValue(bonusFont, 232, 333, ":", chosenMultiplier >= 0 ? multipliers[chosenMultiplier] : 1,
                   AlphaOf(screen));
-        DrawValue(bonusFont, 505, 333, "%d", finalAward, AlphaOf(screen));
+        DrawValue(bonusFont, 505, 333, "", finalAward, AlphaOf(screen));
         break;
     case WarLost:
         DrawPicture(roundLostPicture, FinalBoxAt.x, FinalBoxAt.y, AlphaOf(screen));
-        DrawValue(bonusFont, 402, 310, "%d", finalAward, AlphaOf(screen));
+        DrawValue(bonusFont, 402, 310, "", finalAward, AlphaOf(screen));
         break;
     default:
         break;

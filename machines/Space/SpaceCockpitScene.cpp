@@ -263,7 +263,7 @@ void SpaceSlotGameClass::DrawPrize(int32_t enemy, bool greyed, int32_t alpha) {
 
 void SpaceSlotGameClass::DrawBonusGame() {
     const uint32_t now = timeGetTime();
-    char text[16];
+    char text[kFormatBufferSize];
     if (spinState == InstructionsState) {
         if (instructionsMovie) instructionsMovie->Draw(0, 0, 800, 600);
         return;
@@ -277,7 +277,7 @@ void SpaceSlotGameClass::DrawBonusGame() {
             else
                 awardScreen->Draw(0, 0);
         }
-        std::snprintf(text, sizeof text, "%d", award);
+        FormatNumber(text, award, false);
         if (numberFont) numberFont->DrawText(394, 156, text, kFontCenter | kFontCenterVertical, alpha);
         return;
     }
@@ -309,9 +309,9 @@ void SpaceSlotGameClass::DrawBonusGame() {
     if (spinState == SelectState && selectAnEnemyPicture) selectAnEnemyPicture->Draw(218, 375);
     if (numberFont) {
         const int32_t y = static_cast<int32_t>(bobOffset) + 530;
-        std::snprintf(text, sizeof text, "%d", award);
+        FormatNumber(text, award, false);
         numberFont->DrawText(290, y, text, kFontCenter | kFontCenterVertical);
-        std::snprintf(text, sizeof text, "%d", multiplier);
+        FormatNumber(text, multiplier, false);
         numberFont->DrawText(506, y, text, kFontCenter | kFontCenterVertical);
     }
 }

@@ -392,17 +392,21 @@ void TNTSlotGameClass::DrawCity() {
 
     char text[16];
     if (cashierFont) {
+        // A font of no height (its description never loaded) shows nothing: its texts need not be made.
+        const bool shows = cashierFont->GetHeight() > 0;
         cashierFont->SetColor(250, 161, 23);
         for (const Charge& charge : charges) {
-            if (!charge.inFlight) continue;
+            if (!charge.inFlight || !shows) continue;
             std::snprintf(text, sizeof text, "%d", charge.paid);
             cashierFont->DrawText(static_cast<int>(charge.x), static_cast<int>(charge.y), text,
                                   kFontCenter | kFontCenterVertical);
         }
         cashierFont->SetColor(0, 0, 0);
-        std::snprintf(text, sizeof text, "%d", bonusWin);
-        cashierFont->DrawTextInBox(CityWinBox.left, CityWinBox.top, CityWinBox.right, CityWinBox.bottom, text,
-                                   kFontCenter | kFontCenterVertical);
+        if (shows) {
+            std::snprintf(text, sizeof text, "%d", bonusWin);
+            cashierFont->DrawTextInBox(CityWinBox.left, CityWinBox.top, CityWinBox.right, CityWinBox.bottom,
+                                       text, kFontCenter | kFontCenterVertical);
+        }
     }
     if (spinState == CityCongrats) {
         if (p.cityCongrats) p.cityCongrats->Draw(148, 56);

@@ -2,6 +2,7 @@
 // fade at the round's end, and the feature win texts.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
@@ -104,10 +105,11 @@ void TokyoLightsSlotGameClass::DrawLogo() {
     if (freeSpinsLogo) freeSpinsLogo->Draw(LogoX, LogoY);
     FontClass* font = signFonts[CounterFontSign];
     if (!font) return;
-    char text[32];
-    std::snprintf(text, sizeof text, "%d", secondScreenPicks);
+    // Drawn every frame of the round: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize + 1];
+    FormatNumber(text, secondScreenPicks, false);
     font->DrawTextScaled(538, 565, text, BothCentred, CounterScale);
-    std::snprintf(text, sizeof text, "%d;", freeSpinMultiplier);
+    std::strcat(FormatNumber(text, freeSpinMultiplier, false), ";");
     font->DrawTextScaled(739, 565, text, BothCentred, CounterScale);
 }
 

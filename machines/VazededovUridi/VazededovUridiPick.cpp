@@ -27,8 +27,8 @@ constexpr uint32_t BlinkMs = 100;
 
 void DrawNumber(FontClass* font, int32_t value, int left, int top, int right, int bottom, int alpha = 255) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     if (alpha >= 255)
         font->DrawTextInBox(left, top, right, bottom, text, CentredText);
     else

@@ -3,6 +3,7 @@
 // next spin. The award is paid on the line that triggered the game.
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/NumberedPictures.h"
@@ -378,8 +379,8 @@ void VazodAvedoSlotGameClass::DrawBonusGame() {
     DrawEyes(now);
     if (spinState == Result) DrawResult(now);
     if (bonusTotalFont) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", bonusAward);
+        char text[kFormatBufferSize];
+        FormatNumber(text, bonusAward, false);
         bonusTotalFont->DrawText(TotalPosition.x, TotalPosition.y, text, CentredText);
     }
 }
@@ -402,11 +403,13 @@ void VazodAvedoSlotGameClass::DrawRoundBoard(uint32_t now) {
     if ((spinState != ValueShown && spinState != ValueFades) || !picked) return;
     const int fade = AlphaSince(now, phaseTime, 3);
     const int alpha = spinState == ValueShown ? fade : 255 - fade;
-    char text[16];
+    char text[kFormatBufferSize + 1];
     for (int32_t box = 0; box < BoxesPerRound; ++box) {
         FontClass* font = box == pickedBox ? bonusBigFont : bonusBigFontGrey;
         if (!font) continue;
-        std::snprintf(text, sizeof text, boxKind[round][box] == 0 ? "%d" : "%d:", boxValue[round][box]);
+        // Drawn every frame: the digits are written directly, far cheaper than a printf.
+        FormatNumber(text, boxValue[round][box], false);
+        if (boxKind[round][box] != 0) std::strcat(text, ":");
         const Point at = BoxValuePositions[round][box];
         font->DrawText(at.x, at.y, text, CentredText, alpha);
     }

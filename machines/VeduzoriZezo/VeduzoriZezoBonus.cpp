@@ -409,8 +409,8 @@ void VeduzoriZezoSlotGameClass::DrawBonusGame() {
             if (plateFruit[i] != chosenFruit) continue;
             if (chosenFruit >= 1 && chosenFruit <= FruitCount && platePictures[chosenFruit - 1])
                 platePictures[chosenFruit - 1]->Draw(PickedPlateCorner.x, PickedPlateCorner.y);
-            char text[16];
-            std::snprintf(text, sizeof text, "%d", plateValue[i]);
+            char text[kFormatBufferSize];
+            FormatNumber(text, plateValue[i], false);
             DrawInBox(plateValueFont, PickedValueBox, text, CentreBoth);
             break;
         }
@@ -494,7 +494,8 @@ void VeduzoriZezoSlotGameClass::DrawBonusSpinResult() {
         for (int32_t row = 0; row < RowCount; ++row) {
             if (!matchedCells[reel][row] || bonusWindow[reel][row] != chosenFruit) continue;
             const Point cell = cellPositions[reel * RowCount + row];
-            if (bonusMultiplier > 1 && matchMultiplierFont) {
+            // A font of no height (its description never loaded) shows nothing: its text need not be made.
+            if (bonusMultiplier > 1 && matchMultiplierFont && matchMultiplierFont->GetHeight() > 0) {
                 char text[16];
                 std::snprintf(text, sizeof text, "%d:", bonusMultiplier);
                 matchMultiplierFont->DrawText(cell.x + MultiplierOffset.x, cell.y + MultiplierOffset.y, text,
@@ -504,9 +505,11 @@ void VeduzoriZezoSlotGameClass::DrawBonusSpinResult() {
             if (box) box->Draw(corner.x, corner.y);
         }
     if (bonusSpinWinShown >= 1) {
-        char amount[kFormatBufferSize];
-        const std::string text = std::string("SPIN WIN: ") + FormatWithCommas(amount, bonusSpinWinShown);
         Tint(infoFontA, Yellow);
-        DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+        if (infoFontA && infoFontA->GetHeight() > 0) {
+            char amount[kFormatBufferSize];
+            const std::string text = std::string("SPIN WIN: ") + FormatWithCommas(amount, bonusSpinWinShown);
+            DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);
+        }
     }
 }

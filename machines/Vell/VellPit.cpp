@@ -488,9 +488,10 @@ bool VellSlotGameClass::HandlePitClick(int32_t x, int32_t y) {
 
 void VellSlotGameClass::DrawValue(int32_t position, int32_t x, int32_t y, int32_t alpha) {
     if (!digitFont || alpha <= 0) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", PitValueOf(position));
-    digitFont->DrawText(x + 58, y + 52, text, TextCentred, std::min(alpha, 255));
+    // Drawn for every shown entry every frame: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize];
+    digitFont->DrawText(x + 58, y + 52, FormatNumber(text, PitValueOf(position), false), TextCentred,
+                        std::min(alpha, 255));
 }
 
 void VellSlotGameClass::DrawColumn(bool left, uint32_t now) {
@@ -557,7 +558,7 @@ void VellSlotGameClass::DrawPitBonus() {
         if (picture && PointInRect(mouse.x, mouse.y, at.x, at.y, picture->Width(), picture->Height()))
             picture->Draw(at.x, at.y);
     };
-    char text[16];
+    char text[kFormatBufferSize];
     if (spinState == PitInstructions) {
         if (pitInstructions) pitInstructions->Draw(InstructionsPos.x, InstructionsPos.y);
         drawIfOver(pitContinue, PitContinuePos);
@@ -565,18 +566,18 @@ void VellSlotGameClass::DrawPitBonus() {
     if (spinState == PitReady && startPendulum) startPendulum->Draw(StartPendulumPos.x, StartPendulumPos.y);
     if (spinState == PitKeepOrTry) {
         if (keepBox) keepBox->Draw(KeepBoxPos.x, KeepBoxPos.y);
-        std::snprintf(text, sizeof text, "%d", LeftSwingAmount());
+        FormatNumber(text, LeftSwingAmount(), false);
         if (digitFont) digitFont->DrawText(KeepBoxAmountPos.x, KeepBoxAmountPos.y, text, TextCentred);
         drawIfOver(keepHighlight, KeepButtonPos);
         drawIfOver(tryAgainHighlight, TryAgainButtonPos);
     }
     if (spinState == PitCount || spinState == PitFinished) {
         if (swingMeter) swingMeter->Draw(SwingMeterPos.x, SwingMeterPos.y);
-        std::snprintf(text, sizeof text, "%d", keptAmount);
+        FormatNumber(text, keptAmount, false);
         if (digitFont) digitFont->DrawText(SwingMeterAmountPos.x, SwingMeterAmountPos.y, text, TextCentred);
     }
     if (spinState == PitFinished && congratulations)
         congratulations->Draw(CongratulationsPos.x, CongratulationsPos.y);
-    std::snprintf(text, sizeof text, "%d", bonusWin);
+    FormatNumber(text, bonusWin, false);
     if (digitFont) digitFont->DrawText(PitWinPos.x, PitWinPos.y, text, TextCentred);
 }

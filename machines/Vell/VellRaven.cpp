@@ -499,7 +499,7 @@ void VellSlotGameClass::DrawRavenBonus() {
     }
     if (spinState == RavenFinished && congratulations)
         congratulations->Draw(CongratulationsPos.x, CongratulationsPos.y);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", bonusWin);
-    if (digitFont) digitFont->DrawText(RavenWinPos.x, RavenWinPos.y, text, TextCentred);
+    char text[kFormatBufferSize];
+    if (digitFont)
+        digitFont->DrawText(RavenWinPos.x, RavenWinPos.y, FormatNumber(text, bonusWin, false), TextCentred);
 }

@@ -270,8 +270,8 @@ void VezovizoRudovSlotGameClass::DrawWinBox() {
     DrawPicture(lemonadePictures[ScorePicture].get(), ScorePosition);
     if (!winFont) return;
     winFont->SetColor(0, 0, 0);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", bonusWin);
+    char text[kFormatBufferSize];
+    FormatNumber(text, bonusWin, false);
     DrawInBox(winFont.get(), ScoreBox, text, kFontCenter | kFontCenterVertical);
 }
 

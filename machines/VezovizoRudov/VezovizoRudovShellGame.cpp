@@ -228,8 +228,8 @@ void VezovizoRudovSlotGameClass::DrawStandAndSign() {
 void VezovizoRudovSlotGameClass::DrawLemonValue(int32_t cover) {
     if (!winFont) return;
     winFont->SetColor(255, 255, 255);
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", lemonValues[cover]);
+    char text[kFormatBufferSize];
+    FormatNumber(text, lemonValues[cover], false);
     const Rect& box = LemonValueBoxes[cover];
     winFont->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, kFontCenter | kFontCenterVertical);
 }

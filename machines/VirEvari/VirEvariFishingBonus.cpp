@@ -538,8 +538,8 @@ void VirEvariSlotGameClass::DrawPondFish(int32_t fish, bool withValue) {
 void VirEvariSlotGameClass::DrawFishValue(int32_t fish, uint8_t grey) {
     FontClass* font = fishingPictures.addItUpFont.get();
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", pondFish[fish].value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, pondFish[fish].value, false);
     font->SetColor(grey, grey, grey);
     const Rect& box = ValueBoxes[fish];
     font->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, kFontCenter | kFontCenterVertical);

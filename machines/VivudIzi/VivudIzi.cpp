@@ -405,8 +405,9 @@ void VivudIziSlotGameClass::DrawLogo() {
     }
     if (pictures.multiplierBox) pictures.multiplierBox->Draw(402, 520);
     if (!pictures.numberFont) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d:", ClampedMultiplier());
+    // Drawn every frame: the digits are written directly, far cheaper than a printf.
+    char text[kFormatBufferSize + 1];
+    std::strcat(FormatNumber(text, ClampedMultiplier(), false), ":");
     pictures.numberFont->DrawText(563, 550, text, kFontRight | kFontCenterVertical);
 }
 

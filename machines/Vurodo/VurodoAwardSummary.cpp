@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "machines/Vurodo/Vurodo.h"
+#include "media/Utilities.h"
 #include "platform/Clock.h"
 
 using namespace Vurodo;
@@ -119,8 +120,8 @@ void VurodoSlotGameClass::DrawAwardSummary() {
                                lineWins[freeSpinLineIndex]};
     for (int32_t row = 0; row < 5; ++row) {
         if (awardStage < RowStage[row]) continue;
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", values[row]);
+        char text[kFormatBufferSize];
+        FormatNumber(text, values[row], false);
         // A row new in this stage fades in with it.
         digitFont->DrawText(RowX, RowY[row], text, kFontCenter | kFontCenterVertical,
                             awardStage == RowStage[row] ? fade : 255);

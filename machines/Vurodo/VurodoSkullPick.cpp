@@ -212,12 +212,12 @@ void VurodoSlotGameClass::DrawPick() {
     DrawAt(pickPictures->overlay, 0, 0);
     if (digitFont) {
         constexpr int Centred = kFontCenter | kFontCenterVertical;
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", pickSpinsWon);
+        char text[kFormatBufferSize];
+        FormatNumber(text, pickSpinsWon, false);
         digitFont->DrawTextInBox(78, 24, 184, 79, text, Centred);
-        std::snprintf(text, sizeof text, "%d", freeSpinMultiplier);
+        FormatNumber(text, freeSpinMultiplier, false);
         digitFont->DrawTextInBox(335, 24, 400, 79, text, Centred);
-        std::snprintf(text, sizeof text, "%d", bonusCreditsPerSpin);
+        FormatNumber(text, bonusCreditsPerSpin, false);
         digitFont->DrawText(637, 52, text, Centred);
     }
     if (spinState == PickIntro) DrawAt(pickPictures->introPopup, 118, 103);

@@ -219,8 +219,8 @@ void VuvoduduSlotGameClass::DrawScatterPicks() {
         const int32_t frame = std::clamp(record.frame, 0, LastSpinFrame);
         if (scatterSpinFrames[frame]) scatterSpinFrames[frame]->Draw(cell.x, cell.y - 16);
         if (record.revealed) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%d", record.amount);
+            char text[kFormatBufferSize];
+            FormatNumber(text, record.amount, false);
             const bool bright = index == pickedIndex || collectAllPicked;
             FontClass* font = bright ? pickFont.get() : pickFontGray.get();
             if (font)

@@ -383,8 +383,9 @@ void VuzuViviSlotGameClass::DrawBonusGame() {
     DrawIf(reelPlatePicture, 0, 0);
     DrawMeters();
     DrawLogo();
-    if (meterFont) {
-        Tint(meterFont, White);
+    Tint(meterFont, White);
+    // A font of no height (its description never loaded) shows nothing: its text need not be made.
+    if (meterFont && meterFont->GetHeight() > 0) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", bonusSpinsPlayed);
         meterFont->DrawText(SpinsPlayedCentre.x, SpinsPlayedCentre.y, text, CentreBoth);

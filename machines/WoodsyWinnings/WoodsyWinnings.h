@@ -41,13 +41,19 @@ struct FlyingBee {
     float y = 0.0f;
     float amplitude = 0.0f;
     int32_t period = 1;
-    int32_t bob = 0;
+    // The bob as last taken, as the angle and amplitude of then: its sine is worked out only where the
+    // bee can be seen (Bob).
+    double bobAngle = 0.0;
+    float bobScale = 0.0f;
     int32_t speed = 0; // pixels per 100 ms
     uint32_t tickTime = 0;
     float startTime = 0.0f;
     int32_t direction = 0; // 0 to the left, 1 to the right
     uint32_t flapTime = 0;
     int32_t frame = 0;
+
+    // Pixels up or down.
+    int32_t Bob() const;
 };
 // A bee that now and then flies at the bear's nose; while it stings, frame counts the sting steps.
 struct StingBee : FlyingBee {

@@ -11,9 +11,10 @@ using namespace WoodsyWinnings;
 
 namespace {
 
-int32_t Bob(uint32_t now, float startTime, int32_t period, float amplitude) {
-    if (period == 0) return 0;
-    return static_cast<int32_t>(std::sin((static_cast<double>(now) - startTime) / period) * amplitude);
+// The bob is taken at `now` and shown until it is taken again; no period, no bob.
+void TakeBob(FlyingBee& bee, uint32_t now) {
+    bee.bobAngle = bee.period == 0 ? 0.0 : (static_cast<double>(now) - bee.startTime) / bee.period;
+    bee.bobScale = bee.period == 0 ? 0.0f : bee.amplitude;
 }
 
 // A bee's flight of one frame: its wings, its move by the time since its tick (in floating point, so
@@ -25,7 +26,7 @@ void Fly(FlyingBee& bee, uint32_t now) {
     }
     const float step = static_cast<float>(static_cast<double>(now - bee.tickTime) / 100.0 * bee.speed);
     bee.x += bee.direction != 0 ? step : -step;
-    bee.bob = Bob(now, bee.startTime, bee.period, bee.amplitude);
+    TakeBob(bee, now);
     bee.tickTime = now;
 }
 
@@ -37,7 +38,8 @@ void LaunchBee(FlyingBee& bee, int32_t minimumSpeed, uint32_t now) {
     bee.y = static_cast<float>(RandomUInt32() % 141 + 50);
     bee.period = static_cast<int32_t>(RandomUInt32() % 451 + 50);
     bee.amplitude = static_cast<float>(bee.period * 0.06);
-    bee.bob = 0;
+    bee.bobAngle = 0.0;
+    bee.bobScale = 0.0f;
     bee.frame = 0;
     bee.tickTime = now;
     bee.flapTime = now;
@@ -45,6 +47,10 @@ void LaunchBee(FlyingBee& bee, int32_t minimumSpeed, uint32_t now) {
 }
 
 } // namespace
+
+int32_t FlyingBee::Bob() const {
+    return static_cast<int32_t>(std::sin(bobAngle) * bobScale);
+}
 
 void WoodsyWinningsSlotGameClass::SetUpBearAndBees(uint32_t now) {
     headStep = 0;

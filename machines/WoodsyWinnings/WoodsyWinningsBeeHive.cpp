@@ -289,9 +289,13 @@ void WoodsyWinningsSlotGameClass::DrawHiveGame() {
         for (int32_t i = 0; i < turnsLeft; ++i)
             turnsLeftPicture->Draw(144 + i * turnsLeftPicture->Width(), 3);
 
+    // A bee's bob is worked out only where its picture can show.
+    auto drawBobbing = [](ZandorSurface* picture, const FlyingBee& bee, bool bobbing) {
+        if (picture && picture->CanShow())
+            picture->Draw(static_cast<int>(bee.x), static_cast<int>(bee.y) + (bobbing ? bee.Bob() : 0));
+    };
     auto drawFlyingBee = [&](const FlyingBee& bee) {
-        draw(flyingBeePictures[bee.direction != 0 ? 1 : 0][bee.frame & 1], static_cast<int>(bee.x),
-             static_cast<int>(bee.y) + bee.bob);
+        drawBobbing(flyingBeePictures[bee.direction != 0 ? 1 : 0][bee.frame & 1], bee, true);
     };
     for (int i = 5; i < FlyingBeeCount; ++i)
         drawFlyingBee(flyingBees[i]);
@@ -334,8 +338,8 @@ void WoodsyWinningsSlotGameClass::DrawHiveGame() {
     for (int i = 0; i < 5; ++i)
         drawFlyingBee(flyingBees[i]);
     for (const StingBee& bee : stingBees)
-        draw(stingBeePictures[bee.direction != 0 ? 1 : 0][std::clamp(bee.frame, 0, 3)],
-             static_cast<int>(bee.x), static_cast<int>(bee.y) + (bee.attacking ? 0 : bee.bob));
+        drawBobbing(stingBeePictures[bee.direction != 0 ? 1 : 0][std::clamp(bee.frame, 0, 3)], bee,
+                    !bee.attacking);
 
     if (revealCount >= 0 && revealCount < RevealCount) {
         const HiveReveal& card = hiveReveals[revealCount];

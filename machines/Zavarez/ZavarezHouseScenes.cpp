@@ -30,8 +30,8 @@ void DrawFaded(const Owned<ZandorSurface>& picture, int32_t x, int32_t y, int32_
 void DrawNumber(const Owned<FontClass>& font, RgbColour colour, const Rect& box, int32_t value,
                 int32_t alpha = 255) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->SetColor(colour.r, colour.g, colour.b);
     if (alpha >= 255)
         font->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, CentreBoth);

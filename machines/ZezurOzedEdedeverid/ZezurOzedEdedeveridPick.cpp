@@ -207,8 +207,8 @@ void ZezurOzedEdedeveridSlotGameClass::DrawPickPanel() {
     };
     const auto drawValue = [this, &corner](int32_t box, FontClass* font, int32_t alpha) {
         if (!font) return;
-        char text[16];
-        std::snprintf(text, sizeof text, "%d", fruitValues[box]);
+        char text[kFormatBufferSize];
+        FormatNumber(text, fruitValues[box], false);
         const Point at = corner(box);
         font->DrawText(at.x + ValueOffset.x, at.y + ValueOffset.y, text, CentreBoth, alpha);
     };

@@ -178,8 +178,8 @@ void ZezurOzedEdedeveridSlotGameClass::DrawFruitLogo(int32_t alpha) {
     // No fruit is picked outside a round: there is no logo to show then.
     if (PickedFruitSymbol() == 0) return;
     const Point at = dashboardLayout.logoPosition;
-    char counter[16];
-    std::snprintf(counter, sizeof counter, "%d", freeSpinsLeft);
+    char counter[kFormatBufferSize];
+    FormatNumber(counter, freeSpinsLeft, false);
     if (ZandorSurface* logo = fruitLogos[chosenFruit]) {
         if (alpha >= 255)
             logo->Draw(at.x, at.y);

@@ -436,7 +436,7 @@ void ZuzaRerirSlotGameClass::DrawReelWithMovie(int32_t reel) {
 void ZuzaRerirSlotGameClass::DrawBonusNumber(int32_t value, int32_t x, int32_t y, int32_t alpha) {
     if (!bonusFont) return;
     char text[kFormatBufferSize];
-    std::snprintf(text, sizeof text, "%d", static_cast<int>(value));
+    FormatNumber(text, value, false);
     bonusFont->DrawText(x, y, text, kFontCenter | kFontCenterVertical, std::clamp(alpha, 0, 255));
 }
 

@@ -43,15 +43,15 @@ int32_t PickSound(int32_t value, int32_t betPerLine, std::span<const PickSoundSt
 
 void DrawNumber(FontClass* font, int x, int y, int32_t value, int flags = CentreBoth, int alpha = 255) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->DrawText(x, y, text, flags, alpha);
 }
 
 void DrawNumberInBox(FontClass* font, const Rect& box, int32_t value) {
     if (!font) return;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
+    char text[kFormatBufferSize];
+    FormatNumber(text, value, false);
     font->DrawTextInBox(box.left, box.top, box.right, box.bottom, text, CentreBoth);
 }
 

@@ -290,7 +290,7 @@ TEST_F(EasterMunnyBonus, ButterflyBobKeepsWholeMillisecondsPastTwoToTheTwentyFou
         butterfly.x = 100.0f;
         for (uint32_t elapsed : {1u, 300u, 777u}) {
             butterfly.Move(start + elapsed);
-            EXPECT_EQ(butterfly.bob, static_cast<int32_t>(30.0f * std::sin(elapsed / 500.0)))
+            EXPECT_EQ(butterfly.Bob(), static_cast<int32_t>(30.0f * std::sin(elapsed / 500.0)))
                 << start << " + " << elapsed;
         }
     }

@@ -93,7 +93,7 @@ TEST_F(RodidaziVediBats, AFlyingBatFlapsMovesAndWobbles) {
     const float movedX = x + direction * 0.33f * static_cast<float>(bat.speedX);
     EXPECT_NEAR(bat.x, movedX, 0.01f);
     EXPECT_NEAR(bat.y, y + down * 0.33f * static_cast<float>(bat.speedY), 0.01f);
-    EXPECT_EQ(bat.wobble, static_cast<int32_t>(bat.wobbleAmplitude * std::sin(33.0 / bat.wobblePeriod)));
+    EXPECT_EQ(bat.Wobble(), static_cast<int32_t>(bat.wobbleAmplitude * std::sin(33.0 / bat.wobblePeriod)));
     // One more millisecond flaps the wings; a move waits for more than 9 ms.
     Frame(1);
     machine.UpdateBats();
