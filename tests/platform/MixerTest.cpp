@@ -451,9 +451,9 @@ TEST(Mixer, WithoutADeviceAStreamKeepsTimeThroughSlicedRefillsAndStalls) {
     UseRealClock();
 }
 
-// Without a device a mixer skips its catch-up while nothing plays and its look for ended voices while
-// none ended, on any mixer: a long quiet spell must still neither move nor lose a sound, and each mixer
-// must tell exactly its own ends.
+// Without a device a mixer skips its catch-up, refills and look at the clock while nothing plays and its
+// look for ended voices while none ended, on any mixer: a long quiet spell of frames must still neither
+// move nor lose a sound, and each mixer must tell exactly its own ends.
 TEST(Mixer, WithoutADeviceQuietSpellsNeitherMoveNorLoseSounds) {
     UseManualClock(1000);
     Mixer first, second;
@@ -468,7 +468,9 @@ TEST(Mixer, WithoutADeviceQuietSpellsNeitherMoveNorLoseSounds) {
     endCalls = 0;
     for (int frame = 0; frame < 10; ++frame) {
         AdvanceManualTime(500);
+        first.RefillStreams();
         first.DeliverVoiceEnds();
+        second.RefillStreams();
         second.DeliverVoiceEnds();
     }
     EXPECT_EQ(endCalls, 0);
