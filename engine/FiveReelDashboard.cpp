@@ -277,43 +277,46 @@ void FiveReelSlotGameClass::DrawDashboardMessage() {
 
 void FiveReelSlotGameClass::DrawDashboardMessageLines(bool challenge) {
     const RgbColour modeColour = balanceMode ? DreamWorldColour : RealWorldMessageColour;
+    // Without a font that shows, no text of the message is made or drawn; the font still takes each
+    // colour in turn, so that it ends as it would.
+    const bool shows = Shows(infoFontB);
     if (creditMeter <= 0 && !challenge) {
         Tint(infoFontB, modeColour);
-        DrawInBox(infoFontB, messageBox, "INSERT COINS", CentreBoth);
+        if (shows) DrawInBox(infoFontB, messageBox, "INSERT COINS", CentreBoth);
     }
-    // Without the font nothing of the message can show, so its text is not made either; a font that
-    // shows nothing only takes its colour.
     if (creditMeter > 0 && infoFontB) {
         if (spinState >= SpinState::LeverPull && spinState <= SpinState::ReelsSpinning) {
             const char* text = "GOOD LUCK!";
             char marquee[128];
-            if (marqueeFlag != 0 && Shows(infoFontB)) {
+            if (marqueeFlag != 0 && shows) {
                 marquee[0] = '\0';
                 GetMarqueeText(marquee, sizeof marquee, marqueeIndex);
                 marquee[sizeof marquee - 1] = '\0';
                 text = marquee;
             }
             Tint(infoFontB, Green);
-            DrawInBox(infoFontB, messageBox, text, CentreBoth);
+            if (shows) DrawInBox(infoFontB, messageBox, text, CentreBoth);
         } else if (spinState == SpinState::ShowWins && lastWin == 0) {
             Tint(infoFontB, Green);
-            DrawInBox(infoFontB, messageBox, "GAME OVER", CentreBoth);
+            if (shows) DrawInBox(infoFontB, messageBox, "GAME OVER", CentreBoth);
         }
     }
     if (!challenge) {
         if (messageAlternation && !moneyEntryOpen &&
             (spinState == SpinState::Idle || spinState == SpinState::ShowWins)) {
             Tint(infoFontB, Green);
-            DrawInBox(infoFontB, messageBox, "CLICK TO CHANGE", RightCentredVertically);
+            if (shows) DrawInBox(infoFontB, messageBox, "CLICK TO CHANGE", RightCentredVertically);
         } else if (infoFontB) {
-            static TextOfNumber<kFormatBufferSize + 16> creditText;
-            const char* text = creditText.For(denomination, [](char* out, int64_t cents) {
-                static constexpr char Prefix[] = "1 CREDIT = ";
-                std::memcpy(out, Prefix, sizeof Prefix - 1);
-                FormatMoney(out + sizeof Prefix - 1, cents, false);
-            });
             Tint(infoFontB, modeColour);
-            DrawInBox(infoFontB, messageBox, text, RightCentredVertically);
+            if (shows) {
+                static TextOfNumber<kFormatBufferSize + 16> creditText;
+                const char* text = creditText.For(denomination, [](char* out, int64_t cents) {
+                    static constexpr char Prefix[] = "1 CREDIT = ";
+                    std::memcpy(out, Prefix, sizeof Prefix - 1);
+                    FormatMoney(out + sizeof Prefix - 1, cents, false);
+                });
+                DrawInBox(infoFontB, messageBox, text, RightCentredVertically);
+            }
         }
     }
     const uint32_t now = timeGetTime();
