@@ -47,6 +47,55 @@ int64_t Nanoseconds(const timespec& t) {
     return static_cast<int64_t>(t.tv_sec) * 1000000000 + t.tv_nsec;
 }
 
+// A path's parts, written out once with '/' between them for the look-up's walk, which looks at several
+// prefixes of every path it is given: prefix i (the first i parts) is the first ends[i] characters.
+class PathParts {
+  public:
+    // Either slash divides; empty parts are dropped.
+    explicit PathParts(const std::string& path) {
+        text.reserve(path.size());
+        ends.reserve(8);
+        ends.push_back(0);
+        const size_t size = path.size();
+        size_t at = 0;
+        while (at < size) {
+            size_t end = at;
+            while (end < size && path[end] != '/' && path[end] != '\\')
+                ++end;
+            if (end > at) {
+                if (!text.empty()) text += '/';
+                text.append(path, at, end - at);
+                ends.push_back(text.size());
+            }
+            at = end + 1;
+        }
+    }
+
+    size_t Count() const { return ends.size() - 1; }
+    std::string_view Prefix(size_t i) const { return std::string_view(text).substr(0, ends[i]); }
+    std::string_view Part(size_t i) const {
+        const size_t from = i == 0 ? 0 : ends[i] + 1;
+        return std::string_view(text).substr(from, ends[i + 1] - from);
+    }
+    void DropLast() {
+        ends.pop_back();
+        text.resize(ends.back());
+    }
+
+    // The system's call wants the prefix ended by a NUL: one stands in for the character after it.
+    bool Stat(size_t i, struct stat& info) {
+        const char after = text[ends[i]];
+        text[ends[i]] = '\0';
+        const bool found = stat(text.c_str(), &info) == 0;
+        text[ends[i]] = after;
+        return found;
+    }
+
+  private:
+    std::string text;
+    std::vector<size_t> ends;
+};
+
 // What tells one state of a folder from another: any entry made, removed or renamed in it moves its
 // change time, and a folder put in its place is another inode.
 struct FolderStamp {
@@ -101,7 +150,7 @@ class FolderListings {
 
     // The number of parts of the longest prefix of the path, from `from` parts down, whose folder's names
     // are kept; 0 when none is.
-    template <typename Parts> size_t DeepestHeld(const Parts& parts, size_t from) {
+    size_t DeepestHeld(const PathParts& parts, size_t from) {
         std::lock_guard<std::mutex> lock(mutex);
         while (from > 0 && listings.find(parts.Prefix(from)) == listings.end())
             --from;
@@ -188,55 +237,6 @@ FolderListings& Listings() {
 bool StatPath(const std::string& path, struct stat& info) {
     return stat(path.empty() ? "." : path.c_str(), &info) == 0;
 }
-
-// A path's parts, written out once with '/' between them for the look-up's walk, which looks at several
-// prefixes of every path it is given: prefix i (the first i parts) is the first ends[i] characters.
-class PathParts {
-  public:
-    // Either slash divides; empty parts are dropped.
-    explicit PathParts(const std::string& path) {
-        text.reserve(path.size());
-        ends.reserve(8);
-        ends.push_back(0);
-        const size_t size = path.size();
-        size_t at = 0;
-        while (at < size) {
-            size_t end = at;
-            while (end < size && path[end] != '/' && path[end] != '\\')
-                ++end;
-            if (end > at) {
-                if (!text.empty()) text += '/';
-                text.append(path, at, end - at);
-                ends.push_back(text.size());
-            }
-            at = end + 1;
-        }
-    }
-
-    size_t Count() const { return ends.size() - 1; }
-    std::string_view Prefix(size_t i) const { return std::string_view(text).substr(0, ends[i]); }
-    std::string_view Part(size_t i) const {
-        const size_t from = i == 0 ? 0 : ends[i] + 1;
-        return std::string_view(text).substr(from, ends[i + 1] - from);
-    }
-    void DropLast() {
-        ends.pop_back();
-        text.resize(ends.back());
-    }
-
-    // The system's call wants the prefix ended by a NUL: one stands in for the character after it.
-    bool Stat(size_t i, struct stat& info) {
-        const char after = text[ends[i]];
-        text[ends[i]] = '\0';
-        const bool found = stat(text.c_str(), &info) == 0;
-        text[ends[i]] = after;
-        return found;
-    }
-
-  private:
-    std::string text;
-    std::vector<size_t> ends;
-};
 
 struct Resolved {
     std::string path; // "" when the parts resolve nowhere
