@@ -29,11 +29,10 @@ constexpr double NamePlateWidth = 201.0;
 
 using NumberText = TextOfNumber<kFormatBufferSize>;
 
-// A font of no height (its description never loaded), or whose glyph sheet never loaded, shows no glyph
-// of any text, so its texts need not be made, measured or gone through. Its colour is still set wherever
-// it was, so that it stays the same.
+// A font whose texts can show nothing (see Drawable) needs them neither made, measured nor gone through.
+// Its colour is still set wherever it was, so that it stays the same.
 bool Shows(const FontClass* font) {
-    return font && font->GetHeight() > 0 && font->Drawable();
+    return font && font->Drawable();
 }
 
 // Nothing is formatted for a font that is not there or shows nothing.

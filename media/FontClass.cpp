@@ -293,11 +293,11 @@ namespace {
 DrawnTextWatcher drawnTextWatcher = nullptr;
 } // namespace
 
-// Whether a text drawn with the font can have any effect: glyphs from a sheet that can show, or a
-// watcher to tell. A sheet whose picture never loaded draws nothing, so its texts are not laid out
-// (nor made, by callers that ask first).
+// Whether a text drawn with the font can have any effect: glyphs with height, from a sheet that can show
+// or for a watcher to be told of. A font of no height (its description never loaded) and a sheet whose
+// picture never loaded draw nothing, so their texts are not laid out (nor made, by callers that ask first).
 bool FontClass::Drawable() const {
-    return sheet && glyphsPerRow > 0 && (sheet->CanShow() || drawnTextWatcher);
+    return cellHeight > 0 && sheet && glyphsPerRow > 0 && (sheet->CanShow() || drawnTextWatcher);
 }
 
 bool FontClass::GlyphSource(unsigned character, int clip, Rect* source) const {

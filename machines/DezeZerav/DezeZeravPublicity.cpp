@@ -135,8 +135,7 @@ void DezeZeravSlotGameClass::DrawPublicity() {
         }
 
     dashboard::Tint(infoFontB, RgbColour{255, 255, 0});
-    // A font of no height (its description never loaded) shows nothing: its text need not be made.
-    if (infoFontB && infoFontB->GetHeight() > 0) {
+    if (infoFontB && infoFontB->Drawable()) {
         char text[48];
         std::snprintf(text, sizeof text, "PUBLICITY AWARD: %d", bursts * totalBet);
         dashboard::DrawInBox(infoFontB, messageBox, text, dashboard::CentreBoth);

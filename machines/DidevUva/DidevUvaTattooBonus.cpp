@@ -17,9 +17,8 @@ void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
     if (picture) picture->Draw(x, y);
 }
 
-// A font of no height (its description never loaded) shows nothing: its texts need not be made.
 void DrawCentredText(FontClass* font, Point at, int32_t value, int alpha = 255) {
-    if (!font || font->GetHeight() <= 0) return;
+    if (!font || !font->Drawable()) return;
     char text[24];
     std::snprintf(text, sizeof text, "%d", value);
     font->DrawText(at.x, at.y, text, kFontCenter | kFontCenterVertical, alpha);

@@ -378,8 +378,7 @@ void DuviRezeveSlotGameClass::DrawTreeChop() {
     }
     DrawButterflies();
     char text[kFormatBufferSize];
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    const bool textShows = cashierFont && cashierFont->GetHeight() > 0;
+    const bool textShows = cashierFont && cashierFont->Drawable();
     if (amountBoxPicture) amountBoxPicture->Draw(635, 0);
     if (cashierFont) cashierFont->SetColor(0, 0, 0);
     if (textShows) {

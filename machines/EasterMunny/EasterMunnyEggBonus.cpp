@@ -623,7 +623,7 @@ void EasterMunnySlotGameClass::DrawPickBox(uint32_t now) {
         }
     };
     auto drawValue = [this](int32_t i, int alpha) {
-        if (!greyFont || greyFont->GetHeight() <= 0) return;
+        if (!greyFont || !greyFont->Drawable()) return;
         const int32_t width = collectPicture ? collectPicture->Width() : 0;
         const int32_t height = (collectPicture ? collectPicture->Height() : 0) + 6;
         char text[16];
@@ -709,8 +709,7 @@ void EasterMunnySlotGameClass::DrawEggInHand(uint32_t now) {
 }
 
 void EasterMunnySlotGameClass::DrawBonusTexts(uint32_t now) {
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    const bool brightShows = brightFont && brightFont->GetHeight() > 0;
+    const bool brightShows = brightFont && brightFont->Drawable();
     char text[32];
     if (brightShows) std::snprintf(text, sizeof text, "%d", chosenEgg.value);
     if (valueShowing && brightShows)
@@ -730,7 +729,7 @@ void EasterMunnySlotGameClass::DrawBonusTexts(uint32_t now) {
                                       EndTotalBox.bottom, text, kFontCenter | kFontCenterVertical);
         }
     }
-    if (!meterFont || meterFont->GetHeight() <= 0) return;
+    if (!meterFont || !meterFont->Drawable()) return;
     const int64_t meters[4] = {creditMeter, betPerLine, totalBet, bonusWin};
     for (int i = 0; i < 4; ++i) {
         char number[32];

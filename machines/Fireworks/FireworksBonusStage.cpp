@@ -28,9 +28,8 @@ int32_t BurstOffset(int32_t reach) {
     return (reach - static_cast<int32_t>(RandomUInt32() % static_cast<uint32_t>(2 * reach + 1))) * 25;
 }
 
-// A font of no height (its description never loaded) shows nothing: its texts need not be made.
 void DrawNumber(FontClass* font, int32_t value, int left, int top, int right, int bottom) {
-    if (!font || font->GetHeight() <= 0) return;
+    if (!font || !font->Drawable()) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     font->DrawTextInBox(left, top, right, bottom, text, FlagsCentred);

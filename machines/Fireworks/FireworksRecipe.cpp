@@ -37,8 +37,7 @@ std::string SoundPath(const char* name) {
 void DrawNumber(FontClass* font, int32_t value, int left, int top, int right, int bottom, int alpha = 255) {
     if (!font) return;
     font->SetColor(0, 0, 0);
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    if (font->GetHeight() <= 0) return;
+    if (!font->Drawable()) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     if (alpha >= 255)

@@ -193,8 +193,7 @@ void PicnicSlotGameClass::DrawCarrierBonus() {
 
     char text[48];
     if (infoFontA) infoFontA->SetColor(255, 255, 0);
-    // A font of no height (its description never loaded) shows nothing: its text need not be made.
-    if (infoFontA && infoFontA->GetHeight() > 0) {
+    if (infoFontA && infoFontA->Drawable()) {
         std::snprintf(text, sizeof text, "SCATTER TOTAL: %d", bonusWin);
         dashboard::DrawInBox(infoFontA, ScatterTotalBox, text, dashboard::CentreBoth);
     }

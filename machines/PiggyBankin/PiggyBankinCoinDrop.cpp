@@ -284,8 +284,7 @@ void PiggyBankinSlotGameClass::DrawCoinDrop() {
     }
     if (FontClass* font = insertMoneyFont) {
         font->SetColor(0, 0, 0);
-        // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-        for (int32_t bank = 0; bank < BankCount && font->GetHeight() > 0; ++bank) {
+        for (int32_t bank = 0; bank < BankCount && font->Drawable(); ++bank) {
             if (bank == bankHit && (spinState == PrizePlaque || spinState == AwardScreen)) continue;
             const Point at = BankPositions[bank];
             std::snprintf(text, sizeof text, "%d", prizes[bank]);

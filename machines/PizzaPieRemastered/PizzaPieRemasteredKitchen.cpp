@@ -28,9 +28,8 @@ void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
     if (picture) picture->Draw(x, y);
 }
 
-// A font of no height (its description never loaded) shows nothing: its texts need not be made.
 void DrawNumber(FontClass* font, int32_t x, int32_t y, const char* format, int32_t value, int alpha = 255) {
-    if (!font || font->GetHeight() <= 0) return;
+    if (!font || !font->Drawable()) return;
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     font->DrawText(x, y, text, CentreBoth, alpha);

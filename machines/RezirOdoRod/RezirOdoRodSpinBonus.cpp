@@ -387,8 +387,7 @@ void RezirOdoRodSlotGameClass::DrawSpinPay() {
                                     kFontCenter | kFontCenterVertical);
     }
     if (infoFontA) infoFontA->SetColor(255, 255, 0);
-    // A font of no height (its description never loaded) shows nothing: its text need not be made.
-    if (infoFontA && infoFontA->GetHeight() > 0) {
+    if (infoFontA && infoFontA->Drawable()) {
         char text[40];
         if (plusThree)
             std::snprintf(text, sizeof text, "SPINS AWARDED: %d", SpinsPerPlusThree);
@@ -408,8 +407,7 @@ void RezirOdoRodSlotGameClass::DrawSpinBonus() {
     DrawNamePlate();
     char text[48];
     if (infoFontB) infoFontB->SetColor(255, 255, 0);
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    if (infoFontB && infoFontB->GetHeight() > 0) {
+    if (infoFontB && infoFontB->Drawable()) {
         std::snprintf(text, sizeof text, "TOTAL: %d", bonusWin);
         infoFontB->DrawTextInBox(freeSpinTotalBox.left, freeSpinTotalBox.top, freeSpinTotalBox.right,
                                  freeSpinTotalBox.bottom, text, kFontCenterVertical);

@@ -446,8 +446,7 @@ void RezuvEzuZediSlotGameClass::DrawSurveyText() {
             Tint(font, Green);
         else
             TintWhite(font);
-        // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-        if (font->GetHeight() <= 0) continue;
+        if (!font->Drawable()) continue;
         std::snprintf(line, sizeof line, "%c. %s", 'A' + k, SurveyQuestions[question].answers[k]);
         DrawInBox(font, box, line, kFontCenterVertical);
     }

@@ -903,8 +903,7 @@ void RivIduvuSlotGameClass::DrawDashboardMessage() {
         return;
     }
     Tint(infoFontB, RgbColour{255, 255, 0});
-    // A font of no height (its description never loaded) shows nothing: its text need not be made.
-    if (infoFontB && infoFontB->GetHeight() > 0) {
+    if (infoFontB && infoFontB->Drawable()) {
         char text[64];
         std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
         DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);

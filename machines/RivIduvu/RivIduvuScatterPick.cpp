@@ -151,9 +151,8 @@ void RivIduvuSlotGameClass::DrawScatterPick() {
     Tint(infoFontB, RgbColour{255, 255, 0});
     if (spinState == PickWaiting) {
         DrawInBox(infoFontB, messageBox, "CLICK A SCATTER SYMBOL", CentreBoth);
-    } else if ((spinState == PickAwardShown || spinState == PickPay) && infoFontB &&
-               infoFontB->GetHeight() > 0) {
-        // Made only for a font that shows something (one of no height never loaded its description).
+    } else if ((spinState == PickAwardShown || spinState == PickPay) && infoFontB && infoFontB->Drawable()) {
+        // Made only for a font that shows something.
         // The message names the multiple of the bet; free spins double the pay, not the message.
         const int32_t value = selection >= 0 && selection < ReelCount ? scatterValues[selection] : 0;
         std::snprintf(text, sizeof text, "SCATTER WIN: %d", value * totalBet);

@@ -368,8 +368,7 @@ void SafariSlotGameClass::DrawBoard() {
     DrawMeters();
     DrawNamePlate();
     if (infoFontB) infoFontB->SetColor(255, 255, 0);
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    if (infoFontB && infoFontB->GetHeight() > 0) {
+    if (infoFontB && infoFontB->Drawable()) {
         std::snprintf(text, sizeof text, "TOTAL WON: %d", collectedTotal);
         infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
                                  kFontCenter | kFontCenterVertical);

@@ -392,8 +392,7 @@ void TNTSlotGameClass::DrawCity() {
 
     char text[16];
     if (cashierFont) {
-        // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-        const bool shows = cashierFont->GetHeight() > 0;
+        const bool shows = cashierFont->Drawable();
         cashierFont->SetColor(250, 161, 23);
         for (const Charge& charge : charges) {
             if (!charge.inFlight || !shows) continue;

@@ -353,8 +353,7 @@ void VivivUrAdoDavazSlotGameClass::DrawBottomBar() {
     DrawAt(courtPictures[BottomInfoPicture], BottomInfoAt);
     if (!infoFontB) return;
     infoFontB->SetColor(BottomBarColour.r, BottomBarColour.g, BottomBarColour.b);
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    if (infoFontB->GetHeight() <= 0) return;
+    if (!infoFontB->Drawable()) return;
     const std::pair<Rect, int32_t> meters[] = {
         {CreditBox, creditMeter}, {BetPerLineBox, betPerLine}, {TotalBetBox, totalBet}, {AwardBox, award}};
     char text[24];

@@ -384,8 +384,7 @@ void VuzuViviSlotGameClass::DrawBonusGame() {
     DrawMeters();
     DrawLogo();
     Tint(meterFont, White);
-    // A font of no height (its description never loaded) shows nothing: its text need not be made.
-    if (meterFont && meterFont->GetHeight() > 0) {
+    if (meterFont && meterFont->Drawable()) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", bonusSpinsPlayed);
         meterFont->DrawText(SpinsPlayedCentre.x, SpinsPlayedCentre.y, text, CentreBoth);

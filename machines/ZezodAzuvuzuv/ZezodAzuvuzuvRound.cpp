@@ -132,8 +132,7 @@ void ZezodAzuvuzuvSlotGameClass::DrawDashboardMessage() {
         return;
     }
     Tint(infoFontB, RgbColour{255, 255, 0});
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    if (!infoFontB || infoFontB->GetHeight() <= 0) return;
+    if (!infoFontB || !infoFontB->Drawable()) return;
     char text[64];
     std::snprintf(text, sizeof text, "LOSING SPINS : %d", losingSpins);
     DrawInBox(infoFontB, messageBox, text, CentreBoth);
@@ -157,8 +156,7 @@ void ZezodAzuvuzuvSlotGameClass::DrawLogo() {
     if (logoPictures[0]) logoPictures[0]->Draw(at.x, at.y);
     if (!infoFontB) return;
     Tint(infoFontB, RgbColour{223, 223, 0});
-    // A font of no height (its description never loaded) shows nothing: its texts need not be made.
-    if (infoFontB->GetHeight() <= 0) return;
+    if (!infoFontB->Drawable()) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", freeSpinsPlayed);
     infoFontB->DrawText(685, 538, text, CentreBoth, 255);
