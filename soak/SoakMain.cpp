@@ -77,6 +77,12 @@ MoneySessionResult RunJob(const Options& options, const Job& job) {
     return PlayMoneySession(manager, {job.gameId, job.mode, job.seed, options.spins, options.frameMs});
 }
 
+// A counting build's (see VANTARO_PROFILE) own calls: the counts gathered so far dropped, and written
+// out. Other builds have neither. The source is the same for both, so that the counts fit the build
+// that uses them.
+extern "C" void __gcov_reset() __attribute__((weak));
+extern "C" void __gcov_dump() __attribute__((weak));
+
 // A session's process ends without running the destructors and library finalisers of everything it
 // loaded, which cost more than many spins; only its game root is removed. A sanitized build ends the
 // ordinary way, so that its leak check still sees every session.
@@ -86,6 +92,8 @@ MoneySessionResult RunJob(const Options& options, const Job& job) {
 #else
     FuzzRemoveRoot();
     std::fflush(nullptr);
+    // The counts are otherwise written by the exit handlers, which this end skips.
+    if (__gcov_dump) __gcov_dump();
     _exit(status);
 #endif
 }
@@ -180,6 +188,8 @@ int RunAll(const Options& options) {
             }
             if (pid == 0) {
                 close(ends[0]);
+                // What the soak set up before forking is counted once, by the soak itself.
+                if (__gcov_reset) __gcov_reset();
                 const MoneySessionResult result = RunJob(options, jobs[next]);
                 const std::string line = std::to_string(result.spins) + " " + std::to_string(result.frames) +
                                          " " + std::to_string(result.failedSpin) + " " + result.failure +
