@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/ReelsCanShow.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
@@ -23,6 +24,8 @@ void FiveReelSlotGameClass::DrawReelWithoutAnimatedWinCells(int32_t reel, const 
         FiveReelSlotGameClass::DrawReel(reel);
         return;
     }
+    // From here on the reel is only drawn: the rule's tests change nothing.
+    if (!ReelsCanShow()) return;
     const uint32_t now = timeGetTime();
     const bool fading = rule.fadesAtRoundEnd && freeSpinsRunning && freeSpinsLeft == 0 && winCycleDone &&
                         now - winCycleDoneTime > RoundEndWaitMs;

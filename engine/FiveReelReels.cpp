@@ -5,9 +5,9 @@
 #include <utility>
 
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/ReelsCanShow.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
-#include "platform/Display.h"
 
 namespace {
 // The vertical offset in pixels of each reel for each lever frame: the reels are pulled up one after
@@ -57,12 +57,6 @@ void DrawSymbolInWindow(ZandorSurface* picture, int32_t x, int32_t y, Rect sourc
 } // namespace
 
 namespace {
-// False without a screen or while the display withholds it (headless runs after the rules only): then
-// no draw can show, and the machine is not asked for pictures no one would see.
-bool ReelsCanShow() {
-    return Display::BackSurface().pixels != nullptr;
-}
-
 // The picture an art shows at one strip position of a reel; null off the strip or the art.
 ZandorSurface* ArtPicture(const FiveReelSlotGameClass::ReelArt& art, int32_t reel, int32_t position) {
     if (!art.strips || position < 0 || position >= StripLength) return nullptr;

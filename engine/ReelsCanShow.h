@@ -1,0 +1,8 @@
+#pragma once
+#include "platform/Display.h"
+
+// False without a screen or while the display withholds it (headless runs after the rules only): then
+// no draw can show, and the reels' drawing that only draws is left out.
+inline bool ReelsCanShow() {
+    return Display::BackSurface().pixels != nullptr;
+}
