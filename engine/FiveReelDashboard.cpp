@@ -29,12 +29,6 @@ constexpr double NamePlateWidth = 201.0;
 
 using NumberText = TextOfNumber<kFormatBufferSize>;
 
-// A font whose texts can show nothing (see Drawable) needs them neither made, measured nor gone through.
-// Its colour is still set wherever it was, so that it stays the same.
-bool Shows(const FontClass* font) {
-    return font && font->Drawable();
-}
-
 // Nothing is formatted for a font that is not there or shows nothing.
 void DrawNumberInBox(FontClass* font, const Rect& box, int64_t value, NumberText& cache) {
     if (!Shows(font)) return;

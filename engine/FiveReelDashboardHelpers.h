@@ -20,6 +20,12 @@ constexpr int CentreVertically = kFontCenterVertical;
 constexpr int CentreBoth = kFontCenter | kFontCenterVertical;
 constexpr int RightCentredVertically = kFontRight | kFontCenterVertical;
 
+// A font whose texts can show nothing (see FontClass::Drawable) needs them neither made, measured nor
+// gone through. Its colour is still set wherever it was, so that it stays the same.
+inline bool Shows(const FontClass* font) {
+    return font && font->Drawable();
+}
+
 inline void Tint(FontClass* font, RgbColour colour) {
     if (font) font->SetColor(colour.r, colour.g, colour.b);
 }

@@ -135,7 +135,7 @@ void DezeZeravSlotGameClass::DrawPublicity() {
         }
 
     dashboard::Tint(infoFontB, RgbColour{255, 255, 0});
-    if (infoFontB && infoFontB->Drawable()) {
+    if (dashboard::Shows(infoFontB)) {
         char text[48];
         std::snprintf(text, sizeof text, "PUBLICITY AWARD: %d", bursts * totalBet);
         dashboard::DrawInBox(infoFontB, messageBox, text, dashboard::CentreBoth);

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/DidevUva/DidevUva.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -18,7 +19,7 @@ void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
 }
 
 void DrawCentredText(FontClass* font, Point at, int32_t value, int alpha = 255) {
-    if (!font || !font->Drawable()) return;
+    if (!dashboard::Shows(font)) return;
     char text[24];
     std::snprintf(text, sizeof text, "%d", value);
     font->DrawText(at.x, at.y, text, kFontCenter | kFontCenterVertical, alpha);

@@ -233,7 +233,7 @@ void DuviRezeveSlotGameClass::DrawCabinPick() {
         if (ZandorSurface* choose = chooseCabinsPictures[std::clamp(picksLeft, 3, 5) - 3].get())
             choose->Draw(179, 174);
     if (infoFontB) infoFontB->SetColor(255, 255, 0);
-    if (infoFontB && infoFontB->Drawable()) {
+    if (dashboard::Shows(infoFontB)) {
         char text[48];
         std::snprintf(text, sizeof text, "PICKS REMAINING: %d", std::max(picksLeft, 0));
         infoFontB->DrawTextInBox(69, 340, 731, 369, text, kFontCenter | kFontCenterVertical);

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/DuviRezeve/DuviRezeve.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -378,7 +379,7 @@ void DuviRezeveSlotGameClass::DrawTreeChop() {
     }
     DrawButterflies();
     char text[kFormatBufferSize];
-    const bool textShows = cashierFont && cashierFont->Drawable();
+    const bool textShows = dashboard::Shows(cashierFont);
     if (amountBoxPicture) amountBoxPicture->Draw(635, 0);
     if (cashierFont) cashierFont->SetColor(0, 0, 0);
     if (textShows) {

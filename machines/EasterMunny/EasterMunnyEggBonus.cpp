@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/EasterMunny/EasterMunny.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
@@ -623,7 +624,7 @@ void EasterMunnySlotGameClass::DrawPickBox(uint32_t now) {
         }
     };
     auto drawValue = [this](int32_t i, int alpha) {
-        if (!greyFont || !greyFont->Drawable()) return;
+        if (!dashboard::Shows(greyFont)) return;
         const int32_t width = collectPicture ? collectPicture->Width() : 0;
         const int32_t height = (collectPicture ? collectPicture->Height() : 0) + 6;
         char text[16];
@@ -709,7 +710,7 @@ void EasterMunnySlotGameClass::DrawEggInHand(uint32_t now) {
 }
 
 void EasterMunnySlotGameClass::DrawBonusTexts(uint32_t now) {
-    const bool brightShows = brightFont && brightFont->Drawable();
+    const bool brightShows = dashboard::Shows(brightFont);
     char text[32];
     if (brightShows) std::snprintf(text, sizeof text, "%d", chosenEgg.value);
     if (valueShowing && brightShows)
@@ -729,7 +730,7 @@ void EasterMunnySlotGameClass::DrawBonusTexts(uint32_t now) {
                                       EndTotalBox.bottom, text, kFontCenter | kFontCenterVertical);
         }
     }
-    if (!meterFont || !meterFont->Drawable()) return;
+    if (!dashboard::Shows(meterFont)) return;
     const int64_t meters[4] = {creditMeter, betPerLine, totalBet, bonusWin};
     for (int i = 0; i < 4; ++i) {
         char number[32];

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/Fireworks/Fireworks.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
@@ -29,7 +30,7 @@ int32_t BurstOffset(int32_t reach) {
 }
 
 void DrawNumber(FontClass* font, int32_t value, int left, int top, int right, int bottom) {
-    if (!font || !font->Drawable()) return;
+    if (!dashboard::Shows(font)) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d", value);
     font->DrawTextInBox(left, top, right, bottom, text, FlagsCentred);

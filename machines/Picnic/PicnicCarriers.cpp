@@ -193,7 +193,7 @@ void PicnicSlotGameClass::DrawCarrierBonus() {
 
     char text[48];
     if (infoFontA) infoFontA->SetColor(255, 255, 0);
-    if (infoFontA && infoFontA->Drawable()) {
+    if (dashboard::Shows(infoFontA)) {
         std::snprintf(text, sizeof text, "SCATTER TOTAL: %d", bonusWin);
         dashboard::DrawInBox(infoFontA, ScatterTotalBox, text, dashboard::CentreBoth);
     }

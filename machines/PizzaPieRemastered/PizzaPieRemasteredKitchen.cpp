@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/PizzaPieRemastered/PizzaPieRemastered.h"
 #include "media/FontClass.h"
 #include "media/Utilities.h"
@@ -29,7 +30,7 @@ void DrawAt(ZandorSurface* picture, int32_t x, int32_t y) {
 }
 
 void DrawNumber(FontClass* font, int32_t x, int32_t y, const char* format, int32_t value, int alpha = 255) {
-    if (!font || !font->Drawable()) return;
+    if (!dashboard::Shows(font)) return;
     char text[32];
     std::snprintf(text, sizeof text, format, value);
     font->DrawText(x, y, text, CentreBoth, alpha);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelStatistics.h"
 #include "machines/RezirOdoRod/RezirOdoRod.h"
 #include "media/RandomGenerator.h"
@@ -387,7 +388,7 @@ void RezirOdoRodSlotGameClass::DrawSpinPay() {
                                     kFontCenter | kFontCenterVertical);
     }
     if (infoFontA) infoFontA->SetColor(255, 255, 0);
-    if (infoFontA && infoFontA->Drawable()) {
+    if (dashboard::Shows(infoFontA)) {
         char text[40];
         if (plusThree)
             std::snprintf(text, sizeof text, "SPINS AWARDED: %d", SpinsPerPlusThree);
@@ -407,7 +408,7 @@ void RezirOdoRodSlotGameClass::DrawSpinBonus() {
     DrawNamePlate();
     char text[48];
     if (infoFontB) infoFontB->SetColor(255, 255, 0);
-    if (infoFontB && infoFontB->Drawable()) {
+    if (dashboard::Shows(infoFontB)) {
         std::snprintf(text, sizeof text, "TOTAL: %d", bonusWin);
         infoFontB->DrawTextInBox(freeSpinTotalBox.left, freeSpinTotalBox.top, freeSpinTotalBox.right,
                                  freeSpinTotalBox.bottom, text, kFontCenterVertical);

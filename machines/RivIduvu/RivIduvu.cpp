@@ -903,7 +903,7 @@ void RivIduvuSlotGameClass::DrawDashboardMessage() {
         return;
     }
     Tint(infoFontB, RgbColour{255, 255, 0});
-    if (infoFontB && infoFontB->Drawable()) {
+    if (dashboard::Shows(infoFontB)) {
         char text[64];
         std::snprintf(text, sizeof text, "TOTAL: %d", lineWins[freeSpinLineIndex]);
         DrawInBox(infoFontB, freeSpinTotalBox, text, CentreVertically);

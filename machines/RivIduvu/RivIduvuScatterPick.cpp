@@ -151,7 +151,7 @@ void RivIduvuSlotGameClass::DrawScatterPick() {
     Tint(infoFontB, RgbColour{255, 255, 0});
     if (spinState == PickWaiting) {
         DrawInBox(infoFontB, messageBox, "CLICK A SCATTER SYMBOL", CentreBoth);
-    } else if ((spinState == PickAwardShown || spinState == PickPay) && infoFontB && infoFontB->Drawable()) {
+    } else if ((spinState == PickAwardShown || spinState == PickPay) && dashboard::Shows(infoFontB)) {
         // Made only for a font that shows something.
         // The message names the multiple of the bet; free spins double the pay, not the message.
         const int32_t value = selection >= 0 && selection < ReelCount ? scatterValues[selection] : 0;

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <iterator>
 
+#include "engine/FiveReelDashboardHelpers.h"
 #include "machines/Safari/Safari.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -368,7 +369,7 @@ void SafariSlotGameClass::DrawBoard() {
     DrawMeters();
     DrawNamePlate();
     if (infoFontB) infoFontB->SetColor(255, 255, 0);
-    if (infoFontB && infoFontB->Drawable()) {
+    if (dashboard::Shows(infoFontB)) {
         std::snprintf(text, sizeof text, "TOTAL WON: %d", collectedTotal);
         infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,
                                  kFontCenter | kFontCenterVertical);

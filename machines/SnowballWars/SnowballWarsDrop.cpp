@@ -235,7 +235,7 @@ void SnowballWarsSlotGameClass::DrawDrop() {
             if (ZandorSurface* picture = SymbolPicture(reelWindow[reel][row])) picture->Draw(cell.x, cell.y);
         }
     if (infoFontB) infoFontB->SetColor(255, 255, 0);
-    if (infoFontB && infoFontB->Drawable()) {
+    if (dashboard::Shows(infoFontB)) {
         char text[48];
         std::snprintf(text, sizeof text, "CURRENT AWARD: %d", static_cast<int>(dropAward));
         infoFontB->DrawTextInBox(messageBox.left, messageBox.top, messageBox.right, messageBox.bottom, text,

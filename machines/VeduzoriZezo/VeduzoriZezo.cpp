@@ -303,7 +303,7 @@ void VeduzoriZezoSlotGameClass::DrawLogo() {
     // During the bonus spins the picked plate takes the logo's place.
     if (IsInBonusState() && chosenFruit != -1 && spinState != RevealState) return;
     FiveReelSlotGameClass::DrawLogo();
-    if (!meterFont || !meterFont->Drawable()) return;
+    if (!dashboard::Shows(meterFont)) return;
     const int32_t counts[3] = {appleCount, strawberryCount, watermelonCount};
     for (int i = 0; i < 3; ++i) {
         char text[16];

@@ -494,7 +494,7 @@ void VeduzoriZezoSlotGameClass::DrawBonusSpinResult() {
         for (int32_t row = 0; row < RowCount; ++row) {
             if (!matchedCells[reel][row] || bonusWindow[reel][row] != chosenFruit) continue;
             const Point cell = cellPositions[reel * RowCount + row];
-            if (bonusMultiplier > 1 && matchMultiplierFont && matchMultiplierFont->Drawable()) {
+            if (bonusMultiplier > 1 && dashboard::Shows(matchMultiplierFont)) {
                 char text[16];
                 std::snprintf(text, sizeof text, "%d:", bonusMultiplier);
                 matchMultiplierFont->DrawText(cell.x + MultiplierOffset.x, cell.y + MultiplierOffset.y, text,
@@ -505,7 +505,7 @@ void VeduzoriZezoSlotGameClass::DrawBonusSpinResult() {
         }
     if (bonusSpinWinShown >= 1) {
         Tint(infoFontA, Yellow);
-        if (infoFontA && infoFontA->Drawable()) {
+        if (dashboard::Shows(infoFontA)) {
             char amount[kFormatBufferSize];
             const std::string text = std::string("SPIN WIN: ") + FormatWithCommas(amount, bonusSpinWinShown);
             DrawInBox(infoFontA, messageBox, text.c_str(), CentreVertically);

@@ -124,7 +124,7 @@ void VivivUrAdoDavazSlotGameClass::DrawCountUpCell(Point cell) {
     FrameAnimation& scatter = animations[ScatterAnimation];
     if (countUpFrame >= 0 && countUpFrame < scatter.GetFrameCount())
         scatter.DrawFrame(cell.x, cell.y, countUpFrame);
-    if (countUpFrame < CountUpNumberFrame || !scatterFont || !scatterFont->Drawable()) return;
+    if (countUpFrame < CountUpNumberFrame || !dashboard::Shows(scatterFont)) return;
     char text[16];
     std::snprintf(text, sizeof text, "%d:", shownMultiplier);
     scatterFont->DrawTextInBox(cell.x, cell.y + 23, cell.x + scatter.GetWidth(), cell.y + 76, text,

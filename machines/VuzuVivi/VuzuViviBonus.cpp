@@ -384,7 +384,7 @@ void VuzuViviSlotGameClass::DrawBonusGame() {
     DrawMeters();
     DrawLogo();
     Tint(meterFont, White);
-    if (meterFont && meterFont->Drawable()) {
+    if (dashboard::Shows(meterFont)) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", bonusSpinsPlayed);
         meterFont->DrawText(SpinsPlayedCentre.x, SpinsPlayedCentre.y, text, CentreBoth);

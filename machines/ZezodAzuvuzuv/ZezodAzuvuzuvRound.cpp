@@ -132,7 +132,7 @@ void ZezodAzuvuzuvSlotGameClass::DrawDashboardMessage() {
         return;
     }
     Tint(infoFontB, RgbColour{255, 255, 0});
-    if (!infoFontB || !infoFontB->Drawable()) return;
+    if (!dashboard::Shows(infoFontB)) return;
     char text[64];
     std::snprintf(text, sizeof text, "LOSING SPINS : %d", losingSpins);
     DrawInBox(infoFontB, messageBox, text, CentreBoth);
