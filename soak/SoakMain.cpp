@@ -25,6 +25,7 @@
 #include "platform/DrawingSkip.h"
 #include "platform/MovieLibrary.h"
 #include "soak/MoneySession.h"
+#include "soak/ProgramPages.h"
 
 namespace {
 
@@ -165,10 +166,11 @@ int RunAll(const Options& options) {
     std::fflush(stdout);
 
     // What every session sets up alike is set up once here, and each forked session shares it: the
-    // headless display with its back surface, and the movie libraries, whose loading costs a session of a
-    // machine with movies more than its thousand spins.
+    // headless display with its back surface, the movie libraries, whose loading costs a session of a
+    // machine with movies more than its thousand spins, and the program's own pages.
     FuzzSetUpProcess();
     GetMovieLibrary();
+    MoveProgramToHugePages();
 
     const auto start = std::chrono::steady_clock::now();
     std::vector<Running> running;
