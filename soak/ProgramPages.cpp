@@ -89,9 +89,9 @@ bool Move(uintptr_t from, uintptr_t to, size_t used, int protection) {
     auto* copy = reinterpret_cast<void*>(copyFrom);
     madvise(copy, size, MADV_HUGEPAGE);
     CopyWords(copy, reinterpret_cast<const void*>(from), used);
-    const bool moved = mprotect(copy, size, protection) == 0 &&
-                       mremap(copy, size, size, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(from)) !=
-                           MAP_FAILED;
+    const bool moved =
+        mprotect(copy, size, protection) == 0 &&
+        mremap(copy, size, size, MREMAP_MAYMOVE | MREMAP_FIXED, reinterpret_cast<void*>(from)) != MAP_FAILED;
     // The fresh memory left around the copy, or all of it when the copy did not move.
     if (copyFrom > freshFrom) munmap(fresh, copyFrom - freshFrom);
     const uintptr_t leftFrom = moved ? copyFrom + size : copyFrom;
