@@ -1,12 +1,12 @@
 #include "casino/BDKClient.h"
 
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <vector>
 
 #include "casino/PlayerProfile.h"
 #include "casino/SaveFailures.h"
@@ -44,35 +44,35 @@ bool SizeOf(FILE* f, uint64_t& size) {
 // A new file holds records 0 to the larger of the game id and 128, zero except the given record. It is
 // made only where no file is: one that exists but could not be opened keeps every record it holds.
 bool CreateStatisticsFile(const std::string& path, uint16_t gameId, const MachineStatisticsRecord* record) {
-    size_t records = static_cast<size_t>(std::max<int>(gameId + 1, NewFileRecords));
-    std::vector<uint8_t> bytes(records * RecordSize, 0);
-    if (record) std::memcpy(bytes.data() + RecordOffset(gameId), record, RecordSize);
-    return WriteGameFileAtomic(path, bytes.data(), bytes.size(), AtomicWrite::OnlyWhereNoFileIs);
+    const auto records = static_cast<uint64_t>(std::max<int>(gameId + 1, NewFileRecords));
+    // The zeros are made by the file's length: they never pass through memory.
+    return WriteGameFileAtomic(
+        path,
+        [&](int fd) {
+            if (record && !WriteFileAt(fd, record, RecordSize, RecordOffset(gameId))) return false;
+            return ftruncate(fd, static_cast<off_t>(records * RecordSize)) == 0;
+        },
+        AtomicWrite::OnlyWhereNoFileIs);
 }
 
-// The file as it stands, through a handle opened for update: a file that could not be updated in place
-// is not replaced either.
-bool ReadForUpdate(const std::string& path, std::vector<uint8_t>& bytes) {
+// The file grown with zeros to hold the game id's record, then, when given, that record stored. The
+// file is opened for update first: a file that could not be updated in place is not replaced either.
+// The records kept are copied file to file.
+bool UpdateStatisticsFile(const std::string& path, uint16_t gameId, const MachineStatisticsRecord* record) {
     FILE* f = OpenGameFile(path, "r+b");
     if (!f) return false;
     uint64_t size = 0;
-    bool ok = SizeOf(f, size) && size <= LargestWrittenSize && SeekTo(f, 0);
+    bool ok = SizeOf(f, size) && size <= LargestWrittenSize;
     if (ok) {
-        bytes.resize(static_cast<size_t>(size));
-        ok = std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
+        const uint64_t needed = std::max(size, RecordOffset(gameId) + RecordSize);
+        ok = WriteGameFileAtomic(path, [&](int fd) {
+            return CopyFileInto(fileno(f), fd, size) &&
+                   (needed == size || ftruncate(fd, static_cast<off_t>(needed)) == 0) &&
+                   (!record || WriteFileAt(fd, record, RecordSize, RecordOffset(gameId)));
+        });
     }
     std::fclose(f);
     return ok;
-}
-
-// The file grown with zeros to hold the game id's record, then, when given, that record stored.
-bool UpdateStatisticsFile(const std::string& path, uint16_t gameId, const MachineStatisticsRecord* record) {
-    std::vector<uint8_t> bytes;
-    if (!ReadForUpdate(path, bytes)) return false;
-    uint64_t needed = RecordOffset(gameId) + RecordSize;
-    if (bytes.size() < needed) bytes.resize(static_cast<size_t>(needed), 0);
-    if (record) std::memcpy(bytes.data() + RecordOffset(gameId), record, RecordSize);
-    return WriteGameFileAtomic(path, bytes.data(), bytes.size());
 }
 } // namespace
 

@@ -482,7 +482,8 @@ bool MoveIntoPlace(const char* temp, const std::string& target, AtomicWrite mode
 }
 } // namespace
 
-bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size, AtomicWrite mode) {
+bool WriteGameFileAtomic(const std::string& gamePath, const std::function<bool(int fd)>& fill,
+                         AtomicWrite mode) {
     std::string target = ResolvePathForCreate(gamePath);
     if (target.empty() || IsFolder(target)) return false;
     size_t slash = target.rfind('/');
@@ -495,17 +496,7 @@ bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t s
     int fd = mkstemp(name.data());
     if (fd < 0) return false;
     fchmod(fd, 0644);
-    const auto* bytes = static_cast<const uint8_t*>(data);
-    size_t written = 0;
-    bool ok = true;
-    while (written < size) {
-        ssize_t n = write(fd, bytes + written, size - written);
-        if (n <= 0) {
-            ok = false;
-            break;
-        }
-        written += static_cast<size_t>(n);
-    }
+    bool ok = fill(fd);
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
     if (ok && !MoveIntoPlace(name.data(), target, mode)) ok = false;
@@ -514,6 +505,49 @@ bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t s
         return false;
     }
     return SyncFolder(folder);
+}
+
+bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size, AtomicWrite mode) {
+    return WriteGameFileAtomic(
+        gamePath, [&](int fd) { return WriteFileAt(fd, data, size, 0); }, mode);
+}
+
+bool WriteFileAt(int fd, const void* data, size_t size, uint64_t offset) {
+    const auto* bytes = static_cast<const uint8_t*>(data);
+    size_t written = 0;
+    while (written < size) {
+        const ssize_t n = pwrite(fd, bytes + written, size - written, static_cast<off_t>(offset + written));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        written += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool CopyFileInto(int from, int to, uint64_t size) {
+    // Copied by the kernel where it can (no pass through this process's memory), else read and written.
+    off_t in = 0, out = 0;
+    while (static_cast<uint64_t>(in) < size) {
+        const ssize_t n =
+            copy_file_range(from, &in, to, &out, static_cast<size_t>(size - static_cast<uint64_t>(in)), 0);
+        if (n > 0) continue;
+        if (n == 0) return false; // the file is shorter than said
+        if (errno == EINTR) continue;
+        if (errno != EXDEV && errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP && errno != EPERM)
+            return false;
+        uint8_t buffer[65536];
+        while (static_cast<uint64_t>(in) < size) {
+            const size_t want =
+                static_cast<size_t>(std::min<uint64_t>(sizeof buffer, size - static_cast<uint64_t>(in)));
+            const ssize_t got = pread(from, buffer, want, in);
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0 || !WriteFileAt(to, buffer, static_cast<size_t>(got), static_cast<uint64_t>(out)))
+                return false;
+            in += got;
+            out += got;
+        }
+    }
+    return true;
 }
 
 bool DeleteGameFile(const std::string& gamePath) {

@@ -46,6 +46,15 @@ bool StampGameFile(const std::string& gamePath, GameFileStamp& stamp);
 enum class AtomicWrite { Replace, OnlyWhereNoFileIs };
 bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size,
                          AtomicWrite mode = AtomicWrite::Replace);
+// The same, with the bytes made by fill in the temporary file it is given (open for writing, empty);
+// false from fill abandons the save. For a file mostly kept or mostly zero, which then need not pass
+// through memory: see CopyFileInto and WriteFileAt.
+bool WriteGameFileAtomic(const std::string& gamePath, const std::function<bool(int fd)>& fill,
+                         AtomicWrite mode = AtomicWrite::Replace);
+// The first size bytes of the file open as from, written at the start of the file open as to.
+bool CopyFileInto(int from, int to, uint64_t size);
+// Bytes written at an offset of an open file, which grows with zeros to reach it.
+bool WriteFileAt(int fd, const void* data, size_t size, uint64_t offset);
 bool DeleteGameFile(const std::string& gamePath);
 // Makes a folder (its parent must exist); true when it exists afterwards.
 bool CreateGameFolder(const std::string& gamePath);

@@ -1,5 +1,7 @@
 #include "soak/MoneySession.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -76,13 +78,16 @@ std::string Cents(int64_t cents) {
 
 // The player's statistics record of this machine against everything played on it so far.
 std::string CheckRecord(int gameId, uint8_t mode, const Ledger& ledger) {
-    std::vector<uint8_t> file;
-    if (!ReadGameFile(StatisticsFileName(*CurrentProfile), file)) return "no statistics file was written";
-    if (file.size() < static_cast<size_t>(gameId + 1) * MachineStatisticsRecord::FileSize)
-        return "the statistics file holds no record of the machine";
+    // Only the machine's record is read: the file holds every machine's.
+    const int fd = OpenGameFileForReading(StatisticsFileName(*CurrentProfile));
+    if (fd < 0) return "no statistics file was written";
     MachineStatisticsRecord record;
-    std::memcpy(&record, file.data() + static_cast<size_t>(gameId) * MachineStatisticsRecord::FileSize,
-                sizeof record);
+    const ssize_t got =
+        pread(fd, &record, sizeof record,
+              static_cast<off_t>(gameId) * static_cast<off_t>(MachineStatisticsRecord::FileSize));
+    close(fd);
+    if (got != static_cast<ssize_t>(sizeof record))
+        return "the statistics file holds no record of the machine";
     const SlotStatisticsBlock& played = record.Block(mode);
     const auto spins = static_cast<uint32_t>(ledger.spins);
     if (played.words[StatisticsWord::PaidSpins] != spins)

@@ -219,6 +219,34 @@ TEST(Files, AtomicWriteOnlyWhereNoFileIsReplacesNothing) {
     EXPECT_EQ(ListGameFolder("..\\Stats\\*", ListKind::Files), std::vector<std::string>{"a.raw"});
 }
 
+// A save made in the file itself: an old file's bytes copied in, grown with zeros, a record written at
+// its place; a fill that fails leaves the old file and no temporary one.
+TEST(Files, AtomicWriteByFillCopiesGrowsAndPatches) {
+    TempGameRoot root;
+    std::string old(70000, 'x'); // more than one pass of any copy buffer
+    for (size_t i = 0; i < old.size(); ++i)
+        old[i] = static_cast<char>('a' + i % 26);
+    root.WriteFile("Stats/a.raw", old);
+    const int from = OpenGameFileForReading("..\\Stats\\a.raw");
+    ASSERT_GE(from, 0);
+    ASSERT_TRUE(WriteGameFileAtomic("..\\Stats\\a.raw", [&](int fd) {
+        return CopyFileInto(from, fd, old.size()) && ftruncate(fd, 80000) == 0 &&
+               WriteFileAt(fd, "REC", 3, 75000);
+    }));
+    std::string expected = old + std::string(10000, '\0');
+    expected.replace(75000, 3, "REC");
+    std::vector<uint8_t> got = root.ReadFile("Stats/a.raw");
+    EXPECT_EQ(std::string(got.begin(), got.end()), expected);
+
+    // The source is shorter than the copy asks: the save is abandoned.
+    EXPECT_FALSE(
+        WriteGameFileAtomic("..\\Stats\\a.raw", [&](int fd) { return CopyFileInto(from, fd, 90000); }));
+    close(from);
+    got = root.ReadFile("Stats/a.raw");
+    EXPECT_EQ(std::string(got.begin(), got.end()), expected);
+    EXPECT_EQ(ListGameFolder("..\\Stats\\*", ListKind::Files), std::vector<std::string>{"a.raw"});
+}
+
 TEST(Files, AtomicWriteRemovesTheTemporaryFilesOfKilledSaves) {
     TempGameRoot root;
     const std::vector<std::string> leftovers = {"Ann1.sav.tmpAbC123", "ANN1.SAV.tmpzzzzzz"};
