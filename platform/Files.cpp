@@ -163,7 +163,15 @@ class FolderListings {
         std::vector<std::string> names;
         uint64_t lastUse = 0;
     };
-    using Kept = std::map<std::string, Listing, std::less<>>::iterator;
+    // Shorter names first: the walk looks for several prefixes of one path each time, and most of the
+    // comparisons are then settled by the lengths alone.
+    struct ShorterFirst {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const {
+            return a.size() != b.size() ? a.size() < b.size() : a < b;
+        }
+    };
+    using Kept = std::map<std::string, Listing, ShorterFirst>::iterator;
 
     // Enough for every folder of the game's data several times over, and about a megabyte at most.
     static constexpr size_t MostFolders = 256;
@@ -224,7 +232,7 @@ class FolderListings {
     std::mutex mutex;
     // Ordered rather than hashed: growing a hash table makes a library call bound on first use, which
     // every process forked before it pays for again.
-    std::map<std::string, Listing, std::less<>> listings;
+    std::map<std::string, Listing, ShorterFirst> listings;
     size_t keptNames = 0;
     uint64_t uses = 0;
 };
