@@ -53,22 +53,25 @@ class PathParts {
   public:
     // Either slash divides; empty parts are dropped.
     explicit PathParts(const std::string& path) {
-        text.reserve(path.size());
+        // In one pass, each character written once: a part's '/' goes in as the next part begins.
+        text.resize(path.size());
         ends.reserve(8);
         ends.push_back(0);
-        const size_t size = path.size();
-        size_t at = 0;
-        while (at < size) {
-            size_t end = at;
-            while (end < size && path[end] != '/' && path[end] != '\\')
-                ++end;
-            if (end > at) {
-                if (!text.empty()) text += '/';
-                text.append(path, at, end - at);
-                ends.push_back(text.size());
+        char* const out = text.data();
+        size_t length = 0;
+        bool inPart = false;
+        for (const char c : path) {
+            if (c == '/' || c == '\\') {
+                if (inPart) ends.push_back(length);
+                inPart = false;
+                continue;
             }
-            at = end + 1;
+            if (!inPart && length > 0) out[length++] = '/';
+            out[length++] = c;
+            inPart = true;
         }
+        if (inPart) ends.push_back(length);
+        text.resize(length);
     }
 
     size_t Count() const { return ends.size() - 1; }
@@ -281,9 +284,9 @@ Resolved ResolveComponents(PathParts& parts) {
             out.infoKnown = false;
             continue;
         }
-        std::string candidate = Join(out.path, part);
         bool missing = nextMissing && i == start;
         if (!missing && !Listings().Holds(out.path)) {
+            std::string candidate = Join(out.path, part);
             struct stat info {};
             if (stat(candidate.c_str(), &info) == 0) {
                 out.path = std::move(candidate);
@@ -300,6 +303,7 @@ Resolved ResolveComponents(PathParts& parts) {
         if (!missing && match.exact) {
             // There as written, unless another case sorts first and the entry as written cannot be
             // looked at (a dangling link): then, as for any name not there, the first match.
+            std::string candidate = Join(out.path, part);
             struct stat info {};
             if (match.first == part || stat(candidate.c_str(), &info) == 0) {
                 out.path = std::move(candidate);
