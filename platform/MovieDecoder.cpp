@@ -473,6 +473,9 @@ bool FfmpegMovieDecoder::ReadSoundTrack(std::vector<int16_t>& samples) {
 
 std::unique_ptr<MovieDecoder> OpenMovieDecoder(const std::string& gamePath, const MovieOpenOptions& options) {
     if (factory) return factory(gamePath, options);
+    // A file that is not there needs no FFmpeg to tell: its libraries, which take longer to load than
+    // many movies to play, are loaded for the first movie there is.
+    if (!GameFileExists(gamePath)) return nullptr;
     // Without FFmpeg no movie can be read: the same as a file that is not a movie.
     ffmpeg = GetMovieLibrary();
     if (!ffmpeg) return nullptr;

@@ -23,7 +23,6 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/DrawingSkip.h"
-#include "platform/MovieLibrary.h"
 #include "soak/MoneySession.h"
 #include "soak/ProgramPages.h"
 
@@ -166,10 +165,9 @@ int RunAll(const Options& options) {
     std::fflush(stdout);
 
     // What every session sets up alike is set up once here, and each forked session shares it: the
-    // headless display with its back surface, the movie libraries, whose loading costs a session of a
-    // machine with movies more than its thousand spins, and the program's own pages.
+    // headless display with its back surface and the program's own pages. The movie libraries are not
+    // loaded: a session's game root holds no movie, and a movie not there loads none.
     FuzzSetUpProcess();
-    GetMovieLibrary();
     MoveProgramToHugePages();
 
     const auto start = std::chrono::steady_clock::now();
