@@ -47,10 +47,78 @@ void ScheduleFall(SnowLedger& ledger, int32_t flake) {
         steps = static_cast<uint64_t>((SnowBottom - f.row) / f.fall) + 1;
     else
         return; // never reaches the bottom
-    ledger.falls[f.from + steps].push_back(flake);
+    ledger.NoteFall(f.from + steps, flake);
 }
 
 } // namespace
+
+namespace VeRiRazov {
+
+void SnowLedger::Start(size_t count) {
+    leaves = 1;
+    while (leaves < count)
+        leaves *= 2;
+    highest.assign(2 * leaves, INT64_MIN);
+    lowest.assign(2 * leaves, INT64_MAX);
+    withOffset = 0;
+    firstDue.assign(FallRing, -1);
+    nextDue.assign(count, -1);
+    farFalls.clear();
+}
+
+void SnowLedger::SetOffset(int32_t flake, int64_t offset) {
+    const size_t leaf = leaves + static_cast<size_t>(flake);
+    if (highest[leaf] == INT64_MIN && lowest[leaf] == INT64_MAX) ++withOffset;
+    highest[leaf] = lowest[leaf] = offset;
+    Raise(leaf);
+}
+
+void SnowLedger::LeaveOut(int32_t flake) {
+    const size_t leaf = leaves + static_cast<size_t>(flake);
+    if (highest[leaf] == INT64_MIN && lowest[leaf] == INT64_MAX) return;
+    --withOffset;
+    highest[leaf] = INT64_MIN;
+    lowest[leaf] = INT64_MAX;
+    Raise(leaf);
+}
+
+// The nodes above a changed leaf worked out again, up to the first that stays as it was: the ones
+// above it then do too.
+void SnowLedger::Raise(size_t leaf) {
+    for (size_t node = leaf / 2; node > 0; node /= 2) {
+        const int64_t high = std::max(highest[2 * node], highest[2 * node + 1]);
+        const int64_t low = std::min(lowest[2 * node], lowest[2 * node + 1]);
+        if (high == highest[node] && low == lowest[node]) return;
+        highest[node] = high;
+        lowest[node] = low;
+    }
+}
+
+// Every step's place in the ring is emptied as the step is taken, so a fall due fewer than FallRing
+// steps ahead is the only one at its place when its step comes.
+void SnowLedger::NoteFall(uint64_t due, int32_t flake) {
+    if (due - step < FallRing) {
+        int32_t& first = firstDue[due % FallRing];
+        nextDue[static_cast<size_t>(flake)] = first;
+        first = flake;
+    } else {
+        farFalls[due].push_back(flake);
+    }
+}
+
+void SnowLedger::TakeFalls(uint64_t due, std::vector<int32_t>& out) {
+    out.clear();
+    int32_t& first = firstDue[due % FallRing];
+    for (int32_t flake = first; flake >= 0; flake = nextDue[static_cast<size_t>(flake)])
+        out.push_back(flake);
+    first = -1;
+    if (auto far = farFalls.find(due); far != farFalls.end()) {
+        out.insert(out.end(), far->second.begin(), far->second.end());
+        farFalls.erase(far);
+    }
+}
+
+} // namespace VeRiRazov
 
 // Signed ranges: the draw is reduced before the offset is taken off, in signed arithmetic, so a flake
 // never gets a speed near 2^32.
@@ -92,10 +160,11 @@ void VeRiRazovSlotGameClass::TakeOverSnow() {
     ledger = SnowLedger{};
     ledger.active = true;
     ledger.flakes.resize(MaxSnowflakes);
+    ledger.Start(MaxSnowflakes);
     for (int32_t i = 0; i < MaxSnowflakes; ++i) {
         ledger.flakes[static_cast<size_t>(i)] = {snowflakePositions[i][1], snowflakeVelocities[i][1], 0,
                                                  snowflakeVelocities[i][0]};
-        ledger.offsets.insert(snowflakeVelocities[i][0]);
+        ledger.SetOffset(i, snowflakeVelocities[i][0]);
         ScheduleFall(ledger, i);
     }
 }
@@ -104,24 +173,20 @@ bool VeRiRazovSlotGameClass::StepUnseenSnow() {
     SnowLedger& ledger = snowLedger;
     const uint64_t step = ++ledger.step;
     ledger.windSum += snowWind;
-    std::vector<int32_t> fallen;
-    if (auto due = ledger.falls.find(step); due != ledger.falls.end()) {
-        fallen = std::move(due->second);
-        ledger.falls.erase(due);
-    }
+    std::vector<int32_t>& fallen = snowFallen;
+    ledger.TakeFalls(step, fallen);
     // New speeds are drawn in the flakes' order, as a pass over every flake draws them.
     std::sort(fallen.begin(), fallen.end());
     for (int32_t i : fallen)
-        ledger.offsets.erase(ledger.offsets.find(ledger.flakes[static_cast<size_t>(i)].offset));
+        ledger.LeaveOut(i);
     // A flake past the bottom is judged by its new speed, which is always within the limit.
-    const bool windChange =
-        !ledger.offsets.empty() && (*ledger.offsets.rbegin() + ledger.windSum > SnowMaxSpeedX ||
-                                    *ledger.offsets.begin() + ledger.windSum < -SnowMaxSpeedX);
+    const bool windChange = ledger.AnyOffset() && (ledger.HighestOffset() + ledger.windSum > SnowMaxSpeedX ||
+                                                   ledger.LowestOffset() + ledger.windSum < -SnowMaxSpeedX);
     for (int32_t i : fallen) {
         const int32_t speedX = SnowflakeSpeedX(RandomUInt32());
         const int32_t speedY = SnowflakeSpeedY(RandomUInt32());
         ledger.flakes[static_cast<size_t>(i)] = {SnowOutside, speedY, step, speedX - ledger.windSum};
-        ledger.offsets.insert(speedX - ledger.windSum);
+        ledger.SetOffset(i, speedX - ledger.windSum);
         ScheduleFall(ledger, i);
     }
     return windChange;

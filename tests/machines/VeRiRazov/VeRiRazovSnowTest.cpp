@@ -258,50 +258,60 @@ TEST_F(VeRiRazovSnow, UnseenStepsDrawAndMoveAsSeenOnesDo) {
         uint32_t next = 0;
         bool leftOutColumns = false;
     };
-    const auto play = [&](int32_t unseenSteps) {
-        TestVeRiRazov machine(nullptr, 0);
-        SeedRandom(31);
-        std::mt19937 setUp(8);
-        for (int32_t i = 0; i < M::MaxSnowflakes; ++i) {
-            // Some speeds already past the wind's limit, some flakes about to fall.
-            machine.snowflakePositions[i][0] = static_cast<int32_t>(setUp() % 84000) - 2000;
-            machine.snowflakePositions[i][1] = static_cast<int32_t>(setUp() % 63000) - 2000;
-            machine.snowflakeVelocities[i][0] = static_cast<int32_t>(setUp() % 1800) - 900;
-            machine.snowflakeVelocities[i][1] = static_cast<int32_t>(setUp() % 200) + 100;
-        }
-        const int32_t gusts[6] = {-400, -150, 0, 90, 250, 399};
-        for (int32_t band = 0; band < 6; ++band)
-            machine.snowGusts[band][0] = gusts[band];
-        machine.snowWind = 9;
-        machine.snowStartCount = 100.0f;
-        machine.snowTargetCount = 1200.0f;
-        machine.snowCountTime = timeGetTime();
-        Outcome outcome;
-        for (int32_t step = 0; step < 400; ++step) {
-            SetDrawingSkipped(step < unseenSteps);
-            machine.UpdateSnow();
-            outcome.leftOutColumns = outcome.leftOutColumns || machine.snowLedger.active;
-            outcome.winds.push_back(machine.snowWind);
-            for (const auto& gust : machine.snowGusts)
-                outcome.gusts.push_back(gust[0]);
-        }
-        SetDrawingSkipped(false);
-        for (int32_t i = 0; i < M::MaxSnowflakes; ++i)
-            outcome.flakes.push_back({machine.snowflakePositions[i][1], machine.snowflakeVelocities[i][0],
-                                      machine.snowflakeVelocities[i][1]});
-        outcome.next = RandomUInt32();
-        return outcome;
+    // Some speeds already past the wind's limit, some flakes about to fall; in the second, a fifth of
+    // the flakes so far above the screen that they fall more than a thousand steps on.
+    struct SetUp {
+        const char* name;
+        int32_t steps, unseenSteps, farAboveEvery;
     };
-    const Outcome seen = play(0);
-    const Outcome unseen = play(250);
-    EXPECT_FALSE(seen.leftOutColumns);
-    EXPECT_TRUE(unseen.leftOutColumns);
-    EXPECT_EQ(unseen.winds, seen.winds);
-    EXPECT_EQ(unseen.gusts, seen.gusts);
-    EXPECT_EQ(unseen.next, seen.next);
-    for (int32_t i = 0; i < M::MaxSnowflakes; ++i)
-        ASSERT_EQ(unseen.flakes[static_cast<size_t>(i)], seen.flakes[static_cast<size_t>(i)])
-            << "flake " << i;
+    const SetUp setUps[] = {{"on the screen", 400, 250, 0}, {"far above it", 1700, 1650, 5}};
+    for (const SetUp& c : setUps) {
+        const auto play = [&](int32_t unseenSteps) {
+            TestVeRiRazov machine(nullptr, 0);
+            SeedRandom(31);
+            std::mt19937 setUp(8);
+            for (int32_t i = 0; i < M::MaxSnowflakes; ++i) {
+                machine.snowflakePositions[i][0] = static_cast<int32_t>(setUp() % 84000) - 2000;
+                machine.snowflakePositions[i][1] = static_cast<int32_t>(setUp() % 63000) - 2000;
+                machine.snowflakeVelocities[i][0] = static_cast<int32_t>(setUp() % 1800) - 900;
+                machine.snowflakeVelocities[i][1] = static_cast<int32_t>(setUp() % 200) + 100;
+                if (c.farAboveEvery && i % c.farAboveEvery == 0)
+                    machine.snowflakePositions[i][1] = -static_cast<int32_t>(setUp() % 100000) - 50000;
+            }
+            const int32_t gusts[6] = {-400, -150, 0, 90, 250, 399};
+            for (int32_t band = 0; band < 6; ++band)
+                machine.snowGusts[band][0] = gusts[band];
+            machine.snowWind = 9;
+            machine.snowStartCount = 100.0f;
+            machine.snowTargetCount = 1200.0f;
+            machine.snowCountTime = timeGetTime();
+            Outcome outcome;
+            for (int32_t step = 0; step < c.steps; ++step) {
+                SetDrawingSkipped(step < unseenSteps);
+                machine.UpdateSnow();
+                outcome.leftOutColumns = outcome.leftOutColumns || machine.snowLedger.active;
+                outcome.winds.push_back(machine.snowWind);
+                for (const auto& gust : machine.snowGusts)
+                    outcome.gusts.push_back(gust[0]);
+            }
+            SetDrawingSkipped(false);
+            for (int32_t i = 0; i < M::MaxSnowflakes; ++i)
+                outcome.flakes.push_back({machine.snowflakePositions[i][1], machine.snowflakeVelocities[i][0],
+                                          machine.snowflakeVelocities[i][1]});
+            outcome.next = RandomUInt32();
+            return outcome;
+        };
+        const Outcome seen = play(0);
+        const Outcome unseen = play(c.unseenSteps);
+        EXPECT_FALSE(seen.leftOutColumns) << c.name;
+        EXPECT_TRUE(unseen.leftOutColumns) << c.name;
+        EXPECT_EQ(unseen.winds, seen.winds) << c.name;
+        EXPECT_EQ(unseen.gusts, seen.gusts) << c.name;
+        EXPECT_EQ(unseen.next, seen.next) << c.name;
+        for (int32_t i = 0; i < M::MaxSnowflakes; ++i)
+            ASSERT_EQ(unseen.flakes[static_cast<size_t>(i)], seen.flakes[static_cast<size_t>(i)])
+                << c.name << ", flake " << i;
+    }
 }
 
 TEST_F(VeRiRazovSnow, TheCountDriftsInStepsOf50LeaningTo600) {
