@@ -2,8 +2,8 @@
 // out of the reel, and the machine's animations start again before every spin.
 #include <algorithm>
 
+#include "engine/DrawsCanShow.h"
 #include "engine/FiveReelSlotGameClass.h"
-#include "engine/ReelsCanShow.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
@@ -25,7 +25,7 @@ void FiveReelSlotGameClass::DrawReelWithoutAnimatedWinCells(int32_t reel, const 
         return;
     }
     // From here on the reel is only drawn: the rule's tests change nothing.
-    if (!ReelsCanShow()) return;
+    if (!DrawsCanShow()) return;
     const uint32_t now = timeGetTime();
     const bool fading = rule.fadesAtRoundEnd && freeSpinsRunning && freeSpinsLeft == 0 && winCycleDone &&
                         now - winCycleDoneTime > RoundEndWaitMs;

@@ -4,8 +4,8 @@
 #include <optional>
 #include <utility>
 
+#include "engine/DrawsCanShow.h"
 #include "engine/FiveReelSlotGameClass.h"
-#include "engine/ReelsCanShow.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
 
@@ -87,7 +87,7 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
         const int32_t alpha =
             static_cast<int32_t>(std::min<uint32_t>((timeGetTime() - crossFadeStartTime) / 3, 255));
         // The fade runs out on time whether or not it can show.
-        for (int32_t row = 0; row < RowCount && ReelsCanShow(); ++row) {
+        for (int32_t row = 0; row < RowCount && DrawsCanShow(); ++row) {
             const Point cell = cellPositions[reel * RowCount + row];
             if (ZandorSurface* picture = ReelCellPicture(reel, reelWindow[reel][row]))
                 picture->DrawBlended(cell.x, cell.y, alpha);
@@ -97,7 +97,7 @@ void FiveReelSlotGameClass::DrawReel(int32_t reel) {
         if (alpha >= 255) crossFadeRunning = 0;
         return;
     }
-    if (!ReelsCanShow()) return;
+    if (!DrawsCanShow()) return;
     for (int32_t row = 0; row < RowCount; ++row) {
         const Point cell = cellPositions[reel * RowCount + row];
         const int32_t symbol = reelWindow[reel][row];
@@ -133,7 +133,7 @@ void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, ReelPh
 
 void FiveReelSlotGameClass::DrawReelShifted(int32_t reel, int32_t offset, const ReelArt& art,
                                             ReelPhase phase) {
-    if (!ReelsCanShow()) return;
+    if (!DrawsCanShow()) return;
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];
     const Point bottom = cellPositions[reel * RowCount + 2];
@@ -181,7 +181,7 @@ void FiveReelSlotGameClass::DrawSpinningReels(const ReelArt& art,
                                               const std::function<void(int32_t reel)>& drawStoppedReel) {
     // Stopped reels are the machine's to draw (and it may keep state there); moving ones only draw, so
     // they are left out when nothing can show.
-    const bool shown = ReelsCanShow();
+    const bool shown = DrawsCanShow();
     for (int32_t reel = 0; reel < ReelCount; ++reel) {
         if (reel < reelMotion.nextReelToStop) {
             if (drawStoppedReel) drawStoppedReel(reel);
@@ -201,7 +201,7 @@ void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel) {
 }
 
 void FiveReelSlotGameClass::DrawScrollingReel(int32_t reel, const ReelArt& art) {
-    if (reel < 0 || reel >= ReelCount || !ReelsCanShow()) return;
+    if (reel < 0 || reel >= ReelCount || !DrawsCanShow()) return;
     const int32_t s = reelMotion.scrollOffset;
     const Point top = cellPositions[reel * RowCount];
     const Point middle = cellPositions[reel * RowCount + 1];

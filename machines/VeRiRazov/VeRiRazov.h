@@ -165,7 +165,6 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     uint32_t snowCountTime = 0;
     uint32_t snowUpdateTime = 0;
     VeRiRazov::SnowLedger snowLedger;
-    std::vector<int32_t> snowFallen; // the flakes falling in an unseen step, kept for the next
     HitRect snowButtonRect;
     Owned<ZandorSurface> snowButtonPictures[2][2]; // [snow on][mouse over]
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DrawsCanShow.h"
 #include "engine/KeptPicture.h"
 #include "machines/VeRiRazov/VeRiRazov.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
-#include "platform/Display.h"
 
 using namespace VeRiRazov;
 
@@ -30,11 +30,6 @@ constexpr int32_t ScreenHeight = 600;
 
 int32_t SnowflakeSpeedY(uint32_t random) {
     return static_cast<int32_t>(random % 200) + 100;
-}
-
-// No draw can show the flakes: no screen, or the display withholds it.
-bool SnowUnseen() {
-    return Display::BackSurface().pixels == nullptr;
 }
 
 // Notes the step in which a flake at `row` (taken at `from`) first falls past the bottom.
@@ -106,7 +101,8 @@ void SnowLedger::NoteFall(uint64_t due, int32_t flake) {
     }
 }
 
-void SnowLedger::TakeFalls(uint64_t due, std::vector<int32_t>& out) {
+const std::vector<int32_t>& SnowLedger::TakeFalls(uint64_t due) {
+    std::vector<int32_t>& out = fallen;
     out.clear();
     int32_t& first = firstDue[due % FallRing];
     for (int32_t flake = first; flake >= 0; flake = nextDue[static_cast<size_t>(flake)])
@@ -116,6 +112,9 @@ void SnowLedger::TakeFalls(uint64_t due, std::vector<int32_t>& out) {
         out.insert(out.end(), far->second.begin(), far->second.end());
         farFalls.erase(far);
     }
+    // In the flakes' order, as a pass over every flake meets them.
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 } // namespace VeRiRazov
@@ -173,10 +172,8 @@ bool VeRiRazovSlotGameClass::StepUnseenSnow() {
     SnowLedger& ledger = snowLedger;
     const uint64_t step = ++ledger.step;
     ledger.windSum += snowWind;
-    std::vector<int32_t>& fallen = snowFallen;
-    ledger.TakeFalls(step, fallen);
     // New speeds are drawn in the flakes' order, as a pass over every flake draws them.
-    std::sort(fallen.begin(), fallen.end());
+    const std::vector<int32_t>& fallen = ledger.TakeFalls(step);
     for (int32_t i : fallen)
         ledger.LeaveOut(i);
     // A flake past the bottom is judged by its new speed, which is always within the limit.
@@ -226,7 +223,7 @@ void VeRiRazovSlotGameClass::UpdateSnow() {
     }
 
     bool windChange;
-    if (SnowUnseen()) {
+    if (!DrawsCanShow()) {
         if (!snowLedger.active) TakeOverSnow();
         windChange = StepUnseenSnow();
     } else {
@@ -302,7 +299,7 @@ void VeRiRazovSlotGameClass::DrawSnow() {
     // A kind whose picture has nothing to show is passed over, and without any the flakes are not gone
     // through at all.
     ZandorSurface* pictures[3] = {};
-    if (snowLedger.active && !SnowUnseen()) WriteBackSnow();
+    if (snowLedger.active && DrawsCanShow()) WriteBackSnow();
     bool any = false;
     for (int32_t kind = 0; kind < 3; ++kind) {
         ZandorSurface* picture = snowflakePictures[kind].get();

@@ -37,8 +37,9 @@ struct SnowLedger {
     int64_t LowestOffset() const { return lowest[1]; }
     // Notes the step in which a flake falls past the bottom; every flake has at most one fall noted.
     void NoteFall(uint64_t due, int32_t flake);
-    // The flakes whose fall is due in `due`, the step just taken, in no particular order.
-    void TakeFalls(uint64_t due, std::vector<int32_t>& out);
+    // The flakes whose fall is due in `due`, the step just taken, in the flakes' order; valid until
+    // the next call.
+    const std::vector<int32_t>& TakeFalls(uint64_t due);
 
   private:
     void Raise(size_t leaf);
@@ -51,6 +52,7 @@ struct SnowLedger {
     // The first flake due at each place of the ring, and after each flake the next due with it; -1 ends.
     std::vector<int32_t> firstDue, nextDue;
     std::map<uint64_t, std::vector<int32_t>> farFalls;
+    std::vector<int32_t> fallen; // what TakeFalls gives, its room kept from step to step
 };
 
 } // namespace VeRiRazov
