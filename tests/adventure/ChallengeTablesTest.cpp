@@ -2,61 +2,113 @@
 #include <limits>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "tests/adventure/TrackerFixture.h"
 
 namespace {
 
-TEST(AdventureTables, RewardsFollowTheMapPatternAndFiveChallengesUnlockAMachine) {
-    struct Unlock {
-        int index;
-        int byte;
-        int gameId;
+// Every challenge written out: its steps (game id, what it asks, target, minutes allowed, 0 for none), the
+// balance and cents its win pays, the unlock byte it sets (-1 for none) and whether it ends its map.
+TEST(AdventureTables, EveryChallengeAsksAndPaysWhatItsRowSays) {
+    struct Step {
+        int32_t gameId;
+        ChallengeType type;
+        int64_t target;
+        int64_t minutes;
     };
-    // Challenges 4 and 9, and the last of each map.
-    const Unlock unlocks[] = {{4, 0, 20}, {9, 1, 42}, {14, 2, 0}, {29, 3, 67}, {44, 4, 15}};
+    struct Row {
+        std::vector<Step> steps;
+        RewardBalance balance;
+        int64_t cents;
+        int32_t unlockByte;
+        bool endsMap;
+    };
+    using enum ChallengeType;
+    constexpr RewardBalance Dream = RewardBalance::DreamWorld;
+    constexpr RewardBalance Real = RewardBalance::RealWorld;
+    const Row rows[kAdventureChallengeCount] = {
+        // Desert
+        {{{8, PlayForTime, 1, 10}}, Dream, 10000, -1, false},
+        {{{66, WinCredits, 27000, 0}}, Real, 5000, -1, false},
+        {{{43, PlayBonusRounds, 1, 0}}, Dream, 10000, -1, false},
+        {{{29, PlayForTime, 1, 10}}, Real, 5000, -1, false},
+        {{{20, PlayBonusRounds, 2, 0}}, Dream, 10000, 0, false},
+        {{{65, LoseSpins, 75, 0}}, Real, 5000, -1, false},
+        {{{5, WinSpins, 80, 0}}, Dream, 10000, -1, false},
+        {{{3, WinCredits, 14000, 0}}, Real, 5000, -1, false},
+        {{{70, PlayBonusRounds, 2, 0}}, Dream, 10000, -1, false},
+        {{{42, PlayForTime, 1, 15}}, Real, 5000, 1, false},
+        {{{14, WinCredits, 24000, 0}}, Dream, 10000, -1, false},
+        {{{58, WinSpins, 100, 0}}, Real, 5000, -1, false},
+        {{{18, SingleSpinWin, 700, 0}}, Dream, 10000, -1, false},
+        {{{53, LoseSpins, 75, 0}}, Real, 5000, -1, false},
+        {{{0, WinCreditsInTime, 8500, 10}}, Dream, 25000, 2, true},
+        // Jungle Island
+        {{{38, PlayForTime, 1, 15}}, Dream, 20000, -1, false},
+        {{{48, LoseSpins, 80, 0}}, Real, 10000, -1, false},
+        {{{46, PlayBonusRounds, 2, 0}}, Dream, 20000, -1, false},
+        {{{20, WinSpins, 105, 0}}, Real, 10000, -1, false},
+        {{{18, WinCreditsInTime, 11500, 10}}, Dream, 20000, -1, false},
+        {{{43, WinCredits, 32000, 0}}, Real, 10000, -1, false},
+        {{{70, WinSpins, 140, 0}}, Dream, 20000, -1, false},
+        {{{65, PlayForTime, 1, 15}}, Real, 10000, -1, false},
+        {{{42, LoseSpins, 135, 0}}, Dream, 20000, -1, false},
+        {{{58, WinCreditsInTime, 20000, 10}}, Real, 10000, -1, false},
+        {{{29, PlayBonusRounds, 5, 0}}, Dream, 20000, -1, false},
+        {{{48, WinCreditsInTime, 20000, 10}}, Real, 10000, -1, false},
+        {{{14, WinSpins, 150, 0}}, Dream, 20000, -1, false},
+        {{{0, SingleSpinWin, 1000, 0}}, Real, 10000, -1, false},
+        {{{5, WinCreditsInTime, 18000, 10}, {67, WinCreditsInTime, 18000, 10}}, Dream, 40000, 3, true},
+        // Frigid North
+        {{{3, PlayBonusRounds, 3, 0}}, Dream, 30000, -1, false},
+        {{{8, WinSpinsInTime, 65, 10}}, Real, 15000, -1, false},
+        {{{53, WinCreditsInTime, 15000, 10}}, Dream, 30000, -1, false},
+        {{{38, LoseSpins, 150, 0}}, Real, 15000, -1, false},
+        {{{66, MatchSymbolsOnLine, 5, 0}}, Dream, 30000, -1, false},
+        {{{3, WinCreditsInTime, 9500, 10}}, Real, 15000, -1, false},
+        {{{48, SingleSpinWin, 5000, 0}}, Dream, 30000, -1, false},
+        {{{0, LoseSpinsInTime, 75, 10}}, Real, 15000, -1, false},
+        {{{46, WinCredits, 20000, 0}}, Dream, 30000, -1, false},
+        {{{5, WinSpinsInTime, 50, 10}}, Real, 15000, -1, false},
+        {{{20, WinCreditsInTime, 16500, 15}}, Dream, 30000, -1, false},
+        {{{42, MatchSymbolsOnLine, 5, 0}}, Real, 15000, -1, false},
+        {{{29, WinCredits, 25000, 0}}, Dream, 30000, -1, false},
+        {{{67, SingleSpinWin, 1500, 0}}, Real, 15000, -1, false},
+        {{{14, WinCreditsInTime, 20000, 10},
+          {70, WinCreditsInTime, 15000, 10},
+          {15, WinCreditsInTime, 15000, 15}},
+         Dream,
+         50000,
+         4,
+         true},
+    };
     for (int i = 0; i < kAdventureChallengeCount; ++i) {
         SCOPED_TRACE(i);
-        const AdventureReward& reward = AdventureRewardTable[i];
-        const int map = i / 15;
-        const bool last = i % 15 == 14;
-        EXPECT_EQ(reward.endsMap, last);
-        if (last) {
-            EXPECT_EQ(reward.balance, RewardBalance::DreamWorld);
-            constexpr int64_t kMapEndRewards[3] = {25000, 40000, 50000};
-            EXPECT_EQ(reward.cents, kMapEndRewards[map]);
-        } else {
-            // Desert and Frigid North pay DreamWorld on even indexes, Jungle Island on odd ones.
-            const bool dreamWorld = (i % 2 == 0) == (map != 1);
-            EXPECT_EQ(reward.balance, dreamWorld ? RewardBalance::DreamWorld : RewardBalance::RealWorld);
-            EXPECT_EQ(reward.cents, (dreamWorld ? 10000 : 5000) * (map + 1));
-        }
-        int expectedByte = -1;
-        for (const Unlock& unlock : unlocks) {
-            if (unlock.index != i) continue;
-            expectedByte = unlock.byte;
-            EXPECT_EQ(kUnlockableGameIds[unlock.byte], unlock.gameId);
-            // The unlocked machine is played in the challenge that unlocks it.
-            bool played = false;
-            for (int s = 0; s < AdventureChallengeTable[i].stepCount; ++s)
-                played = played || AdventureChallengeTable[i].steps[s].gameId == unlock.gameId;
-            EXPECT_TRUE(played);
-        }
-        EXPECT_EQ(reward.unlockByte, expectedByte);
-
+        const Row& row = rows[i];
         const AdventureChallenge& challenge = AdventureChallengeTable[i];
-        EXPECT_EQ(challenge.stepCount, i == 29 ? 2 : i == 44 ? 3 : 1);
-        for (int s = 0; s < challenge.stepCount; ++s) {
+        ASSERT_EQ(challenge.stepCount, static_cast<int32_t>(row.steps.size()));
+        for (size_t s = 0; s < row.steps.size(); ++s) {
+            SCOPED_TRACE(s);
             const AdventureChallengeStepRow& step = challenge.steps[s];
-            const auto type = static_cast<int32_t>(step.type);
-            EXPECT_EQ(AdventureChallengeTracker::HasTimeLimit(type), step.timeLimitMs != 0);
-            EXPECT_TRUE(step.timeLimitMs == 0 || step.timeLimitMs == 600000 || step.timeLimitMs == 900000);
-            if (step.type == ChallengeType::PlayForTime) {
-                EXPECT_EQ(step.target, 1);
-            }
-            EXPECT_GT(step.target, 0);
+            EXPECT_EQ(step.gameId, row.steps[s].gameId);
+            EXPECT_EQ(step.type, row.steps[s].type);
+            EXPECT_EQ(step.target, row.steps[s].target);
+            EXPECT_EQ(step.timeLimitMs, row.steps[s].minutes * 60000);
+            // The tracker times exactly the steps that have a time limit.
+            EXPECT_EQ(AdventureChallengeTracker::HasTimeLimit(static_cast<int32_t>(step.type)),
+                      row.steps[s].minutes != 0);
         }
+        const AdventureReward& reward = AdventureRewardTable[i];
+        EXPECT_EQ(reward.balance, row.balance);
+        EXPECT_EQ(reward.cents, row.cents);
+        EXPECT_EQ(reward.unlockByte, row.unlockByte);
+        EXPECT_EQ(reward.endsMap, row.endsMap);
     }
+    // The machine each unlock byte opens in the lobby.
+    const int32_t unlockedGameIds[5] = {20, 42, 0, 67, 15};
+    for (int b = 0; b < 5; ++b)
+        EXPECT_EQ(kUnlockableGameIds[b], unlockedGameIds[b]) << b;
 }
 
 TEST(AdventureTables, RewardPicturesByMapAndIndex) {

@@ -319,7 +319,9 @@ TEST_F(CashierTest, FundsRefillOnlyTheBalancesThatRanLowAndSaveThemAtOnce) {
         int64_t dreamOnDisk, realOnDisk; // the player was saved with 2001 and 1001
     } cases[] = {
         {49999, 60000, 299999, 60000, false, 299999, 60000},
-        {50000, 50000, 50000, 50000, true, 2001, 1001}, // nothing added, nothing written
+        {50000, 50000, 50000, 50000, true, 2001, 1001},      // nothing added, nothing written
+        {50000, 49999, 50000, 299999, false, 50000, 299999}, // exactly 50000 is not low
+        {49999, 50000, 299999, 50000, false, 299999, 50000},
         {60000, 0, 60000, 250000, false, 60000, 250000},
         {-10, 49999, 249990, 299999, false, 249990, 299999},
     };

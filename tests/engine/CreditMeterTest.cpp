@@ -257,11 +257,13 @@ TEST_F(CreditMeter, DenominationStepsAndWrapsAfterCashingOut) {
     EXPECT_STREQ(machine.moneyEntry.moneyText, "");
     EXPECT_EQ(machine.calls, std::vector<std::string>{"OnDenominationChanged"});
 
-    ASSERT_TRUE(machine.SelectNextDenomination());
-    EXPECT_EQ(machine.denominationIndex, 0);
-    EXPECT_EQ(machine.denomination, 5);
-    ASSERT_TRUE(machine.SelectNextDenomination());
-    EXPECT_EQ(machine.denomination, 10);
+    // Left clicks walk the whole list, cents per credit, and wrap back to the first.
+    const int32_t denominations[] = {5, 10, 25, 50, 100, 500, 2500, 10000, 5};
+    for (int32_t i = 0; i < 9; ++i) {
+        ASSERT_TRUE(machine.SelectNextDenomination());
+        EXPECT_EQ(machine.denominationIndex, i % 8);
+        EXPECT_EQ(machine.denomination, denominations[i]) << i;
+    }
 }
 
 TEST_F(CreditMeter, DenominationOnlyChangesIdleWithThePayTableClosed) {

@@ -79,6 +79,8 @@ TEST_F(SessionStatisticsTest, LongestStreaksAndWinClassesOverSpinRuns) {
     } cases[] = {
         {{10, 20, 30, 0, 5, 0, 0, 0, 0, 7}, 3, 4, 0, 0, 5},
         {{3000, 3499, 3500, 249, 250}, 5, 0, 1, 3, 1},
+        // The longest runs come first and end with shorter ones after them.
+        {{1, 2, 3, 0, 0, 0, 0, 9, 0, 0, 4, 0}, 3, 4, 0, 0, 5},
     };
     for (const auto& c : cases) {
         ReelTestMachine machine;
