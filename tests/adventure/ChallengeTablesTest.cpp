@@ -1,6 +1,5 @@
 // The forty-five challenges and their rewards, how a challenge is started, and what a win pays.
 #include <limits>
-#include <set>
 #include <string>
 #include <vector>
 
