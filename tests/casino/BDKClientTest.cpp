@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -245,8 +246,9 @@ TEST_F(BDKClientTest, AFileLargerThanTheGameWritesIsLeftAndSaidToBeTooLarge) {
     fs::resize_file(stats, size); // the rest is a hole, read as zeros
     EXPECT_FALSE(TheBDKClient->WriteMachineStatistics(1, SampleRecord(9)));
     EXPECT_EQ(fs::file_size(stats), size);
-    std::vector<uint8_t> start = StatsFile();
-    start.resize(head.size());
+    std::vector<uint8_t> start(head.size());
+    std::ifstream(stats, std::ios::binary)
+        .read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
     EXPECT_EQ(start, head);
     EXPECT_EQ(platform.messageBoxes,
               (std::vector<std::pair<std::string, std::string>>{
