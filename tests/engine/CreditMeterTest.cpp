@@ -203,16 +203,21 @@ TEST_F(CreditMeter, LeavingPaysTheWinStillToCome) {
         const char* name;
         int32_t state, meter, spinWin;
         int32_t freeSpinWin, roundTotal; // a free-spin round runs when either is set
+        uint8_t inGameBonus;             // due or under way
         bool challenge;
         int64_t balanceAfter;
     } cases[] = {
-        {"count-up", SpinState::ShowWins, 100, 275, 0, 0, false, 10000 + 5 * 375},
-        {"hand pay still on show", SpinState::HandPay, 50100, 100, 0, 0, false, 10000 + 5 * 50100},
-        {"feature pending", SpinState::FeaturePending, 0, 40, 0, 0, false, 10000 + 5 * 40},
-        {"free-spin round", SpinState::ShowWins, 10, 0, 15, 120, false, 10000 + 5 * 145},
-        {"challenge", SpinState::ShowWins, 100, 275, 0, 0, true, 10000},
-        {"meter near its limit", SpinState::ShowWins, static_cast<int32_t>(MeterLimit - 10), 275, 0, 0, false,
-         10000 + 5 * (MeterLimit + 265)},
+        {"count-up", SpinState::ShowWins, 100, 275, 0, 0, 0, false, 10000 + 5 * 375},
+        {"hand pay still on show", SpinState::HandPay, 50100, 100, 0, 0, 0, false, 10000 + 5 * 50100},
+        {"bonus game pending", SpinState::FeaturePending, 0, 40, 0, 0, 0, false, 10000 + 5 * 40},
+        {"free-spin round", SpinState::ShowWins, 10, 0, 15, 120, 0, false, 10000 + 5 * 145},
+        // An in-game bonus may change the window before its wins are paid: only the round's total is owed.
+        {"in-game bonus pending", SpinState::FeaturePending, 10, 40, 0, 0, 1, false, 10000 + 5 * 10},
+        {"in-game bonus in a free-spin round", SpinState::InGameBonus, 10, 0, 15, 120, 1, false,
+         10000 + 5 * 130},
+        {"challenge", SpinState::ShowWins, 100, 275, 0, 0, 0, true, 10000},
+        {"meter near its limit", SpinState::ShowWins, static_cast<int32_t>(MeterLimit - 10), 275, 0, 0, 0,
+         false, 10000 + 5 * (MeterLimit + 265)},
     };
     for (const Case& c : cases) {
         CurrentProfile->realWorldBalance = 10000;
@@ -227,6 +232,7 @@ TEST_F(CreditMeter, LeavingPaysTheWinStillToCome) {
             machine.freeSpinsRunning = c.freeSpinWin > 0 || c.roundTotal > 0;
             machine.freeSpinWin = c.freeSpinWin;
             machine.lineWins[machine.freeSpinLineIndex] = c.roundTotal;
+            machine.inGameBonusTriggered = c.inGameBonus;
         }
         SetChallengeActive(false);
         EXPECT_EQ(CurrentProfile->realWorldBalance, c.balanceAfter) << c.name;
