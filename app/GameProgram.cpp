@@ -14,8 +14,11 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Display.h"
+#include "platform/GameRootLock.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/MessageBox.h"
+#include "platform/QuitSignals.h"
 
 void DispatchPassInput(GameManager& manager, MainLoopState& state) {
     InputRecord& input = GetInputRecord();
@@ -82,6 +85,17 @@ void Shutdown(GameManager* manager) {
 } // namespace
 
 int RunGame(const GameRunOptions& options) {
+    // One game per data folder, settled before any of its files is read: a second copy would play
+    // the same player's money from a balance of its own, and the last save would win.
+    if (LockGameRoot() == GameRootLockResult::HeldByAnother) {
+        const char* text = "Vantaro is already running on this data folder.";
+        if (options.headless)
+            ShowMessageBox("Vantaro", text);
+        else
+            ShowMessageBoxWithoutWindow("Vantaro", text);
+        return 1;
+    }
+    CatchQuitSignals();
     if (!TheBDKClient) TheBDKClient = new BDKClient();
     if (!CurrentProfile) CurrentProfile = new PlayerProfile();
     QuitRequested = 0;
@@ -100,6 +114,8 @@ int RunGame(const GameRunOptions& options) {
         CurrentProfile = nullptr;
         Display::Destroy();
         ShutdownSoundSystem();
+        ReleaseQuitSignals();
+        ReleaseGameRoot();
         if (noWindow)
             LogLine((std::string("Vantaro: cannot open a window: ") + Display::LastError()).c_str());
         return noWindow ? 1 : 0;
@@ -123,5 +139,7 @@ int RunGame(const GameRunOptions& options) {
     SetStillFramesKept(false);
     Shutdown(manager);
     Display::Destroy();
+    ReleaseQuitSignals();
+    ReleaseGameRoot();
     return 0;
 }

@@ -62,7 +62,12 @@ bool UpdateStatisticsFile(const std::string& path, uint16_t gameId, const Machin
     FILE* f = OpenGameFile(path, "r+b");
     if (!f) return false;
     uint64_t size = 0;
-    bool ok = SizeOf(f, size) && size <= LargestWrittenSize;
+    bool ok = SizeOf(f, size);
+    // Larger than any file the game writes: not ours to copy, and the save says why.
+    if (ok && size > LargestWrittenSize) {
+        ok = false;
+        errno = EFBIG;
+    }
     if (ok) {
         const uint64_t needed = std::max(size, RecordOffset(gameId) + RecordSize);
         ok = WriteGameFileAtomic(path, [&](int fd) {
@@ -71,7 +76,10 @@ bool UpdateStatisticsFile(const std::string& path, uint16_t gameId, const Machin
                    (!record || WriteFileAt(fd, record, RecordSize, RecordOffset(gameId)));
         });
     }
+    // The close must not hide why the save failed.
+    const int error = errno;
     std::fclose(f);
+    errno = error;
     return ok;
 }
 } // namespace

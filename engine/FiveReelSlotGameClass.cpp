@@ -5,6 +5,7 @@
 #include "casino/LocalPreferences.h"
 #include "casino/MP3PlayerClass.h"
 #include "engine/MachineDescriptor.h"
+#include "engine/PendingWin.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
@@ -35,6 +36,9 @@ FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused)
 }
 
 FiveReelSlotGameClass::~FiveReelSlotGameClass() {
+    // The base class cashes the meter out next: a win still counting up, or winnings a feature has
+    // gathered, go onto it first, so that the money shown as won is never lost by leaving or quitting.
+    SettlePendingWin(*this);
     if (TheJukebox && jukeboxWasPlaying && !TheJukebox->IsPlaying()) TheJukebox->Play();
 }
 

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -459,7 +460,9 @@ bool IsLeftoverTemporary(const std::string& entry, const std::string& leaf) {
                        [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
 }
 
-// Only this process saves these files, so a temporary file already there belongs to no save in progress.
+// A save holds a lock on its temporary file from the moment it is made until it is renamed or removed,
+// so a temporary file that can be locked belongs to no save in progress. One game runs per data folder,
+// but any other saver of the same file (a second tool on the folder) keeps its file all the same.
 void RemoveLeftoverTemporaries(const std::string& folder, const std::string& leaf) {
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
@@ -467,8 +470,39 @@ void RemoveLeftoverTemporaries(const std::string& folder, const std::string& lea
     while (dirent* entry = readdir(dir))
         if (IsLeftoverTemporary(entry->d_name, leaf)) leftovers.push_back(entry->d_name);
     closedir(dir);
-    for (const std::string& name : leftovers)
-        unlink(Join(folder, name).c_str());
+    for (const std::string& name : leftovers) {
+        const std::string path = Join(folder, name);
+        const int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0 && flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            close(fd);
+            continue;
+        }
+        // Removed while locked: a save that opens it next finds it gone and makes another.
+        unlink(path.c_str());
+        if (fd >= 0) close(fd);
+    }
+}
+
+// A new temporary file for a save, locked (see RemoveLeftoverTemporaries); -1 when none can be made.
+// Another saver's clean-up may remove the file between its making and its locking: then it has no
+// name left, and another is made.
+int MakeLockedTemporary(const std::string& target, std::vector<char>& name) {
+    const std::string pattern = target + ".tmpXXXXXX";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        name.assign(pattern.begin(), pattern.end());
+        name.push_back('\0');
+        const int fd = mkstemp(name.data());
+        if (fd < 0) return -1;
+        int locked;
+        do {
+            locked = flock(fd, LOCK_EX);
+        } while (locked != 0 && errno == EINTR);
+        struct stat info;
+        // A file system without such locks keeps the save as it always was.
+        if (locked != 0 || (fstat(fd, &info) == 0 && info.st_nlink > 0)) return fd;
+        close(fd);
+    }
+    return -1;
 }
 
 // The rename is only durable once the folder itself is on disk; file systems that cannot sync a folder
@@ -502,21 +536,19 @@ bool WriteGameFileAtomic(const std::string& gamePath, const std::function<bool(i
     std::string folder = slash == std::string::npos ? "." : target.substr(0, slash);
     std::string leaf = slash == std::string::npos ? target : target.substr(slash + 1);
     RemoveLeftoverTemporaries(folder, leaf);
-    std::string temp = target + ".tmpXXXXXX";
-    std::vector<char> name(temp.begin(), temp.end());
-    name.push_back('\0');
-    int fd = mkstemp(name.data());
+    std::vector<char> name;
+    int fd = MakeLockedTemporary(target, name);
     if (fd < 0) return false;
+    // The lock lasts while any descriptor of the file is open: this one keeps it to the rename.
+    const int lockHolder = fcntl(fd, F_DUPFD_CLOEXEC, 0);
     fchmod(fd, 0644);
     bool ok = fill(fd);
     if (ok && fsync(fd) != 0) ok = false;
     if (close(fd) != 0) ok = false;
     if (ok && !MoveIntoPlace(name.data(), target, mode)) ok = false;
-    if (!ok) {
-        unlink(name.data());
-        return false;
-    }
-    return SyncFolder(folder);
+    if (!ok) unlink(name.data());
+    if (lockHolder >= 0) close(lockHolder);
+    return ok && SyncFolder(folder);
 }
 
 bool WriteGameFileAtomic(const std::string& gamePath, const void* data, size_t size, AtomicWrite mode) {

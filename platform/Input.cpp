@@ -6,6 +6,7 @@
 #include <deque>
 
 #include "platform/Display.h"
+#include "platform/QuitSignals.h"
 #include "platform/WindowScaler.h"
 
 uint8_t AppActive = 1;
@@ -91,6 +92,8 @@ bool PumpMessages() {
     input.rightPressed = 0;
     input.characterTyped = 0;
     if (!Display::WindowExists()) return false;
+    // A quit signal closes the window ahead of anything queued, as a click on its close button would.
+    if (TakeQuitSignal()) queue.push_front({PlatformEventType::Close, 0, 0, 0});
     if (queue.empty() && !Display::IsHeadless()) {
         SDL_Event event;
         if (SDL_PollEvent(&event)) {

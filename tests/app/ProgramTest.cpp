@@ -1,6 +1,14 @@
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -13,7 +21,10 @@
 #include "casino/MachineTable.h"
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
+#include "engine/FiveReelSlotGameClass.h"
+#include "platform/Clock.h"
 #include "platform/Display.h"
+#include "platform/GameRootLock.h"
 #include "tests/casino/FileFixtures.h"
 #include "tests/support/TestPlatform.h"
 
@@ -234,6 +245,181 @@ TEST_F(Program, WithoutADisplayModeItStopsAndSavesNothing) {
         std::make_pair(std::string("Fatal Error!"), std::string("Couldn't find a compatible display mode")));
     EXPECT_FALSE(root.Exists("VantaroLocalPref.bin"));
     EXPECT_EQ(TheGameManager, nullptr);
+}
+
+// Every entry under a folder with the bytes of each file, to tell whether anything was touched.
+std::map<std::string, std::vector<char>> Snapshot(const std::string& folder) {
+    std::map<std::string, std::vector<char>> entries;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        std::vector<char>& bytes = entries[std::filesystem::relative(entry.path(), folder).string()];
+        if (entry.is_regular_file()) {
+            std::ifstream in(entry.path(), std::ios::binary);
+            bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return entries;
+}
+
+// Ada, the last player, with 1,000 dollars in each balance: the program opens in the lobby.
+void SaveAda(TempGameRoot& root) {
+    PlayerProfile ada;
+    ada.playerId = 1234;
+    SetProfileText(ada.fileStem, "Ada1234");
+    SetProfileText(ada.firstName, "Ada");
+    ada.lobbyHelpShown = 1;
+    ada.realWorldBalance = ada.dreamWorldBalance = 100000;
+    auto bytes = ada.ToBytes();
+    root.WriteFile("SavedData/Vantaro/Ada1234.sav", std::vector<uint8_t>(bytes.begin(), bytes.end()));
+    root.WriteFile("VantaroLastPlayerInfo.cfg", "Ada1234.sav");
+}
+
+// The game started again, as a program of its own, on the root a running game holds: it says why it
+// stops, and every file of the root is as it was, to the byte.
+TEST_F(Program, ASecondCopyOnTheSameRootRefusesAndTouchesNoFile) {
+    SaveAda(root);
+    root.WriteFile("Stats/Ada.000004d2.raw", std::vector<uint8_t>(768 * 129, 7));
+    root.WriteFile("VantaroLocalPref.bin", std::vector<uint8_t>(112, 1));
+    int status = -1;
+    std::string said;
+    std::map<std::string, std::vector<char>> before, after;
+    onPass = [&](GameManager&) {
+        if (passes != 2) return;
+        before = Snapshot(root.Root());
+        int output[2];
+        ASSERT_EQ(pipe(output), 0);
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            dup2(output[1], 2);
+            close(output[0]);
+            if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(100);
+            execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
+            _exit(101);
+        }
+        close(output[1]);
+        char buffer[256];
+        ssize_t got;
+        while ((got = read(output[0], buffer, sizeof buffer)) > 0)
+            said.append(buffer, static_cast<size_t>(got));
+        close(output[0]);
+        waitpid(pid, &status, 0);
+        after = Snapshot(root.Root());
+        QuitRequested = 1;
+    };
+    EXPECT_EQ(Run(), 0);
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(said, "Vantaro: Vantaro is already running on this data folder.\n");
+    EXPECT_EQ(after, before);
+    EXPECT_FALSE(after.empty());
+}
+
+// The lock is the process's: one killed while it held the root leaves nothing that stops the next game.
+TEST_F(Program, AKilledGameLeavesNoLockBehind) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const char taken = LockGameRoot() == GameRootLockResult::Taken ? 'y' : 'n';
+        if (write(ready[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    ASSERT_EQ(read(ready[0], &taken, 1), 1);
+    EXPECT_EQ(taken, 'y');
+    EXPECT_EQ(LockGameRoot(), GameRootLockResult::HeldByAnother);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
+    QueueMoves(3);
+    ScriptedInput::Close();
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(passes, 4);
+}
+
+// However the game ends while a machine holds money, the player's file gets the balance, the meter and
+// whatever the machine has shown as won but not yet counted onto the meter. Ada puts 1,000 credits of
+// 5 cents on the meter of machine 48 in the mode it opens in; the game is left in the case's state and
+// ended its way.
+TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
+    auto spin = [](FiveReelSlotGameClass& m) { m.SpinMaxBet(); };
+    auto countUp = [](FiveReelSlotGameClass& m) {
+        m.spinState = SpinState::ShowWins;
+        m.spinWin = m.lastWin = 275;
+        m.lastCountUpStepTime = m.countUpTickTime = timeGetTime();
+    };
+    auto bonusStarting = [](FiveReelSlotGameClass& m) {
+        // The triggering spin's own 40 credits wait until the bonus has been played.
+        m.spinState = SpinState::FeaturePending;
+        m.bonusTriggered = 1;
+        m.spinWin = m.lastWin = 40;
+        m.featureStartTime = timeGetTime();
+    };
+    auto freeSpins = [](FiveReelSlotGameClass& m) {
+        // 120 credits gathered in the round so far, and 15 of the current spin's win still to join them.
+        m.freeSpinsRunning = 1;
+        m.freeSpinsLeft = 4;
+        m.spinState = SpinState::ShowWins;
+        m.freeSpinWin = 15;
+        m.lineWins[m.freeSpinLineIndex] = 120;
+        m.lastCountUpStepTime = m.countUpTickTime = timeGetTime();
+    };
+    auto signal = [](int number) { return [number](GameManager&) { raise(number); }; };
+    struct Case {
+        const char* name;
+        std::function<void(FiveReelSlotGameClass&)> state;
+        int32_t wonCredits; // not yet on the meter
+        std::function<void(GameManager&)> end;
+    } cases[] = {
+        {"SIGHUP during a spin", spin, 0, signal(SIGHUP)},
+        {"SIGHUP during a count-up", countUp, 275, signal(SIGHUP)},
+        {"SIGHUP as a bonus starts", bonusStarting, 40, signal(SIGHUP)},
+        {"SIGHUP in a free-spin round", freeSpins, 135, signal(SIGHUP)},
+        {"SIGQUIT during a count-up", countUp, 275, signal(SIGQUIT)},
+        {"SIGTERM during a count-up", countUp, 275, signal(SIGTERM)},
+        {"SIGINT during a count-up", countUp, 275, signal(SIGINT)},
+        {"the close button during a count-up", countUp, 275, [](GameManager&) { ScriptedInput::Close(); }},
+        {"the exit popup during a count-up", countUp, 275, [](GameManager&) { QuitRequested = 1; }},
+        {"the lobby's exit after leaving during a count-up", countUp, 275,
+         [](GameManager& manager) {
+             manager.SwitchScreen(kLobbyScreenId);
+             QuitRequested = 1;
+         }},
+    };
+    for (const Case& c : cases) {
+        SaveAda(root);
+        int step = 0;
+        int64_t expected = -1;
+        bool dreamWorld = false;
+        onPass = [&](GameManager& manager) {
+            auto* machine = dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
+            if (step == 0) {
+                manager.RequestScreenSwitch(48, false);
+                step = 1;
+            } else if (step == 1 && machine && machine->IsLoaded()) {
+                step = 2;
+                machine->moneyEntryOpen = 0;
+                dreamWorld = machine->balanceMode != 0;
+                ASSERT_TRUE(machine->InsertMoney(1000, 5, dreamWorld));
+                c.state(*machine);
+                const int64_t balance =
+                    dreamWorld ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance;
+                expected = balance + 5 * (int64_t{machine->creditMeter} + c.wonCredits);
+                c.end(manager);
+            }
+        };
+        EXPECT_EQ(Run(), 0) << c.name;
+        EXPECT_EQ(step, 2) << c.name;
+        PlayerProfile saved;
+        saved.Load("Ada1234.sav");
+        EXPECT_EQ(dreamWorld ? saved.dreamWorldBalance : saved.realWorldBalance, expected) << c.name;
+        if (!TheBDKClient) TheBDKClient = new BDKClient();
+        if (!CurrentProfile) CurrentProfile = new PlayerProfile();
+        QuitRequested = 0;
+    }
 }
 
 TEST(ScreenFactory, BuildsTheScreensItKnowsAndNothingElse) {

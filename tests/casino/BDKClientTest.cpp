@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 
 #include "casino/BDKClient.h"
 #include "casino/PlayerProfile.h"
+#include "casino/SaveFailures.h"
 #include "tests/casino/FileFixtures.h"
 #include "tests/support/TestPlatform.h"
 
@@ -230,6 +232,28 @@ TEST_F(BDKClientTest, AFileThatExistsButCannotBeUpdatedIsNeverReplaced) {
         fs::permissions(stats, fs::perms::owner_read | fs::perms::owner_write);
         EXPECT_EQ(StatsFile(), original) << c.readable;
     }
+}
+
+// A file larger than the game ever writes (65,536 records) is no statistics file of the game's: it is
+// left as it is, and the save says why.
+TEST_F(BDKClientTest, AFileLargerThanTheGameWritesIsLeftAndSaidToBeTooLarge) {
+    HeadlessPlatform platform;
+    ForgetSaveFailures();
+    const fs::path stats = fs::path(root.Root()) / StatsPath;
+    const std::vector<uint8_t> head = SampleFile(2);
+    root.WriteFile(StatsPath, head);
+    const uintmax_t size = 65536 * RecordSize + 1;
+    fs::resize_file(stats, size); // the rest is a hole, read as zeros
+    EXPECT_FALSE(TheBDKClient->WriteMachineStatistics(1, SampleRecord(9)));
+    EXPECT_EQ(fs::file_size(stats), size);
+    std::vector<uint8_t> start(head.size());
+    std::ifstream(stats, std::ios::binary)
+        .read(reinterpret_cast<char*>(start.data()), static_cast<std::streamsize>(start.size()));
+    EXPECT_EQ(start, head);
+    EXPECT_EQ(platform.messageBoxes,
+              (std::vector<std::pair<std::string, std::string>>{
+                  {"Save Error", "The statistics file could not be saved: file too large"}}));
+    ForgetSaveFailures();
 }
 
 TEST_F(BDKClientTest, AnEntryThatCannotBeOpenedIsNotWrittenThrough) {

@@ -194,6 +194,51 @@ TEST_F(CreditMeter, ACashOutSavesTheProfileAtOnce) {
     *CurrentProfile = PlayerProfile();
 }
 
+// A machine that goes while a win is still to reach its meter pays the whole of it with the meter: the
+// rest of a count-up, a triggering spin's win waiting for its feature, a free-spin round's winnings so
+// far. A hand pay is on the meter already, and in a challenge nothing reaches a balance.
+TEST_F(CreditMeter, LeavingPaysTheWinStillToCome) {
+    constexpr int64_t MeterLimit = std::numeric_limits<int32_t>::max();
+    struct Case {
+        const char* name;
+        int32_t state, meter, spinWin;
+        int32_t freeSpinWin, roundTotal; // a free-spin round runs when either is set
+        uint8_t inGameBonus;             // due or under way
+        bool challenge;
+        int64_t balanceAfter;
+    } cases[] = {
+        {"count-up", SpinState::ShowWins, 100, 275, 0, 0, 0, false, 10000 + 5 * 375},
+        {"hand pay still on show", SpinState::HandPay, 50100, 100, 0, 0, 0, false, 10000 + 5 * 50100},
+        {"bonus game pending", SpinState::FeaturePending, 0, 40, 0, 0, 0, false, 10000 + 5 * 40},
+        {"free-spin round", SpinState::ShowWins, 10, 0, 15, 120, 0, false, 10000 + 5 * 145},
+        // An in-game bonus may change the window before its wins are paid: only the round's total is owed.
+        {"in-game bonus pending", SpinState::FeaturePending, 10, 40, 0, 0, 1, false, 10000 + 5 * 10},
+        {"in-game bonus in a free-spin round", SpinState::InGameBonus, 10, 0, 15, 120, 1, false,
+         10000 + 5 * 130},
+        {"challenge", SpinState::ShowWins, 100, 275, 0, 0, 0, true, 10000},
+        {"meter near its limit", SpinState::ShowWins, static_cast<int32_t>(MeterLimit - 10), 275, 0, 0, 0,
+         false, 10000 + 5 * (MeterLimit + 265)},
+    };
+    for (const Case& c : cases) {
+        CurrentProfile->realWorldBalance = 10000;
+        SetChallengeActive(c.challenge);
+        {
+            TestMachine machine;
+            machine.balanceMode = 0;
+            machine.denomination = 5;
+            machine.spinState = c.state;
+            machine.creditMeter = c.meter;
+            machine.spinWin = c.spinWin;
+            machine.freeSpinsRunning = c.freeSpinWin > 0 || c.roundTotal > 0;
+            machine.freeSpinWin = c.freeSpinWin;
+            machine.lineWins[machine.freeSpinLineIndex] = c.roundTotal;
+            machine.inGameBonusTriggered = c.inGameBonus;
+        }
+        SetChallengeActive(false);
+        EXPECT_EQ(CurrentProfile->realWorldBalance, c.balanceAfter) << c.name;
+    }
+}
+
 TEST_F(CreditMeter, VipPointsByAmountBet) {
     const std::vector<std::pair<int64_t, int64_t>> table = {
         {-5, 2},   {0, 2},    {100, 2},   {101, 4},   {500, 4},    {501, 6},

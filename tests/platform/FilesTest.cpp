@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 #include <csignal>
 #include <unistd.h>
@@ -263,6 +264,56 @@ TEST(Files, AtomicWriteRemovesTheTemporaryFilesOfKilledSaves) {
         EXPECT_FALSE(root.Exists("SavedData/Vantaro/" + name)) << name;
     for (const std::string& name : others)
         EXPECT_TRUE(root.Exists("SavedData/Vantaro/" + name)) << name;
+}
+
+// A saved file that is a symbolic link becomes a regular file at its save; the file the link led to
+// keeps its bytes.
+TEST(Files, AtomicWriteReplacesALinkAndLeavesWhereItLed) {
+    TempGameRoot root;
+    root.WriteFile("Elsewhere/Ann1.sav", "kept");
+    const std::string link = root.Root() + "/SavedData/Vantaro/Ann1.sav";
+    std::filesystem::create_symlink(root.Root() + "/Elsewhere/Ann1.sav", link);
+    const std::string data = "saved";
+    ASSERT_TRUE(WriteGameFileAtomic("..\\SavedData\\Vantaro\\Ann1.sav", data.data(), data.size()));
+    EXPECT_FALSE(std::filesystem::is_symlink(link));
+    std::vector<uint8_t> got = root.ReadFile("SavedData/Vantaro/Ann1.sav");
+    EXPECT_EQ(std::string(got.begin(), got.end()), data);
+    got = root.ReadFile("Elsewhere/Ann1.sav");
+    EXPECT_EQ(std::string(got.begin(), got.end()), "kept");
+}
+
+// The clean-up of killed saves leaves the temporary file of a save still running in another process:
+// both saves end whole, and the one that ends last is the file.
+TEST(Files, AtomicWriteKeepsTheTemporaryFileOfASaveInProgress) {
+    TempGameRoot root;
+    int ready[2], go[2];
+    ASSERT_EQ(pipe(ready), 0);
+    ASSERT_EQ(pipe(go), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        const bool saved = WriteGameFileAtomic("..\\SavedData\\Vantaro\\Ann1.sav", [&](int fd) {
+            char byte = 'r';
+            if (!WriteFileAt(fd, "theirs", 6, 0) || write(ready[1], &byte, 1) != 1) return false;
+            return read(go[0], &byte, 1) == 1;
+        });
+        _exit(saved ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(read(ready[0], &byte, 1), 1);
+    const std::string ours = "ours";
+    EXPECT_TRUE(WriteGameFileAtomic("..\\SavedData\\Vantaro\\Ann1.sav", ours.data(), ours.size()));
+    EXPECT_EQ(ListGameFolder("..\\SavedData\\Vantaro\\Ann1.sav.tmp*", ListKind::Files).size(), 1u);
+    ASSERT_EQ(write(go[1], &byte, 1), 1);
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::vector<uint8_t> got = root.ReadFile("SavedData/Vantaro/Ann1.sav");
+    EXPECT_EQ(std::string(got.begin(), got.end()), "theirs");
+    EXPECT_EQ(ListGameFolder("..\\SavedData\\Vantaro\\*", ListKind::Files),
+              std::vector<std::string>{"Ann1.sav"});
+    for (int fd : {ready[0], ready[1], go[0], go[1]})
+        close(fd);
 }
 
 TEST(Files, DeleteAndFolders) {
