@@ -125,6 +125,9 @@ void RarorOvivSlotGameClass::DrawWinningSymbols() {
     for (int i = 0; i < AnimationCount; ++i) {
         if (i == ScatterAnimation)
             symbolAnimations[i].UpdateHoldEnds(0, ScatterHoldFirstMs);
+        else if (i == CarAnimation || i == MansionAnimation)
+            // No rest at the end, but the last frame still takes its 50 ms like every other frame.
+            symbolAnimations[i].Update();
         else
             symbolAnimations[i].UpdateHoldLast(AnimationFiles[i].holdLastMs);
     }

@@ -259,6 +259,7 @@ using Machine = WoodsyWinningsSlotGameClass;
 constexpr const char* EyeBlinkFiles[] = {"BearHeads\\Left\\LeftEyeBlink.psd",
                                          "BearHeads\\Right\\RightEyeBlink.psd"};
 constexpr const char* BearBodyFiles[] = {"BearOne.psd", "BearTwo.psd"};
+constexpr const char* PaylineArtFolder = "..\\Gfx\\SlotGames\\";
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     // 5 to 35: the bonuses' pictures, the bee hive's first.
@@ -305,9 +306,9 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {50, Plan::ReelPlate("ReelPlateBDK.psd")},
     {50, Plan::PayTablePages()},
     {50, Plan::LineBetOverlays("LineBetOverlayL.psd", "LineBetOverlayR.psd")},
-    {55, Plan::Paylines(false)},
-    // Step 60 loads nothing; it still takes a frame.
-    {60, Plan::Nothing()},
+    // The payline art over two steps: the lit-lines sheet and the cursor, then the lines themselves.
+    {55, &Machine::LoadLitLinesAndCursorStep},
+    {60, &Machine::LoadPaylinePicturesStep},
     {65, Plan::Folder(SymbolsFolder)},
     {65, Plan::Symbols(SymbolFiles, false)},
     {65, &Machine::bonusNoBeePicture, "BonusNoBee.psd", false},
@@ -320,6 +321,26 @@ constexpr LoadRow<Machine> LoadSteps[] = {
     {95, Plan::Logo(LogoPattern, 1, false, LogoFrameMs)},
 };
 } // namespace
+
+void WoodsyWinningsSlotGameClass::LoadLitLinesAndCursorStep(int32_t) {
+    SetGraphicsFolder(PaylineArtFolder);
+    if (ZandorSurface* lit = litLinesPicture) {
+        // A clear sheet of a payline picture's size.
+        lit->LoadFromFolder("Paylines\\Payline4\\Payline4.psd", true);
+        lit->Fill(0, 0, 0);
+        lit->SetAlphaRect(0, 0, lit->Width(), lit->Height(), 0);
+    }
+    if (cursorPicture) cursorPicture->LoadFromFolder("Cursor.psd", true);
+}
+
+void WoodsyWinningsSlotGameClass::LoadPaylinePicturesStep(int32_t) {
+    SetGraphicsFolder(PaylineArtFolder);
+    char name[64];
+    for (int32_t line = 1; line <= lineCount && line <= MaxPaylines; ++line) {
+        std::snprintf(name, sizeof name, "Paylines\\Payline%d\\Payline%d.psd", line, line);
+        if (paylinePictures[line - 1]) paylinePictures[line - 1]->LoadFromFolder(name, true);
+    }
+}
 
 void WoodsyWinningsSlotGameClass::LoadGraphics() {
     RunLoadPlan(LoadSteps, {animations});

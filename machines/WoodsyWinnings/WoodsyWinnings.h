@@ -121,6 +121,8 @@ class WoodsyWinningsSlotGameClass : public FiveReelSlotGameClass {
     void LoadWakeHeadsStep(int32_t);
     void LoadZsStep(int32_t);
     void InitBonusFontsStep(int32_t);
+    void LoadLitLinesAndCursorStep(int32_t);
+    void LoadPaylinePicturesStep(int32_t);
     void ResetSessionStatistics() override;
     const char* GetTitle() override;
 

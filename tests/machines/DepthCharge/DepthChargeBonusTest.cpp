@@ -267,23 +267,27 @@ TEST_F(DepthChargeBonus, EveryBoxPlaysOneOfTheThreeMultiplierSounds) {
     machine.UnloadSounds();
 }
 
-// The reach of a chain: 2 for a draw below 15, 1 below 40, else 0. A mine already exploding or showing
-// its value costs nothing and is not set off again; a gone one uses up a step.
+// The reach of a chain: 2 for a draw below 15, 1 below 40, else 0, each bound tried from both sides. A
+// mine already exploding or showing its value costs nothing and is not set off again; a gone one uses up
+// a step.
 TEST_F(DepthChargeBonus, ChainReactions) {
     struct Case {
         const char* name;
-        uint32_t low, high;    // the reach draw, modulo 100
+        uint32_t draw;         // the reach draw, modulo 100
         int32_t first, second; // states of mine 0's neighbours, mines 1 and 7
         int32_t firstAfter, secondAfter;
     };
     const Case cases[] = {
-        {"reach 2 sets off both", 0, 14, M::Afloat, M::Afloat, M::Exploding, M::Exploding},
-        {"reach 1 sets off the first", 15, 39, M::Afloat, M::Afloat, M::Exploding, M::Afloat},
-        {"reach 0", 40, 99, M::Afloat, M::Afloat, M::Afloat, M::Afloat},
-        {"a gone neighbour uses up reach 1", 15, 39, M::Gone, M::Afloat, M::Gone, M::Afloat},
-        {"reach 2 past a gone neighbour", 0, 14, M::Gone, M::Afloat, M::Gone, M::Exploding},
-        {"an exploding neighbour costs nothing", 15, 39, M::Exploding, M::Afloat, M::Exploding, M::Exploding},
-        {"a neighbour showing its value costs nothing", 15, 39, M::ShowingValue, M::Afloat, M::ShowingValue,
+        {"reach 2 from 0", 0, M::Afloat, M::Afloat, M::Exploding, M::Exploding},
+        {"reach 2 up to 14", 14, M::Afloat, M::Afloat, M::Exploding, M::Exploding},
+        {"reach 1 from 15", 15, M::Afloat, M::Afloat, M::Exploding, M::Afloat},
+        {"reach 1 up to 39", 39, M::Afloat, M::Afloat, M::Exploding, M::Afloat},
+        {"reach 0 from 40", 40, M::Afloat, M::Afloat, M::Afloat, M::Afloat},
+        {"reach 0 up to 99", 99, M::Afloat, M::Afloat, M::Afloat, M::Afloat},
+        {"a gone neighbour uses up reach 1", 39, M::Gone, M::Afloat, M::Gone, M::Afloat},
+        {"reach 2 past a gone neighbour", 14, M::Gone, M::Afloat, M::Gone, M::Exploding},
+        {"an exploding neighbour costs nothing", 15, M::Exploding, M::Afloat, M::Exploding, M::Exploding},
+        {"a neighbour showing its value costs nothing", 39, M::ShowingValue, M::Afloat, M::ShowingValue,
          M::Exploding},
     };
     for (const Case& c : cases) {
@@ -293,8 +297,7 @@ TEST_F(DepthChargeBonus, ChainReactions) {
         machine.mines[1].state = c.first;
         machine.mines[1].explosionFrame = 5;
         machine.mines[7].state = c.second;
-        SeedRandom(
-            SeedWhoseFirstDraw([&](uint32_t draw) { return draw % 100 >= c.low && draw % 100 <= c.high; }));
+        SeedRandom(SeedWhoseFirstDraw([&](uint32_t draw) { return draw % 100 == c.draw; }));
         machine.ChainReaction(0);
         EXPECT_EQ(machine.mines[1].state, c.firstAfter);
         EXPECT_EQ(machine.mines[7].state, c.secondAfter);

@@ -65,6 +65,43 @@ TEST_F(DepthChargeSonar, CellsOfScatterRedChargeBonusAndWildNeverTurnWild) {
     }
 }
 
+// Every strip position but those of Scatter, RedCharge, Bonus and Wild takes one draw, in reel and
+// position order, and hides a charge when its lowest six bits are below 15 in RealWorld, below 30 in
+// DreamWorld; the seed is one whose draws meet each bound from both sides.
+TEST_F(DepthChargeSonar, HiddenChargesFollowTheirDrawByMode) {
+    struct Mode {
+        const char* name;
+        uint8_t mode;
+        uint32_t below;
+    };
+    for (const Mode& m : {Mode{"RealWorld", 0, 15}, Mode{"DreamWorld", 1, 30}}) {
+        SCOPED_TRACE(m.name);
+        bool bothSides = false;
+        for (uint32_t seed = 1; seed <= 10 && !bothSides; ++seed) {
+            SCOPED_TRACE(seed);
+            TestDepthCharge machine(nullptr, 0);
+            machine.Ready(1000, 9, 1, m.mode);
+            machine.RestOn({41, 38, 6, 21, 41});
+            SeedRandom(seed);
+            RandomGenerator mirror;
+            mirror.Seed(seed);
+            machine.StartInGameBonus();
+            bool lastBelow = false, bound = false;
+            for (int32_t reel = 0; reel < ReelCount; ++reel)
+                for (int32_t position = 0; position < StripLength; ++position) {
+                    if (machine.reelStrips[reel][position] >= 9) continue;
+                    const uint32_t draw = mirror.NextUInt32() & 63;
+                    lastBelow = lastBelow || draw == m.below - 1;
+                    bound = bound || draw == m.below;
+                    EXPECT_EQ(machine.stripHiddenCharge[reel][position], draw < m.below ? 1 : 0)
+                        << reel << " " << position << " draw " << draw;
+                }
+            bothSides = lastBelow && bound;
+        }
+        EXPECT_TRUE(bothSides);
+    }
+}
+
 TEST_F(DepthChargeSonar, NoDecoyFallsWhenTheLimitIsZeroAndNeverMoreThanTheLimit) {
     int32_t sonarsWithoutDecoys = 0;
     for (uint32_t seed = 1; seed <= 40; ++seed) {

@@ -10,6 +10,7 @@
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/GoingOnce/GoingOnceFixture.h"
+#include "tests/support/ScriptedDraws.h"
 
 namespace {
 
@@ -194,6 +195,46 @@ TEST_F(GoingOnceFeatures, TheSaleBidsUpToItsTargetAndPaysIt) {
     }
 }
 
+// Each call of the sale on the draw that decides it, taken modulo 6 so that every row sits on one side of
+// both the one-in-three of bidding and the one-in-two of going once: bidding calls going once on a draw
+// of 0 modulo 3, going once goes back to bidding on an even draw while the target is still ahead, going
+// twice always does; at the target no draw is asked for.
+TEST_F(GoingOnceFeatures, TheSaleCallsFollowTheirDraws) {
+    struct Case {
+        int32_t state;
+        int32_t value; // against a target of 9
+        int32_t draw;  // modulo 6; -1 none asked for
+        int32_t next;
+        int32_t valueAfter; // a gap of 5 or less takes bids of 1
+    };
+    const Case cases[] = {
+        {M::SaleBidding, 5, 0, M::SaleGoingOnce, 5},    {M::SaleBidding, 5, 3, M::SaleGoingOnce, 5},
+        {M::SaleBidding, 5, 1, M::SaleBidding, 6},      {M::SaleBidding, 5, 2, M::SaleBidding, 6},
+        {M::SaleBidding, 5, 4, M::SaleBidding, 6},      {M::SaleBidding, 5, 5, M::SaleBidding, 6},
+        {M::SaleBidding, 9, -1, M::SaleGoingOnce, 9},   {M::SaleGoingOnce, 5, 0, M::SaleBidding, 6},
+        {M::SaleGoingOnce, 5, 2, M::SaleBidding, 6},    {M::SaleGoingOnce, 5, 4, M::SaleBidding, 6},
+        {M::SaleGoingOnce, 5, 1, M::SaleGoingTwice, 5}, {M::SaleGoingOnce, 5, 3, M::SaleGoingTwice, 5},
+        {M::SaleGoingOnce, 5, 5, M::SaleGoingTwice, 5}, {M::SaleGoingOnce, 9, -1, M::SaleGoingTwice, 9},
+        {M::SaleGoingTwice, 5, -1, M::SaleBidding, 6},  {M::SaleGoingTwice, 9, -1, M::SaleSold, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message()
+                     << "state " << c.state << " value " << c.value << " draw " << c.draw);
+        TestGoingOnce machine(nullptr, 0);
+        machine.spinState = c.state;
+        machine.bannerPhase = 1;
+        machine.saleValue = c.value;
+        machine.saleTarget = 9;
+        machine.leverStepTime = timeGetTime();
+        Frame(1500); // past the bidding pause and the banner's fade
+        const uint32_t draw = c.draw < 0 ? 0u : static_cast<uint32_t>(c.draw);
+        SeedSoNextDrawsAre({[draw](uint32_t r) { return r % 6 == draw; }});
+        machine.UpdateSale();
+        EXPECT_EQ(machine.spinState, c.next);
+        EXPECT_EQ(machine.saleValue, c.valueAfter);
+    }
+}
+
 TEST_F(GoingOnceFeatures, TheMouseOverSoundPlaysOncePerScatterReached) {
     WriteSound("Bonus/GOMouseOver.mp3", 0.1);
     TestGoingOnce machine(nullptr, 0);
@@ -354,6 +395,38 @@ TEST_F(GoingOnceFeatures, NoVoiceLineTwiceRunningAndBlinksTakeTheirTime) {
         EXPECT_LE(t, 5020u);
     }
     machine.UnloadSounds();
+}
+
+// The wait before the next bid, set as a bidder's arm is down again: in the Auctioneer bonus 500 ms times
+// one more than the draw modulo 5, in the Seller bonus 350 ms and 250 more for each step of the draw.
+TEST_F(GoingOnceFeatures, TheWaitAfterABidFollowsItsDraw) {
+    struct Case {
+        int32_t kind;
+        uint32_t draw; // modulo 5
+        int32_t waitMs;
+    };
+    const Case cases[] = {
+        {M::AuctioneerBonus, 0, 500}, {M::AuctioneerBonus, 1, 1000}, {M::AuctioneerBonus, 4, 2500},
+        {M::SellerBonus, 0, 350},     {M::SellerBonus, 1, 600},      {M::SellerBonus, 4, 1350},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "kind " << c.kind << " draw " << c.draw);
+        TestGoingOnce machine(nullptr, 0);
+        machine.bonusKind = c.kind;
+        // Seller bidding: no idle line is drawn before the wait.
+        machine.spinState = c.kind == M::SellerBonus ? M::SellerBidding : M::AuctionBidding;
+        machine.currentItem = 0;
+        machine.ResetBidders();
+        machine.bidders[3].animState = M::Lower;
+        machine.bidders[3].frame = 0;
+        Frame(100); // one arm step; no blink is due yet
+        SeedSoNextDrawsAre({[&c](uint32_t r) { return r % 5 == c.draw; }});
+        machine.UpdateBidders();
+        EXPECT_EQ(machine.bidders[3].animState, M::Idle);
+        EXPECT_EQ(machine.soldBidder, 3);
+        EXPECT_EQ(machine.bidTimer, timeGetTime());
+        EXPECT_EQ(machine.bidWait, c.waitMs);
+    }
 }
 
 TEST_F(GoingOnceFeatures, MultiplierWeights) {

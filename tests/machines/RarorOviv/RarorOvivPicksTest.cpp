@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "media/RandomGenerator.h"
 #include "tests/machines/RarorOviv/RarorOvivFixture.h"
 
 namespace {
@@ -70,6 +71,49 @@ TEST_F(RarorOvivPicks, EachTypeDealsItsKindsWithValuesOneToSix) {
             }
         }
     }
+}
+
+// The three values are drawn from the bag (1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5, 6) by draws out of
+// 15, items 1 to 3 in turn, and the swaps keep each value with its kind; bottles then draw their own
+// values of 1 to 6. Seeds are taken until every place in the bag has been drawn.
+TEST_F(RarorOvivPicks, ItemValuesComeFromTheBag) {
+    const int32_t bag[15] = {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5, 6};
+    std::set<uint32_t> places;
+    for (uint32_t seed = 1; seed <= 100 && places.size() < 15; ++seed) {
+        for (int32_t type = 0; type < 3; ++type) {
+            SCOPED_TRACE(::testing::Message() << "seed " << seed << " type " << type);
+            TestRarorOviv machine(nullptr, 0);
+            machine.StartBoard(15, 1);
+            SeedRandom(seed);
+            RandomGenerator mirror;
+            mirror.Seed(seed);
+            machine.StartPick(type);
+            std::multiset<int32_t> expected;
+            int32_t first = 0;
+            for (int32_t item = 0; item < 3; ++item) {
+                const uint32_t place = mirror.NextUInt32() % 15;
+                places.insert(place);
+                if (item == 0) first = bag[place];
+                expected.insert(bag[place]);
+            }
+            if (type == 0) {
+                expected.clear();
+                for (int32_t item = 0; item < 3; ++item)
+                    expected.insert(static_cast<int32_t>(mirror.NextUInt32() % 6 + 1));
+            }
+            EXPECT_EQ(std::multiset<int32_t>(std::begin(machine.itemValues), std::end(machine.itemValues)),
+                      expected);
+            // The safe's +1 pick and the sack's collect-all keep the first value drawn.
+            if (type != 0) {
+                const int32_t special = type == 1 ? RarorOviv::PlusOnePick : RarorOviv::CollectAll;
+                const int32_t* kind =
+                    std::find(std::begin(machine.itemKinds), std::end(machine.itemKinds), special);
+                ASSERT_NE(kind, std::end(machine.itemKinds));
+                EXPECT_EQ(machine.itemValues[kind - std::begin(machine.itemKinds)], first);
+            }
+        }
+    }
+    EXPECT_EQ(places.size(), 15u);
 }
 
 TEST_F(RarorOvivPicks, AClickPicksTheFirstItemItsRectangleHoldsAndTheGapsDoNothing) {

@@ -314,4 +314,55 @@ TEST_F(RarorOvivRules, LineBetNumbersShowZeroForLinesNotPlayed) {
         EXPECT_EQ(machine.LineBetShown(line), line < 7 ? 3 : 0) << line;
 }
 
+// The win animations step every 50 ms; Bottle, Gems, Safe and Stock ticker rest 1000 ms on their last
+// frame, Car and Mansion do not rest there but still show it for a frame step. On 10-ms frames a wait
+// ends on the first frame past it.
+TEST_F(RarorOvivRules, WinAnimationsShowTheirLastFrameForItsTime) {
+    struct Case {
+        const char* name;
+        int32_t animation;
+        int32_t frames;
+        uint32_t lastFrameMs;
+    };
+    const Case cases[] = {
+        {"Bottle", RarorOviv::BottleAnimation, 37, 1000},
+        {"Car", RarorOviv::CarAnimation, 40, 50},
+        {"Gems", RarorOviv::GemsAnimation, 44, 1000},
+        {"Mansion", RarorOviv::MansionAnimation, 30, 50},
+        {"Safe", RarorOviv::SafeAnimation, 31, 1000},
+        {"Stock ticker", RarorOviv::TickerAnimation, 44, 1000},
+    };
+    TestRarorOviv machine(nullptr, 0);
+    machine.AllocateAnimationsStep(5);
+    for (int32_t progress : {30, 35, 40, 45})
+        machine.LoadAnimationsStep(progress);
+    machine.RestartAnimations();
+    // Per animation: when its position last changed, how long frame 1 and the last frame were shown.
+    uint32_t changedAt[RarorOviv::AnimationCount] = {};
+    uint32_t frameOneShown[RarorOviv::AnimationCount] = {};
+    uint32_t lastFrameShown[RarorOviv::AnimationCount] = {};
+    int32_t shown[RarorOviv::AnimationCount] = {};
+    for (uint32_t elapsed = 10; elapsed <= 5000; elapsed += 10) {
+        Frame(10);
+        machine.DrawWinningSymbols();
+        for (const Case& c : cases) {
+            const int32_t position = machine.symbolAnimations[c.animation].GetPosition();
+            if (position == shown[c.animation]) continue;
+            const uint32_t time = elapsed - changedAt[c.animation];
+            if (shown[c.animation] == 1 && !frameOneShown[c.animation]) frameOneShown[c.animation] = time;
+            if (shown[c.animation] == c.frames - 1 && !lastFrameShown[c.animation]) {
+                lastFrameShown[c.animation] = time;
+                EXPECT_EQ(position, 0) << c.name;
+            }
+            shown[c.animation] = position;
+            changedAt[c.animation] = elapsed;
+        }
+    }
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(frameOneShown[c.animation], 50u + 10);
+        EXPECT_EQ(lastFrameShown[c.animation], c.lastFrameMs + 10);
+    }
+}
+
 } // namespace

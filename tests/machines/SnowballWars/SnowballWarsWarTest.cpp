@@ -240,6 +240,57 @@ TEST_F(SnowballWarsWar, ThrowsAreWorthTheirBandTimesTheRun) {
     EXPECT_EQ(kinds.size(), 7u);
 }
 
+// Where a throw that hits no child lands, by side and kind: the third draw of the throw (after those of
+// its kind) gives x from its base below its range, the fourth y.
+TEST_F(SnowballWarsWar, ThrowsLandInTheAreaOfTheirKind) {
+    struct Area {
+        bool player;
+        int32_t kind;
+        uint32_t xRange;
+        int32_t xBase;
+        uint32_t yRange;
+        int32_t yBase;
+    };
+    const Area areas[] = {
+        {true, 0, 200, 66, 38, 7},     {true, 1, 200, 535, 38, 7},    {true, 2, 481, 6, 162, 229},
+        {true, 3, 301, 491, 192, 199}, {true, 4, 367, 111, 78, 112},  {true, 5, 197, 480, 39, 112},
+        {false, 0, 362, 0, 51, 550},   {false, 1, 366, 435, 51, 550}, {false, 2, 362, 0, 51, 800},
+        {false, 3, 366, 435, 51, 800}, {false, 4, 362, 0, 51, 550},   {false, 5, 366, 435, 51, 550},
+    };
+    Start();
+    for (const Area& area : areas) {
+        SCOPED_TRACE(::testing::Message() << (area.player ? "player" : "opponent") << " kind " << area.kind);
+        // The first draw out of 100 picks the band (2 to 31 kinds 0 and 1, 32 to 66 kinds 4 and 5, 67 on
+        // kinds 2 and 3; below 2 would be a hit), the second's lowest bit the kind within it.
+        const uint32_t low = area.kind <= 1 ? 2 : area.kind >= 4 ? 32 : 67;
+        const uint32_t high = area.kind <= 1 ? 31 : area.kind >= 4 ? 66 : 99;
+        uint32_t seed = 1;
+        uint32_t x = 0, y = 0;
+        for (;; ++seed) {
+            RandomGenerator mirror;
+            mirror.Seed(seed);
+            const uint32_t band = mirror.NextUInt32() % 100;
+            const uint32_t bit = mirror.NextUInt32() & 1;
+            if (band < low || band > high || bit != static_cast<uint32_t>(area.kind & 1)) continue;
+            x = mirror.NextUInt32() % area.xRange;
+            y = mirror.NextUInt32() % area.yRange;
+            break;
+        }
+        machine.ClearPlayerSnowballs();
+        machine.ClearOpponentSnowballs();
+        SeedRandom(seed);
+        if (area.player)
+            machine.ThrowPlayerSnowball(1);
+        else
+            machine.ThrowOpponentSnowball(1);
+        const auto& thrown = area.player ? machine.playerSnowballs : machine.opponentSnowballs;
+        ASSERT_EQ(thrown.size(), 1u);
+        EXPECT_EQ(thrown[0].kind, area.kind);
+        EXPECT_EQ(thrown[0].landing.x, static_cast<float>(static_cast<int32_t>(x) + area.xBase));
+        EXPECT_EQ(thrown[0].landing.y, static_cast<float>(static_cast<int32_t>(y) + area.yBase));
+    }
+}
+
 // A hit is worth 20 to 100 x the bet per line by its value draw (the one after the draw of its kind),
 // times 1, 2 or 3 for a run of three, four or five.
 TEST_F(SnowballWarsWar, AHitIsWorthItsDrawnValueTimesTheRun) {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <iterator>
 #include <numeric>
+#include <set>
 #include <vector>
 
 #include "media/RandomGenerator.h"
@@ -169,11 +170,23 @@ TEST_F(TNTBonus, StreetAndFenceCoverTheGlowTheBlastsAndTheDust) {
 
 // One seed's city worked out by a second generator: the multipliers 1, 1, 1, 2, 3, 4 swapped 100 times,
 // then ten charge values (a draw of 0 to 2 out of 6 gives 1, 3 or 4 gives 2, 5 gives 3) swapped 100 times.
+// The seed is one whose ten value draws take every number 0 to 5, both sides of both bounds.
 TEST_F(TNTBonus, CityMultipliersAndChargeValuesFollowTheirDraws) {
+    uint32_t seed = 1;
+    for (;; ++seed) {
+        RandomGenerator probe;
+        probe.Seed(seed);
+        for (int draw = 0; draw < 200; ++draw)
+            probe.NextUInt32();
+        std::set<uint32_t> draws;
+        for (int charge = 0; charge < 10; ++charge)
+            draws.insert(probe.NextUInt32() % 6);
+        if (draws.size() == 6) break;
+    }
     TestTNT machine(nullptr, 0);
-    SeedRandom(77);
+    SeedRandom(seed);
     RandomGenerator shadow;
-    shadow.Seed(77);
+    shadow.Seed(seed);
     machine.SetUpCity();
     int32_t multipliers[6] = {1, 1, 1, 2, 3, 4};
     for (int swap = 0; swap < 100; ++swap) {
@@ -194,9 +207,6 @@ TEST_F(TNTBonus, CityMultipliersAndChargeValuesFollowTheirDraws) {
         EXPECT_EQ(machine.buildings[b].multiplier, multipliers[b]) << b;
     for (int32_t k = 0; k < 10; ++k)
         EXPECT_EQ(machine.charges[k].value, values[k]) << k;
-    // The seed draws all three values.
-    for (int32_t value : {1, 2, 3})
-        EXPECT_NE(std::find(std::begin(values), std::end(values), value), std::end(values)) << value;
     EXPECT_EQ(RandomUInt32(), shadow.NextUInt32());
 }
 

@@ -193,6 +193,30 @@ TEST_F(TokyoLightsFeatures, TheSixteenthPickPlaysOnAFreshBoard) {
     EXPECT_EQ(machine.bonusTotal, 240);
 }
 
+// Each sign's prize by its own draw out of 17, in sign order, times the total bet; seeds are taken until
+// every entry of the table has been dealt, the last (15 x) among them.
+TEST_F(TokyoLightsFeatures, SignPrizesFollowTheirTable) {
+    const int32_t multiples[17] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 8, 9, 12, 15};
+    TestTokyoLights machine(nullptr, 0);
+    machine.SetBet(20, 2);
+    std::set<uint32_t> entries;
+    for (uint32_t seed = 1; seed <= 100 && entries.size() < 17; ++seed) {
+        SCOPED_TRACE(seed);
+        SeedRandom(seed);
+        RandomGenerator mirror;
+        mirror.Seed(seed);
+        machine.signPicked[3] = 1;
+        machine.DealSignPrizes();
+        for (int32_t sign = 0; sign < T::SignCount; ++sign) {
+            const uint32_t entry = mirror.NextUInt32() % 17;
+            entries.insert(entry);
+            EXPECT_EQ(machine.signPrizes[sign], multiples[entry] * 40) << sign;
+        }
+        EXPECT_EQ(machine.CountUnpickedSigns(), 15);
+    }
+    EXPECT_EQ(entries.size(), 17u);
+}
+
 TEST_F(TokyoLightsFeatures, ClicksThatOpenNothing) {
     TestTokyoLights machine(nullptr, 0);
     Prepare(machine);

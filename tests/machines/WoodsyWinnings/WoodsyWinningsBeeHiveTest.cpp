@@ -98,14 +98,12 @@ TEST_F(ZevaduRoridovuBeeHive, DigitsMultiplierAndQueenDraws) {
     EXPECT_EQ(machine.hiveReveals[Tens].value, 8);
     EXPECT_EQ(machine.hiveReveals[Hundreds].value, 9);
     EXPECT_EQ(machine.hiveReveals[Multiplier].value, 3); // shown as 4X
-    const std::pair<Draw, int32_t> queens[] = {
-        {[](uint32_t r) { return r % 6666 < 10; }, 3},
-        {[](uint32_t r) { return r % 6666 >= 10 && r % 6666 < 100; }, 2},
-        {[](uint32_t r) { return r % 6666 >= 100 && r % 6666 < 300; }, 1},
-        {[](uint32_t r) { return r % 6666 >= 300; }, 0}};
+    // The queen's draw out of 6666: below 10 gives 3, below 100 2, below 300 1, else none; each bound
+    // from both sides.
+    const std::pair<uint32_t, int32_t> queens[] = {{9, 3}, {10, 2}, {99, 2}, {100, 1}, {299, 1}, {300, 0}};
     for (const auto& [draw, queen] : queens) {
-        SetUp(0, 3, {Any, Any, Any, Any, draw});
-        EXPECT_EQ(machine.hiveReveals[Queen].value, queen);
+        SetUp(0, 3, {Any, Any, Any, Any, [draw = draw](uint32_t r) { return r % 6666 == draw; }});
+        EXPECT_EQ(machine.hiveReveals[Queen].value, queen) << draw;
     }
     EXPECT_EQ(machine.turnsLeft, 4);
     EXPECT_EQ(machine.revealCount, 0);

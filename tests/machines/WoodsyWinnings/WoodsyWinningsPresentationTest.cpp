@@ -2,6 +2,7 @@
 // start the bonus once they are off the screen, the anticipation sounds as the reels stop, and the win
 // sound with the wild bees' buzz beside it.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -165,6 +166,38 @@ TEST_F(ZevaduRoridovuPresentation, WinSoundAndTheWildBees) {
         EXPECT_EQ(machine.wildInWin, 0);
     }
     machine.UnloadSounds();
+}
+
+// The payline art is asked for over two load steps: the lit-lines sheet (cut from line 4's picture) and
+// the cursor at 55, the nine lines' own pictures at 60. Without the files each shows as a failed load.
+TEST_F(ZevaduRoridovuPresentation, ThePaylineArtLoadsOverTwoSteps) {
+    TestZevaduRoridovu machine(nullptr, 0);
+    const std::string prefix = "Load of file: '";
+    const std::string folder = "..\\Gfx\\SlotGames\\";
+    // Each payline-art picture asked for, with the step that asked.
+    std::vector<std::pair<int32_t, std::string>> asked;
+    for (int call = 0; call < 60 && machine.GetLoadProgress() < 100; ++call) {
+        const int32_t progress = machine.GetLoadProgress();
+        const size_t before = platform.messageBoxes.size();
+        machine.LoadGraphics();
+        for (size_t i = before; i < platform.messageBoxes.size(); ++i) {
+            const std::string& text = platform.messageBoxes[i].second;
+            if (text.rfind(prefix + folder + "Paylines", 0) == 0 ||
+                text.rfind(prefix + folder + "Cursor", 0) == 0)
+                asked.emplace_back(progress,
+                                   text.substr(prefix.size(), text.find("' failed!") - prefix.size()));
+        }
+    }
+    EXPECT_EQ(machine.GetLoadProgress(), 100);
+    std::vector<std::pair<int32_t, std::string>> expected = {
+        {55, folder + "Paylines\\Payline4\\Payline4.psd"},
+        {55, folder + "Cursor.psd"},
+    };
+    for (int line = 1; line <= 9; ++line) {
+        const std::string n = std::to_string(line);
+        expected.emplace_back(60, folder + "Paylines\\Payline" + n + "\\Payline" + n + ".psd");
+    }
+    EXPECT_EQ(asked, expected);
 }
 
 } // namespace
