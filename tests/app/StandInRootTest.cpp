@@ -621,6 +621,7 @@ void StandInRoad::Casino() {
     Click(102 + 10, 401 + 10);           // DELETE
     Click(281 + 73 + 10, 243 + 57 + 10); // Yes
     Click(422 + 20, 447 + 20);           // PLAYER STATS
+    Shot("statistics");
     Click(265 + 20, 510 + 20);           // previous machine
     Click(407 + 20, 469 + 10);           // the other balance
     Click(115 + 20, 510 + 20);           // close
@@ -682,8 +683,12 @@ void StandInRoad::Machine(int gameId) {
     }
     Click(127 + 20, 418 + 20); // PAY TABLE
     WaitFor("the pay table", [](GameManager& manager) { return manager.CurrentScreen()->IsPayTableShown(); });
-    Click(73 + 20, 546 + 20);  // next page
-    Click(73 + 20, 546 + 20);  // next page
+    Passes(2);
+    Shot("paytable-" + MachineFolder(gameId) + "-1");
+    Click(73 + 20, 546 + 20); // next page
+    Shot("paytable-" + MachineFolder(gameId) + "-2");
+    Click(73 + 20, 546 + 20); // next page
+    Shot("paytable-" + MachineFolder(gameId) + "-3");
     Click(0 + 20, 546 + 20);   // previous page
     Click(681 + 20, 546 + 20); // back to the game
     WaitFor("the game", [](GameManager& manager) { return !manager.CurrentScreen()->IsPayTableShown(); });
