@@ -93,9 +93,11 @@ std::string Describe(const std::string& text, const Rect& area) {
 // The dashboard: the band under the reels where a machine writes its meters and messages.
 constexpr int DashboardTop = 330;
 
-// The yellow of the stand-in's outlines around buttons and meters (scripts/make-standin).
+// The yellow of the stand-in's outlines around buttons and meters (scripts/make-standin), which JPEG
+// pictures pale a little; the pictures' own colours are darker and the labels' ink greyer.
 bool IsOutline(uint32_t pixel) {
-    return (pixel >> 16 & 0xFF) >= 230 && (pixel >> 8 & 0xFF) >= 230 && (pixel & 0xFF) <= 40;
+    const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return red >= 200 && green >= 190 && blue <= 150 && red - blue >= 90;
 }
 
 Rect BoxOf(const HitRect& area) {
@@ -282,7 +284,9 @@ class StandInRoad {
     // A pay-table page holds words: white type above its buttons and meters.
     void CheckPayTablePage(int page) {
         Then([this, page](GameManager&) {
-            const auto white = [](uint32_t pixel) { return (pixel & 0xFFFFFF) == 0xFFFFFF; };
+            const auto white = [](uint32_t pixel) {
+                return (pixel >> 16 & 0xFF) >= 225 && (pixel >> 8 & 0xFF) >= 225 && (pixel & 0xFF) >= 225;
+            };
             if (CountPixels(Rect{0, 24, 800, 540}, white) < 200)
                 unmarked.insert(screenTitle + ": pay-table page " + std::to_string(page) + " without words");
             return true;
