@@ -281,14 +281,22 @@ class StandInRoad {
             return true;
         });
     }
-    // A pay-table page holds words: white type above its buttons and meters.
+    // A pay-table page holds words (white type above its buttons and meters), and its meters are boxed
+    // and named like the dashboard's.
     void CheckPayTablePage(int page) {
-        Then([this, page](GameManager&) {
+        Then([this, page](GameManager& manager) {
             const auto white = [](uint32_t pixel) {
                 return (pixel >> 16 & 0xFF) >= 225 && (pixel >> 8 & 0xFF) >= 225 && (pixel & 0xFF) >= 225;
             };
-            if (CountPixels(Rect{0, 24, 800, 540}, white) < 200)
-                unmarked.insert(screenTitle + ": pay-table page " + std::to_string(page) + " without words");
+            const std::string where = screenTitle + ": pay-table page " + std::to_string(page);
+            if (CountPixels(Rect{0, 24, 800, 540}, white) < 200) unmarked.insert(where + " without words");
+            FiveReelSlotGameClass* machine = MachineOf(manager);
+            if (!machine) return true;
+            for (const Rect& box : machine->dashboardLayout.payTableMeterBoxes) {
+                const Rect above{box.left - 2, box.top - 14, box.right, box.top};
+                if (!Outlined(box) || CountPixels(above, IsLabelInk) < 6)
+                    unmarked.insert(where + ": meter at " + Where(box));
+            }
             return true;
         });
     }
