@@ -81,13 +81,28 @@ bool Overlap(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
 }
 
-std::string Describe(const std::string& text, const Rect& area) {
-    return "\"" + text + "\" at (" + std::to_string(area.left) + ", " + std::to_string(area.top) + ")-(" +
+std::string Where(const Rect& area) {
+    return "(" + std::to_string(area.left) + ", " + std::to_string(area.top) + ")-(" +
            std::to_string(area.right) + ", " + std::to_string(area.bottom) + ")";
+}
+
+std::string Describe(const std::string& text, const Rect& area) {
+    return "\"" + text + "\" at " + Where(area);
 }
 
 // The dashboard: the band under the reels where a machine writes its meters and messages.
 constexpr int DashboardTop = 330;
+
+// The yellow of the stand-in's outlines around buttons and meters (scripts/make-standin), which JPEG
+// pictures pale a little; the pictures' own colours are darker and the labels' ink greyer.
+bool IsOutline(uint32_t pixel) {
+    const int red = pixel >> 16 & 0xFF, green = pixel >> 8 & 0xFF, blue = pixel & 0xFF;
+    return red >= 200 && green >= 190 && blue <= 150 && red - blue >= 90;
+}
+
+Rect BoxOf(const HitRect& area) {
+    return {area.x, area.y, area.x + area.width, area.y + area.height};
+}
 
 // Virtual-key codes of the keys the road uses.
 constexpr int KeyReturn = 0x0D;
@@ -212,6 +227,80 @@ class StandInRoad {
             return true;
         });
     }
+    // ----- What the player sees -----
+    int CountPixels(const Rect& area, bool (*test)(uint32_t)) const {
+        int count = 0;
+        for (int y = std::max(0, area.top); y < std::min(600, area.bottom); ++y)
+            for (int x = std::max(0, area.left); x < std::min(800, area.right); ++x)
+                count += test(platform.PixelAt(x, y)) ? 1 : 0;
+        return count;
+    }
+    // Most of a box's edge is outlined: each of its four sides within two pixels of where it lies.
+    bool Outlined(const Rect& box) const {
+        const Rect sides[4] = {{box.left - 2, box.top - 2, box.right + 2, box.top + 3},
+                               {box.left - 2, box.bottom - 3, box.right + 2, box.bottom + 2},
+                               {box.left - 2, box.top - 2, box.left + 3, box.bottom + 2},
+                               {box.right - 3, box.top - 2, box.right + 2, box.bottom + 2}};
+        for (int i = 0; i < 4; ++i) {
+            const int length = i < 2 ? box.right - box.left : box.bottom - box.top;
+            if (CountPixels(sides[i], IsOutline) < length / 2) return false;
+        }
+        return true;
+    }
+    // The dashboard as the stand-in draws it: every button outlined with its name just above it or in
+    // it, every meter boxed with its name at its top-left corner or just left of it.
+    void CheckDashboard() {
+        Then([this](GameManager& manager) {
+            FiveReelSlotGameClass* machine = MachineOf(manager);
+            if (!machine) return true;
+            const DashboardLayout& layout = machine->dashboardLayout;
+            const std::pair<const char*, Rect> buttons[] = {
+                {"LOBBY", BoxOf(layout.lobbyButtonArea)},    {"PAY TABLE", BoxOf(layout.payTableButtonArea)},
+                {"LINES", BoxOf(layout.linesButtonArea)},    {"BET ONE", BoxOf(layout.betOneButtonArea)},
+                {"MAX BET", BoxOf(layout.maxBetButtonArea)}, {"SPIN", BoxOf(machine->spinButtonArea)},
+                {"SND", BoxOf(machine->soundButtonArea)},    {"$", BoxOf(layout.insertMoneyButtonArea)},
+                {"CASH", BoxOf(layout.cashierButtonArea)},   {"DENOM", BoxOf(layout.denominationArea)}};
+            for (const auto& [name, box] : buttons) {
+                const Rect around{box.left - 2, box.top - 16, box.right + 2, box.bottom};
+                if (!Outlined(box) || CountPixels(around, IsLabelInk) < 6)
+                    unmarked.insert(screenTitle + ": button " + name + " at " + Where(box));
+            }
+            const std::pair<const char*, Rect> meters[] = {{"credits", layout.creditsMeterBox},
+                                                           {"win", layout.paidMeterBox},
+                                                           {"lines", layout.linesMeterBox},
+                                                           {"bet per line", layout.betPerLineMeterBox},
+                                                           {"total bet", layout.totalBetMeterBox},
+                                                           {"balance", layout.balanceBox},
+                                                           {"player", layout.nameBox}};
+            for (const auto& [name, box] : meters) {
+                const Rect above{box.left - 2, box.top - 14, box.right + 60, box.top};
+                const Rect left{box.left - 90, box.top, box.left, box.bottom};
+                if (!Outlined(box) || CountPixels(above, IsLabelInk) + CountPixels(left, IsLabelInk) < 6)
+                    unmarked.insert(screenTitle + ": meter " + name + " at " + Where(box));
+            }
+            return true;
+        });
+    }
+    // A pay-table page holds words (white type above its buttons and meters), and its meters are boxed
+    // and named like the dashboard's.
+    void CheckPayTablePage(int page) {
+        Then([this, page](GameManager& manager) {
+            const auto white = [](uint32_t pixel) {
+                return (pixel >> 16 & 0xFF) >= 225 && (pixel >> 8 & 0xFF) >= 225 && (pixel & 0xFF) >= 225;
+            };
+            const std::string where = screenTitle + ": pay-table page " + std::to_string(page);
+            if (CountPixels(Rect{0, 24, 800, 540}, white) < 200) unmarked.insert(where + " without words");
+            FiveReelSlotGameClass* machine = MachineOf(manager);
+            if (!machine) return true;
+            for (const Rect& box : machine->dashboardLayout.payTableMeterBoxes) {
+                const Rect above{box.left - 2, box.top - 14, box.right, box.top};
+                if (!Outlined(box) || CountPixels(above, IsLabelInk) < 6)
+                    unmarked.insert(where + ": meter at " + Where(box));
+            }
+            return true;
+        });
+    }
+
     void Passes(int count) {
         auto left = std::make_shared<int>(count);
         Then([left](GameManager&) { return --*left <= 0; });
@@ -364,6 +453,8 @@ class StandInRoad {
         EXPECT_EQ(MissingData(), std::vector<std::string>{});
         EXPECT_EQ(labelsUnderText, std::set<std::string>{}) << "texts drawn over stand-in labels";
         EXPECT_EQ(overlappingTexts, std::set<std::string>{}) << "dashboard texts that meet";
+        EXPECT_EQ(unmarked, std::set<std::string>{})
+            << "buttons and meters without outline or label, blank pages";
     }
 
   private:
@@ -396,6 +487,7 @@ class StandInRoad {
     bool watchDashboard = false;
     std::vector<std::pair<std::string, Rect>> passTexts;
     std::set<std::string> overlappingTexts;
+    std::set<std::string> unmarked;
 
   public:
     std::set<int> modesSpun; // balance modes the machine spun in
@@ -621,10 +713,11 @@ void StandInRoad::Casino() {
     Click(102 + 10, 401 + 10);           // DELETE
     Click(281 + 73 + 10, 243 + 57 + 10); // Yes
     Click(422 + 20, 447 + 20);           // PLAYER STATS
-    Click(265 + 20, 510 + 20);           // previous machine
-    Click(407 + 20, 469 + 10);           // the other balance
-    Click(115 + 20, 510 + 20);           // close
-    Click(601 + 20, 447 + 20);           // PLAY
+    Shot("statistics");
+    Click(265 + 20, 510 + 20); // previous machine
+    Click(407 + 20, 469 + 10); // the other balance
+    Click(115 + 20, 510 + 20); // close
+    Click(601 + 20, 447 + 20); // PLAY
     // The first lobby visit shows the help once.
     WaitForScreen("Lobby");
     WaitFor("the help", [](GameManager&) { return ThePopupManager->GetMode() == 72; });
@@ -677,13 +770,19 @@ void StandInRoad::Machine(int gameId) {
         Spin('m');
         Spin(' ');
         Settle();
+        CheckDashboard();
         Shot("machine-" + MachineFolder(gameId) + "-" + std::to_string(mode));
         WatchDashboard(false);
     }
     Click(127 + 20, 418 + 20); // PAY TABLE
     WaitFor("the pay table", [](GameManager& manager) { return manager.CurrentScreen()->IsPayTableShown(); });
-    Click(73 + 20, 546 + 20);  // next page
-    Click(73 + 20, 546 + 20);  // next page
+    Passes(2);
+    // Every page reads; the machines have three pages or more.
+    for (int page = 1; page <= 3; ++page) {
+        if (page > 1) Click(73 + 20, 546 + 20); // next page
+        CheckPayTablePage(page);
+        Shot("paytable-" + MachineFolder(gameId) + "-" + std::to_string(page));
+    }
     Click(0 + 20, 546 + 20);   // previous page
     Click(681 + 20, 546 + 20); // back to the game
     WaitFor("the game", [](GameManager& manager) { return !manager.CurrentScreen()->IsPayTableShown(); });
