@@ -26,6 +26,13 @@ void LoadNumberedPictures(std::span<Owned<ZandorSurface>> pictures, const char* 
     }
 }
 
+FrameAnimation* AnimationShowing(std::span<const AnimationArt> art, std::span<FrameAnimation> set,
+                                 int32_t symbol) {
+    for (std::size_t i = 0; i < art.size() && i < set.size(); ++i)
+        if (art[i].symbol == symbol) return &set[i];
+    return nullptr;
+}
+
 void PlayAnimationArt(FrameAnimation& animation, const AnimationArt& art) {
     switch (art.playback) {
     case AnimationPlayback::Loop:

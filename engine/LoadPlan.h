@@ -82,13 +82,10 @@ struct LoadArt {
     uint8_t set = 0;
 };
 
-// The animation of `set` whose art shows `symbol` (AnimationArt::symbol); null when none does.
-inline FrameAnimation* AnimationShowing(std::span<const AnimationArt> art, std::span<FrameAnimation> set,
-                                        int32_t symbol) {
-    for (std::size_t i = 0; i < art.size() && i < set.size(); ++i)
-        if (art[i].symbol == symbol) return &set[i];
-    return nullptr;
-}
+// The animation of `set` whose art shows `symbol` (AnimationArt::symbol); null when none does. Defined
+// where FrameAnimation is complete: indexing a span of it here is an error to clang.
+FrameAnimation* AnimationShowing(std::span<const AnimationArt> art, std::span<FrameAnimation> set,
+                                 int32_t symbol);
 
 // The row builders a plan is written with.
 namespace Plan {

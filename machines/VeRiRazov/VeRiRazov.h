@@ -11,6 +11,14 @@
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
 
+// A function built twice, the second time for processors with AVX2 (picked when the program starts).
+// Written where the function is declared and where it is defined: clang wants both.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VERIRAZOV_AVX2_CLONES __attribute__((target_clones("avx2", "default")))
+#else
+#define VERIRAZOV_AVX2_CLONES
+#endif
+
 // "Ve Ri Razov": nine lines of Christmas symbols, a Wild that stands in for 1 to 9 and a Scatter paid
 // times the total bet. Three or more Reindeer, Gifts or Houses start a pick bonus on a board of
 // fifteen cells; an Elf on reel 1 starts the Elf bonus on the reels. Snow falls over the whole screen
@@ -131,7 +139,7 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     void TakeOverSnow();
     bool StepUnseenSnow();
     // Every flake moved in turn; true when the wind is to change.
-    bool StepEveryFlake();
+    VERIRAZOV_AVX2_CLONES bool StepEveryFlake();
     void WriteBackSnow();
     // The signed draws of the snow, from one generator output each: a flake's horizontal speed -200 to
     // 199, a gust -400 to 399, the wind -10 to 10 (hundredths of a pixel per step).

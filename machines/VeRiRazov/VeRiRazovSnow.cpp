@@ -236,12 +236,9 @@ void VeRiRazovSlotGameClass::UpdateSnow() {
             gust[0] = SnowGust(RandomUInt32());
 }
 
-// Built twice, the second time for processors with AVX2 (picked when the program starts), which
-// moves twice as many flakes an instruction.
-#if defined(__x86_64__) && defined(__GNUC__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-bool VeRiRazovSlotGameClass::StepEveryFlake() {
+// Built twice, the second time for processors with AVX2, which moves twice as many flakes an
+// instruction.
+VERIRAZOV_AVX2_CLONES bool VeRiRazovSlotGameClass::StepEveryFlake() {
     // Every flake moves first, in a pass without draws that the compiler can do several flakes at a time;
     // the few that fell past the bottom then take their new speeds in the flakes' order, so the generator
     // gives each flake the very numbers a flake-by-flake pass would.
