@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/FiveReelPaylineArt.h"
 #include "engine/FiveReelStatistics.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -259,7 +260,6 @@ using Machine = WoodsyWinningsSlotGameClass;
 constexpr const char* EyeBlinkFiles[] = {"BearHeads\\Left\\LeftEyeBlink.psd",
                                          "BearHeads\\Right\\RightEyeBlink.psd"};
 constexpr const char* BearBodyFiles[] = {"BearOne.psd", "BearTwo.psd"};
-constexpr const char* PaylineArtFolder = "..\\Gfx\\SlotGames\\";
 constexpr LoadRow<Machine> LoadSteps[] = {
     {0, Plan::Standard()},
     // 5 to 35: the bonuses' pictures, the bee hive's first.
@@ -323,23 +323,11 @@ constexpr LoadRow<Machine> LoadSteps[] = {
 } // namespace
 
 void WoodsyWinningsSlotGameClass::LoadLitLinesAndCursorStep(int32_t) {
-    SetGraphicsFolder(PaylineArtFolder);
-    if (ZandorSurface* lit = litLinesPicture) {
-        // A clear sheet of a payline picture's size.
-        lit->LoadFromFolder("Paylines\\Payline4\\Payline4.psd", true);
-        lit->Fill(0, 0, 0);
-        lit->SetAlphaRect(0, 0, lit->Width(), lit->Height(), 0);
-    }
-    if (cursorPicture) cursorPicture->LoadFromFolder("Cursor.psd", true);
+    LoadLitLinesAndCursor(*this, cursorPicture, false);
 }
 
 void WoodsyWinningsSlotGameClass::LoadPaylinePicturesStep(int32_t) {
-    SetGraphicsFolder(PaylineArtFolder);
-    char name[64];
-    for (int32_t line = 1; line <= lineCount && line <= MaxPaylines; ++line) {
-        std::snprintf(name, sizeof name, "Paylines\\Payline%d\\Payline%d.psd", line, line);
-        if (paylinePictures[line - 1]) paylinePictures[line - 1]->LoadFromFolder(name, true);
-    }
+    LoadPaylinePictures(*this, false);
 }
 
 void WoodsyWinningsSlotGameClass::LoadGraphics() {
