@@ -36,8 +36,8 @@ FiveReelSlotGameClass::FiveReelSlotGameClass(BDKClient* client, int unused)
 }
 
 FiveReelSlotGameClass::~FiveReelSlotGameClass() {
-    // The base class cashes the meter out next: a win still counting up, or winnings a feature has
-    // gathered, go onto it first, so that the money shown as won is never lost by leaving or quitting.
+    // The base class cashes the meter out next. A machine settled its pending win as its destructor
+    // began (CloseMachine); what the engine alone keeps is settled here for any that did not.
     SettlePendingWin(*this);
     if (TheJukebox && jukeboxWasPlaying && !TheJukebox->IsPlaying()) TheJukebox->Play();
 }
@@ -55,8 +55,13 @@ void FiveReelSlotGameClass::InitMachine(int32_t machineGameId,
     LoadMachineStatistics();
 }
 
-void FiveReelSlotGameClass::SaveStatisticsOnClose() {
+void FiveReelSlotGameClass::CloseMachine() {
+    SettlePendingWin(*this);
     if (client) SaveMachineStatistics();
+}
+
+int64_t FiveReelSlotGameClass::UnpaidFeatureWinnings() const {
+    return 0;
 }
 
 int32_t FiveReelSlotGameClass::InitGame() {

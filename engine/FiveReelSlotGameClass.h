@@ -199,8 +199,17 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // The choices the default bodies of the slots read (engine/MachineDescriptor.h); the engine's
     // defaults until the machine names its own.
     const MachineDescriptor& Descriptor() const { return *descriptor; }
-    // The first step of a machine's destructor: its statistics body, whenever the client is set.
-    void SaveStatisticsOnClose();
+    // The first step of a machine's destructor, while the whole machine is still there: the win still
+    // to come settled onto the meter (engine/PendingWin.h), then the statistics body whenever the
+    // client is set.
+    void CloseMachine();
+    // Credits a bonus game or an in-game bonus under way has shown the player as won so far but keeps
+    // in fields of the machine's own, not yet in spinWin, freeSpinWin, the round's total or the meter:
+    // what leaving the machine now must still pay (engine/PendingWin.h). While an in-game bonus is due
+    // or under way the engine leaves the spin's own win out, as the bonus may change the window and pay
+    // it anew; a machine whose in-game bonus keeps that win as shown counts spinWin here too. Nothing
+    // still to be revealed (a multiplier not yet drawn) is counted. 0 when nothing is under way.
+    virtual int64_t UnpaidFeatureWinnings() const;
     // A machine's constant tables copied into the slots the engine reads (InitPayTable,
     // InitReelStrips), and its game id stamped into both session blocks (ResetSessionStatistics).
     template <std::size_t Symbols> void CopyPayTable(const int32_t (&table)[Symbols][ReelCount]) {
@@ -648,6 +657,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint8_t lineCycleStepped = 0;
     // Set while BeginBonusGame holds the ambience and the jukebox paused.
     uint8_t bonusGamePausedSounds = 0;
+    // Set once the win still to come went onto the meter as the machine closes: never paid twice.
+    uint8_t pendingWinSettled = 0;
 
   protected:
     // What the line reading sees in a cell: the window's symbol unless a machine marks cells as wild.

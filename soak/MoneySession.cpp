@@ -16,6 +16,7 @@
 #include "casino/MachineStatisticsRecord.h"
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "engine/PendingWin.h"
 #include "media/HitTestRecorder.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
@@ -71,6 +72,12 @@ struct Ledger {
         inFreeSpins = machine.freeSpinsRunning;
     }
 };
+
+// The machines whose in-game bonus spins a reel again or changes symbols and pays the new window in
+// place of the one shown.
+bool PaysTheWindowAnew(int gameId) {
+    return gameId == 7 || gameId == 25 || gameId == 29;
+}
 
 std::string Cents(int64_t cents) {
     return std::to_string(cents) + " cents";
@@ -186,6 +193,7 @@ class Session {
             const bool settled =
                 !machine->freeSpinsRunning &&
                 (state == SpinState::Idle || (state == SpinState::ShowWins && machine->spinWin <= 0));
+            if (!LeavingKeepsWhatWasShown(settled)) return result;
             if (settled) {
                 framesUnsettled = 0;
                 if (!MoneyHolds()) return result;
@@ -246,6 +254,33 @@ class Session {
             return false;
         }
         result.spins = ledger.spins;
+        return true;
+    }
+
+    // What leaving now would leave with: the meter and the win still to come. From the spin's start
+    // until it settles this never shrinks (a win once shown is not taken back by leaving) and never
+    // passes what the spin ends up paying; and a bonus game or in-game bonus pays at its end only what
+    // leaving a frame before would have paid (what it gathered counts as soon as it is shown). A machine
+    // whose in-game bonus pays the window anew (a reel spun again) puts the spin's win at stake: the
+    // check rests from that bonus's start to the spin's end.
+    bool LeavingKeepsWhatWasShown(bool settled) {
+        const int64_t held = int64_t{machine->creditMeter} + PendingWinOwed(*machine);
+        const bool feature = machine->bonusGameRunning || machine->inGameBonusRunning;
+        const bool atStake = machine->inGameBonusTriggered && PaysTheWindowAnew(plan.gameId);
+        std::string broken;
+        if (heldBefore >= 0 && !atStake && held < heldBefore)
+            broken = "leaving would leave " + std::to_string(held) + " credits, a frame before " +
+                     std::to_string(heldBefore);
+        else if (heldBefore >= 0 && !atStake && featureBefore && !feature && held != heldBefore)
+            broken = "the feature's end paid " + std::to_string(held - heldBefore) +
+                     " credits that leaving a frame before would not have";
+        if (!broken.empty()) {
+            Fail(broken + " (state " + std::to_string(machine->spinState) +
+                 (machine->freeSpinsRunning ? ", free spins" : "") + ")");
+            return false;
+        }
+        heldBefore = settled || atStake ? -1 : held;
+        featureBefore = feature;
         return true;
     }
 
@@ -398,6 +433,8 @@ class Session {
     MoneySessionResult result;
     bool clickDue = false;
     int restFrames = 0;
+    int64_t heldBefore = -1; // credits leaving would have left with a frame before, while a spin runs
+    bool featureBefore = false;
     std::vector<HitRect> hitAreas;
 };
 

@@ -28,7 +28,7 @@ BandDirectorSlotGameClass::BandDirectorSlotGameClass(BDKClient* client, int unus
 }
 
 BandDirectorSlotGameClass::~BandDirectorSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     BandDirectorSlotGameClass::UnloadSounds();

@@ -52,7 +52,7 @@ CarnivalRemasteredSlotGameClass::CarnivalRemasteredSlotGameClass(BDKClient* clie
 }
 
 CarnivalRemasteredSlotGameClass::~CarnivalRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     CarnivalRemasteredSlotGameClass::UnloadSounds();

@@ -34,7 +34,7 @@ ChocolateSlotGameClass::ChocolateSlotGameClass(BDKClient* client, int unused)
 }
 
 ChocolateSlotGameClass::~ChocolateSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     ChocolateSlotGameClass::UnloadSounds();

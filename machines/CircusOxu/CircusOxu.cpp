@@ -34,7 +34,7 @@ CircusOxuSlotGameClass::CircusOxuSlotGameClass(BDKClient* client, int unused)
 }
 
 CircusOxuSlotGameClass::~CircusOxuSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     CircusOxuSlotGameClass::UnloadSounds();

@@ -47,7 +47,7 @@ DadeDUrirRemasteredSlotGameClass::DadeDUrirRemasteredSlotGameClass(BDKClient* cl
 }
 
 DadeDUrirRemasteredSlotGameClass::~DadeDUrirRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     DadeDUrirRemasteredSlotGameClass::UnloadSounds();
     DadeDUrirRemasteredSlotGameClass::UnloadGraphics();
 }

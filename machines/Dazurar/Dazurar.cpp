@@ -51,7 +51,7 @@ DazurarSlotGameClass::DazurarSlotGameClass(BDKClient* client, int unused)
 }
 
 DazurarSlotGameClass::~DazurarSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     DazurarSlotGameClass::UnloadSounds();

@@ -54,7 +54,7 @@ DedivuDudirodSlotGameClass::DedivuDudirodSlotGameClass(BDKClient* client, int un
 }
 
 DedivuDudirodSlotGameClass::~DedivuDudirodSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     DedivuDudirodSlotGameClass::UnloadSounds();
     DedivuDudirodSlotGameClass::UnloadGraphics();
 }

@@ -23,7 +23,7 @@ DentistSlotGameClass::DentistSlotGameClass(BDKClient* client, int unused)
 }
 
 DentistSlotGameClass::~DentistSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; one made only for its statistics loaded
     // nothing. Both unloads are safe either way.
     DentistSlotGameClass::UnloadSounds();

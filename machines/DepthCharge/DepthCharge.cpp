@@ -50,7 +50,7 @@ DepthChargeSlotGameClass::DepthChargeSlotGameClass(BDKClient* client, int unused
 }
 
 DepthChargeSlotGameClass::~DepthChargeSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only for its statistics
     // loaded nothing. Both unloads are safe either way.
     DepthChargeSlotGameClass::UnloadSounds();

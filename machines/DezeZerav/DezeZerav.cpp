@@ -72,7 +72,7 @@ DezeZeravSlotGameClass::DezeZeravSlotGameClass(BDKClient* client, int unused)
 }
 
 DezeZeravSlotGameClass::~DezeZeravSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     DezeZeravSlotGameClass::UnloadSounds();

@@ -44,7 +44,7 @@ DezizoveVedezSlotGameClass::DezizoveVedezSlotGameClass(BDKClient* client, int un
 }
 
 DezizoveVedezSlotGameClass::~DezizoveVedezSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     DezizoveVedezSlotGameClass::UnloadSounds();

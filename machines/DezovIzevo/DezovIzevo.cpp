@@ -57,7 +57,7 @@ DezovIzevoSlotGameClass::DezovIzevoSlotGameClass(BDKClient* client, int unused)
 }
 
 DezovIzevoSlotGameClass::~DezovIzevoSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // Both unloads are safe whether or not anything was loaded.
     DezovIzevoSlotGameClass::UnloadSounds();
     DezovIzevoSlotGameClass::UnloadGraphics();

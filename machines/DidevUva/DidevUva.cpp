@@ -48,7 +48,7 @@ DidevUvaSlotGameClass::DidevUvaSlotGameClass(BDKClient* client, int unused)
 }
 
 DidevUvaSlotGameClass::~DidevUvaSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     DidevUvaSlotGameClass::UnloadSounds();
     DidevUvaSlotGameClass::UnloadGraphics();

@@ -39,7 +39,7 @@ DinosaursSlotGameClass::DinosaursSlotGameClass(BDKClient* client, int unused)
 }
 
 DinosaursSlotGameClass::~DinosaursSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // Left while the screen shook: the next screen must not inherit the offset.
     if (spinState == SpinState::FeaturePending && freeSpinsTriggered) SetDrawOffset(0, 0);
     // The game manager unloads a machine before deleting it; one made only for its statistics loaded

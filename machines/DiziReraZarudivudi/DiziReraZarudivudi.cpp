@@ -32,7 +32,7 @@ DiziReraZarudivudiSlotGameClass::DiziReraZarudivudiSlotGameClass(BDKClient* clie
 }
 
 DiziReraZarudivudiSlotGameClass::~DiziReraZarudivudiSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The shake moves every later screen too: a machine left while it runs must not leave it behind.
     if (shakeOn) SetDrawOffset(0, 0);
     // The game manager unloads a machine before deleting it; a machine made only for its statistics

@@ -26,7 +26,7 @@ DoruvazErediSlotGameClass::DoruvazErediSlotGameClass(BDKClient* client, int unus
 }
 
 DoruvazErediSlotGameClass::~DoruvazErediSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     DoruvazErediSlotGameClass::UnloadSounds();

@@ -33,7 +33,7 @@ DressTheGeekRemasteredSlotGameClass::DressTheGeekRemasteredSlotGameClass(BDKClie
 }
 
 DressTheGeekRemasteredSlotGameClass::~DressTheGeekRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     DressTheGeekRemasteredSlotGameClass::UnloadSounds();

@@ -37,7 +37,7 @@ DuviRezeveSlotGameClass::DuviRezeveSlotGameClass(BDKClient* client, int unused)
 }
 
 DuviRezeveSlotGameClass::~DuviRezeveSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only to read its statistics never loaded anything; both unloads are safe then.
     DuviRezeveSlotGameClass::UnloadSounds();
     DuviRezeveSlotGameClass::UnloadGraphics();

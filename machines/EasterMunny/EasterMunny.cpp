@@ -34,7 +34,7 @@ EasterMunnySlotGameClass::EasterMunnySlotGameClass(BDKClient* client, int unused
 }
 
 EasterMunnySlotGameClass::~EasterMunnySlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     EasterMunnySlotGameClass::UnloadSounds();

@@ -41,7 +41,7 @@ FireworksSlotGameClass::FireworksSlotGameClass(BDKClient* client, int unused)
 }
 
 FireworksSlotGameClass::~FireworksSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     FireworksSlotGameClass::UnloadSounds();

@@ -57,7 +57,7 @@ GoingOnceSlotGameClass::GoingOnceSlotGameClass(BDKClient* client, int unused)
 }
 
 GoingOnceSlotGameClass::~GoingOnceSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     GoingOnceSlotGameClass::UnloadSounds();
     GoingOnceSlotGameClass::UnloadGraphics();

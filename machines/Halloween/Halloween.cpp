@@ -62,7 +62,7 @@ HalloweenSlotGameClass::HalloweenSlotGameClass(BDKClient* client, int unused)
 }
 
 HalloweenSlotGameClass::~HalloweenSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     HalloweenSlotGameClass::UnloadSounds();

@@ -50,7 +50,7 @@ MirageSlotGameClass::MirageSlotGameClass(BDKClient* client, int unused)
 }
 
 MirageSlotGameClass::~MirageSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     MirageSlotGameClass::UnloadSounds();

@@ -46,7 +46,7 @@ PicnicSlotGameClass::PicnicSlotGameClass(BDKClient* client, int unused)
 }
 
 PicnicSlotGameClass::~PicnicSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only for its statistics
     // loaded nothing. Both unloads are safe either way.
     PicnicSlotGameClass::UnloadSounds();

@@ -36,7 +36,7 @@ PiggyBankinSlotGameClass::PiggyBankinSlotGameClass(BDKClient* client, int unused
 }
 
 PiggyBankinSlotGameClass::~PiggyBankinSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only for its statistics
     // loaded nothing. Both unloads are safe either way.
     PiggyBankinSlotGameClass::UnloadSounds();

@@ -51,7 +51,7 @@ PizzaPieRemasteredSlotGameClass::PizzaPieRemasteredSlotGameClass(BDKClient* clie
 }
 
 PizzaPieRemasteredSlotGameClass::~PizzaPieRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     meatPieces.clear();
     veggiePieces.clear();
     // The game manager unloads a machine before deleting it; a machine made only to read its

@@ -38,7 +38,7 @@ PolloLocoSlotGameClass::PolloLocoSlotGameClass(BDKClient* client, int unused)
 }
 
 PolloLocoSlotGameClass::~PolloLocoSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     PolloLocoSlotGameClass::UnloadSounds();

@@ -50,7 +50,7 @@ RariZoRezeruzAdurovivirSlotGameClass::RariZoRezeruzAdurovivirSlotGameClass(BDKCl
 }
 
 RariZoRezeruzAdurovivirSlotGameClass::~RariZoRezeruzAdurovivirSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RariZoRezeruzAdurovivirSlotGameClass::UnloadSounds();

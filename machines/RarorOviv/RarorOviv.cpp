@@ -34,7 +34,7 @@ RarorOvivSlotGameClass::RarorOvivSlotGameClass(BDKClient* client, int unused)
 }
 
 RarorOvivSlotGameClass::~RarorOvivSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RarorOvivSlotGameClass::UnloadSounds();

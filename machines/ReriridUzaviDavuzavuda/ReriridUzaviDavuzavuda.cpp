@@ -41,7 +41,7 @@ ReriridUzaviDavuzavudaSlotGameClass::ReriridUzaviDavuzavudaSlotGameClass(BDKClie
 }
 
 ReriridUzaviDavuzavudaSlotGameClass::~ReriridUzaviDavuzavudaSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     ReriridUzaviDavuzavudaSlotGameClass::UnloadSounds();

@@ -67,7 +67,7 @@ RevovUredudSlotGameClass::RevovUredudSlotGameClass(BDKClient* client, int unused
 }
 
 RevovUredudSlotGameClass::~RevovUredudSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RevovUredudSlotGameClass::UnloadSounds();

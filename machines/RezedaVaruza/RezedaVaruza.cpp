@@ -44,7 +44,7 @@ RezedaVaruzaSlotGameClass::RezedaVaruzaSlotGameClass(BDKClient* client, int unus
 }
 
 RezedaVaruzaSlotGameClass::~RezedaVaruzaSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only to read its statistics never loaded anything; both unloads are safe.
     RezedaVaruzaSlotGameClass::UnloadSounds();
     RezedaVaruzaSlotGameClass::UnloadGraphics();

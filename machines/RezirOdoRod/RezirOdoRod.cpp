@@ -35,7 +35,7 @@ RezirOdoRodSlotGameClass::RezirOdoRodSlotGameClass(BDKClient* client, int unused
 }
 
 RezirOdoRodSlotGameClass::~RezirOdoRodSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only to read its statistics never loaded anything; both unloads are safe then.
     RezirOdoRodSlotGameClass::UnloadSounds();
     RezirOdoRodSlotGameClass::UnloadGraphics();

@@ -48,7 +48,7 @@ RezuvEzuZediSlotGameClass::RezuvEzuZediSlotGameClass(BDKClient* client, int unus
 }
 
 RezuvEzuZediSlotGameClass::~RezuvEzuZediSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; both unloads are safe either way.
     RezuvEzuZediSlotGameClass::UnloadSounds();
     RezuvEzuZediSlotGameClass::UnloadGraphics();

@@ -70,7 +70,7 @@ RidivIvuvurozidSlotGameClass::RidivIvuvurozidSlotGameClass(BDKClient* client, in
 }
 
 RidivIvuvurozidSlotGameClass::~RidivIvuvurozidSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     RidivIvuvurozidSlotGameClass::UnloadSounds();
     RidivIvuvurozidSlotGameClass::UnloadGraphics();

@@ -45,7 +45,7 @@ RirozaDovezSlotGameClass::RirozaDovezSlotGameClass(BDKClient* client, int unused
 }
 
 RirozaDovezSlotGameClass::~RirozaDovezSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RirozaDovezSlotGameClass::UnloadSounds();

@@ -68,7 +68,7 @@ RivIduvuSlotGameClass::RivIduvuSlotGameClass(BDKClient* client, int unused)
 }
 
 RivIduvuSlotGameClass::~RivIduvuSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RivIduvuSlotGameClass::UnloadSounds();

@@ -56,7 +56,7 @@ RockAndRollDinerSlotGameClass::RockAndRollDinerSlotGameClass(BDKClient* client, 
 }
 
 RockAndRollDinerSlotGameClass::~RockAndRollDinerSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     RockAndRollDinerSlotGameClass::UnloadSounds();
     RockAndRollDinerSlotGameClass::UnloadGraphics();

@@ -73,7 +73,7 @@ RodidaziVediRemasteredSlotGameClass::RodidaziVediRemasteredSlotGameClass(BDKClie
 }
 
 RodidaziVediRemasteredSlotGameClass::~RodidaziVediRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RodidaziVediRemasteredSlotGameClass::UnloadSounds();

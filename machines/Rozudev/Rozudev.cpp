@@ -26,7 +26,7 @@ RozudevSlotGameClass::RozudevSlotGameClass(BDKClient* client, int unused)
 }
 
 RozudevSlotGameClass::~RozudevSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     RozudevSlotGameClass::UnloadSounds();

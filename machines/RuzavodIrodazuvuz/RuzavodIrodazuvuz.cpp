@@ -49,7 +49,7 @@ RuzavodIrodazuvuzSlotGameClass::RuzavodIrodazuvuzSlotGameClass(BDKClient* client
 }
 
 RuzavodIrodazuvuzSlotGameClass::~RuzavodIrodazuvuzSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way, and the unload puts the
     // screen back in place should a stampede still be shaking it.

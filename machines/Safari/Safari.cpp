@@ -34,7 +34,7 @@ SafariSlotGameClass::SafariSlotGameClass(BDKClient* client, int unused)
 }
 
 SafariSlotGameClass::~SafariSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; one made only for its statistics loaded
     // nothing. Both unloads are safe either way.
     SafariSlotGameClass::UnloadSounds();

@@ -40,7 +40,7 @@ ShadyAcresRemasteredSlotGameClass::ShadyAcresRemasteredSlotGameClass(BDKClient* 
 }
 
 ShadyAcresRemasteredSlotGameClass::~ShadyAcresRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     ShadyAcresRemasteredSlotGameClass::UnloadSounds();

@@ -45,7 +45,7 @@ SnowballWarsSlotGameClass::SnowballWarsSlotGameClass(BDKClient* client, int unus
 }
 
 SnowballWarsSlotGameClass::~SnowballWarsSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     SnowballWarsSlotGameClass::UnloadSounds();

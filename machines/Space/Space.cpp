@@ -28,7 +28,7 @@ SpaceSlotGameClass::SpaceSlotGameClass(BDKClient* client, int unused)
 }
 
 SpaceSlotGameClass::~SpaceSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     SpaceSlotGameClass::UnloadSounds();

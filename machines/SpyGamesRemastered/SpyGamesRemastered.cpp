@@ -44,7 +44,7 @@ SpyGamesRemasteredSlotGameClass::SpyGamesRemasteredSlotGameClass(BDKClient* clie
 }
 
 SpyGamesRemasteredSlotGameClass::~SpyGamesRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     SpyGamesRemasteredSlotGameClass::UnloadSounds();
     SpyGamesRemasteredSlotGameClass::UnloadGraphics();
 }

@@ -26,7 +26,7 @@ SultanSlotGameClass::SultanSlotGameClass(BDKClient* client, int unused)
 }
 
 SultanSlotGameClass::~SultanSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only to read its statistics never loaded anything; both unloads are safe.
     SultanSlotGameClass::UnloadSounds();
     SultanSlotGameClass::UnloadGraphics();

@@ -39,7 +39,7 @@ TNTSlotGameClass::TNTSlotGameClass(BDKClient* client, int unused) : FiveReelSlot
 }
 
 TNTSlotGameClass::~TNTSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; one made only for its statistics loaded
     // nothing. Both unloads are safe either way.
     TNTSlotGameClass::UnloadSounds();

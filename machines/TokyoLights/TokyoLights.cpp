@@ -52,7 +52,7 @@ TokyoLightsSlotGameClass::TokyoLightsSlotGameClass(BDKClient* client, int unused
 }
 
 TokyoLightsSlotGameClass::~TokyoLightsSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; one made only for its statistics loaded
     // nothing. Both unloads are safe either way.
     TokyoLightsSlotGameClass::UnloadSounds();

@@ -32,7 +32,7 @@ VOzuZiraSlotGameClass::VOzuZiraSlotGameClass(BDKClient* client, int unused)
 }
 
 VOzuZiraSlotGameClass::~VOzuZiraSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     VOzuZiraSlotGameClass::UnloadSounds();

@@ -41,7 +41,7 @@ VazodAvedoSlotGameClass::VazodAvedoSlotGameClass(BDKClient* client, int unused)
 }
 
 VazodAvedoSlotGameClass::~VazodAvedoSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     VazodAvedoSlotGameClass::UnloadSounds();

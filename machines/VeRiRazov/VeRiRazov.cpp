@@ -41,7 +41,7 @@ VeRiRazovSlotGameClass::VeRiRazovSlotGameClass(BDKClient* client, int unused)
 }
 
 VeRiRazovSlotGameClass::~VeRiRazovSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; the statistics screen's machine never
     // loaded anything but the snowflakes its InitGame made. Both unloads are safe either way.
     VeRiRazovSlotGameClass::UnloadSounds();

@@ -57,7 +57,7 @@ VellSlotGameClass::VellSlotGameClass(BDKClient* client, int unused) : FiveReelSl
 }
 
 VellSlotGameClass::~VellSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     VellSlotGameClass::UnloadSounds();

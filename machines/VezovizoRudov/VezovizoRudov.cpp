@@ -40,7 +40,7 @@ VezovizoRudovSlotGameClass::VezovizoRudovSlotGameClass(BDKClient* client, int un
 }
 
 VezovizoRudovSlotGameClass::~VezovizoRudovSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     if (client) {
         FreeSnowflakes();
         FreeLeaves();

@@ -54,7 +54,7 @@ VezudoVavavSlotGameClass::VezudoVavavSlotGameClass(BDKClient* client, int unused
 }
 
 VezudoVavavSlotGameClass::~VezudoVavavSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // Both unloads are safe whether or not anything was loaded.
     VezudoVavavSlotGameClass::UnloadSounds();
     VezudoVavavSlotGameClass::UnloadGraphics();

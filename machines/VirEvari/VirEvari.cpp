@@ -28,7 +28,7 @@ VirEvariSlotGameClass::VirEvariSlotGameClass(BDKClient* client, int unused)
 }
 
 VirEvariSlotGameClass::~VirEvariSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only for its statistics
     // loaded nothing. Both unloads are safe either way.
     VirEvariSlotGameClass::UnloadSounds();

@@ -29,7 +29,7 @@ VivivUrAdoDavazSlotGameClass::VivivUrAdoDavazSlotGameClass(BDKClient* client, in
 }
 
 VivivUrAdoDavazSlotGameClass::~VivivUrAdoDavazSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     VivivUrAdoDavazSlotGameClass::UnloadSounds();

@@ -52,7 +52,7 @@ VivudIziSlotGameClass::VivudIziSlotGameClass(BDKClient* client, int unused)
 }
 
 VivudIziSlotGameClass::~VivudIziSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     VivudIziSlotGameClass::UnloadSounds();

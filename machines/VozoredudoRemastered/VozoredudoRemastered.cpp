@@ -43,7 +43,7 @@ VozoredudoRemasteredSlotGameClass::VozoredudoRemasteredSlotGameClass(BDKClient* 
 }
 
 VozoredudoRemasteredSlotGameClass::~VozoredudoRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     VozoredudoRemasteredSlotGameClass::UnloadSounds();

@@ -38,7 +38,7 @@ VurazuriVidovaSlotGameClass::VurazuriVidovaSlotGameClass(BDKClient* client, int 
 }
 
 VurazuriVidovaSlotGameClass::~VurazuriVidovaSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only for its statistics
     // loaded nothing. Both unloads are safe either way.
     VurazuriVidovaSlotGameClass::UnloadSounds();

@@ -48,7 +48,7 @@ VurodoSlotGameClass::VurodoSlotGameClass(BDKClient* client, int unused)
 }
 
 VurodoSlotGameClass::~VurodoSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     VurodoSlotGameClass::UnloadSounds();
     VurodoSlotGameClass::UnloadGraphics();

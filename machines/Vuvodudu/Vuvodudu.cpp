@@ -38,7 +38,7 @@ VuvoduduSlotGameClass::VuvoduduSlotGameClass(BDKClient* client, int unused)
 }
 
 VuvoduduSlotGameClass::~VuvoduduSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     VuvoduduSlotGameClass::UnloadSounds();
     VuvoduduSlotGameClass::UnloadGraphics();
 }

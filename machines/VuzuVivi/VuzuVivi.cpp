@@ -32,7 +32,7 @@ VuzuViviSlotGameClass::VuzuViviSlotGameClass(BDKClient* client, int unused)
 }
 
 VuzuViviSlotGameClass::~VuzuViviSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only to read its statistics never loaded anything; both unloads are safe.
     VuzuViviSlotGameClass::UnloadSounds();
     VuzuViviSlotGameClass::UnloadGraphics();

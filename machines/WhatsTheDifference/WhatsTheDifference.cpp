@@ -33,7 +33,7 @@ WhatsTheDifferenceSlotGameClass::WhatsTheDifferenceSlotGameClass(BDKClient* clie
 }
 
 WhatsTheDifferenceSlotGameClass::~WhatsTheDifferenceSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; one made only to read its statistics never
     // loaded anything. Both unloads are safe either way.
     WhatsTheDifferenceSlotGameClass::UnloadSounds();

@@ -36,7 +36,7 @@ WoodsyWinningsSlotGameClass::WoodsyWinningsSlotGameClass(BDKClient* client, int 
 }
 
 WoodsyWinningsSlotGameClass::~WoodsyWinningsSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     WoodsyWinningsSlotGameClass::UnloadSounds();
     WoodsyWinningsSlotGameClass::UnloadGraphics();

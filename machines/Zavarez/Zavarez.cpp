@@ -24,7 +24,7 @@ ZavarezSlotGameClass::ZavarezSlotGameClass(BDKClient* client, int unused)
 }
 
 ZavarezSlotGameClass::~ZavarezSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; one made only for its statistics loaded
     // nothing. Both unloads are safe either way.
     ZavarezSlotGameClass::UnloadSounds();

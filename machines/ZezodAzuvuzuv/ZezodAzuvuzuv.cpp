@@ -47,7 +47,7 @@ ZezodAzuvuzuvSlotGameClass::ZezodAzuvuzuvSlotGameClass(BDKClient* client, int un
 }
 
 ZezodAzuvuzuvSlotGameClass::~ZezodAzuvuzuvSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     ZezodAzuvuzuvSlotGameClass::UnloadSounds();

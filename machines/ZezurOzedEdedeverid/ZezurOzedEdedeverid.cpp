@@ -34,7 +34,7 @@ ZezurOzedEdedeveridSlotGameClass::ZezurOzedEdedeveridSlotGameClass(BDKClient* cl
 }
 
 ZezurOzedEdedeveridSlotGameClass::~ZezurOzedEdedeveridSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // Both unloads are safe whether or not anything was loaded.
     ZezurOzedEdedeveridSlotGameClass::UnloadSounds();
     ZezurOzedEdedeveridSlotGameClass::UnloadGraphics();

@@ -46,7 +46,7 @@ ZozeroDuvurRemasteredSlotGameClass::ZozeroDuvurRemasteredSlotGameClass(BDKClient
 }
 
 ZozeroDuvurRemasteredSlotGameClass::~ZozeroDuvurRemasteredSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     ZozeroDuvurRemasteredSlotGameClass::UnloadSounds();

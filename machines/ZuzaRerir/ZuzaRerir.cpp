@@ -56,7 +56,7 @@ ZuzaRerirSlotGameClass::ZuzaRerirSlotGameClass(BDKClient* client, int unused)
 }
 
 ZuzaRerirSlotGameClass::~ZuzaRerirSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // A machine made only for its statistics loaded nothing; both unloads are safe either way.
     ZuzaRerirSlotGameClass::UnloadSounds();
     ZuzaRerirSlotGameClass::UnloadGraphics();

@@ -63,7 +63,7 @@ ZuzudizidOvezivurIzuzarederSlotGameClass::ZuzudizidOvezivurIzuzarederSlotGameCla
 }
 
 ZuzudizidOvezivurIzuzarederSlotGameClass::~ZuzudizidOvezivurIzuzarederSlotGameClass() {
-    SaveStatisticsOnClose();
+    CloseMachine();
     // The game manager unloads a machine before deleting it; a machine made only to read its
     // statistics never loaded anything. Both unloads are safe either way.
     ZuzudizidOvezivurIzuzarederSlotGameClass::UnloadSounds();

@@ -32,7 +32,7 @@ TestMachine::TestMachine(Options machineOptions)
 }
 
 TestMachine::~TestMachine() {
-    SaveStatisticsOnClose();
+    CloseMachine();
 }
 
 void TestMachine::Log(const char* call) {
