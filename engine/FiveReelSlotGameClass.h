@@ -1002,6 +1002,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint8_t freeSpinsRunning = 0;
     int32_t freeSpinsLeft = 0;
     int32_t freeSpinWin = 0;
+    // The triggering spin's win as a free-spin round began: the round pays it again from the saved base
+    // window as it closes, and leaving before then pays it (engine/PendingWin.h).
+    int32_t freeSpinBaseWin = 0;
     int32_t featureTriggerCount = 0;
     uint32_t leverStepTime = 0;
     uint32_t countUpTickTime = 0; // the 175-ms tick

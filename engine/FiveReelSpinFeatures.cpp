@@ -95,6 +95,7 @@ void FiveReelSlotGameClass::BeginFreeSpinRound() {
     freeSpinsRunning = 1;
     shownLineChanged = 1;
     reelMotion.nextReelToStop = 0;
+    freeSpinBaseWin = spinWin;
     spinWin = 0;
     freeSpinWin = 0;
     freeSpinsPlayed = 0;

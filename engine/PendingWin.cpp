@@ -17,9 +17,12 @@ int64_t PendingWinOwed(const FiveReelSlotGameClass& machine) {
         owed += credits(machine.spinWin);
         if (machine.freeSpinsRunning) owed += credits(machine.freeSpinWin);
     }
-    if (machine.freeSpinsRunning && machine.freeSpinLineIndex >= 0 &&
-        machine.freeSpinLineIndex < LineWinSlots)
-        owed += credits(machine.lineWins[machine.freeSpinLineIndex]);
+    // A free-spin round owes its total so far and the triggering spin's win it pays again as it closes.
+    if (machine.freeSpinsRunning) {
+        owed += credits(machine.freeSpinBaseWin);
+        if (machine.freeSpinLineIndex >= 0 && machine.freeSpinLineIndex < LineWinSlots)
+            owed += credits(machine.lineWins[machine.freeSpinLineIndex]);
+    }
     return owed;
 }
 

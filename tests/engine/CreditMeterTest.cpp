@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/PendingWin.h"
 #include "engine/SlotGameClass.h"
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
@@ -202,22 +203,31 @@ TEST_F(CreditMeter, LeavingPaysTheWinStillToCome) {
     struct Case {
         const char* name;
         int32_t state, meter, spinWin;
-        int32_t freeSpinWin, roundTotal; // a free-spin round runs when either is set
-        uint8_t inGameBonus;             // due or under way
+        int32_t freeSpinWin, roundTotal, roundBaseWin; // a free-spin round runs when any is set
+        uint8_t inGameBonus;                           // due or under way
+        int64_t gathered;                              // in the machine's own fields
         bool challenge;
         int64_t balanceAfter;
     } cases[] = {
-        {"count-up", SpinState::ShowWins, 100, 275, 0, 0, 0, false, 10000 + 5 * 375},
-        {"hand pay still on show", SpinState::HandPay, 50100, 100, 0, 0, 0, false, 10000 + 5 * 50100},
-        {"bonus game pending", SpinState::FeaturePending, 0, 40, 0, 0, 0, false, 10000 + 5 * 40},
-        {"free-spin round", SpinState::ShowWins, 10, 0, 15, 120, 0, false, 10000 + 5 * 145},
-        // An in-game bonus may change the window before its wins are paid: only the round's total is owed.
-        {"in-game bonus pending", SpinState::FeaturePending, 10, 40, 0, 0, 1, false, 10000 + 5 * 10},
-        {"in-game bonus in a free-spin round", SpinState::InGameBonus, 10, 0, 15, 120, 1, false,
+        {"count-up", SpinState::ShowWins, 100, 275, 0, 0, 0, 0, 0, false, 10000 + 5 * 375},
+        {"hand pay still on show", SpinState::HandPay, 50100, 100, 0, 0, 0, 0, 0, false, 10000 + 5 * 50100},
+        {"bonus game pending", SpinState::FeaturePending, 0, 40, 0, 0, 0, 0, 0, false, 10000 + 5 * 40},
+        {"bonus game under way", SpinState::BonusGame, 0, 40, 0, 0, 0, 0, 300, false, 10000 + 5 * 340},
+        {"free-spin round", SpinState::ShowWins, 10, 0, 15, 120, 0, 0, 0, false, 10000 + 5 * 145},
+        // The round pays the triggering spin's win again as it closes.
+        {"free-spin round after a winning spin", SpinState::Idle, 10, 0, 0, 120, 25, 0, 0, false,
+         10000 + 5 * 155},
+        {"bonus game in a free-spin round", SpinState::BonusGame, 10, 0, 15, 120, 25, 0, 300, false,
+         10000 + 5 * 470},
+        // An in-game bonus may change the window before its wins are paid: only the round's total and
+        // what the machine counts are owed.
+        {"in-game bonus pending", SpinState::FeaturePending, 10, 40, 0, 0, 0, 1, 0, false, 10000 + 5 * 10},
+        {"in-game bonus under way", SpinState::InGameBonus, 10, 40, 0, 0, 0, 1, 60, false, 10000 + 5 * 70},
+        {"in-game bonus in a free-spin round", SpinState::InGameBonus, 10, 0, 15, 120, 0, 1, 0, false,
          10000 + 5 * 130},
-        {"challenge", SpinState::ShowWins, 100, 275, 0, 0, 0, true, 10000},
-        {"meter near its limit", SpinState::ShowWins, static_cast<int32_t>(MeterLimit - 10), 275, 0, 0, 0,
-         false, 10000 + 5 * (MeterLimit + 265)},
+        {"challenge", SpinState::BonusGame, 100, 275, 0, 0, 0, 0, 300, true, 10000},
+        {"meter near its limit", SpinState::ShowWins, static_cast<int32_t>(MeterLimit - 10), 275, 0, 0, 0, 0,
+         0, false, 10000 + 5 * (MeterLimit + 265)},
     };
     for (const Case& c : cases) {
         CurrentProfile->realWorldBalance = 10000;
@@ -229,10 +239,16 @@ TEST_F(CreditMeter, LeavingPaysTheWinStillToCome) {
             machine.spinState = c.state;
             machine.creditMeter = c.meter;
             machine.spinWin = c.spinWin;
-            machine.freeSpinsRunning = c.freeSpinWin > 0 || c.roundTotal > 0;
+            machine.freeSpinsRunning = c.freeSpinWin > 0 || c.roundTotal > 0 || c.roundBaseWin > 0;
             machine.freeSpinWin = c.freeSpinWin;
             machine.lineWins[machine.freeSpinLineIndex] = c.roundTotal;
+            machine.freeSpinBaseWin = c.roundBaseWin;
             machine.inGameBonusTriggered = c.inGameBonus;
+            machine.gatheredInFeature = c.gathered;
+            // Asking leaves the machine as it is: the same answer twice, and nothing moved yet.
+            const int64_t owed = PendingWinOwed(machine);
+            EXPECT_EQ(PendingWinOwed(machine), owed) << c.name;
+            EXPECT_EQ(machine.creditMeter, c.meter) << c.name;
         }
         SetChallengeActive(false);
         EXPECT_EQ(CurrentProfile->realWorldBalance, c.balanceAfter) << c.name;

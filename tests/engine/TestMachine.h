@@ -35,6 +35,9 @@ class TestMachine : public FiveReelSlotGameClass {
 
     std::vector<std::string> calls;
     int32_t gameIdSeenByInitGame = -1;
+    // What a bonus of the machine's own has gathered in its fields, as the machine answers it.
+    int64_t gatheredInFeature = 0;
+    int64_t UnpaidFeatureWinnings() const override { return gatheredInFeature; }
 
     // The machine's rules; EvaluateWins reaches them through the contract.
     std::function<int32_t(PaylineSymbols, int32_t)> evaluator;
