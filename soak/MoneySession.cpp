@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -73,10 +74,11 @@ struct Ledger {
     }
 };
 
-// The machines whose in-game bonus spins a reel again or changes symbols and pays the new window in
-// place of the one shown.
-bool PaysTheWindowAnew(int gameId) {
-    return gameId == 7 || gameId == 25 || gameId == 29;
+// The machines whose feature puts a win already shown at stake again and pays what comes of it: a reel
+// spun again, symbols changed or the window scored anew, a piece of an outfit spun again.
+bool PutsAShownWinAtStake(int gameId) {
+    static constexpr int Machines[] = {7, 25, 29, 59, 60};
+    return std::find(std::begin(Machines), std::end(Machines), gameId) != std::end(Machines);
 }
 
 std::string Cents(int64_t cents) {
@@ -257,29 +259,33 @@ class Session {
         return true;
     }
 
-    // What leaving now would leave with: the meter and the win still to come. From the spin's start
-    // until it settles this never shrinks (a win once shown is not taken back by leaving) and never
-    // passes what the spin ends up paying; and a bonus game or in-game bonus pays at its end only what
-    // leaving a frame before would have paid (what it gathered counts as soon as it is shown). A machine
-    // whose in-game bonus pays the window anew (a reel spun again) puts the spin's win at stake: the
-    // check rests from that bonus's start to the spin's end.
+    // What leaving now would leave the player with, in cents: the balance, the meter and the win still
+    // to come. From the spin's start until it settles this never shrinks (a win once shown is not taken
+    // back by leaving; a hand pay only moves it from the meter to the balance) and never passes what the
+    // spin ends up paying; and a bonus game or in-game bonus pays at its end only what leaving a frame
+    // before would have paid (what it gathered counts as soon as it is shown). Where a feature puts a
+    // shown win at stake again, the check rests from its start to the spin's end.
     bool LeavingKeepsWhatWasShown(bool settled) {
-        const int64_t held = int64_t{machine->creditMeter} + PendingWinOwed(*machine);
-        const bool feature = machine->bonusGameRunning || machine->inGameBonusRunning;
-        const bool atStake = machine->inGameBonusTriggered && PaysTheWindowAnew(plan.gameId);
+        const int64_t held =
+            balance + (int64_t{machine->creditMeter} + PendingWinOwed(*machine)) * machine->denomination;
+        // A feature's own states come after the engine's; a running flag left over into a free spin of
+        // the round the feature started is not the feature.
+        const bool feature = (machine->bonusGameRunning || machine->inGameBonusRunning) &&
+                             machine->spinState >= SpinState::BonusGame;
+        const bool atStake =
+            PutsAShownWinAtStake(plan.gameId) && (machine->inGameBonusTriggered || machine->bonusGameRunning);
         std::string broken;
-        if (heldBefore >= 0 && !atStake && held < heldBefore)
-            broken = "leaving would leave " + std::to_string(held) + " credits, a frame before " +
-                     std::to_string(heldBefore);
-        else if (heldBefore >= 0 && !atStake && featureBefore && !feature && held != heldBefore)
-            broken = "the feature's end paid " + std::to_string(held - heldBefore) +
-                     " credits that leaving a frame before would not have";
+        if (heldBefore && !atStake && held < *heldBefore)
+            broken = "leaving would leave " + Cents(held) + ", a frame before " + Cents(*heldBefore);
+        else if (heldBefore && !atStake && featureBefore && !feature && held != *heldBefore)
+            broken = "the feature's end paid " + Cents(held - *heldBefore) +
+                     " that leaving a frame before would not have";
         if (!broken.empty()) {
             Fail(broken + " (state " + std::to_string(machine->spinState) +
                  (machine->freeSpinsRunning ? ", free spins" : "") + ")");
             return false;
         }
-        heldBefore = settled || atStake ? -1 : held;
+        heldBefore = settled || atStake ? std::nullopt : std::optional<int64_t>(held);
         featureBefore = feature;
         return true;
     }
@@ -433,7 +439,7 @@ class Session {
     MoneySessionResult result;
     bool clickDue = false;
     int restFrames = 0;
-    int64_t heldBefore = -1; // credits leaving would have left with a frame before, while a spin runs
+    std::optional<int64_t> heldBefore; // what leaving would have left a frame before, while a spin runs
     bool featureBefore = false;
     std::vector<HitRect> hitAreas;
 };
