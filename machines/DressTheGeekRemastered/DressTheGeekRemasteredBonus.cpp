@@ -157,6 +157,30 @@ void DressTheGeekRemasteredSlotGameClass::FinishBonus() {
     EndSpin();
 }
 
+// What leaving now still owes: the outfit the geek wears, as the machine display shows it. While a
+// lever respins reels, only the pieces that stay on count: a respun piece may come back worth less, and
+// a full outfit's bonus is no longer sure.
+int64_t DressTheGeekRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < DressingState || spinState > FinishedState) return 0;
+    switch (spinState) {
+    case SpinAllLeverState:
+        return 0;
+    case OneLeverState:
+    case SpinAllRevealState:
+    case OneReelState: {
+        int64_t kept = 0;
+        for (int32_t reel = 0; reel < ClothingReels; ++reel) {
+            const int32_t item = shownItem[reel];
+            const bool respun = spinState == OneLeverState ? reel == currentReel : !revealed[reel];
+            if (!respun && item >= 0 && item < Outfits) kept += pieceValues[item][reel];
+        }
+        return kept;
+    }
+    default:
+        return bonusTotal;
+    }
+}
+
 // ----- Clicks -----
 
 bool DressTheGeekRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {

@@ -96,6 +96,7 @@ class PizzaPieRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void RecordBonusStatistics() override;
     // The bonus box frames also stand on the marked wilds of reel 1.
     void DrawWinBoxesOnSymbol(int32_t symbol) override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- The pizza order bonus without a slot (PizzaPieRemasteredBonus.cpp) -----
     // Refill the meat or vegetable pieces for the item just chosen.

@@ -369,6 +369,15 @@ bool PizzaPieRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y)
     return false;
 }
 
+// What leaving now still owes: the award meter as the reveal has raised it, and on the award card
+// the doubled amount of the last order line compared so far.
+int64_t PizzaPieRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < ChoosingState || spinState > AwardState) return 0;
+    if (spinState == ComparisonState && step >= 0 && step < Groups)
+        return std::max(awardShown, doubledAmounts[step]);
+    return awardShown;
+}
+
 void PizzaPieRemasteredSlotGameClass::PayAndEnd() {
     lineWins[bonusLineIndex] = awardShown;
     if (freeSpinsRunning)

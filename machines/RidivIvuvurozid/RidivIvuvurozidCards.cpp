@@ -141,6 +141,30 @@ void RidivIvuvurozidSlotGameClass::PayBonusAward() {
     EndSpin();
 }
 
+// What leaving now still owes beside the engine's fields. While the dice roll, the spin's line wins
+// stand as they are; the scatter's pay waits for the roll to show its multiplier. In the card games
+// only what is settled counts: Pick A Pair's running total and a matched prize once its product shows,
+// Memory Match's meter once the bonus card is found (the time bonus still shrinks until the end), and
+// the award from the complete screen until the click pays it.
+int64_t RidivIvuvurozidSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        const int32_t scatterPay =
+            scatterLineIndex >= 0 && scatterLineIndex < LineWinSlots ? lineWins[scatterLineIndex] : 0;
+        return std::max<int64_t>(int64_t{spinWin} - scatterPay, 0);
+    }
+    if (!bonusGameRunning || spinState < ChoosePick || spinState > Complete || spinState == DiceRoll ||
+        chosenGame == Choosing)
+        return 0;
+    if (spinState == Complete) return award;
+    if (chosenGame == PickAPair) {
+        const int64_t matched = spinState == PrizeMatched && prizeIndex >= 0 && prizeIndex < FaceCount
+                                    ? int64_t{prizeTable[prizeIndex]} * multiplier
+                                    : 0;
+        return int64_t{timeBonus} + matched;
+    }
+    return spinState == BonusCardFound || !IsBonusCardOnBoard() ? memoryMeter : 0;
+}
+
 void RidivIvuvurozidSlotGameClass::DrawComplete(uint32_t now) {
     if (!bonusPictures) return;
     const int32_t alpha = FadeAlpha(now - leverStepTime, 4);

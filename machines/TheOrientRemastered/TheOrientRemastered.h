@@ -60,6 +60,7 @@ class TheOrientRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // New multipliers for reels 2, 3 and 4, in reel order.
     void DrawWildMultipliers();

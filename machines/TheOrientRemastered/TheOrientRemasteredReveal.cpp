@@ -53,6 +53,27 @@ void TheOrientRemasteredSlotGameClass::UpdateBonusGame() {
     EndSpin();
 }
 
+// What leaving now still owes while the multipliers are due or being revealed: the spin's win but for
+// the lines through a Wild whose reel has not yet shown its multiplier. The reveal never changes the
+// window, so every other pay stands as the spin found it.
+int64_t TheOrientRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    const int32_t revealed = spinState == SpinState::InGameBonus ? revealReel : 0;
+    int64_t hidden = 0;
+    for (int32_t line = 0; line < MaxPaylines; ++line) {
+        if (lineWins[line] <= 0) continue;
+        const int32_t run = std::min(lineRunLength[line], ReelCount);
+        for (int32_t reel = 1; reel < run && reel <= 3; ++reel) {
+            const int32_t row = paylines[line][reel];
+            if (row >= 0 && row < RowCount && reelWindow[reel][row] == Wild && reel - 1 >= revealed) {
+                hidden += lineWins[line];
+                break;
+            }
+        }
+    }
+    return std::max<int64_t>(int64_t{spinWin} - hidden, 0);
+}
+
 void TheOrientRemasteredSlotGameClass::DrawRevealedWilds(int32_t revealIndex, int32_t frame) {
     const int32_t reel = revealIndex + 1;
     FrameAnimation& animation = MultiplierAnimation(wildMultipliers[reel]);

@@ -78,6 +78,7 @@ class VaridizErazeVadadozidiSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Base game without a slot -----
     void InitLayout();

@@ -225,6 +225,16 @@ void VaridizErazeVadadozidiSlotGameClass::PayAward() {
     EndSpin();
 }
 
+// What leaving now still owes beside the engine's fields. The garage sale leaves the window as it is,
+// so the spin's win stands as shown while the sale is due or under way; the cash is only the money to
+// buy with until the pawn shop takes it as the first of its total. In the pawn shop: the total and the
+// offer on show, however far its count has gone.
+int64_t VaridizErazeVadadozidiSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) return std::max(spinWin, 0);
+    if (!bonusGameRunning || !bonusTriggered || spinState != PawnShop) return 0;
+    return int64_t{pawnTotal} + (counting ? std::max(offerLeft, 0) : 0);
+}
+
 // ----- The engine's bonus slots -----
 
 void VaridizErazeVadadozidiSlotGameClass::UpdateBonusGame() {

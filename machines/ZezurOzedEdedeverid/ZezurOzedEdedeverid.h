@@ -73,6 +73,7 @@ class ZezurOzedEdedeveridSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Screen positions of the pick and the popup.
     void SetUpLayout();

@@ -165,6 +165,14 @@ void ZezurOzedEdedeveridSlotGameClass::OnFreeSpinsEnded() {
     featureKind = AwardPopup;
 }
 
+// What leaving now still owes beside the engine's fields. Neither the fruit pick nor the award popup
+// changes the window: the spin's win stands as shown (the triggering spin's before the pick, the
+// round's total after it), and a free spin's win while the pick hands over to the round.
+int64_t ZezurOzedEdedeveridSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    return int64_t{std::max(spinWin, 0)} + (freeSpinsRunning ? std::max(freeSpinWin, 0) : 0);
+}
+
 // ----- The pick's and the popup's screens -----
 
 void ZezurOzedEdedeveridSlotGameClass::DrawFeatureBackdrop(ZandorSurface* plate) {

@@ -428,6 +428,13 @@ int32_t ZuzudizidOvezivurIzuzarederSlotGameClass::BonusAward() const {
     return bonusKind == FooFoo ? FooFooAward() : bonusWin;
 }
 
+// What leaving now still owes while a bonus game runs: what it will pay as it stands, the beers poured
+// so far, or the picks gathered times the Foo Foo meter's multiplier as far as it has risen.
+int64_t ZuzudizidOvezivurIzuzarederSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < ChooseTap || spinState > BonusEnd) return 0;
+    return std::max(BonusAward(), 0);
+}
+
 void ZuzudizidOvezivurIzuzarederSlotGameClass::FinishBonus() {
     if (sounds) {
         for (LoopingMusicClass* music :

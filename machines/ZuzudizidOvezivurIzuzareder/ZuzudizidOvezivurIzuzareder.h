@@ -92,6 +92,7 @@ class ZuzudizidOvezivurIzuzarederSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     const char* LineWinCaption(int32_t symbol) override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // True when some played line shows Bonus2 on every reel stopped so far.
     bool IsFooFooLineOpen();

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "platform/Clock.h"
 #include "platform/Input.h"
 #include "tests/machines/DressTheGeekRemastered/DressTheGeekRemasteredFixture.h"
@@ -258,6 +259,25 @@ TEST_F(DressTheGeekBonus, RespinningTheHatOfAFullOutfitLowersTheValue) {
     // That was the last spin.
     EXPECT_EQ(machine->spinState, Machine::FinishedState);
     EXPECT_EQ(machine->bubble, 8);
+}
+
+// Leaving pays the outfit worn; while a lever respins the hat, only the pieces that stay on.
+TEST_F(DressTheGeekBonus, LeavingDuringARespinPaysOnlyThePiecesThatStayOn) {
+    machine->bonusGameRunning = 1;
+    FirstDressing({0, 0, 0, 0}, 1);
+    EXPECT_EQ(PendingWinOwed(*machine), 62 * TotalBet);
+    Click(HatLeverPoint);
+    ASSERT_EQ(machine->spinState, Machine::OneLeverState);
+    EXPECT_EQ(PendingWinOwed(*machine), (5 + 5 + 6) * TotalBet); // shoes, pants and shirt of outfit 1
+    SeedSoNextDrawsAre({ItemDraw(1)});
+    RunWhile(Machine::OneLeverState);
+    EXPECT_EQ(PendingWinOwed(*machine), (5 + 5 + 6) * TotalBet);
+    RunWhile(Machine::OneReelState);
+    ASSERT_EQ(machine->spinState, Machine::FinishedState);
+    EXPECT_EQ(PendingWinOwed(*machine), 20 * TotalBet);
+    Click(NowherePoint);
+    EXPECT_EQ(machine->spinWin, 20 * TotalBet);
+    EXPECT_EQ(machine->UnpaidFeatureWinnings(), 0);
 }
 
 // Moving onto another control sounds once; staying or leaving every control is silent.

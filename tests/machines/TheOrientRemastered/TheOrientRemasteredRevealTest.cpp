@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "tests/machines/TheOrientRemastered/TheOrientRemasteredFixture.h"
 
 namespace {
@@ -107,6 +108,9 @@ TEST_F(TheOrientReveal, OnlyTheReelWithAWinningWildIsRevealed) {
     ASSERT_EQ(machine.inGameBonusTriggered, 1);
     machine.EndSpin();
     ASSERT_EQ(machine.spinState, SpinState::FeaturePending);
+    // Leaving before reel 4 has shown its 3X pays lines 24 and 25 (10 each, no Wild), not line 1.
+    EXPECT_EQ(machine.PaidLines(), (Paid{{1, 300}, {24, 10}, {25, 10}}));
+    EXPECT_EQ(PendingWinOwed(machine), 20);
     Frame(1);
     machine.UpdateSpin();
     ASSERT_EQ(machine.spinState, SpinState::InGameBonus);
@@ -119,6 +123,7 @@ TEST_F(TheOrientReveal, OnlyTheReelWithAWinningWildIsRevealed) {
         machine.UpdateSpin();
         ASSERT_EQ(machine.spinState, SpinState::InGameBonus) << tick;
         ASSERT_EQ(machine.revealReel, tick <= 2 ? tick : (tick < 25 ? 2 : 3)) << tick;
+        EXPECT_EQ(PendingWinOwed(machine), tick < 25 ? 20 : 320) << tick;
     }
     Frame(68);
     machine.UpdateSpin();
