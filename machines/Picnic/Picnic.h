@@ -102,6 +102,7 @@ class PicnicSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     RgbColour PaylineWinColour(int32_t line) override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The line-bet overlays' places.
     void SetLineBetOverlayPositions();

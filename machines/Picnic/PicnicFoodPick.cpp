@@ -301,6 +301,23 @@ void PicnicSlotGameClass::EndFoodPick() {
     EndSpin();
 }
 
+// The food pick's total as shown, with the food being carried once its bubble shows what it brings
+// (doubled at the ant hill). The carriers add to the spin's win, which stays as shown: while they are
+// due or walking, that win and their scatter total.
+int64_t PicnicSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) return int64_t{spinWin} + (inGameBonusRunning ? bonusWin : 0);
+    if (!bonusGameRunning) return 0;
+    int64_t carried = 0;
+    if (selectedFood >= 0 && selectedFood < FoodCount) {
+        carried = static_cast<int32_t>(distanceBonus) + foods[selectedFood].value;
+        if (spinState == AtAntHill)
+            carried *= 2;
+        else if (spinState < Carrying || spinState > Dropped)
+            carried = 0;
+    }
+    return int64_t{bonusWin} + carried;
+}
+
 // ----- Drawing -----
 
 void PicnicSlotGameClass::DrawFoodPick() {

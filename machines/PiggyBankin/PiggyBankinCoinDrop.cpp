@@ -100,6 +100,15 @@ void PiggyBankinSlotGameClass::StartBonusGame() {
     PlayLoopedIfAudible(bonusMusic, MusicVolumePercent());
 }
 
+// The scatter pick adds to the spin's win, which stays as shown while the pick is due or under way;
+// the picked value shows only as it is paid. The coin drop: its total, with the coin's prize while
+// its plaque shows it.
+int64_t PiggyBankinSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) return spinWin;
+    if (!bonusGameRunning) return 0;
+    return int64_t{bonusTotal} + (spinState == PrizePlaque ? coinWin : 0);
+}
+
 int32_t PiggyBankinSlotGameClass::ChuteAt(int32_t x, int32_t y) const {
     for (int32_t i = 0; i < ChuteCount; ++i)
         if (PointInRect(x, y - ChuteScreenY, ChuteX[i], ChuteY, ChuteWidth, ChuteHeight)) return i;

@@ -80,6 +80,7 @@ class RezedaVaruzaSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
     RgbColour PaylineWinColour(int32_t line) override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The cells of the window that show the Bonus.
     int32_t BonusSymbolsInView() const;

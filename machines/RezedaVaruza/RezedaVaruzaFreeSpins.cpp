@@ -140,6 +140,18 @@ void RezedaVaruzaSlotGameClass::EndGlyphBonus() {
     EndSpin();
 }
 
+// The glyph pays the free spin again at the raised multiplier on the same window, so the spin's win
+// stays as shown while it is due; once the stars have raised the multiplier, every pay of the spin
+// (each one a multiple of it) is counted at the new one, as the second evaluation will pay it.
+int64_t RezedaVaruzaSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    int64_t spin = freeSpinsRunning ? freeSpinWin : 0;
+    const int32_t before = multiplier - BonusSymbolsInView();
+    if (inGameBonusRunning && spinState == GlyphBonusState && starFrame > MultiplierStarFrame && before > 0)
+        spin = spin / before * multiplier;
+    return int64_t{spinWin} + spin;
+}
+
 bool RezedaVaruzaSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IgnoreBonusClick(x, y);
 }

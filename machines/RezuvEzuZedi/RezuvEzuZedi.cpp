@@ -399,6 +399,13 @@ bool RezuvEzuZediSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return IsInFastCash() ? HandleFastCashClick(x, y) : HandleSurveyClick(x, y);
 }
 
+// Both bonus games show their award on the win meter as it grows; Fast Cash's meter reads 0 until the
+// picked card has turned.
+int64_t RezuvEzuZediSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState == PickState || spinState == BigCardTurnState) return 0;
+    return bonusAward;
+}
+
 void RezuvEzuZediSlotGameClass::PayBonusAward() {
     lineWins[bonusLineIndex] = bonusAward;
     AddToWin(bonusAward);

@@ -122,6 +122,11 @@ void RozudevSlotGameClass::ChooseToadAt(int32_t x, int32_t y) {
     leverStepTime = now;
 }
 
+// The bugs caught so far, as the bug meter shows them: a catch counts once its credits show.
+int64_t RozudevSlotGameClass::UnpaidFeatureWinnings() const {
+    return bonusGameRunning ? bonusWin : 0;
+}
+
 void RozudevSlotGameClass::PayBonus() {
     lineWins[bonusLineIndex] = bonusWin;
     AddToWin(bonusWin);

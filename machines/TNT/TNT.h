@@ -95,6 +95,7 @@ class TNTSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
     std::optional<ZandorSurface*> StripPositionPicture(const ReelStripView& view) override;
 
     // ----- Condemned stops -----

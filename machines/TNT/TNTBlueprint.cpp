@@ -134,6 +134,20 @@ void TNTSlotGameClass::UpdateBlueprint() {
     }
 }
 
+// The demolition bonus: its running win, with the values of the charges on their way to it once they
+// show. The wrecking ball's entry leaves the base spin's win as shown; a ball pass in free spins pays
+// the spin's window anew once the ball has turned its cells wild, so nothing of that spin's win is
+// counted while it is due or under way.
+int64_t TNTSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) return spinWin;
+    if (!bonusGameRunning) return 0;
+    int64_t flying = 0;
+    if (bonusStage != 0)
+        for (const Charge& charge : charges)
+            if (charge.inFlight) flying += charge.paid;
+    return int64_t{bonusWin} + flying;
+}
+
 void TNTSlotGameClass::FinishBonusGame() {
     lineWins[bonusLineIndex] = bonusWin;
     if (freeSpinsRunning)

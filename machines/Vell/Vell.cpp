@@ -580,6 +580,16 @@ bool VellSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return bonusKind == PitBonus ? HandlePitClick(x, y) : HandleRavenClick(x, y);
 }
 
+// The raven and the pit: the bonus win with what is still counting up into it, and in the pit the
+// amount the keep box offers while the player may still take it. The heart turns symbols wild and the
+// window is paid anew, so nothing of the spin's win is counted while it is due or beats.
+int64_t VellSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered || !bonusGameRunning) return 0;
+    if (bonusKind == RavenBonus) return int64_t{bonusWin} + ravenAwardToCount;
+    const int64_t offered = spinState == PitKeepOrTry ? LeftSwingAmount() : 0;
+    return int64_t{bonusWin} + swingAmountToCount + offered;
+}
+
 void VellSlotGameClass::FinishBonus() {
     // The bonus is paid on the line that started it; the bonus pseudo-line stays empty.
     const int32_t played = std::clamp(linesPlayed, 0, MaxPaylines);

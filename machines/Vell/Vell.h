@@ -134,6 +134,7 @@ class VellSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The line reading sees a cell the heart has beaten on as the Wild.
     int32_t LineCellSymbol(int32_t reel, int32_t row) override;

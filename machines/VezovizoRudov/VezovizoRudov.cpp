@@ -318,6 +318,23 @@ void VezovizoRudovSlotGameClass::DrawBonusGame() {
         DrawShellGame();
 }
 
+// The sign reveal keeps the spin's win, which holds the signs' pay from the start: while it is due
+// or under way, that win less the pay of the signs whose number has not been written yet. The
+// lemonade stand and the shell game: their running total as shown; money spent on a batch has left
+// it, and a lemon is counted once its cover is up.
+int64_t VezovizoRudovSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t hidden = 0;
+        for (int32_t reel = 0; reel < ReelCount; ++reel) {
+            if (signRevealed[reel]) continue;
+            const auto signs = std::count(std::begin(reelWindow[reel]), std::end(reelWindow[reel]), Sign);
+            hidden += int64_t{signNumbers[reel]} * signs * totalBet;
+        }
+        return std::max<int64_t>(int64_t{spinWin} - hidden, 0);
+    }
+    return bonusGameRunning ? bonusWin : 0;
+}
+
 bool VezovizoRudovSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     if (inGameBonusTriggered) return false;
     if ((spinState >= PickPitcher && spinState <= Selling) || spinState == EndOfDay)

@@ -108,6 +108,7 @@ class VezovizoRudovSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Base game and the sign reveal (VezovizoRudov.cpp) -----
     void InitBonusLayout();

@@ -219,6 +219,25 @@ bool VirEvariSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     }
 }
 
+// The fishing bonus: the catch's award once its value shows over the hooked fish. The Jackpot Jig adds
+// to the spin's win, which stays as shown while the Jig is due or swims: that win and the worth of the
+// last fish whose multiplier label has shown (a later fish only swallows it for more).
+int64_t VirEvariSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t fish = 0;
+        if (inGameBonusRunning && spinState == JackpotJig && currentFish >= 0 && currentFish < JigFishCount) {
+            const int32_t shown = labelStep > 0 ? currentFish : currentFish - 1;
+            if (shown >= 0) fish = (int64_t{1} << shown) * totalBet;
+        }
+        return int64_t{spinWin} + fish;
+    }
+    if (!bonusGameRunning) return 0;
+    const bool valueShown = spinState == ReelingIn || spinState == ScoreScreen ||
+                            (spinState == Biting && hookedFish >= 0 && hookedFish < PondFishCount &&
+                             pondFish[hookedFish].frame >= BiteFrames);
+    return valueShown ? bonusAward : 0;
+}
+
 void VirEvariSlotGameClass::PayFishingBonus() {
     if (ZandorSample* ambience = BonusSample(LakeAmbience)) ambience->Stop();
     lineWins[bonusLineIndex] = bonusAward;

@@ -78,6 +78,7 @@ class VuzuViviSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
     void DrawReel(int32_t reel) override;
 
     // ----- The coffee pick and bonus spins -----

@@ -86,6 +86,13 @@ void VuzuViviSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRoundWithMaximum(bonusSpinsPlayed, int64_t{bonusTotal} * denomination);
 }
 
+// The bonus spins' total and the win of the spin on show, until the total joins the spin's win before
+// the fade.
+int64_t VuzuViviSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState == FadeState) return 0;
+    return int64_t{bonusTotal} + pendingBonusWin;
+}
+
 // ----- Start -----
 
 void VuzuViviSlotGameClass::StartBonusGame() {

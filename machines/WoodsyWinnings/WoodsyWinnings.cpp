@@ -1,6 +1,7 @@
 #include "machines/WoodsyWinnings/WoodsyWinnings.h"
 #include "machines/WoodsyWinnings/WoodsyWinningsTables.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -168,6 +169,26 @@ void WoodsyWinningsSlotGameClass::FinishBonusGame() {
     EndBonusGame();
     bonusTriggered = 0;
     EndSpin();
+}
+
+// The bee-hive bonus: the number its cards show so far (units, tens, hundreds, the queen's thousands),
+// times the multiplier once its card shows; its total from the moment it is counted. The sleeping-bear
+// bonus: what is kept. A stake an animal carries is not counted: the bear may still wake and take it,
+// and the bonus would then end with what was kept.
+int64_t WoodsyWinningsSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    if (bonusKind != BeeHiveBonus || spinState == HiveTotal || spinState == HiveEnd) return bonusWin;
+    const int32_t shown = spinState == CardShown ? revealCount + 1 : revealCount;
+    constexpr int32_t PlaceValues[RevealCount] = {1, 10, 100, 0, 1000};
+    int64_t number = 0;
+    int64_t multiplier = 1;
+    for (int32_t card = 0; card < std::min(shown, int32_t{RevealCount}); ++card) {
+        if (card == Multiplier)
+            multiplier = hiveReveals[Multiplier].value + 1;
+        else
+            number += int64_t{PlaceValues[card]} * hiveReveals[card].value;
+    }
+    return number * multiplier;
 }
 
 void WoodsyWinningsSlotGameClass::UpdateBonusGame() {

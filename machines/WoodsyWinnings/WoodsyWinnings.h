@@ -146,6 +146,7 @@ class WoodsyWinningsSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Pays the running bonus game and ends its spin.
     void FinishBonusGame();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "tests/machines/Picnic/PicnicFixture.h"
 #include "tests/support/ScriptedDraws.h"
 #include "tests/support/TestPlatform.h"
@@ -139,9 +140,12 @@ TEST_F(PicnicFoodPick, TheAntHillPaysDoubleOnlyOnTheClick) {
     EXPECT_EQ(machine.bonusWin, 0);
     EXPECT_EQ(machine.hillFadeStarted, 1);
     EXPECT_EQ(machine.blink, 0);
+    // Leaving at the hill pays the doubled food its bubble shows.
+    EXPECT_EQ(PendingWinOwed(machine), carried * 2);
 
     EXPECT_TRUE(machine.HandleBonusGameClick(400, 300));
     EXPECT_EQ(machine.bonusWin, carried * 2);
+    EXPECT_EQ(PendingWinOwed(machine), carried * 2);
     EXPECT_EQ(machine.spinState, M::ScrollingBack);
     // The scene scrolls back at 256 px a second to exactly 0 before the next choice.
     Frame(1000);

@@ -5,6 +5,7 @@
 
 #include "casino/ListBoxClass.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/RezedaVaruza/RezedaVaruzaFixture.h"
 
@@ -114,11 +115,14 @@ TEST_F(RezedaFreeSpins, TheGlyphBonusRaisesTheMultiplierAndPaysTheSpinOnce) {
     EXPECT_NE(machine.featureTriggerSample->Path().find("ISInBonusAnim.mp3"), std::string::npos);
     EXPECT_EQ(machine.starFrame, 0);
 
-    // The multiplier rises once, as the stars pass frame 9.
+    // The multiplier rises once, as the stars pass frame 9. Leaving pays the spin as shown at 2, and
+    // at 4 from the rise on.
+    EXPECT_EQ(PendingWinOwed(machine), 40);
     int32_t risesAt = -1;
     for (int frame = 0; frame < 1000 && machine.spinState == M::GlyphBonusState; ++frame) {
         Step(machine);
         if (risesAt < 0 && machine.multiplier != 2) risesAt = machine.starFrame;
+        EXPECT_EQ(PendingWinOwed(machine), risesAt < 0 ? 40 : 80) << frame;
     }
     EXPECT_EQ(risesAt, 10);
     ASSERT_EQ(machine.spinState, SpinState::ShowWins);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
 #include "platform/Clock.h"
@@ -302,9 +303,13 @@ TEST_F(VuzuViviBonus, WholeBonusGamesArePaidWithTheirSpin) {
         for (size_t i = 0; i < c.stops.size(); ++i)
             for (size_t times = 0; times < (i == 0 ? 1u : 2u); ++times)
                 machine->scriptedStops.push_back(c.stops[i]);
+        const int64_t owedAtStart = PendingWinOwed(*machine);
         ClickCup(*machine, 3);
 
+        // Leaving pays the spins' pays as each spin shows them, once, before and after they join the
+        // spin's win.
         std::vector<Seen> seen;
+        int32_t shownPay = 0;
         int32_t previous = machine->spinState;
         for (int frame = 0; frame < 20000 && machine->spinState != SpinState::ShowWins; ++frame) {
             Step(*machine);
@@ -312,10 +317,14 @@ TEST_F(VuzuViviBonus, WholeBonusGamesArePaidWithTheirSpin) {
             if (state >= M::PickState) {
                 EXPECT_FALSE(machine->CanLeave()) << "state " << state;
             }
-            if (state == M::ResultsState && previous != M::ResultsState)
+            if (state == M::ResultsState && previous != M::ResultsState) {
                 seen.push_back({machine->bonusSpinsLeft, machine->bonusMultiplier, machine->spinCoffeePay,
                                 machine->spinSymbolCount});
+                if (seen.size() <= c.seen.size()) shownPay += c.seen[seen.size() - 1].pay;
+                EXPECT_EQ(PendingWinOwed(*machine), owedAtStart + shownPay) << "spin " << seen.size();
+            }
             if (state == M::FadeState && previous != M::FadeState) {
+                EXPECT_EQ(PendingWinOwed(*machine), owedAtStart + shownPay);
                 // The base reels are back before the fade lays them over the bonus window.
                 for (int32_t reel = 0; reel < ReelCount; ++reel)
                     for (int32_t row = 0; row < RowCount; ++row) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/WoodsyWinnings/WoodsyWinningsFixture.h"
@@ -141,6 +142,37 @@ TEST_F(ZevaduRoridovuBeeHive, AwardIsTheNumberTimesTheMultiplier) {
             EXPECT_EQ(machine.hiveReveals[i].y, static_cast<float>(CardSlots[i].y)) << i;
         }
     }
+}
+
+// Leaving pays the number the cards show so far, times the multiplier once its card shows.
+TEST_F(ZevaduRoridovuBeeHive, LeavingPaysWhatTheCardsShow) {
+    SetUp(0, 3, {});
+    const int32_t values[RevealCount] = {5, 2, 3, 1, 2}; // 325, shown as 2X, queen 2
+    for (int i = 0; i < RevealCount; ++i)
+        machine.hiveReveals[i].value = values[i];
+    machine.bonusGameRunning = 1;
+    machine.HandleBonusGameClick(10, 10);
+    EXPECT_EQ(PendingWinOwed(machine), 0);
+    const int64_t afterPick[] = {5, 25, 325};
+    for (int pick = 0; pick < 3; ++pick) {
+        Pick(pick);
+        EXPECT_EQ(PendingWinOwed(machine), afterPick[pick]) << pick;
+    }
+    const Point at = Inside(3);
+    ASSERT_TRUE(machine.HandleBonusGameClick(at.x, at.y));
+    for (int i = 0; i < 20000 && machine.spinState != CardShown; ++i)
+        Update(20);
+    EXPECT_EQ(PendingWinOwed(machine), 650);
+    RunWhile(CardShown);
+    ASSERT_EQ(machine.spinState, QueenLeavesHive);
+    EXPECT_EQ(PendingWinOwed(machine), 650);
+    RunWhile(QueenLeavesHive);
+    ASSERT_EQ(machine.spinState, CardShown);
+    EXPECT_EQ(PendingWinOwed(machine), 4650);
+    RunWhile(CardShown);
+    ASSERT_EQ(machine.spinState, HiveTotal);
+    EXPECT_EQ(machine.bonusWin, 4650);
+    EXPECT_EQ(PendingWinOwed(machine), 4650);
 }
 
 TEST_F(ZevaduRoridovuBeeHive, TheQueenLeavesADrawnHiveAfterTheFourthCard) {
