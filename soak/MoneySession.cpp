@@ -75,10 +75,14 @@ struct Ledger {
 };
 
 // The machines whose feature puts a win already shown at stake again and pays what comes of it: a reel
-// spun again, symbols changed or the window scored anew, a piece of an outfit spun again.
-bool PutsAShownWinAtStake(int gameId) {
-    static constexpr int Machines[] = {7, 25, 29, 59, 60};
-    return std::find(std::begin(Machines), std::end(Machines), gameId) != std::end(Machines);
+// spun again, symbols changed or the window scored anew, a piece of an outfit spun again, a stake risked
+// or spent in the bonus.
+constexpr int PutsAShownWinAtStake[] = {7, 12, 13, 20, 21, 25, 29, 59, 60};
+// The machines whose feature shows its last value only as it pays it.
+constexpr int ShowsItsLastValueAsItPays[] = {19, 57};
+
+template <size_t Count> bool Lists(const int (&machines)[Count], int gameId) {
+    return std::find(std::begin(machines), std::end(machines), gameId) != std::end(machines);
 }
 
 std::string Cents(int64_t cents) {
@@ -264,7 +268,8 @@ class Session {
     // back by leaving; a hand pay only moves it from the meter to the balance) and never passes what the
     // spin ends up paying; and a bonus game or in-game bonus pays at its end only what leaving a frame
     // before would have paid (what it gathered counts as soon as it is shown). Where a feature puts a
-    // shown win at stake again, the check rests from its start to the spin's end.
+    // shown win at stake again, the check rests from its start to the spin's end; where it shows its
+    // last value only as it pays it, its end may pay more.
     bool LeavingKeepsWhatWasShown(bool settled) {
         const int64_t held =
             balance + (int64_t{machine->creditMeter} + PendingWinOwed(*machine)) * machine->denomination;
@@ -272,12 +277,13 @@ class Session {
         // the round the feature started is not the feature.
         const bool feature = (machine->bonusGameRunning || machine->inGameBonusRunning) &&
                              machine->spinState >= SpinState::BonusGame;
-        const bool atStake =
-            PutsAShownWinAtStake(plan.gameId) && (machine->inGameBonusTriggered || machine->bonusGameRunning);
+        const bool atStake = Lists(PutsAShownWinAtStake, plan.gameId) &&
+                             (machine->inGameBonusTriggered || machine->bonusGameRunning);
         std::string broken;
         if (heldBefore && !atStake && held < *heldBefore)
             broken = "leaving would leave " + Cents(held) + ", a frame before " + Cents(*heldBefore);
-        else if (heldBefore && !atStake && featureBefore && !feature && held != *heldBefore)
+        else if (heldBefore && !atStake && featureBefore && !feature && held != *heldBefore &&
+                 !Lists(ShowsItsLastValueAsItPays, plan.gameId))
             broken = "the feature's end paid " + Cents(held - *heldBefore) +
                      " that leaving a frame before would not have";
         if (!broken.empty()) {
