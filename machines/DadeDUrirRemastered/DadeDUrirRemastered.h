@@ -64,6 +64,7 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The bowling bonus's operations without a slot.
     void LoadBonusFontsStep(int32_t progress);

@@ -142,6 +142,13 @@ void DadeDUrirRemasteredSlotGameClass::EndBowling() {
     EndSpin();
 }
 
+// From the first ball to the result box the current amount on show (pins so far times the multiplier
+// drawn so far) is what the game pays when it ends.
+int64_t DadeDUrirRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < Aiming || spinState > Result) return 0;
+    return int64_t{score} * multiplier * betPerLine;
+}
+
 void DadeDUrirRemasteredSlotGameClass::UpdateBonusGame() {
     const uint32_t now = timeGetTime();
     if (bonusMusic) bonusMusic->Update();

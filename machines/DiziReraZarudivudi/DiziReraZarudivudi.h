@@ -103,6 +103,7 @@ class DiziReraZarudivudiSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The win movie of a symbol into every winning cell that shows it (symbol 4: its picture).
     // The intro jingle's screen shake, every frame.

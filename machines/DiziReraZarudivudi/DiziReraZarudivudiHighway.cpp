@@ -434,6 +434,21 @@ bool DiziReraZarudivudiSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y)
 
 // ----- The end -----
 
+// On the road the cargo is still at stake (a stop halves it, a bust or a swap replaces it): the award
+// counts once the award or busted screen shows it, until the door opens back onto the reels and pays it.
+int64_t DiziReraZarudivudiSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || !bonusTriggered) return 0;
+    switch (spinState) {
+    case AwardScreen:
+    case BustedScreen:
+    case DoorClosingOverBonus:
+    case DoorOpeningOntoReels:
+        return award;
+    default:
+        return 0;
+    }
+}
+
 void DiziReraZarudivudiSlotGameClass::PayHighwayAward() {
     // The award goes on the bonus line the trigger rule kept, not on the bonus pseudo-line.
     const int32_t played = std::clamp(std::min(linesPlayed, lineCount), 0, MaxPaylines);

@@ -196,6 +196,42 @@ int32_t GoingOnceSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t 
     return 0;
 }
 
+// The sale keeps the spin's win as shown and adds its award on top: the spin's win counts while the
+// sale is due or under way, the scatter award once the bidding for the chosen item has begun. In the
+// Auctioneer room an item's price is won once the player accepts the bid, then times each multiplier
+// as it is shown; in the Seller room every price that has landed is won, then times the paddle's
+// multiplier on show.
+int64_t GoingOnceSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        if (spinState == SpinState::HandPay) return 0;
+        int64_t owed = spinWin;
+        if (freeSpinsRunning) owed += freeSpinWin;
+        if (inGameBonusRunning && spinState >= SaleBidding && spinState <= SaleSold)
+            owed += int64_t{saleValue} * totalBet;
+        return owed;
+    }
+    if (!bonusGameRunning) return 0;
+    switch (spinState) {
+    case AuctionSpeaking:
+        return lastVoice == Sold || lastVoice == SoldToBidder ? int64_t{standingPrice} : 0;
+    case AuctionMultiplier:
+        return int64_t{standingPrice} * multiplierShown;
+    case AuctionAwardFadeIn:
+        return int64_t{standingPrice} * itemMultipliers[std::clamp(currentItem, 0, ItemSlots - 1)];
+    case SellerItemUp:
+    case SellerBidding:
+        return bonusTotal;
+    case SellerMultiplier:
+        return int64_t{bonusTotal} * (paddleValue + 1);
+    case AuctionCountUp:
+    case SellerCountUp:
+    case BonusAward:
+        return int64_t{bonusTotal} + countUpLeft;
+    default:
+        return 0;
+    }
+}
+
 void GoingOnceSlotGameClass::CheckInGameBonusTrigger() {
     int32_t scatters = 0;
     for (const auto& column : reelWindow)

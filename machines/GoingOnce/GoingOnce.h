@@ -160,6 +160,7 @@ class GoingOnceSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The reels and the bonus anticipation (GoingOnce.cpp).
     // After a reel has stopped and the next wait is drawn: the anticipation of reel 3.

@@ -139,6 +139,24 @@ void HalloweenSlotGameClass::PayScatters() {
     PayScattersOfSymbol(Scatter, freeSpinsRunning ? FreeSpinFactor : 1);
 }
 
+// The pumpkin choice and All Hallow's Eve keep the spin's win as shown: it counts while either is due or
+// under way, and All Hallow's Eve's pumpkins from the moment their multipliers appear on the reels. In
+// the pumpkin patch every pumpkin picked counts once it has popped and its credits show in the total.
+int64_t HalloweenSlotGameClass::UnpaidFeatureWinnings() const {
+    if (spinState == SpinState::HandPay) return 0;
+    if (inGameBonusTriggered) {
+        int64_t owed = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        if (inGameBonusRunning && spinState == AllHallowsEveState)
+            for (int32_t cell = 0; cell < ReelCount * RowCount; ++cell)
+                if (reelWindow[cell / RowCount][cell % RowCount] == GroupOfPumpkins)
+                    owed += int64_t{cellMultipliers[cell]} * totalBet;
+        return owed;
+    }
+    if (bonusGameRunning && bonusTriggered && spinState >= PickPumpkin && spinState <= BonusTotal)
+        return bonusWin;
+    return 0;
+}
+
 void HalloweenSlotGameClass::CheckInGameBonusTrigger() {
     const int32_t symbol = freeSpinsRunning ? GroupOfPumpkins : Scatter;
     const int32_t needed = freeSpinsRunning ? 1 : 3;

@@ -120,6 +120,7 @@ class HalloweenSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Operations without a slot.
     void UnloadBonusGraphics();

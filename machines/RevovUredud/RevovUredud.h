@@ -101,6 +101,7 @@ class RevovUredudSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
   protected:
     // While free spins of this kind run, a collected bonus sweet is read as the wild.

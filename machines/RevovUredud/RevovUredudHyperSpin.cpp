@@ -349,6 +349,17 @@ void RevovUredudSlotGameClass::UpdateHyperCount(uint32_t now) {
     NextHyperWild();
 }
 
+// The Hyper Spin keeps the trigger spin's win as shown and adds its total on top: the spin's win counts
+// from the trigger, the total on show (the multiplier so far times the bet) from the conversion on.
+int64_t RevovUredudSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered || featureKind != HyperSpinKind || spinState == SpinState::HandPay) return 0;
+    int64_t owed = spinWin;
+    if (freeSpinsRunning) owed += freeSpinWin;
+    if (inGameBonusRunning && spinState >= HyperConverting && spinState <= HyperCounting)
+        owed += int64_t{hyperMultiplier} * totalBet;
+    return owed;
+}
+
 void RevovUredudSlotGameClass::EndHyperSpin() {
     inGameBonusTriggered = 0;
     const int32_t award = hyperMultiplier * totalBet;

@@ -420,6 +420,26 @@ bool RivIduvuSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return false;
 }
 
+// Every in-game bonus keeps the spin's win as shown: it counts while one is due or under way, and the
+// scatter pick's award once the chosen reel's value is shown. On the prison wall the credits found
+// times the multiplier found are won, then the award shown once the collect window opens.
+int64_t RivIduvuSlotGameClass::UnpaidFeatureWinnings() const {
+    if (spinState == SpinState::HandPay) return 0;
+    if (inGameBonusTriggered) {
+        int64_t owed = spinWin;
+        if (freeSpinsRunning) owed += freeSpinWin;
+        if (inGameBonusRunning && featureKind == ScatterPick && spinState >= PickValueShown &&
+            spinState <= PickPay && selection >= 0 && selection < ReelCount)
+            owed += int64_t{scatterValues[selection]} * totalBet * (freeSpinsRunning ? 2 : 1);
+        return owed;
+    }
+    if (!bonusGameRunning || !bonusTriggered) return 0;
+    if (spinState == AwardShown) return escapeAward;
+    if (spinState >= WallIntro && spinState <= WindowOpening)
+        return int64_t{escapeMultiplier} * escapeCollected;
+    return 0;
+}
+
 void RivIduvuSlotGameClass::DrawFeatureBase() {
     if (reelPlatePicture) reelPlatePicture->Draw(0, 0);
     DrawMeters();

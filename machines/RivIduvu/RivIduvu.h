@@ -172,6 +172,7 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Operations without a slot.
     void RecordScatterRound();

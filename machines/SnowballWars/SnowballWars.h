@@ -164,6 +164,7 @@ class SnowballWarsSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Own operations of the base game.
     bool HasSymbolMovie(int32_t symbol);

@@ -285,6 +285,40 @@ void SnowballWarsSlotGameClass::DealMultiplierSnowballs() {
     }
 }
 
+// The snowball drop keeps the spin's win as shown and adds its current award, each picked snowball's
+// credits from the moment they appear on it. In the war the credits of every snowball that has shown
+// its value count, then times the multiplier picked once it is shown, then the final winnings.
+int64_t SnowballWarsSlotGameClass::UnpaidFeatureWinnings() const {
+    if (spinState == SpinState::HandPay) return 0;
+    if (inGameBonusTriggered) {
+        int64_t owed = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        if (inGameBonusRunning && spinState >= DropFlying && spinState <= DropFade) {
+            owed += dropAward;
+            for (const DropSnowball& snowball : dropSnowballs)
+                if (snowball.state == DropSnowball::Revealing) owed += snowball.value;
+        }
+        return owed;
+    }
+    if (!bonusGameRunning || !bonusTriggered) return 0;
+    switch (spinState) {
+    case FinalWinnings:
+    case WarLost:
+        return finalAward;
+    case MultiplierPicked:
+    case MultiplierValues:
+        return int64_t{warAward} * (chosenMultiplier >= 0 ? multipliers[chosenMultiplier] : 1);
+    default:
+        break;
+    }
+    if (spinState < PickStart || spinState > PickMultiplier) return 0;
+    int64_t owed = warAward;
+    for (const ThrownSnowball& snowball : playerSnowballs)
+        if (snowball.state == ThrownSnowball::Splatting || snowball.state == ThrownSnowball::Blinking ||
+            snowball.state == ThrownSnowball::ToCounter || snowball.state == ThrownSnowball::Fading)
+            owed += snowball.value;
+    return owed;
+}
+
 void SnowballWarsSlotGameClass::PayWar() {
     const int32_t played = std::clamp(linesPlayed, 0, lineCount);
     for (int32_t line = 0; line < played; ++line)

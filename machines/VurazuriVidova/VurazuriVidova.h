@@ -95,6 +95,7 @@ class VurazuriVidovaSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
     void DrawSymbolOverlays() override;
     void DrawInGameBonusWin() override;
     void OnFreeSpinsEnded() override;

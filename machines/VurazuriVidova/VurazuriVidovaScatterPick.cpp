@@ -192,6 +192,20 @@ void VurazuriVidovaSlotGameClass::PayScatterPick() {
     EndSpin();
 }
 
+// The scatter pick keeps the spin's win as shown and adds the picked award: the spin's win counts while
+// the pick is due or under way, the award as far as its count-up has shown it. The note game gives
+// free spins only.
+int64_t VurazuriVidovaSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered || spinState == SpinState::HandPay) return 0;
+    int64_t owed = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    if (!inGameBonusRunning) return owed;
+    if (spinState == PickCountingUp) return owed + CountedAward();
+    if ((spinState == PickExploding || spinState == PickPaying) && hoveredReel >= 0 &&
+        hoveredReel < ReelCount && hoveredRow >= 0 && hoveredRow < RowCount)
+        owed += cellAwards[hoveredReel][hoveredRow];
+    return owed;
+}
+
 int32_t VurazuriVidovaSlotGameClass::CountedAward() const {
     if (hoveredReel < 0 || hoveredReel >= ReelCount || hoveredRow < 0 || hoveredRow >= RowCount) return 0;
     const int32_t award = std::max(cellAwards[hoveredReel][hoveredRow], 0);

@@ -88,6 +88,7 @@ class WhatsTheDifferenceSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Pictures and differences (WhatsTheDifferenceBonus.cpp) -----
     void SetUpLayout();

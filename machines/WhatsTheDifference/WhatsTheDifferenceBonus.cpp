@@ -476,6 +476,17 @@ void WhatsTheDifferenceSlotGameClass::UpdateAwardFloaters() {
     }
 }
 
+// The bonus win counter and every award on show on its way to it: an award counts from the moment it
+// appears at the found difference.
+int64_t WhatsTheDifferenceSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || !bonusTriggered || spinState < OpeningWipe || spinState > BonusComplete)
+        return 0;
+    int64_t owed = bonusWin;
+    for (const AwardFloater& floater : floaters)
+        if (!floater.idle && (floater.fadingIn || floater.flying || floater.landing)) owed += floater.amount;
+    return owed;
+}
+
 void WhatsTheDifferenceSlotGameClass::PayOutBonus() {
     if (bonusLineIndex >= 0 && bonusLineIndex < LineWinSlots) lineWins[bonusLineIndex] = bonusWin;
     AddToWin(bonusWin);

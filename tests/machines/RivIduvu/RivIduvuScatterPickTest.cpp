@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Display.h"
 #include "platform/PixelFormat.h"
@@ -173,6 +174,26 @@ TEST_F(RivIduvuScatterPick, PaysTheValueTimesTheTotalBetDoubledInFreeSpins) {
         const SlotStatisticsBlock& block = machine->CurrentSessionBlock();
         EXPECT_EQ(block.words[StatisticsWord::FeatureGroupB], freeSpins ? 2u : 1u);
     }
+}
+
+// Leaving during a free spin's pick keeps the spin's win, and once the chosen value shows, the doubled
+// award: exactly what the payment then adds.
+TEST_F(RivIduvuScatterPick, LeavingMidPickInFreeSpinsPaysTheSpinsWinAndTheAwardShown) {
+    machine->freeSpinsRunning = 1;
+    machine->prisonerInPlace = 0;
+    StartPick(FourScatters);
+    machine->inGameBonusRunning = 1; // as the engine starts it
+    machine->freeSpinWin = 40;
+    EXPECT_EQ(PendingWinOwed(*machine), 40);
+    const int32_t value = machine->scatterValues[1];
+    machine->HandleBonusGameClick(Cell(1, 1).x + 5, Cell(1, 1).y + 5);
+    EXPECT_EQ(PendingWinOwed(*machine), 40);
+    machine->UpdateBonusGame();
+    ASSERT_EQ(machine->spinState, M::PickValueShown);
+    EXPECT_EQ(PendingWinOwed(*machine), 40 + value * 15 * 2);
+    PlayToPayment();
+    EXPECT_EQ(machine->freeSpinWin, 40 + value * 15 * 2);
+    EXPECT_EQ(PendingWinOwed(*machine), 40 + value * 15 * 2);
 }
 
 TEST_F(RivIduvuScatterPick, TheRevealWaitsForOnePassOfTheScatterMovie) {
