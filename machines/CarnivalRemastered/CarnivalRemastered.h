@@ -85,6 +85,7 @@ class CarnivalRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The animation of a symbol id, null for none.
     FrameAnimation* AnimationOf(int32_t symbol);

@@ -329,6 +329,26 @@ void CarnivalRemasteredSlotGameClass::PayGallery() {
     EndSpin();
 }
 
+// Leaving mid-feature pays what was shown: in the gallery the prizes knocked down so far, the one on
+// show before it joins the total too; in the strength test the spin's own win, which the test keeps and
+// adds its award to, with the award once the weight has shown it.
+int64_t CarnivalRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        // The award is in spinWin from the test's start but shown only when the weight tops out.
+        if (spinState >= StrengthFadeIn && spinState <= Rise) shown -= lineWins[inGameBonusLineIndex];
+        return shown;
+    }
+    const bool gallery =
+        bonusGameRunning && ((spinState >= Aim && spinState <= Prize) || spinState == GalleryEnd);
+    if (!gallery) return 0;
+    int64_t shown = bonusTotal;
+    if (spinState == Prize && currentTarget >= 0 && currentTarget < TargetCount &&
+        targetType[currentTarget] == Credits)
+        shown += targetValue[currentTarget];
+    return shown;
+}
+
 // ----- The crosshair -----
 
 bool CarnivalRemasteredSlotGameClass::UsesStandardCursor() {

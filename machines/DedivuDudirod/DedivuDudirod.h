@@ -135,6 +135,7 @@ class DedivuDudirodSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Expanding wild reels (DedivuDudirodWildReels.cpp) -----
     // The run from reel 1 a line of five symbols would pay, without paying; 0 for a Scatter or Bonus run.

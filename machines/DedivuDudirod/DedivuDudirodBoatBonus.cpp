@@ -288,6 +288,30 @@ void DedivuDudirodSlotGameClass::EndCatch() {
     PlayLoop(oceanAmbience, MusicVolumePercent());
 }
 
+// Leaving mid-bonus pays what the player holds: the fish caught so far, the haul's values as they count
+// up, and a total bet per treasure collected; the rank's award only once the total screen shows it. The
+// wild reels read the window anew, so the spin's first reading is never owed.
+int64_t DedivuDudirodSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || inGameBonusTriggered) return 0;
+    const FishingBoat& player = boats[PlayerBoat];
+    switch (spinState) {
+    case PickCellState:
+    case RulesState:
+    case SailingState:
+    case DropNetsState:
+        return player.fishScore + int64_t{player.treasures} * totalBet;
+    case NetsPressedState:
+    case DeckState:
+    case CatchState:
+        return player.fishScore + int64_t{shownFishValue[0]} + shownFishValue[1] + shownFishValue[2] +
+               int64_t{player.treasures} * totalBet;
+    case TotalState:
+        return player.fishScore + (int64_t{RankAward()} + player.treasures) * totalBet;
+    default:
+        return 0;
+    }
+}
+
 void DedivuDudirodSlotGameClass::PayBonus() {
     const FishingBoat& player = boats[PlayerBoat];
     bonusAward = player.fishScore + (RankAward() + player.treasures) * totalBet;

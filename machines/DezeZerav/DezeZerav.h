@@ -122,6 +122,7 @@ class DezeZeravSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- The tour -----
     void InitTourLayout();

@@ -661,6 +661,22 @@ void DezeZeravSlotGameClass::CloseNewspaper() {
     cityFrame = 0;
 }
 
+// Leaving mid-feature pays what was shown. The Publicity shoot keeps the spin's own win and adds a total
+// bet for each burst so far; the tour pays its winnings with the crowd's credits from their launch.
+int64_t DezeZeravSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        const int64_t spin = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        return spinState == PublicityShoot ? spin + int64_t{bursts} * totalBet : spin;
+    }
+    if (!bonusGameRunning || spinState < PickPrompt || spinState > TourComplete) return 0;
+    int64_t shown = tourWin;
+    for (const auto& slot : credits)
+        for (const CrowdCredit& credit : slot)
+            if (credit.state == CrowdCredit::Flying || credit.state == CrowdCredit::Arrived)
+                shown += credit.value;
+    return shown;
+}
+
 void DezeZeravSlotGameClass::PayTour() {
     const int32_t played = std::clamp(linesPlayed, 0, MaxPaylines);
     for (int32_t line = 0; line < played; ++line)

@@ -164,6 +164,7 @@ class PolloLocoSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Base game.
     bool IsAnimatedSymbol(int32_t symbol) const;

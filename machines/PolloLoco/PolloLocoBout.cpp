@@ -136,6 +136,25 @@ bool PolloLocoSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return false;
 }
 
+// Leaving mid-feature pays what was shown. The in-reel fights keep the spin's own win and add to it
+// the prize of every fight whose result stands on the reels (a fight still in its dust cloud has none
+// yet). The bout pays its total with every hit's credits from the moment they appear.
+int64_t PolloLocoSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        if (spinState < TriggerPlays || spinState > RoosterLeaves) return shown;
+        const int32_t fighting = spinState == DustCloud ? fightReel * RowCount + fightRow : -1;
+        for (int32_t cell = 0; cell < CellCount; ++cell)
+            if (fightDone[cell] && cell != fighting) shown += CellPrize(cell);
+        return shown;
+    }
+    if (spinState < ChooseCoin || spinState > BoutOver) return 0;
+    int64_t shown = featureTotal;
+    for (const CreditNumber& number : creditNumbers)
+        if (number.state == 1 || number.state == 2) shown += number.amount;
+    return shown;
+}
+
 void PolloLocoSlotGameClass::EndFightBonus() {
     // The total goes to the line that carried the Bonus symbols (the one the trigger rule kept).
     const int32_t played = std::clamp(linesPlayed, 0, MaxPaylines);

@@ -518,6 +518,40 @@ void RodidaziVediRemasteredSlotGameClass::PlayRandomDoorClosingSound() {
     if (sounds) PlaySound(sounds->doorCloses[number]);
 }
 
+// Leaving mid-bonus pays the total found so far, with the doors already open but not yet added: the
+// picked door once it stands open, and after an exit every door once all stand open. The wild reel
+// reads the window anew, so the spin's first reading is never owed.
+int64_t RodidaziVediRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    const bool chosen = chosenDoor >= 0 && chosenDoor < DoorCount;
+    switch (spinState) {
+    case DoorPick:
+    case DoorOpening:
+    case DoorGameOver:
+    case TinaDirections:
+    case TinaPick:
+    case TinaRunning:
+    case TinaDoorOpening:
+    case TinaCredits:
+    case TinaCaught:
+        return bonusWin;
+    case DoorOpened:
+    case ExitOthersOpening:
+    case MonsterOthersOpening:
+    case MonsterShown:
+    case MonsterClosing:
+        return int64_t{bonusWin} + (chosen ? doorValues[chosenDoor] : 0);
+    case ExitShown:
+    case ExitClosing: {
+        int64_t shown = bonusWin;
+        for (int32_t value : doorValues)
+            shown += value;
+        return shown;
+    }
+    default:
+        return 0;
+    }
+}
+
 void RodidaziVediRemasteredSlotGameClass::EndDoorGame() {
     for (int32_t line = 0; line < std::clamp(linesPlayed, 0, MaxPaylines); ++line)
         if (lineSymbol[line] == bonusSymbol) {

@@ -141,6 +141,7 @@ class RodidaziVediRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
     void DrawPayTableOverlay() override;
 
   protected:

@@ -87,6 +87,7 @@ class TokyoLightsSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
     // The wait before the next reel may stop, then the scatter suspense.
     void DrawNextReelDelay() override;
     bool MayStopReel(int32_t reel) override;

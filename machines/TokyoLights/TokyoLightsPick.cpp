@@ -98,6 +98,17 @@ void TokyoLightsSlotGameClass::FinishPrizeReveal() {
     }
 }
 
+// Leaving mid-bonus pays the prizes picked so far, the one on show before it joins the total too.
+int64_t TokyoLightsSlotGameClass::UnpaidFeatureWinnings() const {
+    // The transitions run before the bonus has started: its total is the last one's then.
+    if (!bonusGameRunning || spinState == ToFreeSpins || spinState == ToPickBonus) return 0;
+    if (spinState < Board || spinState > BonusComplete) return 0;
+    int64_t shown = bonusTotal;
+    if (spinState == PrizeReveal && selectedSign >= 0 && selectedSign < SignCount)
+        shown += signPrizes[selectedSign];
+    return shown;
+}
+
 void TokyoLightsSlotGameClass::FinishBonus() {
     lineWins[bonusLineIndex] = bonusTotal;
     if (freeSpinsRunning)

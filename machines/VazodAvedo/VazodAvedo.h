@@ -89,6 +89,7 @@ class VazodAvedoSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The tiki bonus's operations without a slot.
     void BuildBonusPrizes();

@@ -210,6 +210,21 @@ bool VazodAvedoSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return false;
 }
 
+// Leaving mid-bonus pays the award so far, with a box's prize from the moment it shows (credits added,
+// a multiplier applied) and the eye's credits once the eye shatters to show them. A guaranteed bonus is
+// a spin to come, not credits.
+int64_t VazodAvedoSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < PickBox || spinState > Result) return 0;
+    const int64_t award = bonusAward;
+    if (spinState == ValueShown && round >= 0 && round < Rounds && pickedBox >= 0 &&
+        pickedBox < BoxesPerRound) {
+        const int64_t value = boxValue[round][pickedBox];
+        return boxKind[round][pickedBox] == 0 ? award + value : award * value;
+    }
+    if (spinState == EyeShatters && !guaranteedBonus) return award + eyeCredits;
+    return award;
+}
+
 void VazodAvedoSlotGameClass::EndTikiBonus() {
     // The award is shown on the line that triggered the game (the one the trigger rule kept).
     const int32_t played = std::clamp(linesPlayed, 0, MaxPaylines);

@@ -104,6 +104,7 @@ class VezudoVavavSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // A ScatterSpin spin: sticky wilds, the counts, one message per paying symbol, then the extra spins.
     void EvaluateScatterSpin();

@@ -222,6 +222,19 @@ void VezudoVavavSlotGameClass::UpdateWildFlights() {
     }
 }
 
+// Leaving during the special pays the spin's first reading, which stays pending, and the reading the
+// resolution adds on top: the same wins again times the multipliers revealed so far, or once more as
+// they are while none is (the resolution pays them at least that).
+int64_t VezudoVavavSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered || !freeSpinsRunning) return 0;
+    int64_t multiplier = 0;
+    // Awards show only once the flights reach their wilds.
+    if (spinState == SpecialFlights || spinState == SpecialReveal)
+        for (int32_t cell = 0; cell < CellSlots; ++cell)
+            if (cellRevealed[cell] && cellAwardKind[cell] == Multiplier) multiplier += cellAwardValue[cell];
+    return int64_t{spinWin} + int64_t{freeSpinWin} * (1 + std::max<int64_t>(multiplier, 1));
+}
+
 void VezudoVavavSlotGameClass::ResolveSpecial() {
     spinMultiplier = 0;
     int32_t spins = 0;

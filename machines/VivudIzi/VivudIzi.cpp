@@ -165,6 +165,7 @@ void VivudIziSlotGameClass::CheckInGameBonusTrigger() {
     } else {
         inGameBonusTriggered = 1;
         freeRoundOver = 0;
+        triggerSpinWin = spinWin;
     }
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)

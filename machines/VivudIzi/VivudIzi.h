@@ -102,6 +102,7 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The machine's own steps of the load plan (VivudIzi.cpp keeps the table): the pictures and fonts
     // it keeps in `pictures`, each from the folder its row set.
@@ -188,6 +189,8 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     // Free spins.
     int32_t freeSpinMultiplier = 1;
     int32_t freeRoundOver = 0;
+    // The triggering spin's own win, kept to be paid with the round: the round's start clears spinWin.
+    int32_t triggerSpinWin = 0;
     int32_t awardScreenFrame = 0;
     uint32_t awardScreenClock = 0;
     int32_t awardDustFrame = 0;

@@ -199,6 +199,17 @@ void VivudIziSlotGameClass::PayFreeSpinRound() {
     EndSpin();
 }
 
+// Leaving before the round is paid pays the triggering spin's own win, shown when it triggered and
+// paid with the round at its end, and once the award screen leaves (the round no longer running) the
+// round's total as well. While free spins run the engine counts the total itself.
+int64_t VivudIziSlotGameClass::UnpaidFeatureWinnings() const {
+    if (freeSpinsRunning) return triggerSpinWin;
+    if (spinState == AwardLeaving) return int64_t{triggerSpinWin} + FreeSpinTotal();
+    // The trigger due and the door closing and opening: the spin's win is still in spinWin.
+    if (inGameBonusTriggered) return spinWin;
+    return 0;
+}
+
 void VivudIziSlotGameClass::CountUpFreeSpinWin() {
     const uint32_t now = timeGetTime();
     // The round is over once its last win has been counted and shown: the award screen follows.

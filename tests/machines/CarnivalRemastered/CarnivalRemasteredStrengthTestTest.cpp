@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/CarnivalRemastered/CarnivalRemasteredFixture.h"
@@ -66,6 +67,26 @@ TEST_F(CarnivalStrengthTest, TheAwardIsPaidIntoItsLineAsTheTestStarts) {
         // The show neither adds nor removes credits.
         EXPECT_EQ(machine.creditMeter, 500);
     }
+}
+
+TEST_F(CarnivalStrengthTest, LeavingPaysTheSpinsWinAndTheAwardOnceTheWeightShowsIt) {
+    TestCarnival machine(nullptr, 0);
+    machine.creditMeter = 500;
+    machine.SetBet(25, 2);
+    machine.spinWin = machine.lastWin = 30;
+    StartFromTrigger(machine, 3, 2);
+    const int64_t award = 5 * 50;
+    bool shown = false;
+    ASSERT_TRUE(RunFrames(
+        machine,
+        [&] {
+            shown = shown || machine.showAward;
+            EXPECT_EQ(machine.creditMeter + PendingWinOwed(machine), 500 + 30 + (shown ? award : 0))
+                << "state " << machine.spinState;
+            return !machine.inGameBonusTriggered;
+        },
+        20000));
+    EXPECT_TRUE(shown);
 }
 
 TEST_F(CarnivalStrengthTest, OnlyTheTopLevelRingsTheBellAndLightsTheTopBulb) {

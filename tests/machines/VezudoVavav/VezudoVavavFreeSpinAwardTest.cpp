@@ -1,9 +1,13 @@
 // The free-spin special of "Vezudo Vavav" on the manual clock: the trigger, one flight per special and
 // wild, the awards added up once per wild, the resolution's timing and pay, and the silent trigger.
+#include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
+#include <vector>
 
+#include "engine/PendingWin.h"
 #include "platform/Clock.h"
 #include "tests/machines/VezudoVavav/VezudoVavavFixture.h"
 
@@ -36,7 +40,8 @@ struct SpecialRun {
 
 // Starts the special as the engine does and plays it frame by frame until the spin's wins show.
 SpecialRun PlaySpecial(VezudoVavavTest& test, TestVezudoVavav& machine,
-                       std::initializer_list<std::pair<int32_t, int32_t>> awards) {
+                       std::initializer_list<std::pair<int32_t, int32_t>> awards,
+                       const std::function<void()>& eachFrame = {}) {
     machine.spinState = SpinState::InGameBonus;
     machine.inGameBonusRunning = 1;
     machine.StartInGameBonus();
@@ -57,6 +62,7 @@ SpecialRun PlaySpecial(VezudoVavavTest& test, TestVezudoVavav& machine,
         const int32_t state = machine.spinState;
         machine.UpdateBonusGame();
         machine.DrawBonusGame();
+        if (eachFrame) eachFrame();
         int32_t now = 0;
         for (uint8_t cell : machine.cellRevealed)
             now += cell;
@@ -125,6 +131,27 @@ TEST_F(VezudoVavavFreeSpinAward, AMultiplierOfTwentyPaysTheSpinTwentyOneTimes) {
     EXPECT_EQ(machine.spinMultiplier, 20);
     EXPECT_EQ(machine.freeSpinWin, 21 * first);
     EXPECT_EQ(machine.lastWin, 21 * first);
+}
+
+TEST_F(VezudoVavavFreeSpinAward, LeavingPaysTheSpinWithItsRepeatTimesTheMultiplierOnceShown) {
+    TestVezudoVavav machine(nullptr, 0);
+    StopFreeSpin(machine, {{S, 8, 3}, {W, 8, 4}, {1, 8, 5}, {6, 7, 2}, {3, 4, 6}});
+    const int64_t first = machine.freeSpinWin;
+    ASSERT_GT(first, 0);
+    // Due, and until the award shows: the first reading and the repeat the resolution pays at least.
+    EXPECT_EQ(PendingWinOwed(machine), 2 * first);
+    std::vector<int64_t> owed;
+    int64_t owedWhileRevealing = 0;
+    PlaySpecial(*this, machine, {{Machine::Multiplier, 20}}, [&] {
+        owed.push_back(PendingWinOwed(machine));
+        if (machine.spinState == Machine::SpecialReveal) owedWhileRevealing = owed.back();
+    });
+    ASSERT_EQ(machine.spinState, SpinState::ShowWins);
+    EXPECT_EQ(owed.front(), 2 * first);
+    EXPECT_TRUE(std::is_sorted(owed.begin(), owed.end()));
+    // The 20 shown counts before the resolution pays it: the spin pays 21 times in all.
+    EXPECT_EQ(owedWhileRevealing, 21 * first);
+    EXPECT_EQ(owed.back(), 21 * first);
 }
 
 TEST_F(VezudoVavavFreeSpinAward, ExtraSpinsAloneKeepTheMultiplierAndAddTheirSum) {
