@@ -165,7 +165,6 @@ void VivudIziSlotGameClass::CheckInGameBonusTrigger() {
     } else {
         inGameBonusTriggered = 1;
         freeRoundOver = 0;
-        triggerSpinWin = spinWin;
     }
     for (int32_t reel = 0; reel < ReelCount; ++reel)
         for (int32_t row = 0; row < RowCount; ++row)

@@ -189,8 +189,6 @@ class VivudIziSlotGameClass : public FiveReelSlotGameClass {
     // Free spins.
     int32_t freeSpinMultiplier = 1;
     int32_t freeRoundOver = 0;
-    // The triggering spin's own win, kept to be paid with the round: the round's start clears spinWin.
-    int32_t triggerSpinWin = 0;
     int32_t awardScreenFrame = 0;
     uint32_t awardScreenClock = 0;
     int32_t awardDustFrame = 0;

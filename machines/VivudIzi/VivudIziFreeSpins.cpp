@@ -199,12 +199,12 @@ void VivudIziSlotGameClass::PayFreeSpinRound() {
     EndSpin();
 }
 
-// Leaving before the round is paid pays the triggering spin's own win, shown when it triggered and
-// paid with the round at its end, and once the award screen leaves (the round no longer running) the
-// round's total as well. While free spins run the engine counts the total itself.
+// Leaving before the round is paid pays the triggering spin's own win, shown when it triggered and paid
+// with the round at its end. While free spins run the engine counts it and the round's total itself;
+// once the award screen leaves (the round no longer running) both are counted here.
 int64_t VivudIziSlotGameClass::UnpaidFeatureWinnings() const {
-    if (freeSpinsRunning) return triggerSpinWin;
-    if (spinState == AwardLeaving) return int64_t{triggerSpinWin} + FreeSpinTotal();
+    if (freeSpinsRunning) return 0;
+    if (spinState == AwardLeaving) return int64_t{freeSpinBaseWin} + FreeSpinTotal();
     // The trigger due and the door closing and opening: the spin's win is still in spinWin.
     if (inGameBonusTriggered) return spinWin;
     return 0;
