@@ -76,6 +76,7 @@ class BandDirectorSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The band bonus's operations without a slot.
     void InitBonusLayout();

@@ -270,6 +270,14 @@ void BandDirectorSlotGameClass::UpdateScroller(uint32_t now) {
     scrollerClock = now;
 }
 
+// The awards shown under the picked instruments so far, which the total adds up as each appears;
+// CollectBonus moves the total into the spin's win.
+int64_t BandDirectorSlotGameClass::UnpaidFeatureWinnings() const {
+    const bool bonusState = spinState == PickState || spinState == LevelState ||
+                            spinState == PerformanceState || spinState == TotalState;
+    return bonusGameRunning && bonusState ? bonusTotal : 0;
+}
+
 void BandDirectorSlotGameClass::CollectBonus() {
     lineWins[bonusLineIndex] = bonusTotal;
     AddToWin(bonusTotal);

@@ -260,6 +260,27 @@ int32_t CircusOxuSlotGameClass::EarlierActAwards() const {
     return lineWins[bonusLineIndex] + lineWins[inGameBonusLineIndex];
 }
 
+// While an act is due or on: the Elephant leaves the window as it is, so the spin's win counts with
+// the awards on its total box and the one just revealed. Bobbo, the Cannon and Ivan change the window
+// and the lines are paid anew, so only what earlier acts of this spin awarded counts, with Ivan's
+// scatter pay once it shows.
+int64_t CircusOxuSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    const bool running = inGameBonusRunning != 0;
+    if (activeFeature == Elephant) {
+        int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        if (!running || spinState < ElephantFadeIn || spinState > ElephantCollect) return shown;
+        shown += featureAward;
+        if (spinState == ElephantReveal && elephantChosen >= 0 && elephantChosen < ElephantPlaces)
+            shown += elephantAwards[elephantChosen];
+        return shown;
+    }
+    int64_t shown = EarlierActAwards();
+    if (running && activeFeature == Ivan && (spinState == IvanCountUp || spinState == IvanFadeOut))
+        shown += int64_t{featureAward} + ivanCountUpLeft;
+    return shown;
+}
+
 void CircusOxuSlotGameClass::ClearActWinState(ActClearing clearing) {
     // Ivan and Bobbo leave the act symbols of reels 1, 2 and 4 marked: they stay on view through the act.
     const bool keepActCells = clearing != ActClearing::Cannon;

@@ -139,6 +139,7 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Every symbol but the Clown has a win animation.
     bool CanAnimateCircusSymbol(int32_t symbol);

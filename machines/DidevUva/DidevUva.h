@@ -87,6 +87,7 @@ class DidevUvaSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The multiplier of line and scatter pays: freeSpinMultiplier while free spins run, else 1.
     int32_t WinMultiplier() const;

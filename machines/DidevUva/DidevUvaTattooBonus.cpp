@@ -264,6 +264,19 @@ bool DidevUvaSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
     return true;
 }
 
+// The ink bonus awards spins and keeps the spin's win as shown: from the trigger that win counts.
+// The tattoo bonus: its win meter, and while a picked tattoo's amount shows in its cell before it
+// joins the credits, that amount too, times the multiplier as the meter will pay it.
+int64_t DidevUvaSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) return int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    const bool tattooState =
+        (spinState >= TattooWaiting && spinState <= TattooMeterFilling) || spinState == TattooFinal;
+    if (!bonusGameRunning || !tattooState) return 0;
+    if (spinState == TattooUncovering && prizeShown && pickedCell >= 0 && pickedCell < TattooCellCount)
+        return int64_t{tattooMultiplier} * (int64_t{tattooCredits} + tattooAmounts[pickedCell]);
+    return tattooWin;
+}
+
 void DidevUvaSlotGameClass::EndTattooBonus() {
     lineWins[bonusLineIndex] = tattooWin;
     AddToWin(tattooWin);

@@ -137,6 +137,7 @@ class DoruvazErediSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Whether reel (0 to 4) shows the bonus symbol in any row.
     bool ReelShowsBonus(int32_t reel) const;

@@ -353,6 +353,17 @@ void DoruvazErediSlotGameClass::ClickOnChunk(int32_t x, int32_t y, uint32_t now)
     }
 }
 
+// While the penguin is out, the award meter, and a prize already floating up from the chunk it has
+// just landed on but not yet added to the meter. PayBonus moves the award into the spin's win.
+int64_t DoruvazErediSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < OnIce || spinState > Finished) return 0;
+    int64_t shown = award;
+    const bool onChunk = currentChunk >= 0 && currentChunk < ChunkCount;
+    if (spinState == Land && !onShore && !slipAndRecover && onChunk && chunks[currentChunk].prize > 0)
+        shown += chunks[currentChunk].prize;
+    return shown;
+}
+
 void DoruvazErediSlotGameClass::PayBonus() {
     lineWins[bonusLineIndex] = award;
     AddToWin(award);

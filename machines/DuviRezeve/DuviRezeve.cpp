@@ -190,6 +190,41 @@ void DuviRezeveSlotGameClass::StopBonusSounds() {
         if (*sample) (*sample)->Stop();
 }
 
+// What leaving now must still pay of a feature on view. The Cabin pick keeps the spin's win as shown
+// and adds its award: from the trigger that win counts, then the total of the opened cabins and the
+// prize of the one the arm is carrying up. Tree Chop: the award of the felled trees. The maze: the
+// total times the multiplier found, with the value or multiplier of the cell being revealed, until
+// the end box shows the award.
+int64_t DuviRezeveSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t shown = spinWin;
+        if (freeSpinsRunning) shown += freeSpinWin;
+        if (!inGameBonusRunning || spinState < CabinFadeIn || spinState > BonusDone) return shown;
+        shown += bonusAward;
+        if (spinState == CabinArm && selectedReel >= 0 && selectedReel < ReelCount && selectedRow >= 0 &&
+            selectedRow < RowCount) {
+            const CabinCell& cell = cabinCells[selectedReel * RowCount + selectedRow];
+            if (cell.carried) shown += cell.value;
+        }
+        return shown;
+    }
+    if (!bonusGameRunning) return 0;
+    if (spinState == BonusDone) return bonusAward;
+    if (bonusKind == TreeChopKind)
+        return spinState >= TreeDirections && spinState <= TreeTimeUp ? bonusAward : 0;
+    if (bonusKind != MazeKind || spinState < MazeDirections || spinState > MazeCongratulations) return 0;
+    int64_t total = mazeTotal;
+    int64_t multiplier = mazeMultiplier;
+    if (spinState == MazeReveal && revealing && babeColumn >= 0 && babeColumn < MazeSize && babeRow >= 0 &&
+        babeRow < MazeSize) {
+        const MazeCell& cell = mazeBoard[babeColumn * MazeSize + babeRow];
+        if (cell.kind == Multiplier2) multiplier = 2;
+        if (cell.kind == Multiplier3) multiplier = 3;
+        total += cell.value;
+    }
+    return total * multiplier;
+}
+
 // The end click of Tree Chop and the maze: the award paid into the bonus pseudo-line.
 void DuviRezeveSlotGameClass::EndBonusGameRound() {
     StopBonusSounds();

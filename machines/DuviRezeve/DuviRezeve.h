@@ -150,6 +150,7 @@ class DuviRezeveSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     bool CanAnimateSymbol(int32_t symbol);
     // The animation of a symbol id; null for none.

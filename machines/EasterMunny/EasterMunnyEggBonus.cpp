@@ -271,6 +271,12 @@ void EasterMunnySlotGameClass::PickEggAt(int32_t x, int32_t y) {
     }
 }
 
+// The bonus win meter: every egg's value joins it as the value shows. EndBonus moves it into the
+// spin's win.
+int64_t EasterMunnySlotGameClass::UnpaidFeatureWinnings() const {
+    return bonusGameRunning && spinState >= PickEgg && spinState <= BonusEndScreen ? bonusWin : 0;
+}
+
 void EasterMunnySlotGameClass::EndBonus() {
     if (bonusSamples[BonusMusic]) bonusSamples[BonusMusic]->Stop();
     if (bonusSamples[ForestAmbience]) bonusSamples[ForestAmbience]->Stop();

@@ -83,6 +83,7 @@ class RockAndRollDinerSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     ZandorSample* OwnSample(RockAndRollDiner::Sound sound) const;
     void PlayOwnSample(RockAndRollDiner::Sound sound);

@@ -146,6 +146,18 @@ void RockAndRollDinerSlotGameClass::UpdateRecords() {
     EndSpin();
 }
 
+// The records keep the spin's win as shown and add the scatters' prizes: from the trigger that win
+// counts, and once the prizes show on the records their total, times the free spins' multiplier
+// the pick showed while they run. The pick itself awards spins, not credits.
+int64_t RockAndRollDinerSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    int64_t shown = spinWin;
+    if (freeSpinsRunning) shown += freeSpinWin;
+    if (inGameBonusRunning && spinState == RecordsState && prizesShown)
+        shown += int64_t{recordsTotal} * (freeSpinsRunning ? freeSpinMultiplier : 1);
+    return shown;
+}
+
 void RockAndRollDinerSlotGameClass::DrawRecords() {
     ZandorSurface* plate = freeSpinsRunning ? bonusReelPlate.get() : reelPlatePicture.get();
     if (plate) plate->Draw(0, 0);

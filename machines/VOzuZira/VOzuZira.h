@@ -80,6 +80,7 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The reel pick (VOzuZiraReelPick.cpp).
     void PickReel(int32_t reel);

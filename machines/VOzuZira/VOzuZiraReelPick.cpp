@@ -19,6 +19,14 @@ bool VOzuZiraSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return false;
 }
 
+// Until a reel is picked the player may keep the reels, which pays the window as it stands: its win
+// counts while the pick is due or offered. A reel spinning again pays the new window instead.
+int64_t VOzuZiraSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered || (spinState != SpinState::FeaturePending && spinState != PickingReel))
+        return 0;
+    return int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+}
+
 void VOzuZiraSlotGameClass::PickReel(int32_t reel) {
     spinState = PickedReelSpinning;
     pickedReel = reel;

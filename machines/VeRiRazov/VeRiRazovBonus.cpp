@@ -109,6 +109,21 @@ void VeRiRazovSlotGameClass::PayPickBonus() {
     EndSpin();
 }
 
+// The Elf and the pick bonuses leave the window as it is and add their award to the spin's win: from
+// the trigger that win counts, in a pick bonus the award of the cells picked so far, and the Elf's
+// award once the chorus line has come home and the result shows.
+int64_t VeRiRazovSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    if (!inGameBonusRunning) return shown;
+    if (bonusKind == ElfBonusKind) {
+        if (spinState == ElfBonus && elfResultPhase) shown += elfAward;
+    } else if (spinState >= SnowIn && spinState <= BonusDone) {
+        shown += bonusAward;
+    }
+    return shown;
+}
+
 void VeRiRazovSlotGameClass::ResolvePick() {
     switch (bonusKind) {
     case ReindeerBonus: {

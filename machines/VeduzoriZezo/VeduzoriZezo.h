@@ -92,6 +92,7 @@ class VeduzoriZezoSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The bonus's operations without a slot.
     void InitPlateLayout();

@@ -252,6 +252,19 @@ void VeduzoriZezoSlotGameClass::EvaluateBonusSpin() {
     bonusSpinWin = bonusSpinWinShown = value * bonusMultiplier * matches;
 }
 
+// The fruit-plate bonus keeps the triggering spin's win as shown and adds its own on top: from the
+// trigger that win counts, and once the plates are on view the bonus win so far with the rest of
+// a bonus spin's win still counting into it. EndFruitPlateBonus moves it all into the spin's win.
+int64_t VeduzoriZezoSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    int64_t shown = spinWin;
+    if (freeSpinsRunning) shown += freeSpinWin;
+    if (!inGameBonusRunning || spinState < PickState || spinState > FadeOutState) return shown;
+    shown += bonusWin;
+    if (spinState == CountUpState) shown += bonusSpinWin;
+    return shown;
+}
+
 void VeduzoriZezoSlotGameClass::EndFruitPlateBonus() {
     RestoreSavedReels();
     appleCount = strawberryCount = watermelonCount = 1;

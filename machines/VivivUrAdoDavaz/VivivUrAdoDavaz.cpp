@@ -109,6 +109,24 @@ void VivivUrAdoDavazSlotGameClass::CheckInGameBonusTrigger() {
             if (reelWindow[reel][row] == Scatter) winCells[reel][row] = 1;
 }
 
+// The count-up keeps the spin's win as shown and adds the scatter pay on top: from the trigger that
+// win counts, and while the count-up runs the number the scatters show (from the base their count
+// fixes) times the total bet. In Jury Duty the award on the bar, a vote's award fading in over its
+// juror before it is added, and the award doubled once the unanimous verdict is on view.
+int64_t VivivUrAdoDavazSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t shown = spinWin;
+        if (freeSpinsRunning) shown += freeSpinWin;
+        if (inGameBonusRunning && spinState == CountUp) shown += int64_t{shownMultiplier} * totalBet;
+        return shown;
+    }
+    if (!bonusGameRunning || spinState < ChooseVerdict || spinState == CountUp || spinState > JuryDutyOver)
+        return 0;
+    if (spinState == Unanimous) return int64_t{award} * 2;
+    if (spinState == JurorVotes && awardShown) return int64_t{award} + VoteAward();
+    return award;
+}
+
 void VivivUrAdoDavazSlotGameClass::PlayFeatureTriggerSound() {
     if (!featureTriggerSample) return;
     if (inGameBonusTriggered)

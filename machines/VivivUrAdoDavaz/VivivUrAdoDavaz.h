@@ -140,6 +140,7 @@ class VivivUrAdoDavazSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // Every symbol but the handcuffs, the evidence and the law book has a win animation.
     bool CanAnimateSymbol(int32_t symbol);

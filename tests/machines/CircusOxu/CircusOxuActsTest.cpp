@@ -6,6 +6,7 @@
 #include <string>
 #include <tuple>
 
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/CircusOxu/CircusOxuFixture.h"
 
@@ -311,6 +312,26 @@ TEST_F(CircusActs, TheElephantTotalIsPaidAtTheCollectClick) {
     EXPECT_EQ(machine.sessionStats[1].Get64(22), int64_t{machine.featureAward} * 10);
     ASSERT_TRUE(RunActs(machine));
     EXPECT_EQ(machine.featurePlayed[M::Elephant], 1);
+}
+
+// Leaving during the Elephant pays the spin's lines, which it leaves standing, with the awards shown;
+// leaving during an act that changes the window pays only what earlier acts of the spin awarded.
+TEST_F(CircusActs, LeavingMidActPaysTheSpinsWinOnlyWhereTheWindowStays) {
+    machine.spinWin = 20; // the spin's lines
+    StartAct(M::Elephant);
+    EXPECT_EQ(PendingWinOwed(machine), 20);
+    ASSERT_TRUE(RunTo(M::ElephantPick));
+    machine.HandleBonusGameClick(100, 200);
+    ASSERT_EQ(machine.spinState, M::ElephantReveal);
+    const int32_t revealed = machine.elephantAwards[machine.elephantChosen];
+    EXPECT_EQ(PendingWinOwed(machine), 20 + revealed);
+    ASSERT_TRUE(RunTo(M::ElephantRevealAll));
+    EXPECT_EQ(machine.featureAward, revealed);
+    EXPECT_EQ(PendingWinOwed(machine), 20 + revealed);
+
+    machine.lineWins[17] = 45; // an Elephant earlier in the spin
+    StartAct(M::CannonAct);
+    EXPECT_EQ(PendingWinOwed(machine), 45);
 }
 
 // ----- Cannon -----

@@ -4,6 +4,7 @@
 #include <numeric>
 #include <tuple>
 
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/VOzuZira/VOzuZiraFixture.h"
@@ -88,6 +89,17 @@ TEST_F(VOzuZiraReelPick, ASkippedSpinAddsItsLineOnceToTheRound) {
     EXPECT_EQ(machine.freeSpinsLeft, 4);
     CountUp();
     EXPECT_EQ(machine.lineWins[machine.freeSpinLineIndex], 400 + OneLinePay);
+}
+
+// Leaving while the pick is offered pays the window as it stands, which SPIN would keep; leaving once
+// a reel turns again pays only the round so far, as the new window replaces that win.
+TEST_F(VOzuZiraReelPick, LeavingDuringThePickPaysTheWindowOnlyWhileItCanBeKept) {
+    PlayFreeSpinToPick(OneLineStops);
+    machine.lineWins[machine.freeSpinLineIndex] = 400;
+    EXPECT_EQ(PendingWinOwed(machine), 400 + 25);
+    machine.HandleBonusGameClick(300, 200);
+    ASSERT_EQ(machine.spinState, M::PickedReelSpinning);
+    EXPECT_EQ(PendingWinOwed(machine), 400);
 }
 
 TEST_F(VOzuZiraReelPick, TheStopIsDrawnBeforeTheDelay) {
