@@ -140,6 +140,7 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The animation of a symbol, null for Bat and ids outside the table.
     FrameAnimation* AnimationOf(int32_t symbol);

@@ -209,6 +209,18 @@ void DazurarSlotGameClass::EndCoffinTurn(uint32_t now) {
     promptIndex = dazurarCoffin < CoffinCount && weaponOnCoffin[dazurarCoffin] == 4 ? 0 : 1;
 }
 
+// The coffin game's award so far, and the value of a coffin opened and on show until it is added (plain
+// until the bats have multiplied it). The bite bonus keeps nothing of its own: the spin's win is on the
+// meter before it starts, and it pays through the window it evaluates again.
+int64_t DazurarSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    int64_t shown = coffinAward;
+    if (chosenCoffin < 0 || chosenCoffin >= CoffinCount) return shown;
+    const bool opened = spinState == CoffinOpeningState && coffins[chosenCoffin].revealed;
+    if (opened || (spinState == BatsMultiplyState && !batSequencePaid)) shown += coffinValue[chosenCoffin];
+    return shown;
+}
+
 void DazurarSlotGameClass::FinishCoffinGame() {
     if (bonusLineIndex >= 0 && bonusLineIndex < LineWinSlots) lineWins[bonusLineIndex] = coffinAward;
     AddToWin(coffinAward);

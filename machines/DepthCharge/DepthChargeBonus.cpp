@@ -503,6 +503,23 @@ bool DepthChargeSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     }
 }
 
+// The award meter, with the ship award and the mine values on show but not yet added to it; once the
+// multiplier box is opened the meter times it (the picks left pay too, as they will); then the total.
+// The sonar gathers nothing of its own: it pays through the lines it evaluates again.
+int64_t DepthChargeSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    if (spinState == ShowMultipliers || spinState == BonusAward) return bonusTotal;
+    if (spinState == RevealMultiplier)
+        return (int64_t{bonusCredits} + int64_t{picksLeft} * totalBet * 3) *
+               boxMultipliers[std::clamp(chosenBox, 0, BoxCount - 1)];
+    int64_t shown = bonusCredits;
+    if (spinState == RevealShipAward && chosenShip >= 0 && chosenShip < ShipCount)
+        shown += shipAwards[chosenShip];
+    for (const DepthChargeMine& mine : mines)
+        if (mine.state == ShowingValue) shown += mine.value;
+    return shown;
+}
+
 void DepthChargeSlotGameClass::PayBonus() {
     if (bonusLineIndex >= 0 && bonusLineIndex < LineWinSlots) lineWins[bonusLineIndex] = bonusTotal;
     AddToWin(bonusTotal);

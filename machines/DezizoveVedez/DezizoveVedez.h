@@ -85,6 +85,7 @@ class DezizoveVedezSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Win presentation (DezizoveVedezFireworks.cpp) -----
     // Clears the fireworks: no phase running, frames and offsets 0, both step clocks now.

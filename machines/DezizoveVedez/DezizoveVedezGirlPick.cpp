@@ -187,6 +187,20 @@ bool DezizoveVedezSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return false;
 }
 
+// The ladder's total, and the card in play: its award once uncovered, times its multiplier once that
+// has landed on the card.
+int64_t DezizoveVedezSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    int64_t shown = bonusTotal;
+    if (currentCard < 0 || currentCard >= CardCount) return shown;
+    const int64_t award = cardAward[currentCard];
+    if (spinState == Reveal || spinState == MultiplierFlight)
+        shown += award;
+    else if (spinState == AwardEffect || spinState == AmountFlight)
+        shown += award * (picksMade + 1);
+    return shown;
+}
+
 void DezizoveVedezSlotGameClass::PayBonus() {
     lineWins[bonusLineIndex] = bonusTotal;
     AddToWin(bonusTotal);

@@ -138,6 +138,7 @@ class FireworksSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Operations without a slot -----
     void InitBonusLayout();

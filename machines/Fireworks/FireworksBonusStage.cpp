@@ -270,6 +270,22 @@ void FireworksSlotGameClass::DrawMeterBar() {
     DrawNumber(infoFontB, bonusWin, 640, 563, 730, 591);
 }
 
+// The rockets paid so far, and once a launch's result is on show its rockets still to be added; the
+// recipe rocket's award once its card shows it.
+int64_t FireworksSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    int64_t shown = bonusWin;
+    if (bonusKind == Plunger) {
+        if (spinState == ResultFade || spinState == Payout)
+            for (int32_t i = 0; i < PlungerCount; ++i)
+                if (rockets[i].active)
+                    shown += plungerAwards[std::clamp(awardIndexes[i], 0, AwardEntries - 1)];
+    } else if (spinState == ResultFade) {
+        shown += RecipeAward();
+    }
+    return shown;
+}
+
 void FireworksSlotGameClass::PayOutBonus() {
     lineWins[bonusLineIndex] = bonusWin;
     AddToWin(bonusWin);

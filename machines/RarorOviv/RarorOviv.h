@@ -93,6 +93,7 @@ class RarorOvivSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The bet shown beside a line: the bet per line, 0 for a line not played.
     int32_t LineBetShown(int32_t line) const;

@@ -304,6 +304,20 @@ bool RarorOvivSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     }
 }
 
+// The multiplier on the board times the total bet, with a pick's value on show before it joins the
+// multiplier; the win display lags that while its digits count and leads it once doubled.
+int64_t RarorOvivSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    int64_t gathered = multiplier;
+    const int32_t item = std::clamp(selectedItem, 0, ItemCount - 1);
+    const bool valueShown = spinState == ShowPick || (spinState == OpenPick && valueSoundPlayed);
+    if (valueShown && (itemKinds[item] == PlainValue || itemKinds[item] == PlusOnePick))
+        gathered += itemValues[item];
+    else if (spinState == CollectAllState)
+        gathered += int64_t{itemValues[0]} + itemValues[1] + itemValues[2];
+    return std::max<int64_t>(bonusWin, gathered * totalBet);
+}
+
 void RarorOvivSlotGameClass::PayBonus() {
     lineWins[bonusLineIndex] = bonusWin;
     AddToWin(bonusWin);

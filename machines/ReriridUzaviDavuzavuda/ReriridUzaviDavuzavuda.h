@@ -93,6 +93,7 @@ class ReriridUzaviDavuzavudaSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The dart bonus's operations without a slot.
     void InitBalloonLayout();

@@ -155,6 +155,18 @@ bool ReriridUzaviDavuzavudaSlotGameClass::HandleBonusGameClick(int32_t x, int32_
     return false;
 }
 
+// The total on the sign, and the prize of the balloon just popped from the moment its label shows: a
+// Collect balloon adds nothing but pays its own prize when it is found first.
+int64_t ReriridUzaviDavuzavudaSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning) return 0;
+    int64_t shown = bonusTotal;
+    if (spinState == Reveal && pickedBalloon >= 0 && pickedBalloon < BalloonCount) {
+        const Balloon& picked = balloons[pickedBalloon];
+        if (!picked.collect || bonusTotal == 0) shown += picked.prize;
+    }
+    return shown;
+}
+
 // ----- Every frame -----
 
 void ReriridUzaviDavuzavudaSlotGameClass::UpdateBonusGame() {

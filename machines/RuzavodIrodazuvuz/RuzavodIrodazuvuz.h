@@ -85,6 +85,7 @@ class RuzavodIrodazuvuzSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Marks on reel 5 -----
     // Every strip position of reel 5 marked anew, each on its own draw.

@@ -195,6 +195,13 @@ bool RuzavodIrodazuvuzSlotGameClass::HandleChar(uint8_t character, int x, int y,
     return true;
 }
 
+// The walk's total and the step's wins on show, still counting into it. The trigger spin's own win is
+// not owed: the walk's total takes its place.
+int64_t RuzavodIrodazuvuzSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusRunning || !wildWalkRunning) return 0;
+    return int64_t{lineWins[inGameBonusLineIndex]} + pendingWalkWin;
+}
+
 void RuzavodIrodazuvuzSlotGameClass::EndWalk() {
     walkEndFade = 1;
     walkEndFadeStart = timeGetTime();

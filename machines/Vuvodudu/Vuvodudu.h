@@ -96,6 +96,7 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // The mile signs: drawn anew before every spin, for every reel and stop.
     void BuildMileMarkers();

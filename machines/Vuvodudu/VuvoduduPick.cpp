@@ -193,6 +193,27 @@ void VuvoduduSlotGameClass::UpdateScatterPick() {
     }
 }
 
+// Both bonuses leave the spin's window as it is and its win as shown, so that win is owed while either
+// is due or under way; the pick adds the awards it has revealed to the player. In free spins the mile
+// signs on show pay once the pick is over.
+int64_t VuvoduduSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    int64_t shown = spinWin;
+    if (freeSpinsRunning) shown += freeSpinWin;
+    if (freeSpinsRunning && inGameBonusKind == ScatterPick && !scatterBonusDone)
+        shown += int64_t{MilesInWindow()} * betPerLine;
+    if (!inGameBonusRunning || inGameBonusKind != ScatterPick) return shown;
+    shown += pickTotal;
+    if (spinState == PickRevealing && pickedIndex >= 0 && pickedIndex < ReelCount &&
+        picks[pickedIndex].revealed)
+        shown += picks[pickedIndex].amount;
+    if (spinState == PickCollecting)
+        for (int32_t index = 0; index < ReelCount; ++index)
+            if (index != pickedIndex && picks[index].reel >= 0 && picks[index].revealed)
+                shown += picks[index].amount;
+    return shown;
+}
+
 void VuvoduduSlotGameClass::PayScatterPick() {
     inGameBonusTriggered = 0;
     if (inGameBonusLineIndex >= 0 && inGameBonusLineIndex < LineWinSlots)

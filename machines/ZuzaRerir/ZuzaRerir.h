@@ -100,6 +100,7 @@ class ZuzaRerirSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
+    int64_t UnpaidFeatureWinnings() const override;
 
     // ----- Presentation -----
     void DrawReelWithMovie(int32_t reel);

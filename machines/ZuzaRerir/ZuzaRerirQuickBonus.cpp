@@ -296,6 +296,22 @@ void ZuzaRerirSlotGameClass::UpdateQuickBonus() {
     }
 }
 
+// The quick bonus keeps the spin's window and its win as shown and adds its prizes: that win, the prizes
+// paid so far and the prize on show are owed while it is due or under way. A zap makes the window and its
+// line pays anew; only a quick bonus played earlier in the spin comes through it unchanged.
+int64_t ZuzaRerirSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered) return 0;
+    const int64_t quickBonusPaid = lineWins[scatterLineIndex];
+    if (inGameBonusKind == ZapKind) return quickBonusPaid;
+    int64_t shown = spinWin;
+    if (freeSpinsRunning) shown += freeSpinWin;
+    if (!inGameBonusRunning) return shown;
+    shown += quickBonusPaid;
+    const int32_t picked = PickedCell();
+    if (spinState == QuickBonusPrize && picked >= 0) shown += cellValue[picked];
+    return shown;
+}
+
 void ZuzaRerirSlotGameClass::EndQuickBonus() {
     const int32_t total = lineWins[scatterLineIndex];
     if (freeSpinsRunning)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/DepthCharge/DepthChargeFixture.h"
@@ -143,6 +144,7 @@ TEST_F(DepthChargeBonus, ACaughtSubmarineMultipliesTheAward) {
     TestDepthCharge machine(nullptr, 0);
     machine.LoadSounds();
     StartBonus(machine, 4);
+    machine.bonusGameRunning = 1;
     machine.denomination = 25;
     machine.HandleBonusGameClick(0, 0);
     machine.bonusCredits = 40;
@@ -169,8 +171,11 @@ TEST_F(DepthChargeBonus, ACaughtSubmarineMultipliesTheAward) {
     EXPECT_EQ(machine.subExploding, 0);
 
     EXPECT_FALSE(machine.HandleBonusGameClick(100, 100));
+    EXPECT_EQ(PendingWinOwed(machine), 40);
     EXPECT_TRUE(machine.HandleBonusGameClick(400, 200));
     EXPECT_EQ(machine.chosenBox, 1);
+    // The multiplier on show already applies to what leaving would pay.
+    EXPECT_EQ(PendingWinOwed(machine), (40 + 54) * 5);
     ASSERT_TRUE(RunFrames(
         machine, [&] { return machine.spinState == M::ShowMultipliers; }, 3000));
     EXPECT_EQ(machine.bonusMultiplier, 5);
@@ -190,6 +195,7 @@ TEST_F(DepthChargeBonus, ACaughtSubmarineMultipliesTheAward) {
     EXPECT_EQ(machine.lineWins[10], 470);
     EXPECT_EQ(machine.spinWin, 477);
     EXPECT_EQ(machine.lastWin, 477);
+    EXPECT_EQ(PendingWinOwed(machine), 477) << "the award is owed once, from the spin's win";
     EXPECT_EQ(machine.bonusTriggered, 0);
     EXPECT_EQ(machine.spinState, SpinState::ShowWins);
     EXPECT_FALSE(machine.bonusMusic->IsPlaying());

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/Vuvodudu/VuvoduduFixture.h"
 
@@ -218,6 +219,14 @@ TEST_F(VuvoduduPick, InFreeSpinsTheAwardJoinsTheRoundAndTheSignsPayAfter) {
     machine.ClearWins();
     machine.StartBonus(M::ScatterPick);
     ClickRecord(0);
+    // Leaving during the pick pays the signs on show, and the award once it is uncovered.
+    EXPECT_EQ(PendingWinOwed(machine), 10);
+    for (int frame = 0; frame < 1000 && !machine.picks[0].revealed; ++frame) {
+        Frame(10);
+        machine.UpdateBonusGame();
+    }
+    ASSERT_EQ(machine.spinState, M::PickRevealing);
+    EXPECT_EQ(PendingWinOwed(machine), 10 + machine.picks[0].amount);
     PlayOut();
     const int32_t award = machine.lineWins[machine.inGameBonusLineIndex];
     EXPECT_GT(award, 0);
@@ -226,6 +235,7 @@ TEST_F(VuvoduduPick, InFreeSpinsTheAwardJoinsTheRoundAndTheSignsPayAfter) {
     EXPECT_EQ(machine.freeSpinWin, award + 10);
     EXPECT_EQ(machine.lastWin, award + 10);
     EXPECT_EQ(machine.inGameBonusTriggered, 0) << "no ride in free spins";
+    EXPECT_EQ(PendingWinOwed(machine), award + 10);
 }
 
 TEST_F(VuvoduduPick, APickThenASignRidesOn) {
