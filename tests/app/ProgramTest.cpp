@@ -22,6 +22,7 @@
 #include "casino/PlayerProfile.h"
 #include "casino/ScreenIds.h"
 #include "engine/FiveReelSlotGameClass.h"
+#include "machines/BandDirector/BandDirector.h"
 #include "platform/Clock.h"
 #include "platform/Display.h"
 #include "platform/GameRootLock.h"
@@ -342,8 +343,8 @@ TEST_F(Program, AKilledGameLeavesNoLockBehind) {
 
 // However the game ends while a machine holds money, the player's file gets the balance, the meter and
 // whatever the machine has shown as won but not yet counted onto the meter. Ada puts 1,000 credits of
-// 5 cents on the meter of machine 48 in the mode it opens in; the game is left in the case's state and
-// ended its way.
+// 5 cents on the meter of the case's machine (48 unless it says) in the mode it opens in; the game is
+// left in the case's state and ended its way.
 TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
     auto spin = [](FiveReelSlotGameClass& m) { m.SpinMaxBet(); };
     auto countUp = [](FiveReelSlotGameClass& m) {
@@ -367,17 +368,30 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         m.lineWins[m.freeSpinLineIndex] = 120;
         m.lastCountUpStepTime = m.countUpTickTime = timeGetTime();
     };
+    auto bandBonus = [](FiveReelSlotGameClass& m) {
+        // Band Director's bonus game under way: the triggering spin's 40 credits, and 300 credits of
+        // awards shown under the instruments picked so far.
+        m.spinState = SpinState::FeaturePending;
+        m.bonusTriggered = 1;
+        m.spinWin = m.lastWin = 40;
+        m.featureStartTime = timeGetTime() - 60000;
+        m.Update(0);
+        ASSERT_EQ(m.spinState, BandDirectorSlotGameClass::PickState);
+        dynamic_cast<BandDirectorSlotGameClass&>(m).bonusTotal = 300;
+    };
     auto signal = [](int number) { return [number](GameManager&) { raise(number); }; };
     struct Case {
         const char* name;
         std::function<void(FiveReelSlotGameClass&)> state;
         int32_t wonCredits; // not yet on the meter
         std::function<void(GameManager&)> end;
+        int machineId = 48;
     } cases[] = {
         {"SIGHUP during a spin", spin, 0, signal(SIGHUP)},
         {"SIGHUP during a count-up", countUp, 275, signal(SIGHUP)},
         {"SIGHUP as a bonus starts", bonusStarting, 40, signal(SIGHUP)},
         {"SIGHUP in a free-spin round", freeSpins, 135, signal(SIGHUP)},
+        {"SIGHUP in a bonus game", bandBonus, 340, signal(SIGHUP), 30},
         {"SIGQUIT during a count-up", countUp, 275, signal(SIGQUIT)},
         {"SIGTERM during a count-up", countUp, 275, signal(SIGTERM)},
         {"SIGINT during a count-up", countUp, 275, signal(SIGINT)},
@@ -397,7 +411,7 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         onPass = [&](GameManager& manager) {
             auto* machine = dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
             if (step == 0) {
-                manager.RequestScreenSwitch(48, false);
+                manager.RequestScreenSwitch(c.machineId, false);
                 step = 1;
             } else if (step == 1 && machine && machine->IsLoaded()) {
                 step = 2;
