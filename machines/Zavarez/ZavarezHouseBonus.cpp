@@ -202,6 +202,14 @@ void ZavarezSlotGameClass::EndHouseBonus() {
     EndSpin();
 }
 
+// The house bonus's award so far, and the pick on show times its multiplier from the moment its reveal
+// shows it (the award takes it as the reveal fades). The end moves the award into the spin's win.
+int64_t ZavarezSlotGameClass::UnpaidFeatureWinnings() const {
+    const bool inHouse = spinState == ChooseWindow || (spinState >= MansionIntro && spinState <= AwardShown);
+    if (!bonusGameRunning || !inHouse) return 0;
+    return int64_t{bonusAward} + (revealActive ? int64_t{revealMultiplier} * pickValue : 0);
+}
+
 void ZavarezSlotGameClass::InitBonusRooms() {
     const uint32_t now = timeGetTime();
     for (int32_t room = 0; room < RoomCount; ++room)
