@@ -317,6 +317,12 @@ void ZavarezSlotGameClass::UpdateVisitor() {
     const uint32_t now = timeGetTime();
     if (spinState == ItemScare) {
         if (!reactionDone && !reacting && now - leverStepTime > ReactionDelayMs) {
+            // A pick clicked as soon as the scare ends can react while the last pick's value still
+            // fades out: that value is paid now, before the new one takes its place.
+            if (revealActive) {
+                bonusAward += revealMultiplier * pickValue;
+                EndPickReveal();
+            }
             ComputePickValue();
             RollItemMultipliers();
             // The pick shows and pays the multiplier its item has now, whatever is picked next.
