@@ -217,6 +217,24 @@ void ChocolateSlotGameClass::ReturnToBoxPick() {
     pickedBox = -1;
 }
 
+// The box credits times the multiplier, with a credit box counted as its value shows and a heart's
+// multiplier once the heart stands open; in the bonus's free spins the round's win and the rest of the
+// spin's count-up on top; at the award the award. The end moves the award into the spin's win.
+int64_t ChocolateSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < PickState || spinState > AwardState) return 0;
+    if (bonusScreen == FreeSpinsScreen) return int64_t{bonusAward} + fsRoundWin + fsPending;
+    if (spinState == AwardState && bonusScreen == BoxPickScreen) return bonusAward;
+    int64_t credits = boxCredits;
+    int64_t multiplier = boxMultiplier;
+    if (bonusScreen == BoxPickScreen && spinState == RevealState && pickedBox >= 0 && pickedBox < BoxCount &&
+        boxContent[pickedBox] == CreditBox)
+        credits += boxValue[pickedBox];
+    if (bonusScreen == SweetheartScreen && spinState == FoundState && pickedHeart >= 0 &&
+        pickedHeart < HeartCount)
+        multiplier += heartMultiplier[pickedHeart];
+    return credits * multiplier;
+}
+
 void ChocolateSlotGameClass::EndChocolateBonus() {
     if (pickMusic) pickMusic->FadeOut(MusicFadeMs, MusicVolumePercent(), kFadeOutStop);
     bonusTriggered = 0;

@@ -122,6 +122,7 @@ class DentistSlotGameClass : public FiveReelSlotGameClass {
     void DrawBonusGame() override;
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
+    int64_t UnpaidFeatureWinnings() const override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;

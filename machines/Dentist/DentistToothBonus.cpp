@@ -547,6 +547,18 @@ void DentistSlotGameClass::ReturnToToolPick() {
     ShuffleToolMultipliers();
 }
 
+// The tooth bonus's win so far, and from the moment a tooth's value shows, that value times the tool's
+// multiplier, which is paid as the value goes. The end moves the win into the spin's win.
+int64_t DentistSlotGameClass::UnpaidFeatureWinnings() const {
+    const bool inToothBonus = spinState == PickTool || (spinState >= EyesToTools && spinState <= BonusOver);
+    if (!bonusGameRunning || !inToothBonus) return 0;
+    int64_t owed = bonusWin;
+    if (spinState == ShowToothValue && selectedTool >= 0 && selectedTool < ToolCount && selectedTooth >= 0 &&
+        selectedTooth < ToothCount)
+        owed += int64_t{toolMultipliers[selectedTool]} * teeth[selectedTooth].value;
+    return owed;
+}
+
 void DentistSlotGameClass::EndToothBonus() {
     if (freeSpinsRunning) PlayLoopedIfAudible(freeSpinMusic, MusicVolumePercent());
     lineWins[bonusLineIndex] = bonusWin;

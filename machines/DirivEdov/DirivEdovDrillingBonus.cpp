@@ -350,6 +350,12 @@ void DirivEdovSlotGameClass::UpdateBonusGame() {
 
 // ----- The end -----
 
+// The player's tally as the end will pay it: the drilling credits and the oil pumped so far.
+int64_t DirivEdovSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < WaitingForPick || spinState > FinalAward) return 0;
+    return int64_t{Trunc(rigs[PlayerRig].drillCredits)} + Trunc(rigs[PlayerRig].pumpedOil);
+}
+
 void DirivEdovSlotGameClass::EndDrillingBonus() {
     // The award is the tally as it stands, whether or not a frame has passed since the last oil came in.
     bonusWin = Trunc(rigs[PlayerRig].drillCredits) + Trunc(rigs[PlayerRig].pumpedOil);

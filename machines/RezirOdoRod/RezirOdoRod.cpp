@@ -108,6 +108,20 @@ bool RezirOdoRodSlotGameClass::HasOwnLineSelectSound() {
 void RezirOdoRodSlotGameClass::RecordBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupA, int64_t{bonusWin} * denomination);
 }
+// The blowfish bonus's win as it grows. The spin bonus pays on top of the spin that started it, so that
+// spin's win counts from the trigger on, and under way the bonus's total and the rest of the spin paid
+// that is counting up into it. Each end moves its total into the spin's win.
+int64_t RezirOdoRodSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t owed = std::max(spinWin, 0);
+        if (inGameBonusRunning && spinState >= SpinFadeIn && spinState <= SpinFadeOut)
+            owed += int64_t{bonusWin} + (spinState == Paying ? spinPayLeft : 0);
+        return owed;
+    }
+    const bool inBlowfish = spinState == ChooseFish || spinState == Inflating || spinState == Popped;
+    return bonusGameRunning && inBlowfish ? bonusWin : 0;
+}
+
 void RezirOdoRodSlotGameClass::ResetAnticipation() {
     anticipationStep = 0;
     countUpLoopPlaying = 0;

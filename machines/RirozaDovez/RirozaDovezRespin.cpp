@@ -1,5 +1,7 @@
 // The re-spin offer of the free spins: the player keeps the reels with SPIN or clicks a reel, which
 // spins again on its own to a new stop; either answer evaluates the reels again and ends the spin.
+#include <algorithm>
+
 #include "engine/FiveReelDashboardHelpers.h"
 #include "machines/RirozaDovez/RirozaDovez.h"
 #include "media/Utilities.h"
@@ -10,6 +12,13 @@ void RirozaDovezSlotGameClass::StartInGameBonus() {
     respinReel = -1;
     hoveredReel = -1;
     leverStepTime = timeGetTime();
+}
+
+// While the offer is due or up, keeping the reels pays the free spin's win as it shows: that win counts.
+// Once a reel spins again the window is paid anew and nothing is kept for it.
+int64_t RirozaDovezSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered || !freeSpinsRunning || spinState == RespinSpinning) return 0;
+    return std::max(freeSpinWin, 0);
 }
 
 bool RirozaDovezSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {

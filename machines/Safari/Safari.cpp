@@ -101,6 +101,39 @@ void SafariSlotGameClass::RecordInGameBonusStatistics() {
     RecordFeatureRound(StatisticsWord::FeatureGroupB, int64_t{bonusAward} * denomination);
 }
 
+// The grass board pays on top of the spin that started it: that spin's win counts from the trigger on,
+// and on the board the prizes collected, the one being revealed, and the result once it shows (doubled
+// on an escape). In the jungle hunt the total, a prize shown on its way to it, the double once shown,
+// and the result. Each end moves the result into the spin's win.
+int64_t SafariSlotGameClass::UnpaidFeatureWinnings() const {
+    if (inGameBonusTriggered) {
+        int64_t owed = std::max(spinWin, 0);
+        if (!inGameBonusRunning || spinState < BoardFadeIn || spinState > BoardFadeOut) return owed;
+        const int32_t cell = CellOf(hunter.column, hunter.row);
+        if (spinState == HunterEscaped || spinState == BoardResult || spinState == BoardFadeOut)
+            owed += bonusAward;
+        else if (spinState == PrizeReveal && cell >= 0 && cell < ReelCount * RowCount && !collected[cell])
+            owed += int64_t{collectedTotal} + prizeValue[cell];
+        else
+            owed += collectedTotal;
+        return owed;
+    }
+    const bool inHunt = spinState == PouchPick || (spinState >= ShotsShown && spinState <= HuntResult);
+    if (!bonusGameRunning || !inHunt) return 0;
+    switch (spinState) {
+    case PrizeShown:
+    case PrizeFlies:
+        return int64_t{huntTotal} + flightValue;
+    case DoubleShown:
+    case DoubleFlies:
+        return 2 * int64_t{huntTotal};
+    case HuntResult:
+        return bonusAward;
+    default:
+        return huntTotal;
+    }
+}
+
 void SafariSlotGameClass::GetMarqueeText(char* buffer, size_t size, int32_t marqueeIndex) {
     if (!buffer || size == 0) return;
     const int32_t index = marqueeIndex >= 0 && marqueeIndex < 4 ? marqueeIndex : 0;

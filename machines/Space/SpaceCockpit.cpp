@@ -206,6 +206,20 @@ bool SpaceSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     return false;
 }
 
+// The credits shot so far times the multiplier, which only grows; the prize of the ship just hit counts
+// from its reveal. At the award the multiplied award, which the end moves into the spin's win.
+int64_t SpaceSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < SelectState || spinState > AwardState) return 0;
+    if (spinState == AwardState) return award;
+    int64_t credits = award;
+    int64_t times = multiplier;
+    if (spinState == RevealState && chosenEnemy >= 0 && chosenEnemy < EnemyCount) {
+        if (prizeKinds[chosenEnemy] == Credits) credits += prizeValues[chosenEnemy];
+        if (prizeKinds[chosenEnemy] == XUp) ++times;
+    }
+    return credits * times;
+}
+
 void SpaceSlotGameClass::PayBonusAndEnd() {
     lineWins[bonusLineIndex] = award;
     AddToWin(award);

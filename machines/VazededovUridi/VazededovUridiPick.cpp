@@ -253,6 +253,33 @@ void VazededovUridiSlotGameClass::FinishPick() {
     bonusAward = prizeMultiplier * prizeTotal;
 }
 
+// The prize total so far, with an opened prize (a cinder's too) counted as it shows. The multiplier
+// counts only once no pick is left to be a cinder that takes it back to 1: from the last pick's opening,
+// with what that pick shows, and in the award, which the end moves into the spin's win.
+int64_t VazededovUridiSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!bonusGameRunning || spinState < StatePick || spinState > StateAward) return 0;
+    if (spinState == StateAward) return bonusAward;
+    int64_t total = prizeTotal;
+    int64_t multiplier = prizeMultiplier;
+    bool settled = false;
+    if (pickedPosition >= 0 && pickedPosition < PositionCount) {
+        const PickPosition& picked = board[pickedPosition];
+        if (spinState == StateMultiplierFlight) {
+            multiplier += picked.multiplierStep;
+            settled = true;
+        } else if (spinState == StateReveal && picked.opened) {
+            if (picked.multiplierStep != 0) {
+                multiplier += picked.multiplierStep;
+            } else {
+                total += picked.prize;
+                if (picked.item == CindersPicture) multiplier = 1;
+            }
+            settled = true;
+        }
+    }
+    return settled && picksLeft == 0 ? multiplier * total : total;
+}
+
 // ----- Drawing -----
 
 void VazededovUridiSlotGameClass::DrawRevealedContents(uint32_t now) {

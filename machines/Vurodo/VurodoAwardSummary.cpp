@@ -20,6 +20,13 @@ constexpr int32_t RowStage[5] = {1, 2, 3, 4, 6};
 constexpr int32_t LastStage = 7;
 } // namespace
 
+// The round's total has joined the spin's win before the summary comes up, and the summary pays it as
+// it stands: the spin's win counts from the round's end until the summary is closed.
+int64_t VurodoSlotGameClass::UnpaidFeatureWinnings() const {
+    if (!inGameBonusTriggered || freeSpinsRunning || spinState == SpinState::HandPay) return 0;
+    return std::max(spinWin, 0);
+}
+
 void VurodoSlotGameClass::StartInGameBonus() {
     spinState = AwardSummary;
     awardStage = 0;

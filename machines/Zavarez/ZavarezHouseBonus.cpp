@@ -202,6 +202,14 @@ void ZavarezSlotGameClass::EndHouseBonus() {
     EndSpin();
 }
 
+// The house bonus's award so far, and the pick on show times its multiplier from the moment its reveal
+// shows it (the award takes it as the reveal fades). The end moves the award into the spin's win.
+int64_t ZavarezSlotGameClass::UnpaidFeatureWinnings() const {
+    const bool inHouse = spinState == ChooseWindow || (spinState >= MansionIntro && spinState <= AwardShown);
+    if (!bonusGameRunning || !inHouse) return 0;
+    return int64_t{bonusAward} + (revealActive ? int64_t{revealMultiplier} * pickValue : 0);
+}
+
 void ZavarezSlotGameClass::InitBonusRooms() {
     const uint32_t now = timeGetTime();
     for (int32_t room = 0; room < RoomCount; ++room)
@@ -309,6 +317,12 @@ void ZavarezSlotGameClass::UpdateVisitor() {
     const uint32_t now = timeGetTime();
     if (spinState == ItemScare) {
         if (!reactionDone && !reacting && now - leverStepTime > ReactionDelayMs) {
+            // A pick clicked as soon as the scare ends can react while the last pick's value still
+            // fades out: that value is paid now, before the new one takes its place.
+            if (revealActive) {
+                bonusAward += revealMultiplier * pickValue;
+                EndPickReveal();
+            }
             ComputePickValue();
             RollItemMultipliers();
             // The pick shows and pays the multiplier its item has now, whatever is picked next.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/Chocolate/ChocolateFixture.h"
@@ -156,6 +157,7 @@ TEST_F(ChocolateBonus, TheMultiplierRaisesCreditsFoundBeforeAndAfter) {
             {Machine::CreditBox, 5},
             {Machine::SweetheartBox, 0},
             {Machine::CreditBox, 2}});
+    machine->bonusGameRunning = 1;
     Open(0);
     Open(1);
     EXPECT_EQ(machine->bonusAward, 8 * TotalBet);
@@ -168,16 +170,25 @@ TEST_F(ChocolateBonus, TheMultiplierRaisesCreditsFoundBeforeAndAfter) {
     machine->heartMessage[0] = 4;
     machine->heartMultiplier[1] = 0;
     machine->heartMessage[1] = 0;
-    OpenHeart(0);
+    const HitRect& heart = machine->heartRects[0];
+    Click({heart.x + 5, heart.y + 5});
+    Run(1400);
+    // Leaving while the heart stands open pays the credits with its multiplier already.
+    ASSERT_EQ(machine->spinState, Machine::FoundState);
+    EXPECT_EQ(machine->boxMultiplier, 1);
+    EXPECT_EQ(PendingWinOwed(*machine), 24 * TotalBet);
+    Run(2010);
     EXPECT_EQ(machine->boxMultiplier, 3);
     OpenHeart(1);
     EXPECT_EQ(machine->spinState, Machine::AwardState);
+    EXPECT_EQ(PendingWinOwed(*machine), 24 * TotalBet);
     Click({10, 10});
     EXPECT_EQ(machine->bonusScreen, Machine::BoxPickScreen);
     EXPECT_EQ(machine->spinState, Machine::PickState);
     EXPECT_EQ(machine->bonusAward, 24 * TotalBet);
     Open(3);
     EXPECT_EQ(machine->bonusAward, 30 * TotalBet);
+    EXPECT_EQ(PendingWinOwed(*machine), 30 * TotalBet);
 }
 
 TEST_F(ChocolateBonus, SweetheartMessagesThenGoodBye) {

@@ -1,6 +1,7 @@
 // The stocking and gift pick of "Vazededov Uridi" on the manual clock and a seeded generator: how the
 // board is drawn, the picks a trigger gives, the reveal and the multiplier's flight with their timings,
-// the award, the clicks that do nothing, and picking with a whole, a missing and a short colour map.
+// the award and what leaving pays on the way, the clicks that do nothing, and picking with a whole, a
+// missing and a short colour map.
 #include <algorithm>
 #include <initializer_list>
 #include <set>
@@ -11,6 +12,7 @@
 #include "casino/ListBoxClass.h"
 #include "casino/MachineStatisticsRecord.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "platform/Display.h"
@@ -319,10 +321,13 @@ TEST_F(VazededovUridiPick, APlusTwoPickedLastStillFliesAndCounts) {
 TEST_F(VazededovUridiPick, ACinderResetsTheMultiplierButKeepsTheTotal) {
     LoadMap();
     StartWith(4, {Multiplier(2), Prize(30), Hidden{0, 0, true}, Prize(40), Multiplier(1)});
+    // Leaving pays the total so far; the multiplier only once no cinder is left to take it back.
+    const int64_t owedAfter[5] = {0, 30, 39, 79, 158};
     for (int32_t position : {0, 1, 2, 3, 4}) {
         Click(position);
         Step(16 * 300);
         RevealAll();
+        EXPECT_EQ(PendingWinOwed(machine), owedAfter[position]) << "after pick " << position + 1;
     }
     // 30 + 9 + 40 with the multiplier reset by the cinder, then raised by the last +1.
     ASSERT_EQ(machine.spinState, V::StateAward);

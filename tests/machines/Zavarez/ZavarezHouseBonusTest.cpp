@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "tests/machines/Zavarez/ZavarezFixture.h"
@@ -170,6 +171,38 @@ TEST_F(ZavarezHouseBonus, APickPaysTheMultiplierItShowedWhenTheNextIsClickedQuic
     EXPECT_EQ(machine.bonusAward, shown * value);
     machine.UnloadSounds();
     machine.UnloadGraphics();
+}
+
+// A pick whose scare ends with the meter already down can be followed at once by the next, whose
+// reaction then starts while the first value still fades out: the first is paid, not replaced.
+TEST_F(ZavarezHouseBonus, APickStillFadingOutIsPaidWhenTheNextReactionStarts) {
+    TestZavarez machine(nullptr, 0);
+    machine.LoadSounds();
+    machine.Ready(1000, 9, 1, 0);
+    SeedRandom(31);
+    EnterRoom(machine, 6);
+    machine.picksLeft = 2;
+    ClickItem(machine, 2);
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.revealActive && !machine.revealHolding; }, 6000, 10));
+    const int64_t first = int64_t{machine.revealMultiplier} * machine.pickValue;
+    ASSERT_GT(first, 0);
+    EXPECT_EQ(PendingWinOwed(machine), first);
+    // The scare over the moment the fade-out begins, and the next item clicked at once.
+    machine.reacting = 0;
+    machine.reactionDone = 1;
+    machine.spinState = M::ChooseItem;
+    ClickItem(machine, 3);
+    ASSERT_EQ(machine.spinState, M::ItemScare);
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.reacting != 0; }, 1500, 10));
+    EXPECT_EQ(machine.bonusAward, first);
+    const int64_t second = int64_t{machine.revealMultiplier} * machine.pickValue;
+    EXPECT_EQ(PendingWinOwed(machine), first + second);
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return !machine.revealActive; }, 6000, 10));
+    EXPECT_EQ(machine.bonusAward, first + second);
+    machine.UnloadSounds();
 }
 
 TEST_F(ZavarezHouseBonus, TheCellarsFireStartsSevenHundredMsIntoTheCrossFade) {
