@@ -77,7 +77,7 @@ struct Ledger {
 // The machines whose feature puts a win already shown at stake again and pays what comes of it: a reel
 // spun again, symbols changed or the window scored anew, a piece of an outfit spun again, a stake risked
 // or spent in the bonus.
-constexpr int PutsAShownWinAtStake[] = {7, 12, 13, 20, 21, 25, 29, 34, 38, 39, 44, 47, 50, 59, 60, 67};
+constexpr int PutsAShownWinAtStake[] = {0, 1, 7, 12, 13, 20, 21, 25, 29, 34, 38, 39, 44, 47, 50, 59, 60, 67};
 // The machines whose feature shows its last value only as it pays it.
 constexpr int ShowsItsLastValueAsItPays[] = {19, 57, 66, 69};
 
