@@ -375,7 +375,7 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         m.bonusTriggered = 1;
         m.spinWin = m.lastWin = 40;
         m.featureStartTime = timeGetTime() - 60000;
-        m.Update(0);
+        m.Draw(0); // the frame that starts the bonus game
         ASSERT_EQ(m.spinState, BandDirectorSlotGameClass::PickState);
         dynamic_cast<BandDirectorSlotGameClass&>(m).bonusTotal = 300;
     };
