@@ -78,6 +78,9 @@ struct Ledger {
 // spun again, symbols changed or the window scored anew, a piece of an outfit spun again, a stake risked
 // or spent in the bonus.
 constexpr int PutsAShownWinAtStake[] = {0, 1, 7, 12, 13, 20, 21, 25, 29, 34, 38, 39, 44, 47, 50, 59, 60, 67};
+// The machines whose free-spin round, as it closes, scores the base window again by a draw of the round's
+// last spin (a moon multiplier): the triggering spin's win shown before the round may come back another.
+constexpr int ScoresTheBaseWindowAnewAsTheRoundCloses[] = {7};
 // The machines whose feature shows its last value only as it pays it.
 constexpr int ShowsItsLastValueAsItPays[] = {19, 57, 66, 69};
 
@@ -269,7 +272,8 @@ class Session {
     // spin ends up paying; and a bonus game or in-game bonus pays at its end only what leaving a frame
     // before would have paid (what it gathered counts as soon as it is shown). Where a feature puts a
     // shown win at stake again, the check rests from its start to the spin's end; where it shows its
-    // last value only as it pays it, its end may pay more.
+    // last value only as it pays it, its end may pay more; where a free-spin round's close scores the
+    // base window anew, that frame is not compared.
     bool LeavingKeepsWhatWasShown(bool settled) {
         const int64_t held =
             balance + (int64_t{machine->creditMeter} + PendingWinOwed(*machine)) * machine->denomination;
@@ -279,10 +283,13 @@ class Session {
                              machine->spinState >= SpinState::BonusGame;
         const bool atStake = Lists(PutsAShownWinAtStake, plan.gameId) &&
                              (machine->inGameBonusTriggered || machine->bonusGameRunning);
+        const bool roundClosesAnew = freeSpinsBefore && !machine->freeSpinsRunning &&
+                                     Lists(ScoresTheBaseWindowAnewAsTheRoundCloses, plan.gameId);
+        const bool compared = heldBefore && !atStake && !roundClosesAnew;
         std::string broken;
-        if (heldBefore && !atStake && held < *heldBefore)
+        if (compared && held < *heldBefore)
             broken = "leaving would leave " + Cents(held) + ", a frame before " + Cents(*heldBefore);
-        else if (heldBefore && !atStake && featureBefore && !feature && held != *heldBefore &&
+        else if (compared && featureBefore && !feature && held != *heldBefore &&
                  !Lists(ShowsItsLastValueAsItPays, plan.gameId))
             broken = "the feature's end paid " + Cents(held - *heldBefore) +
                      " that leaving a frame before would not have";
@@ -293,6 +300,7 @@ class Session {
         }
         heldBefore = settled || atStake ? std::nullopt : std::optional<int64_t>(held);
         featureBefore = feature;
+        freeSpinsBefore = machine->freeSpinsRunning;
         return true;
     }
 
@@ -447,6 +455,7 @@ class Session {
     int restFrames = 0;
     std::optional<int64_t> heldBefore; // what leaving would have left a frame before, while a spin runs
     bool featureBefore = false;
+    bool freeSpinsBefore = false;
     std::vector<HitRect> hitAreas;
 };
 
