@@ -78,9 +78,9 @@ struct Ledger {
 // spun again, symbols changed or the window scored anew, a piece of an outfit spun again, a stake risked
 // or spent in the bonus.
 constexpr int PutsAShownWinAtStake[] = {0, 1, 7, 12, 13, 20, 21, 25, 29, 34, 38, 39, 44, 47, 50, 59, 60, 67};
-// The machines whose free-spin round, as it closes, scores the base window again by a draw of the round's
-// last spin (a moon multiplier): the triggering spin's win shown before the round may come back another.
-constexpr int ScoresTheBaseWindowAnewAsTheRoundCloses[] = {7};
+// The machines whose free-spin round, as it closes, scores the base window again by draws made since it
+// was shown (a moon multiplier, tarot multipliers): the triggering spin's win may come back another.
+constexpr int ScoresTheBaseWindowAnewAsTheRoundCloses[] = {5, 7};
 // The machines whose feature shows its last value only as it pays it.
 constexpr int ShowsItsLastValueAsItPays[] = {19, 57, 66, 69};
 
