@@ -13,10 +13,8 @@ int64_t PendingWinOwed(const FiveReelSlotGameClass& machine) {
     // The win of the spin on show is the machine's to pay: not while a hand pay shows it (it is on the
     // meter already), nor while an in-game bonus is due or running, which may change the window and pay
     // it anew (a reel spun again, symbols changed by an act).
-    if (machine.spinState != SpinState::HandPay && !machine.inGameBonusTriggered) {
-        owed += credits(machine.spinWin);
-        if (machine.freeSpinsRunning) owed += credits(machine.freeSpinWin);
-    }
+    if (machine.spinState != SpinState::HandPay && !machine.inGameBonusTriggered)
+        owed += SpinWinOnShow(machine);
     // A free-spin round owes its total so far and the triggering spin's win it pays again as it closes.
     if (machine.freeSpinsRunning) {
         owed += credits(machine.freeSpinBaseWin);
@@ -24,6 +22,11 @@ int64_t PendingWinOwed(const FiveReelSlotGameClass& machine) {
             owed += credits(machine.lineWins[machine.freeSpinLineIndex]);
     }
     return owed;
+}
+
+int64_t SpinWinOnShow(const FiveReelSlotGameClass& machine) {
+    const int64_t spinWin = std::max(machine.spinWin, 0);
+    return machine.freeSpinsRunning ? spinWin + std::max(machine.freeSpinWin, 0) : spinWin;
 }
 
 void SettlePendingWin(FiveReelSlotGameClass& machine) {

@@ -16,3 +16,7 @@ void SettlePendingWin(FiveReelSlotGameClass& machine);
 
 // What SettlePendingWin would put onto the meter now, leaving the machine as it is.
 int64_t PendingWinOwed(const FiveReelSlotGameClass& machine);
+
+// The win of the spin on show not yet on the meter: spinWin, and in a free-spin round the current spin's
+// freeSpinWin. What a machine whose in-game bonus keeps that win counts in UnpaidFeatureWinnings.
+int64_t SpinWinOnShow(const FiveReelSlotGameClass& machine);

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "engine/NumberedPictures.h"
+#include "engine/PendingWin.h"
 #include "machines/CarnivalRemastered/CarnivalRemastered.h"
 #include "media/FontClass.h"
 #include "media/LoopingMusicClass.h"
@@ -334,7 +335,7 @@ void CarnivalRemasteredSlotGameClass::PayGallery() {
 // adds its award to, with the award once the weight has shown it.
 int64_t CarnivalRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
     if (inGameBonusTriggered) {
-        int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        int64_t shown = SpinWinOnShow(*this);
         // The award is in spinWin from the test's start but shown only when the weight tops out.
         if (spinState >= StrengthFadeIn && spinState <= Rise) shown -= lineWins[inGameBonusLineIndex];
         return shown;

@@ -9,6 +9,7 @@
 
 #include "casino/GameManager.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
@@ -268,7 +269,7 @@ int64_t CircusOxuSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
     const bool running = inGameBonusRunning != 0;
     if (activeFeature == Elephant) {
-        int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        int64_t shown = SpinWinOnShow(*this);
         if (!running || spinState < ElephantFadeIn || spinState > ElephantCollect) return shown;
         shown += featureAward;
         if (spinState == ElephantReveal && elephantChosen >= 0 && elephantChosen < ElephantPlaces)

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/PendingWin.h"
 #include "machines/DezeZerav/DezeZerav.h"
 #include "media/FontClass.h"
 #include "media/LoopingMusicClass.h"
@@ -665,7 +666,7 @@ void DezeZeravSlotGameClass::CloseNewspaper() {
 // bet for each burst so far; the tour pays its winnings with the crowd's credits from their launch.
 int64_t DezeZeravSlotGameClass::UnpaidFeatureWinnings() const {
     if (inGameBonusTriggered) {
-        const int64_t spin = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        const int64_t spin = SpinWinOnShow(*this);
         return spinState == PublicityShoot ? spin + int64_t{bursts} * totalBet : spin;
     }
     if (!bonusGameRunning || spinState < PickPrompt || spinState > TourComplete) return 0;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/DidevUva/DidevUva.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -268,7 +269,7 @@ bool DidevUvaSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
 // The tattoo bonus: its win meter, and while a picked tattoo's amount shows in its cell before it
 // joins the credits, that amount too, times the multiplier as the meter will pay it.
 int64_t DidevUvaSlotGameClass::UnpaidFeatureWinnings() const {
-    if (inGameBonusTriggered) return int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    if (inGameBonusTriggered) return SpinWinOnShow(*this);
     const bool tattooState =
         (spinState >= TattooWaiting && spinState <= TattooMeterFilling) || spinState == TattooFinal;
     if (!bonusGameRunning || !tattooState) return 0;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -197,8 +198,7 @@ void DuviRezeveSlotGameClass::StopBonusSounds() {
 // the end box shows the award.
 int64_t DuviRezeveSlotGameClass::UnpaidFeatureWinnings() const {
     if (inGameBonusTriggered) {
-        int64_t shown = spinWin;
-        if (freeSpinsRunning) shown += freeSpinWin;
+        int64_t shown = SpinWinOnShow(*this);
         if (!inGameBonusRunning || spinState < CabinFadeIn || spinState > BonusDone) return shown;
         shown += bonusAward;
         if (spinState == CabinArm && selectedReel >= 0 && selectedReel < ReelCount && selectedRow >= 0 &&

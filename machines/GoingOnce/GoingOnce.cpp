@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
@@ -204,8 +205,7 @@ int32_t GoingOnceSlotGameClass::EvaluatePayline(PaylineSymbols symbols, int32_t 
 int64_t GoingOnceSlotGameClass::UnpaidFeatureWinnings() const {
     if (inGameBonusTriggered) {
         if (spinState == SpinState::HandPay) return 0;
-        int64_t owed = spinWin;
-        if (freeSpinsRunning) owed += freeSpinWin;
+        int64_t owed = SpinWinOnShow(*this);
         if (inGameBonusRunning && spinState >= SaleBidding && spinState <= SaleSold)
             owed += int64_t{saleValue} * totalBet;
         return owed;

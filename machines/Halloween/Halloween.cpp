@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "engine/WinCellMovies.h"
 #include "media/FontClass.h"
 #include "media/ZandorSample.h"
@@ -145,7 +146,7 @@ void HalloweenSlotGameClass::PayScatters() {
 int64_t HalloweenSlotGameClass::UnpaidFeatureWinnings() const {
     if (spinState == SpinState::HandPay) return 0;
     if (inGameBonusTriggered) {
-        int64_t owed = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        int64_t owed = SpinWinOnShow(*this);
         if (inGameBonusRunning && spinState == AllHallowsEveState)
             for (int32_t cell = 0; cell < ReelCount * RowCount; ++cell)
                 if (reelWindow[cell / RowCount][cell % RowCount] == GroupOfPumpkins)

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/PolloLoco/PolloLoco.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -141,7 +142,7 @@ bool PolloLocoSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 // yet). The bout pays its total with every hit's credits from the moment they appear.
 int64_t PolloLocoSlotGameClass::UnpaidFeatureWinnings() const {
     if (inGameBonusTriggered) {
-        int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        int64_t shown = SpinWinOnShow(*this);
         if (spinState < TriggerPlays || spinState > RoosterLeaves) return shown;
         const int32_t fighting = spinState == DustCloud ? fightReel * RowCount + fightRow : -1;
         for (int32_t cell = 0; cell < CellCount; ++cell)

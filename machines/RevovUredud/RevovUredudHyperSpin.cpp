@@ -8,6 +8,7 @@
 #include "casino/ChallengeTracker.h"
 #include "casino/GameManager.h"
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/RevovUredud/RevovUredud.h"
 #include "media/MoveableItem.h"
 #include "media/RandomGenerator.h"
@@ -353,8 +354,7 @@ void RevovUredudSlotGameClass::UpdateHyperCount(uint32_t now) {
 // from the trigger, the total on show (the multiplier so far times the bet) from the conversion on.
 int64_t RevovUredudSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered || featureKind != HyperSpinKind || spinState == SpinState::HandPay) return 0;
-    int64_t owed = spinWin;
-    if (freeSpinsRunning) owed += freeSpinWin;
+    int64_t owed = SpinWinOnShow(*this);
     if (inGameBonusRunning && spinState >= HyperConverting && spinState <= HyperCounting)
         owed += int64_t{hyperMultiplier} * totalBet;
     return owed;

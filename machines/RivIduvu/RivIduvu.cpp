@@ -9,6 +9,7 @@
 
 #include "engine/FiveReelDashboardHelpers.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/LoopingMusicClass.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -426,8 +427,7 @@ bool RivIduvuSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 int64_t RivIduvuSlotGameClass::UnpaidFeatureWinnings() const {
     if (spinState == SpinState::HandPay) return 0;
     if (inGameBonusTriggered) {
-        int64_t owed = spinWin;
-        if (freeSpinsRunning) owed += freeSpinWin;
+        int64_t owed = SpinWinOnShow(*this);
         if (inGameBonusRunning && featureKind == ScatterPick && spinState >= PickValueShown &&
             spinState <= PickPay && selection >= 0 && selection < ReelCount)
             owed += int64_t{scatterValues[selection]} * totalBet * (freeSpinsRunning ? 2 : 1);

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/RockAndRollDiner/RockAndRollDiner.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -151,8 +152,7 @@ void RockAndRollDinerSlotGameClass::UpdateRecords() {
 // the pick showed while they run. The pick itself awards spins, not credits.
 int64_t RockAndRollDinerSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
-    int64_t shown = spinWin;
-    if (freeSpinsRunning) shown += freeSpinWin;
+    int64_t shown = SpinWinOnShow(*this);
     if (inGameBonusRunning && spinState == RecordsState && prizesShown)
         shown += int64_t{recordsTotal} * (freeSpinsRunning ? freeSpinMultiplier : 1);
     return shown;

@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "engine/PendingWin.h"
 #include "machines/SnowballWars/SnowballWars.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -291,7 +292,7 @@ void SnowballWarsSlotGameClass::DealMultiplierSnowballs() {
 int64_t SnowballWarsSlotGameClass::UnpaidFeatureWinnings() const {
     if (spinState == SpinState::HandPay) return 0;
     if (inGameBonusTriggered) {
-        int64_t owed = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+        int64_t owed = SpinWinOnShow(*this);
         if (inGameBonusRunning && spinState >= DropFlying && spinState <= DropFade) {
             owed += dropAward;
             for (const DropSnowball& snowball : dropSnowballs)

@@ -1,5 +1,6 @@
 // The reel pick of the free spins: the player keeps the reels with SPIN or clicks a reel, which spins
 // again on its own to a new stop; either answer evaluates the reels again and ends the spin.
+#include "engine/PendingWin.h"
 #include "machines/VOzuZira/VOzuZira.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
@@ -24,7 +25,7 @@ bool VOzuZiraSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 int64_t VOzuZiraSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered || (spinState != SpinState::FeaturePending && spinState != PickingReel))
         return 0;
-    return int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    return SpinWinOnShow(*this);
 }
 
 void VOzuZiraSlotGameClass::PickReel(int32_t reel) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/VeRiRazov/VeRiRazov.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
@@ -114,7 +115,7 @@ void VeRiRazovSlotGameClass::PayPickBonus() {
 // award once the chorus line has come home and the result shows.
 int64_t VeRiRazovSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
-    int64_t shown = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    int64_t shown = SpinWinOnShow(*this);
     if (!inGameBonusRunning) return shown;
     if (bonusKind == ElfBonusKind) {
         if (spinState == ElfBonus && elfResultPhase) shown += elfAward;

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/VeduzoriZezo/VeduzoriZezo.h"
 #include "media/FontClass.h"
 #include "media/RandomGenerator.h"
@@ -257,8 +258,7 @@ void VeduzoriZezoSlotGameClass::EvaluateBonusSpin() {
 // a bonus spin's win still counting into it. EndFruitPlateBonus moves it all into the spin's win.
 int64_t VeduzoriZezoSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
-    int64_t shown = spinWin;
-    if (freeSpinsRunning) shown += freeSpinWin;
+    int64_t shown = SpinWinOnShow(*this);
     if (!inGameBonusRunning || spinState < PickState || spinState > FadeOutState) return shown;
     shown += bonusWin;
     if (spinState == CountUpState) shown += bonusSpinWin;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -115,8 +116,7 @@ void VivivUrAdoDavazSlotGameClass::CheckInGameBonusTrigger() {
 // juror before it is added, and the award doubled once the unanimous verdict is on view.
 int64_t VivivUrAdoDavazSlotGameClass::UnpaidFeatureWinnings() const {
     if (inGameBonusTriggered) {
-        int64_t shown = spinWin;
-        if (freeSpinsRunning) shown += freeSpinWin;
+        int64_t shown = SpinWinOnShow(*this);
         if (inGameBonusRunning && spinState == CountUp) shown += int64_t{shownMultiplier} * totalBet;
         return shown;
     }

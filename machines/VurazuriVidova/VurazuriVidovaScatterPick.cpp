@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/VurazuriVidova/VurazuriVidova.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -197,7 +198,7 @@ void VurazuriVidovaSlotGameClass::PayScatterPick() {
 // free spins only.
 int64_t VurazuriVidovaSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered || spinState == SpinState::HandPay) return 0;
-    int64_t owed = int64_t{spinWin} + (freeSpinsRunning ? freeSpinWin : 0);
+    int64_t owed = SpinWinOnShow(*this);
     if (!inGameBonusRunning) return owed;
     if (spinState == PickCountingUp) return owed + CountedAward();
     if ((spinState == PickExploding || spinState == PickPaying) && hoveredReel >= 0 &&

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/Vuvodudu/Vuvodudu.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -198,8 +199,7 @@ void VuvoduduSlotGameClass::UpdateScatterPick() {
 // signs on show pay once the pick is over.
 int64_t VuvoduduSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
-    int64_t shown = spinWin;
-    if (freeSpinsRunning) shown += freeSpinWin;
+    int64_t shown = SpinWinOnShow(*this);
     if (freeSpinsRunning && inGameBonusKind == ScatterPick && !scatterBonusDone)
         shown += int64_t{MilesInWindow()} * betPerLine;
     if (!inGameBonusRunning || inGameBonusKind != ScatterPick) return shown;

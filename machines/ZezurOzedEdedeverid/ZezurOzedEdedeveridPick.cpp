@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/ZezurOzedEdedeverid/ZezurOzedEdedeverid.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -170,7 +171,7 @@ void ZezurOzedEdedeveridSlotGameClass::OnFreeSpinsEnded() {
 // round's total after it), and a free spin's win while the pick hands over to the round.
 int64_t ZezurOzedEdedeveridSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
-    return int64_t{std::max(spinWin, 0)} + (freeSpinsRunning ? std::max(freeSpinWin, 0) : 0);
+    return SpinWinOnShow(*this);
 }
 
 // ----- The pick's and the popup's screens -----

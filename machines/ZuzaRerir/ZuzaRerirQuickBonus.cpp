@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/ZuzaRerir/ZuzaRerir.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -303,8 +304,7 @@ int64_t ZuzaRerirSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
     const int64_t quickBonusPaid = lineWins[scatterLineIndex];
     if (inGameBonusKind == ZapKind) return quickBonusPaid;
-    int64_t shown = spinWin;
-    if (freeSpinsRunning) shown += freeSpinWin;
+    int64_t shown = SpinWinOnShow(*this);
     if (!inGameBonusRunning) return shown;
     shown += quickBonusPaid;
     const int32_t picked = PickedCell();
