@@ -15,12 +15,6 @@
 
 namespace {
 
-// A memory sample holds at most as many samples as ten minutes of 44100 Hz stereo (about 100 MB). The game's
-// memory samples are effects of a few seconds and its music is streamed, so a file that decodes to more is
-// damaged or not meant to be held whole; without a cap a small, highly compressible file could fill
-// memory.
-constexpr size_t kMaxMemorySamples = size_t{44100} * 2 * 600;
-
 // The first bytes of a file are enough to tell the two kinds the game plays from everything else.
 constexpr size_t kContainerProbeBytes = 12;
 

@@ -1,9 +1,11 @@
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -274,6 +276,37 @@ void SaveAda(TempGameRoot& root) {
     root.WriteFile("VantaroLastPlayerInfo.cfg", "Ada1234.sav");
 }
 
+// Gathers what the child writes to `fd` until it ends, for at most `limit`: a child that runs on (a
+// second copy that did not see the lock) is killed, and false says so.
+bool ReadUntilExit(pid_t pid, int fd, std::string& said, int& status, std::chrono::milliseconds limit) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    auto left = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                     std::chrono::steady_clock::now())
+            .count();
+    };
+    bool open = true;
+    while (left() > 0) {
+        if (open) {
+            pollfd readable = {fd, POLLIN, 0};
+            if (poll(&readable, 1, static_cast<int>(left())) > 0) {
+                char buffer[256];
+                const ssize_t got = read(fd, buffer, sizeof buffer);
+                if (got > 0)
+                    said.append(buffer, static_cast<size_t>(got));
+                else
+                    open = false;
+            }
+            continue;
+        }
+        if (waitpid(pid, &status, WNOHANG) == pid) return true;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, &status, 0);
+    return false;
+}
+
 // The game started again, as a program of its own, on the root a running game holds: it says why it
 // stops, and every file of the root is as it was, to the byte.
 TEST_F(Program, ASecondCopyOnTheSameRootRefusesAndTouchesNoFile) {
@@ -281,6 +314,7 @@ TEST_F(Program, ASecondCopyOnTheSameRootRefusesAndTouchesNoFile) {
     root.WriteFile("Stats/Ada.000004d2.raw", std::vector<uint8_t>(768 * 129, 7));
     root.WriteFile("VantaroLocalPref.bin", std::vector<uint8_t>(112, 1));
     int status = -1;
+    bool ended = false;
     std::string said;
     std::map<std::string, std::vector<char>> before, after;
     onPass = [&](GameManager&) {
@@ -298,16 +332,13 @@ TEST_F(Program, ASecondCopyOnTheSameRootRefusesAndTouchesNoFile) {
             _exit(101);
         }
         close(output[1]);
-        char buffer[256];
-        ssize_t got;
-        while ((got = read(output[0], buffer, sizeof buffer)) > 0)
-            said.append(buffer, static_cast<size_t>(got));
+        ended = ReadUntilExit(pid, output[0], said, status, std::chrono::seconds(10));
         close(output[0]);
-        waitpid(pid, &status, 0);
         after = Snapshot(root.Root());
         QuitRequested = 1;
     };
     EXPECT_EQ(Run(), 0);
+    ASSERT_TRUE(ended) << "the second copy was still running after 10 s; it said: " << said;
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(said, "Vantaro: Vantaro is already running on this data folder.\n");
@@ -379,7 +410,26 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         ASSERT_EQ(m.spinState, BandDirectorSlotGameClass::PickState);
         dynamic_cast<BandDirectorSlotGameClass&>(m).bonusTotal = 300;
     };
-    auto signal = [](int number) { return [number](GameManager&) { raise(number); }; };
+    // The pass a signal was raised at: the run must end within a few passes of it, not at the frame
+    // limit, which saves the same.
+    int signalledAt = -1;
+    auto signal = [this, &signalledAt](int number) {
+        return [this, &signalledAt, number](GameManager&) {
+            signalledAt = passes;
+            raise(number);
+        };
+    };
+    // Each signal at its default disposition, whatever this process inherited (nohup, a background job
+    // of a shell ignore some): without the game's handler a signal then ends the test program, rather
+    // than passing unnoticed.
+    const int endingSignals[] = {SIGHUP, SIGQUIT, SIGTERM, SIGINT};
+    struct sigaction inherited[4];
+    for (int i = 0; i < 4; ++i) {
+        struct sigaction byDefault = {};
+        byDefault.sa_handler = SIG_DFL;
+        sigemptyset(&byDefault.sa_mask);
+        sigaction(endingSignals[i], &byDefault, &inherited[i]);
+    }
     struct Case {
         const char* name;
         std::function<void(FiveReelSlotGameClass&)> state;
@@ -405,6 +455,7 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
     };
     for (const Case& c : cases) {
         SaveAda(root);
+        signalledAt = -1;
         int step = 0;
         int64_t expected = -1;
         bool dreamWorld = false;
@@ -427,6 +478,7 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         };
         EXPECT_EQ(Run(), 0) << c.name;
         EXPECT_EQ(step, 2) << c.name;
+        if (signalledAt >= 0) EXPECT_LE(passes - signalledAt, 3) << c.name;
         PlayerProfile saved;
         saved.Load("Ada1234.sav");
         EXPECT_EQ(dreamWorld ? saved.dreamWorldBalance : saved.realWorldBalance, expected) << c.name;
@@ -434,6 +486,8 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         if (!CurrentProfile) CurrentProfile = new PlayerProfile();
         QuitRequested = 0;
     }
+    for (int i = 0; i < 4; ++i)
+        sigaction(endingSignals[i], &inherited[i], nullptr);
 }
 
 TEST(ScreenFactory, BuildsTheScreensItKnowsAndNothingElse) {

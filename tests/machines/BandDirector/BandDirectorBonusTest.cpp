@@ -251,6 +251,37 @@ TEST_F(BandDirectorBonus, AwardsFormedInDoubleAndTruncated) {
     }
 }
 
+TEST_F(BandDirectorBonus, EveryRowPaysItsMultiplierAtEveryGradeItsLevelDraws) {
+    // The lowest grade each level draws; the top grade 12 is drawn at every level.
+    const int32_t lowestGrade[3] = {5, 3, 0};
+    // A total bet of 10 shows the truncation of a float below its decimal (4.2 -> 41); one of 45
+    // keeps neighbouring multipliers apart whichever way they truncate.
+    for (const int32_t totalBet : {10, 45}) {
+        for (int32_t row = 0; row < 15; ++row) {
+            const int32_t level = row % 3;
+            for (int32_t grade = 0; grade < 13; ++grade) {
+                if (grade < lowestGrade[level]) {
+                    // Never drawn: stored as -1.
+                    EXPECT_EQ(Tables::BandDirectorAwardTable[row][grade], -1.0f) << row << " " << grade;
+                    continue;
+                }
+                machine->level = level;
+                machine->totalBet = totalBet;
+                SeedSoNextDrawIs([level, grade](uint32_t v) {
+                    return level == 0   ? static_cast<int32_t>(v & 7) + 5 == grade
+                           : level == 1 ? static_cast<int32_t>(v % 10) + 3 == grade
+                                        : static_cast<int32_t>(v % 13) == grade;
+                });
+                machine->GradeInstrument(6, row);
+                ASSERT_EQ(machine->grade[6], grade) << row;
+                EXPECT_EQ(machine->award[6], AwardOf(row, grade, totalBet))
+                    << "row " << row << " (" << row / 3 + 1 << " instruments, level " << level << "), grade "
+                    << grade << ", total bet " << totalBet;
+            }
+        }
+    }
+}
+
 TEST_F(BandDirectorBonus, GradesAreDrawnBeforeTheSwapsSoEachTakeMatchesItsGrade) {
     const uint32_t seed = 4242;
     RandomGenerator mirror;
