@@ -478,7 +478,9 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
         };
         EXPECT_EQ(Run(), 0) << c.name;
         EXPECT_EQ(step, 2) << c.name;
-        if (signalledAt >= 0) EXPECT_LE(passes - signalledAt, 3) << c.name;
+        if (signalledAt >= 0) {
+            EXPECT_LE(passes - signalledAt, 3) << c.name;
+        }
         PlayerProfile saved;
         saved.Load("Ada1234.sav");
         EXPECT_EQ(dreamWorld ? saved.dreamWorldBalance : saved.realWorldBalance, expected) << c.name;
