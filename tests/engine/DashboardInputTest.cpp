@@ -546,7 +546,27 @@ INSTANTIATE_TEST_SUITE_P(
                               27,
                               false,
                               {},
-                              [](DashboardMachine& m) { EXPECT_EQ(m.creditMeter, 500); }}),
+                              [](DashboardMachine& m) { EXPECT_EQ(m.creditMeter, 500); }},
+                      // A spin's result on show stays, and so does the player, until a key or a click
+                      // clears it.
+                      KeyCase{"EscapeNotWhileAResultShows",
+                              [](DashboardMachine& m) { m.spinState = 6; },
+                              27,
+                              false,
+                              {},
+                              [](DashboardMachine& m) {
+                                  EXPECT_EQ(m.creditMeter, 500);
+                                  EXPECT_EQ(m.spinState, 6);
+                              }},
+                      KeyCase{"EscapeNotWhileACollectedWinShows",
+                              [](DashboardMachine& m) { m.spinState = 8; },
+                              27,
+                              false,
+                              {},
+                              [](DashboardMachine& m) {
+                                  EXPECT_EQ(m.creditMeter, 500);
+                                  EXPECT_EQ(m.spinState, 8);
+                              }}),
     [](const ::testing::TestParamInfo<KeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(DashboardTest, PayTableKeysPageWithinBounds) {
