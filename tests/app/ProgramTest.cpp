@@ -626,10 +626,11 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
     root.WriteFile("Stats/Ada.000004d2.raw", std::vector<uint8_t>(768 * 129, 7));
     const bool asRoot = geteuid() == 0;
     constexpr uid_t Nobody = 65534;
-    if (asRoot)
+    if (asRoot) {
         for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Root()))
             ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
-    if (asRoot) ASSERT_EQ(chown(root.Root().c_str(), Nobody, Nobody), 0);
+        ASSERT_EQ(chown(root.Root().c_str(), Nobody, Nobody), 0);
+    }
     auto becomeThePlayer = [asRoot] {
         if (asRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
     };
