@@ -618,22 +618,29 @@ TEST_F(Program, LosingTheDisplayEndsTheGameWithTheCashOutSaved) {
     EXPECT_EQ(expected[0] ? saved.dreamWorldBalance : saved.realWorldBalance, expected[1]);
 }
 
+// The mode bits of a folder stop nothing for root: run as root, the tests of a folder's mode give the
+// game root to nobody and run their copies of the game as nobody.
+constexpr uid_t Nobody = 65534;
+bool AsRoot() {
+    return geteuid() == 0;
+}
+void GiveToThePlayer(const TempGameRoot& root) {
+    if (!AsRoot()) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Root()))
+        ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(chown(root.Root().c_str(), Nobody, Nobody), 0);
+}
+// In a child process.
+void BecomeThePlayer() {
+    if (AsRoot() && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
+}
+
 // A data folder the player may write but not read (mode 0311) cannot be opened to lock; the lock is
-// still had, and a second copy started on it refuses and touches no file. The mode bits stop nothing for
-// root: run as root, the test's copies run as nobody, whose folder it then is.
+// still had, and a second copy started on it refuses and touches no file.
 TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
     SaveAda(root);
     root.WriteFile("Stats/Ada.000004d2.raw", std::vector<uint8_t>(768 * 129, 7));
-    const bool asRoot = geteuid() == 0;
-    constexpr uid_t Nobody = 65534;
-    if (asRoot) {
-        for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Root()))
-            ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
-        ASSERT_EQ(chown(root.Root().c_str(), Nobody, Nobody), 0);
-    }
-    auto becomeThePlayer = [asRoot] {
-        if (asRoot && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
-    };
+    GiveToThePlayer(root);
     ASSERT_EQ(chmod(root.Root().c_str(), 0311), 0);
 
     int ready[2];
@@ -641,7 +648,7 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
     const pid_t first = fork();
     ASSERT_GE(first, 0);
     if (first == 0) {
-        becomeThePlayer();
+        BecomeThePlayer();
         const char taken = LockGameRoot() == GameRootLockResult::Taken ? 'y' : 'n';
         if (write(ready[1], &taken, 1) != 1) _exit(1);
         pause();
@@ -662,7 +669,7 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
     if (second == 0) {
         dup2(output[1], 2);
         close(output[0]);
-        becomeThePlayer();
+        BecomeThePlayer();
         if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(101);
         execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
         _exit(102);
@@ -687,6 +694,43 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(said, "Vantaro: Vantaro is already running on this data folder.\n");
     EXPECT_EQ(after, before);
+}
+
+// A root the player can neither read nor write (mode 0111) offers no lock at all: the game runs as it
+// always did, and its debug log says so, once.
+TEST_F(Program, ARootThatOffersNoLockIsSaidOnceInTheDebugLog) {
+    SaveAda(root);
+    GiveToThePlayer(root);
+    ASSERT_EQ(chmod(root.Root().c_str(), 0111), 0);
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        dup2(output[1], 2);
+        close(output[0]);
+        BecomeThePlayer();
+        if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(101);
+        setenv("VANTARO_DEBUG_LOG", "1", 1);
+        execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
+        _exit(102);
+    }
+    close(output[1]);
+    const std::string line = "Vantaro: the data folder offers no lock; another copy is not kept out.\n";
+    std::string said;
+    char c = 0;
+    // The game goes on running: it is stopped once the line is out, or after a while without it.
+    while (said.find(line) == std::string::npos && ReadWithin(output[0], &c, 1, 20))
+        said += c;
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    while (read(output[0], &c, 1) == 1)
+        said += c;
+    close(output[0]);
+    chmod(root.Root().c_str(), 0755);
+    const size_t first = said.find(line);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, first + 1), std::string::npos);
 }
 
 TEST(ScreenFactory, BuildsTheScreensItKnowsAndNothingElse) {
