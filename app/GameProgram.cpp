@@ -1,6 +1,7 @@
 #include "app/GameProgram.h"
 
 #include <string>
+#include <utility>
 
 #include "app/ScreenFactory.h"
 #include "casino/BDKClient.h"
@@ -14,6 +15,7 @@
 #include "media/ZandorSample.h"
 #include "platform/AudioDevice.h"
 #include "platform/Display.h"
+#include "platform/DisplayLoss.h"
 #include "platform/GameRootLock.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -82,6 +84,17 @@ void Shutdown(GameManager* manager) {
     ShutdownSoundSystem();
 }
 
+// The game whose ending the loss of the display runs, until its own shutdown has begun.
+GameManager* runningManager = nullptr;
+
+// The display went away under the game: the close's ending, which draws nothing and leaves the display
+// alone (the window and the video system are never freed, the process ends with them).
+int EndWithoutDisplay() {
+    if (GameManager* manager = std::exchange(runningManager, nullptr)) Shutdown(manager);
+    LogLine("Vantaro: the display went away; the game was ended and saved.");
+    return 0;
+}
+
 } // namespace
 
 int RunGame(const GameRunOptions& options) {
@@ -120,6 +133,10 @@ int RunGame(const GameRunOptions& options) {
             LogLine((std::string("Vantaro: cannot open a window: ") + Display::LastError()).c_str());
         return noWindow ? 1 : 0;
     }
+    if (!options.headless) {
+        runningManager = manager;
+        CatchDisplayLoss(EndWithoutDisplay);
+    }
     manager->LoadFonts();
     manager->CreateLists();
     manager->CreateJukebox();
@@ -137,8 +154,10 @@ int RunGame(const GameRunOptions& options) {
     }
 
     SetStillFramesKept(false);
+    runningManager = nullptr;
     Shutdown(manager);
     Display::Destroy();
+    ReleaseDisplayLoss();
     ReleaseQuitSignals();
     ReleaseGameRoot();
     return 0;

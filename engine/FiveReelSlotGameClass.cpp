@@ -1,6 +1,7 @@
 #include "engine/FiveReelSlotGameClass.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "casino/LocalPreferences.h"
 #include "casino/MP3PlayerClass.h"
@@ -56,7 +57,17 @@ void FiveReelSlotGameClass::InitMachine(int32_t machineGameId,
 }
 
 void FiveReelSlotGameClass::CloseMachine() {
+    // A paid spin whose end never came (its reels, or a feature it started, still running) is paid
+    // what it showed by the settling; the record counts it as its end would have, that much won. In a
+    // challenge nothing is paid, and nothing is counted.
+    const bool recordDue =
+        spinRecordDue && !pendingWinSettled && !IsChallengeActive() && !meterHoldsChallengeCredits;
+    if (recordDue)
+        lastWin = static_cast<int32_t>(
+            std::min<int64_t>(PendingWinOwed(*this), std::numeric_limits<int32_t>::max()));
     SettlePendingWin(*this);
+    if (recordDue) RecordSpinStatistics();
+    spinRecordDue = 0;
     if (client) SaveMachineStatistics();
 }
 

@@ -200,8 +200,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // defaults until the machine names its own.
     const MachineDescriptor& Descriptor() const { return *descriptor; }
     // The first step of a machine's destructor, while the whole machine is still there: the win still
-    // to come settled onto the meter (engine/PendingWin.h), then the statistics body whenever the
-    // client is set.
+    // to come settled onto the meter (engine/PendingWin.h), a paid spin cut short counted in the
+    // statistics with what it paid, then the statistics body whenever the client is set.
     void CloseMachine();
     // Credits a bonus game or an in-game bonus under way has shown the player as won so far but keeps
     // in fields of the machine's own, not yet in spinWin, freeSpinWin, the round's total or the meter:
@@ -659,6 +659,9 @@ class FiveReelSlotGameClass : public SlotGameClass {
     uint8_t bonusGamePausedSounds = 0;
     // Set once the win still to come went onto the meter as the machine closes: never paid twice.
     uint8_t pendingWinSettled = 0;
+    // Set from a paid spin's bet until the statistics count it (RecordSpinBetStatistics): a machine
+    // closed in between counts it as it pays what the spin showed (CloseMachine).
+    uint8_t spinRecordDue = 0;
 
   protected:
     // What the line reading sees in a cell: the window's symbol unless a machine marks cells as wild.

@@ -79,6 +79,7 @@ void FiveReelSlotGameClass::Spin() {
         PlayLeverSound();
         totalBet = linesPlayed * betPerLine;
         creditMeter -= totalBet;
+        spinRecordDue = 1;
     }
     linesOverlayShown = 0;
     leverFrame = 0;
@@ -98,6 +99,7 @@ void FiveReelSlotGameClass::SpinMaxBet() {
     totalBet = lineCount * 5;
     // A challenge spin is free.
     if (!challenge) creditMeter -= totalBet;
+    if (!freeSpinsRunning) spinRecordDue = 1;
     paidMeter = 0;
     leverFrame = 0;
     spinState = SpinState::LeverPull;

@@ -140,6 +140,7 @@ void FiveReelSlotGameClass::RecordSpinBetStatistics() {
     const int64_t bet = int64_t{totalBet} * denomination;
     SlotStatisticsBlock& block = CurrentSessionBlock();
     AddVipPoints(bet);
+    spinRecordDue = 0;
     ++block.words[Word::PaidSpins];
     if (lastWin > 0) {
         ++winStreak;

@@ -34,6 +34,9 @@ bool SlotGameClass::InsertMoney(int64_t credits, int32_t denominationCents, bool
     if (balance < cost) return false;
     creditMeter += static_cast<int32_t>(credits);
     balance -= cost;
+    // On disk at once, as a cash-out is: a game killed later restores at most the balance as it now
+    // is, never the money the meter has played since.
+    CurrentProfile->Save();
     return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "platform/Display.h"
+#include "platform/DisplayLoss.h"
 
 namespace {
 MessageBoxRecorder recorder;
@@ -29,7 +30,8 @@ void ShowMessageBox(const std::string& title, const std::string& text) {
         return;
     }
     auto* window = static_cast<SDL_Window*>(Display::WindowHandle());
-    if (window && !Display::IsHeadless() && DriverCanShowBoxes() &&
+    // A display that went away shows nothing more: what the ending has to say goes to the log.
+    if (window && !Display::IsHeadless() && !DisplayLost() && DriverCanShowBoxes() &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), window) == 0)
         return;
     std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());

@@ -1,5 +1,6 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -7,6 +8,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -490,6 +492,300 @@ TEST_F(Program, EveryEndSavesTheBalanceTheMeterAndTheWinStillToCome) {
     }
     for (int i = 0; i < 4; ++i)
         sigaction(endingSignals[i], &inherited[i], nullptr);
+}
+
+// Waits at most the given seconds for a child to end; one still running then is killed. Answers its
+// wait status, or -1 when it had to be killed.
+int WaitForExitWithin(pid_t pid, int seconds) {
+    for (int tick = 0; tick < seconds * 100; ++tick) {
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG) == pid) return status;
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    return -1;
+}
+
+// Reads exactly size bytes within the given seconds; false on a timeout or an early end.
+bool ReadWithin(int fd, void* data, size_t size, int seconds) {
+    auto* bytes = static_cast<char*>(data);
+    size_t got = 0;
+    while (got < size) {
+        pollfd ready{fd, POLLIN, 0};
+        if (poll(&ready, 1, seconds * 1000) <= 0) return false;
+        const ssize_t n = read(fd, bytes + got, size - got);
+        if (n <= 0) return false;
+        got += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool OnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::string folders = path ? path : "";
+    size_t start = 0;
+    while (start <= folders.size()) {
+        size_t end = folders.find(':', start);
+        if (end == std::string::npos) end = folders.size();
+        if (access((folders.substr(start, end - start) + "/" + program).c_str(), X_OK) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// A game killed outright (SIGKILL, the out-of-memory killer, a power cut) saves nothing as it goes: what
+// it left on disk must never be more than it showed the player, or every bet since the last save comes
+// back. Ada puts 1,000 credits of 5 cents on machine 48 and plays until a spin loses; the game is killed
+// there. On disk: at least the balance shown, at most the balance and the meter.
+TEST_F(Program, AKilledGameNeverLeavesMoreOnDiskThanItShowed) {
+    SaveAda(root);
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        close(report[0]);
+        bool seated = false, spun = false;
+        onPass = [&](GameManager& manager) {
+            platform.Advance(50);
+            auto* machine = dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
+            if (!machine) {
+                if (!seated) manager.RequestScreenSwitch(48, false);
+                seated = true;
+                return;
+            }
+            if (!machine->IsLoaded()) return;
+            const int32_t state = machine->spinState;
+            if (!spun && state == SpinState::Idle) {
+                machine->moneyEntryOpen = 0;
+                if (!machine->InsertMoney(1000, 5, machine->balanceMode != 0)) _exit(3);
+            }
+            if (state == SpinState::Idle && !machine->freeSpinsRunning) {
+                machine->SpinMaxBet();
+                spun = true;
+            } else if (spun && state == SpinState::ShowWins && machine->lastWin == 0 &&
+                       !machine->freeSpinsRunning) {
+                const int64_t shown[3] = {machine->balanceMode,
+                                          machine->balanceMode ? CurrentProfile->dreamWorldBalance
+                                                               : CurrentProfile->realWorldBalance,
+                                          int64_t{machine->creditMeter} * machine->denomination};
+                if (write(report[1], shown, sizeof shown) != sizeof shown) _exit(4);
+                pause();
+            } else if (state == SpinState::ShowWins || state == SpinState::WinCollected) {
+                machine->CollectWin(true);
+            }
+        };
+        Run(20000);
+        _exit(5);
+    }
+    close(report[1]);
+    int64_t shown[3] = {-1, -1, -1};
+    const bool reported = ReadWithin(report[0], shown, sizeof shown, 60);
+    close(report[0]);
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    ASSERT_TRUE(reported) << "no spin lost";
+    PlayerProfile saved;
+    saved.Load("Ada1234.sav");
+    const int64_t onDisk = shown[0] ? saved.dreamWorldBalance : saved.realWorldBalance;
+    EXPECT_GE(onDisk, shown[1]);
+    EXPECT_LE(onDisk, shown[1] + shown[2]);
+}
+
+// The X server going away (a logout, a display that crashed, a remote session that dropped) ends the
+// game as a close does: the machine cashes out with the win still to come, the player is saved, and the
+// game ends well. The game plays in a window of an X server of the test's own, which is then killed.
+TEST_F(Program, LosingTheDisplayEndsTheGameWithTheCashOutSaved) {
+    if (!OnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed (scripts/install-deps installs it)";
+    int displayNumber[2];
+    ASSERT_EQ(pipe(displayNumber), 0);
+    const pid_t xserver = fork();
+    ASSERT_GE(xserver, 0);
+    if (xserver == 0) {
+        close(displayNumber[0]);
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, 1);
+        dup2(quiet, 2);
+        // The server picks a free display number and tells it on the pipe.
+        const std::string fd = std::to_string(displayNumber[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-nolisten", "tcp", "-screen", "0", "1024x768x24",
+               static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(displayNumber[1]);
+    std::string display = ":";
+    char c = 0;
+    while (ReadWithin(displayNumber[0], &c, 1, 10) && c != '\n')
+        display += c;
+    close(displayNumber[0]);
+    ASSERT_GT(display.size(), 1u) << "Xvfb did not start";
+
+    SaveAda(root);
+    root.WriteFile("PlayThisGameInWindowedMode.txt", "");
+    int report[2];
+    ASSERT_EQ(pipe(report), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        close(report[0]);
+        setenv("DISPLAY", display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+        int step = 0;
+        GameRunOptions options;
+        options.afterPass = [&](GameManager& manager) {
+            auto* machine = dynamic_cast<FiveReelSlotGameClass*>(manager.CurrentScreen());
+            if (step == 0) {
+                manager.RequestScreenSwitch(48, false);
+                step = 1;
+            } else if (step == 1 && machine && machine->IsLoaded()) {
+                step = 2;
+                machine->moneyEntryOpen = 0;
+                const bool dreamWorld = machine->balanceMode != 0;
+                if (!machine->InsertMoney(1000, 5, dreamWorld)) _exit(3);
+                // A count-up with 275 credits still to come.
+                machine->spinState = SpinState::ShowWins;
+                machine->spinWin = machine->lastWin = 275;
+                machine->lastCountUpStepTime = machine->countUpTickTime = timeGetTime();
+                const int64_t expected[2] = {
+                    dreamWorld ? 1 : 0,
+                    (dreamWorld ? CurrentProfile->dreamWorldBalance : CurrentProfile->realWorldBalance) +
+                        5 * (int64_t{machine->creditMeter} + 275)};
+                if (write(report[1], expected, sizeof expected) != sizeof expected) _exit(4);
+            }
+        };
+        // Only the display's loss may end it.
+        _exit(RunGame(options) == 0 ? 5 : 6);
+    }
+    close(report[1]);
+    int64_t expected[2] = {-1, -1};
+    const bool reported = ReadWithin(report[0], expected, sizeof expected, 60);
+    close(report[0]);
+    kill(xserver, SIGKILL);
+    waitpid(xserver, nullptr, 0);
+    const int status = WaitForExitWithin(game, 30);
+    ASSERT_TRUE(reported) << "the game did not seat Ada at the machine";
+    ASSERT_NE(status, -1) << "the game went on without its display";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    PlayerProfile saved;
+    saved.Load("Ada1234.sav");
+    EXPECT_EQ(expected[0] ? saved.dreamWorldBalance : saved.realWorldBalance, expected[1]);
+}
+
+// The mode bits of a folder stop nothing for root: run as root, the tests of a folder's mode give the
+// game root to nobody and run their copies of the game as nobody.
+constexpr uid_t Nobody = 65534;
+bool AsRoot() {
+    return geteuid() == 0;
+}
+void GiveToThePlayer(const TempGameRoot& root) {
+    if (!AsRoot()) return;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root.Root()))
+        ASSERT_EQ(lchown(entry.path().c_str(), Nobody, Nobody), 0);
+    ASSERT_EQ(chown(root.Root().c_str(), Nobody, Nobody), 0);
+}
+// In a child process.
+void BecomeThePlayer() {
+    if (AsRoot() && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
+}
+
+// A data folder the player may write but not read (mode 0311) cannot be opened to lock; the lock is
+// still had, and a second copy started on it refuses and touches no file.
+TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
+    SaveAda(root);
+    root.WriteFile("Stats/Ada.000004d2.raw", std::vector<uint8_t>(768 * 129, 7));
+    GiveToThePlayer(root);
+    ASSERT_EQ(chmod(root.Root().c_str(), 0311), 0);
+
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t first = fork();
+    ASSERT_GE(first, 0);
+    if (first == 0) {
+        BecomeThePlayer();
+        const char taken = LockGameRoot() == GameRootLockResult::Taken ? 'y' : 'n';
+        if (write(ready[1], &taken, 1) != 1) _exit(1);
+        pause();
+        _exit(0);
+    }
+    char taken = 0;
+    const bool answered = ReadWithin(ready[0], &taken, 1, 10);
+    close(ready[0]);
+    close(ready[1]);
+
+    chmod(root.Root().c_str(), 0755);
+    const auto before = Snapshot(root.Root());
+    chmod(root.Root().c_str(), 0311);
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t second = fork();
+    ASSERT_GE(second, 0);
+    if (second == 0) {
+        dup2(output[1], 2);
+        close(output[0]);
+        BecomeThePlayer();
+        if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(101);
+        execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
+        _exit(102);
+    }
+    close(output[1]);
+    const int status = WaitForExitWithin(second, 20);
+    std::string said;
+    char buffer[256];
+    ssize_t got;
+    while ((got = read(output[0], buffer, sizeof buffer)) > 0)
+        said.append(buffer, static_cast<size_t>(got));
+    close(output[0]);
+    kill(first, SIGKILL);
+    waitpid(first, nullptr, 0);
+    chmod(root.Root().c_str(), 0755);
+    const auto after = Snapshot(root.Root());
+
+    ASSERT_TRUE(answered);
+    EXPECT_EQ(taken, 'y');
+    ASSERT_NE(status, -1) << "the second copy ran";
+    ASSERT_TRUE(WIFEXITED(status)) << status;
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    EXPECT_EQ(said, "Vantaro: Vantaro is already running on this data folder.\n");
+    EXPECT_EQ(after, before);
+}
+
+// A root the player can neither read nor write (mode 0111) offers no lock at all: the game runs as it
+// always did, and its debug log says so, once.
+TEST_F(Program, ARootThatOffersNoLockIsSaidOnceInTheDebugLog) {
+    SaveAda(root);
+    GiveToThePlayer(root);
+    ASSERT_EQ(chmod(root.Root().c_str(), 0111), 0);
+    int output[2];
+    ASSERT_EQ(pipe(output), 0);
+    const pid_t game = fork();
+    ASSERT_GE(game, 0);
+    if (game == 0) {
+        dup2(output[1], 2);
+        close(output[0]);
+        BecomeThePlayer();
+        if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(101);
+        setenv("VANTARO_DEBUG_LOG", "1", 1);
+        execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
+        _exit(102);
+    }
+    close(output[1]);
+    const std::string line = "Vantaro: the data folder offers no lock; another copy is not kept out.\n";
+    std::string said;
+    char c = 0;
+    // The game goes on running: it is stopped once the line is out, or after a while without it.
+    while (said.find(line) == std::string::npos && ReadWithin(output[0], &c, 1, 20))
+        said += c;
+    kill(game, SIGKILL);
+    waitpid(game, nullptr, 0);
+    while (read(output[0], &c, 1) == 1)
+        said += c;
+    close(output[0]);
+    chmod(root.Root().c_str(), 0755);
+    const size_t first = said.find(line);
+    ASSERT_NE(first, std::string::npos) << said;
+    EXPECT_EQ(said.find(line, first + 1), std::string::npos);
 }
 
 TEST(ScreenFactory, BuildsTheScreensItKnowsAndNothingElse) {

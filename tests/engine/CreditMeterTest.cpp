@@ -1,10 +1,12 @@
 #include <array>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
 
+#include "engine/FiveReelStatistics.h"
 #include "engine/PendingWin.h"
 #include "engine/SlotGameClass.h"
 #include "media/ZandorSample.h"
@@ -252,6 +254,114 @@ TEST_F(CreditMeter, LeavingPaysTheWinStillToCome) {
         }
         SetChallengeActive(false);
         EXPECT_EQ(CurrentProfile->realWorldBalance, c.balanceAfter) << c.name;
+    }
+}
+
+// Money that leaves the balance for the meter is off the balance on disk at once: a game killed while
+// the meter plays can give back at most what the meter held, never the bets it made.
+TEST_F(CreditMeter, InsertingMoneySavesTheProfileAtOnce) {
+    TempGameRoot root;
+    SetProfileText(CurrentProfile->fileStem, "Ann1");
+    SetProfileText(CurrentProfile->firstName, "Ann");
+    CurrentProfile->realWorldBalance = 10000;
+    CurrentProfile->dreamWorldBalance = 20000;
+    TestMachine machine;
+    // Too little in the balance: nothing moves, nothing is written.
+    EXPECT_FALSE(machine.InsertMoney(100, 500, true));
+    EXPECT_FALSE(root.Exists("SavedData/Vantaro/Ann1.sav"));
+    struct Case {
+        int64_t credits;
+        int32_t denomination;
+        bool dreamWorld;
+        int64_t realOnDisk, dreamOnDisk;
+    } cases[] = {
+        {100, 25, false, 7500, 20000},
+        {40, 500, true, 7500, 0},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(machine.InsertMoney(c.credits, c.denomination, c.dreamWorld));
+        PlayerProfile onDisk;
+        onDisk.Load("Ann1.sav");
+        EXPECT_EQ(onDisk.realWorldBalance, c.realOnDisk) << c.credits;
+        EXPECT_EQ(onDisk.dreamWorldBalance, c.dreamOnDisk) << c.credits;
+    }
+    machine.creditMeter = 0;
+    *CurrentProfile = PlayerProfile();
+}
+
+// A paid spin cut short by the machine closing (its reels still turning, or a feature it started not
+// yet over) is paid what it showed, and the statistics count it as a paid spin that won that much: the
+// bet once, the win with it. A spin already counted is not counted again. 25 lines of 5 credits at
+// 5 cents: 125 credits, 625 cents a spin.
+TEST_F(CreditMeter, ClosingMidSpinCountsThePaidSpinWithWhatItPaid) {
+    struct Case {
+        const char* name;
+        std::function<void(TestMachine&)> state;
+        int64_t wonCredits;
+        bool challenge = false;
+    } cases[] = {
+        {"reels still turning", [](TestMachine& m) { m.spinState = SpinState::ReelsSpinning; }, 0},
+        {"bonus game pending",
+         [](TestMachine& m) {
+             m.spinState = SpinState::FeaturePending;
+             m.bonusTriggered = 1;
+             m.spinWin = m.lastWin = 40;
+         },
+         40},
+        {"bonus game under way",
+         [](TestMachine& m) {
+             m.spinState = SpinState::BonusGame;
+             m.bonusTriggered = 1;
+             m.spinWin = m.lastWin = 40;
+             m.gatheredInFeature = 300;
+         },
+         340},
+        {"free-spin round",
+         [](TestMachine& m) {
+             m.freeSpinsRunning = 1;
+             m.spinState = SpinState::ShowWins;
+             m.freeSpinWin = 15;
+             m.lineWins[m.freeSpinLineIndex] = 120;
+         },
+         135},
+        {"already counted as its count-up runs",
+         [](TestMachine& m) {
+             m.lastWin = 275;
+             m.RecordSpinStatistics();
+             m.spinState = SpinState::ShowWins;
+             m.spinWin = 275;
+         },
+         275},
+        // Nothing of a challenge reaches a balance: the close pays nothing and counts nothing.
+        {"in a challenge", [](TestMachine& m) { m.spinState = SpinState::ReelsSpinning; }, -1, true},
+    };
+    for (const Case& c : cases) {
+        CurrentProfile->realWorldBalance = 10000;
+        SetChallengeActive(c.challenge);
+        TestMachine machine;
+        machine.balanceMode = 0;
+        machine.denomination = 5;
+        machine.creditMeter = 1000;
+        machine.SpinMaxBet();
+        ASSERT_EQ(machine.totalBet, 125) << c.name;
+        c.state(machine);
+        machine.CloseMachine();
+        machine.CloseMachine(); // the destructor's own close finds nothing more to count
+        const SlotStatisticsBlock& block = machine.CurrentSessionBlock();
+        if (c.wonCredits < 0) {
+            EXPECT_EQ(block.words[StatisticsWord::PaidSpins], 0u) << c.name;
+            EXPECT_EQ(block.Get64(StatisticsWord::MoneyBet), 0) << c.name;
+        } else {
+            EXPECT_EQ(block.words[StatisticsWord::PaidSpins], 1u) << c.name;
+            EXPECT_EQ(block.words[StatisticsWord::WinningSpins], c.wonCredits > 0 ? 1u : 0u) << c.name;
+            EXPECT_EQ(block.words[StatisticsWord::LosingSpins], c.wonCredits > 0 ? 0u : 1u) << c.name;
+            EXPECT_EQ(block.Get64(StatisticsWord::MoneyBet), 625) << c.name;
+            EXPECT_EQ(block.Get64(StatisticsWord::NetWinnings), 5 * (c.wonCredits - 125)) << c.name;
+            // The money agrees: the meter holds what was left after the bet and what the spin paid.
+            EXPECT_EQ(machine.creditMeter, 875 + c.wonCredits) << c.name;
+        }
+        machine.creditMeter = 0;
+        SetChallengeActive(false);
     }
 }
 
