@@ -690,6 +690,37 @@ void BecomeThePlayer() {
     if (AsRoot() && (setgid(Nobody) != 0 || setuid(Nobody) != 0)) _exit(100);
 }
 
+// The game's program as nobody can start it: the build may lie in a folder only root may enter (a
+// checkout under /root, a private temporary folder), so run as root it is linked (or copied) into a
+// folder of its own that everyone may enter. Removed with the object.
+class ProgramForThePlayer {
+  public:
+    ProgramForThePlayer() {
+        if (!AsRoot()) return;
+        char folderName[] = "/tmp/vantaro-program-XXXXXX";
+        if (!mkdtemp(folderName) || chmod(folderName, 0755) != 0) return;
+        folder = folderName;
+        const std::string copy = folder + "/vantaro";
+        std::error_code error;
+        if (link(VANTARO_PROGRAM, copy.c_str()) != 0 &&
+            !std::filesystem::copy_file(VANTARO_PROGRAM, copy, error))
+            return;
+        chmod(copy.c_str(), 0755);
+        path = copy;
+    }
+    ~ProgramForThePlayer() {
+        std::error_code error;
+        if (!folder.empty()) std::filesystem::remove_all(folder, error);
+    }
+    ProgramForThePlayer(const ProgramForThePlayer&) = delete;
+    ProgramForThePlayer& operator=(const ProgramForThePlayer&) = delete;
+    const char* Path() const { return path.c_str(); }
+
+  private:
+    std::string folder;
+    std::string path = VANTARO_PROGRAM;
+};
+
 // A data folder the player may write but not read (mode 0311) cannot be opened to lock; the lock is
 // still had, and a second copy started on it refuses and touches no file.
 TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
@@ -717,6 +748,7 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
     chmod(root.Root().c_str(), 0755);
     const auto before = Snapshot(root.Root());
     chmod(root.Root().c_str(), 0311);
+    const ProgramForThePlayer program;
     int output[2];
     ASSERT_EQ(pipe(output), 0);
     const pid_t second = fork();
@@ -726,7 +758,7 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
         close(output[0]);
         BecomeThePlayer();
         if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(101);
-        execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
+        execl(program.Path(), program.Path(), static_cast<char*>(nullptr));
         _exit(102);
     }
     close(output[1]);
@@ -757,6 +789,7 @@ TEST_F(Program, ARootThatOffersNoLockIsSaidOnceInTheDebugLog) {
     SaveAda(root);
     GiveToThePlayer(root);
     ASSERT_EQ(chmod(root.Root().c_str(), 0111), 0);
+    const ProgramForThePlayer program;
     int output[2];
     ASSERT_EQ(pipe(output), 0);
     const pid_t game = fork();
@@ -767,7 +800,7 @@ TEST_F(Program, ARootThatOffersNoLockIsSaidOnceInTheDebugLog) {
         BecomeThePlayer();
         if (chdir((root.Root() + "/Program").c_str()) != 0) _exit(101);
         setenv("VANTARO_DEBUG_LOG", "1", 1);
-        execl(VANTARO_PROGRAM, VANTARO_PROGRAM, static_cast<char*>(nullptr));
+        execl(program.Path(), program.Path(), static_cast<char*>(nullptr));
         _exit(102);
     }
     close(output[1]);
