@@ -98,6 +98,7 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     void DrawSpinningReels() override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {4}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;

@@ -156,6 +156,7 @@ class GoingOnceSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {3}; }
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;

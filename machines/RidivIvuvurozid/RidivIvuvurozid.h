@@ -102,6 +102,7 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {2}; }
     void DrawNextReelDelay() override;
     bool MayStopReel(int32_t reel) override;
     void SetFeatureStartDelay() override;

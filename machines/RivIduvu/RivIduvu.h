@@ -166,6 +166,7 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {3}; }
     void SetFeatureStartDelay() override;
     void DrawTopOverlay() override;
     int32_t InitPayTable() override;

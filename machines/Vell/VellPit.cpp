@@ -581,3 +581,10 @@ void VellSlotGameClass::DrawPitBonus() {
     FormatNumber(text, bonusWin, false);
     if (digitFont) digitFont->DrawText(PitWinPos.x, PitWinPos.y, text, TextCentred);
 }
+
+ShownWinRule VellSlotGameClass::ShownWinRuleNow() const {
+    const bool tryingAgain =
+        spinState == PitLeftDrop || spinState == PitSecondSwing || spinState == PitRightCut;
+    return bonusGameRunning && bonusKind == PitBonus && tryingAgain ? ShownWinRule::AtStake
+                                                                    : ShownWinRule::Kept;
+}

@@ -103,6 +103,7 @@ class VezovizoRudovSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {3}; }
     void SetFeatureStartDelay() override;
     void DrawSymbolOverlays() override;
     int32_t InitPayTable() override;

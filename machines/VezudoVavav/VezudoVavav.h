@@ -99,6 +99,7 @@ class VezudoVavavSlotGameClass : public FiveReelSlotGameClass {
     void DrawSpinningReels() override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {2, 1}; }
     void SetFeatureStartDelay() override;
     void DrawSymbolOverlays() override;
     int32_t InitPayTable() override;

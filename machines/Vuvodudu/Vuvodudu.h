@@ -92,6 +92,7 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     void DrawReel(int32_t reel) override;
     void DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {2}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;
     int32_t InitPayTable() override;

@@ -155,6 +155,7 @@ class ZavarezSlotGameClass : public FiveReelSlotGameClass {
     int64_t UnpaidFeatureWinnings() const override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {2}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
