@@ -225,6 +225,9 @@ class Session {
                 } else if (player() % 16 == 0) {
                     // The win counts on its own a while, or a click on the reels collects it.
                     if (player() % 2) Click(manager, 400, 150);
+                } else if (plan.forced && !machine->freeSpinsRunning) {
+                    // Only the keys start a forced session's spins.
+                    Click(manager, 400, 150);
                 } else {
                     manager.OnChar(plan.forced ? KeyInFreeSpins() : ' ');
                 }
@@ -415,27 +418,33 @@ class Session {
     std::vector<int32_t> Outcomes(bool inFreeSpins) const {
         const ForcedOutcomes outcomes = machine->DeveloperOutcomes();
         std::vector<int32_t> chosen;
-        for (int32_t outcome = 0; outcome < std::min(outcomes.count, MostOutcomes); ++outcome)
-            if (inFreeSpins ? outcomes.ForcedInFreeSpins(outcome) : outcomes.ForcedBetweenSpins(outcome))
+        for (int32_t outcome = 0; outcome < MostOutcomes; ++outcome)
+            if (ForcedOutcomes::Has(inFreeSpins ? outcomes.inFreeSpins : outcomes.betweenSpins, outcome))
                 chosen.push_back(outcome);
         return chosen;
     }
     std::vector<int32_t> OutcomesOutsideFreeSpins() const { return Outcomes(false); }
 
     // A forced spin between spins: money in when the meter is short of the spin at the bet of five a
-    // line that the key plays, now and then another number of lines, else the next outcome's key and B.
+    // line that the key plays, all lines played (a forced pattern may lie on any line), else the next
+    // outcome's key and B.
     bool ForceAtRest() {
         TopUp();
         if (machine->moneyEntryOpen) {
             InsertMoney();
             return true;
         }
-        if (int64_t{machine->creditMeter} < int64_t{machine->lineCount} * 5) {
-            ClickIn(manager, machine->dashboardLayout.insertMoneyButtonArea);
+        if (!linesAtMost) {
+            // Every line played: the lines key counts up to the most and then goes back to one.
+            const int32_t before = machine->lineCount;
+            manager.OnChar('l');
+            if (machine->lineCount < before) mostLines = before;
+            linesAtMost = machine->lineCount == before || machine->lineCount == mostLines ||
+                          ++linePresses > 4 * MaxPaylines;
             return true;
         }
-        if (player() % 4 == 0) {
-            manager.OnChar('l');
+        if (int64_t{machine->creditMeter} < int64_t{machine->lineCount} * 5) {
+            ClickIn(manager, machine->dashboardLayout.insertMoneyButtonArea);
             return true;
         }
         const std::vector<int32_t> outcomes = OutcomesOutsideFreeSpins();
@@ -547,6 +556,9 @@ class Session {
     // comes next at rest and in a round, the forced spins of the round under way, and what each
     // outcome has started.
     int32_t spinsWanted = 0;
+    bool linesAtMost = false;
+    int32_t mostLines = 0;
+    int32_t linePresses = 0;
     int32_t watchedOutcome = -1;
     bool watchedInRound = false;
     int32_t forcedTurn = 0;

@@ -68,11 +68,12 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
-    ForcedOutcomes DeveloperOutcomes() const override { return {2}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The scatter pick shows the value it pays only as it pays it.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // Own operations.
     void InitLayout();

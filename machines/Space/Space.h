@@ -104,7 +104,6 @@ class SpaceSlotGameClass : public FiveReelSlotGameClass {
     int64_t UnpaidFeatureWinnings() const override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
-    ForcedOutcomes DeveloperOutcomes() const override { return {2}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;

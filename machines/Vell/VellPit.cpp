@@ -583,6 +583,7 @@ void VellSlotGameClass::DrawPitBonus() {
 }
 
 ShownWinRule VellSlotGameClass::ShownWinRuleNow() const {
+    if (inGameBonusTriggered) return ShownWinRule::LastValueShownAsPaid;
     const bool tryingAgain =
         spinState == PitLeftDrop || spinState == PitSecondSwing || spinState == PitRightCut;
     return bonusGameRunning && bonusKind == PitBonus && tryingAgain ? ShownWinRule::AtStake
