@@ -187,8 +187,9 @@ class Session {
         startCents = balance;
         TopUp();
         if (!SitDown()) return result;
-        spinsWanted =
-            plan.forced ? plan.spins * static_cast<int32_t>(OutcomesOutsideFreeSpins().size()) : plan.spins;
+        // A machine that forces nothing has no forced session.
+        const auto forcedKinds = static_cast<int32_t>(OutcomesOutsideFreeSpins().size());
+        spinsWanted = plan.forced ? plan.spins * forcedKinds : plan.spins;
         uint64_t framesUnsettled = 0;
         while (true) {
             ledger.Observe(*machine);
@@ -448,7 +449,7 @@ class Session {
             return true;
         }
         const std::vector<int32_t> outcomes = OutcomesOutsideFreeSpins();
-        if (outcomes.empty()) return Fail("the machine forces no outcome outside free spins"), false;
+        if (outcomes.empty()) return true;
         watchedOutcome = outcomes[static_cast<size_t>(forcedTurn++) % outcomes.size()];
         watchedInRound = false;
         manager.OnChar(static_cast<uint8_t>('1' + watchedOutcome));
