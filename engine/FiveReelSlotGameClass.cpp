@@ -75,6 +75,14 @@ int64_t FiveReelSlotGameClass::UnpaidFeatureWinnings() const {
     return 0;
 }
 
+ShownWinRule FiveReelSlotGameClass::ShownWinRuleNow() const {
+    return ShownWinRule::Kept;
+}
+
+ForcedOutcomes FiveReelSlotGameClass::DeveloperOutcomes() const {
+    return {};
+}
+
 int32_t FiveReelSlotGameClass::InitGame() {
     const uint32_t now = timeGetTime();
     const bool challenge = IsChallengeActive();

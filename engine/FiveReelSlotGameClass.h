@@ -10,10 +10,12 @@
 #include "casino/SlotStatisticsBlock.h"
 #include "engine/DashboardLayout.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/ForcedOutcomes.h"
 #include "engine/LoadPlan.h"
 #include "engine/MoneyEntryBox.h"
 #include "engine/PaylineRule.h"
 #include "engine/ReelMotion.h"
+#include "engine/ShownWinRule.h"
 #include "engine/SlotGameClass.h"
 #include "engine/SlotTypes.h"
 #include "engine/WinSoundOptions.h"
@@ -210,6 +212,12 @@ class FiveReelSlotGameClass : public SlotGameClass {
     // it anew; a machine whose in-game bonus keeps that win as shown counts spinWin here too. Nothing
     // still to be revealed (a multiplier not yet drawn) is counted. 0 when nothing is under way.
     virtual int64_t UnpaidFeatureWinnings() const;
+    // What the feature under way does with the win the player has been shown (engine/ShownWinRule.h),
+    // from the machine's own states: Kept unless a feature of the machine's own says otherwise, and
+    // then only in that feature's states.
+    virtual ShownWinRule ShownWinRuleNow() const;
+    // The outcomes this machine's developer keys force (engine/ForcedOutcomes.h); one by default.
+    virtual ForcedOutcomes DeveloperOutcomes() const;
     // A machine's constant tables copied into the slots the engine reads (InitPayTable,
     // InitReelStrips), and its game id stamped into both session blocks (ResetSessionStatistics).
     template <std::size_t Symbols> void CopyPayTable(const int32_t (&table)[Symbols][ReelCount]) {

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <optional>
 #include <random>
@@ -18,6 +19,7 @@
 #include "casino/PlayerProfile.h"
 #include "engine/FiveReelSlotGameClass.h"
 #include "engine/PendingWin.h"
+#include "engine/ShownWinRule.h"
 #include "media/HitTestRecorder.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSample.h"
@@ -37,6 +39,10 @@ constexpr uint32_t RestMs = 5000;
 constexpr uint8_t Escape = 27;
 constexpr uint8_t Enter = '\r';
 constexpr uint8_t Backspace = 8;
+// The developer keys are the digits 1 to 7.
+constexpr int32_t MostOutcomes = 7;
+// Forced spins at the start of each free-spin round of a forced session.
+constexpr int32_t ForcedSpinsARound = 2;
 
 // What the player has bet and won, in cents, counted from the machine's state changes as a player
 // watching the reels would see them.
@@ -73,20 +79,6 @@ struct Ledger {
         inFreeSpins = machine.freeSpinsRunning;
     }
 };
-
-// The machines whose feature puts a win already shown at stake again and pays what comes of it: a reel
-// spun again, symbols changed or the window scored anew, a piece of an outfit spun again, a stake risked
-// or spent in the bonus.
-constexpr int PutsAShownWinAtStake[] = {0, 1, 7, 12, 13, 20, 21, 25, 29, 34, 38, 39, 44, 47, 50, 59, 60, 67};
-// The machines whose free-spin round, as it closes, scores the base window again by draws made since it
-// was shown (a moon multiplier, tarot multipliers): the triggering spin's win may come back another.
-constexpr int ScoresTheBaseWindowAnewAsTheRoundCloses[] = {5, 7};
-// The machines whose feature shows its last value only as it pays it.
-constexpr int ShowsItsLastValueAsItPays[] = {19, 57, 66, 69};
-
-template <size_t Count> bool Lists(const int (&machines)[Count], int gameId) {
-    return std::find(std::begin(machines), std::end(machines), gameId) != std::end(machines);
-}
 
 std::string Cents(int64_t cents) {
     return std::to_string(cents) + " cents";
@@ -189,14 +181,19 @@ class Session {
 
     MoneySessionResult Play() {
         LookingForHitAreas looking(hitAreas);
+        DeveloperKeys keys(plan.forced);
         SeedRandom(plan.seed);
         Preferences.startInDreamWorld = plan.balanceMode != 0;
         startCents = balance;
         TopUp();
         if (!SitDown()) return result;
+        // A machine that forces nothing has no forced session.
+        const auto forcedKinds = static_cast<int32_t>(OutcomesOutsideFreeSpins().size());
+        spinsWanted = plan.forced ? plan.spins * forcedKinds : plan.spins;
         uint64_t framesUnsettled = 0;
         while (true) {
             ledger.Observe(*machine);
+            if (plan.forced) NoteForcedFeature();
             const int32_t state = machine->spinState;
             // Settled: every win so far is on the meter.
             const bool settled =
@@ -207,7 +204,8 @@ class Session {
                 framesUnsettled = 0;
                 if (!MoneyHolds()) return result;
                 // A money box left open by the last choice is answered first: Esc would only close it.
-                if (ledger.spins >= plan.spins && state == SpinState::Idle && !machine->moneyEntryOpen) break;
+                if (ledger.spins >= spinsWanted && state == SpinState::Idle && !machine->moneyEntryOpen)
+                    break;
             } else if (++framesUnsettled > StuckFrames) {
                 return Fail("no spin settled in " + std::to_string(StuckFrames) + " frames (state " +
                             std::to_string(state) + ")");
@@ -220,20 +218,24 @@ class Session {
                 lookedAt = nullptr; // the dashboard's buttons are pressed by keys and known places
                 hitAreas.clear();
                 if (state == SpinState::Idle && !machine->freeSpinsRunning) {
-                    if (!ChooseAtRest()) return result;
-                } else if (ledger.spins >= plan.spins) {
+                    if (!(plan.forced ? ForceAtRest() : ChooseAtRest())) return result;
+                } else if (ledger.spins >= spinsWanted) {
                     // Enough spins: what is left of the last one is played out by clicks on the reels,
                     // which start nothing new.
                     Click(manager, 400, 150);
                 } else if (player() % 16 == 0) {
                     // The win counts on its own a while, or a click on the reels collects it.
                     if (player() % 2) Click(manager, 400, 150);
+                } else if (plan.forced && !machine->freeSpinsRunning) {
+                    // Only the keys start a forced session's spins.
+                    Click(manager, 400, 150);
                 } else {
-                    manager.OnChar(' ');
+                    manager.OnChar(plan.forced ? KeyInFreeSpins() : ' ');
                 }
             }
             Frame();
         }
+        if (plan.forced && !EveryOutcomeStartedAFeature()) return result;
         Leave();
         return result;
     }
@@ -273,7 +275,7 @@ class Session {
     // before would have paid (what it gathered counts as soon as it is shown). Where a feature puts a
     // shown win at stake again, the check rests from its start to the spin's end; where it shows its
     // last value only as it pays it, its end may pay more; where a free-spin round's close scores the
-    // base window anew, that frame is not compared.
+    // base window anew, that frame is not compared. The machine answers which (ShownWinRuleNow).
     bool LeavingKeepsWhatWasShown(bool settled) {
         const int64_t held =
             balance + (int64_t{machine->creditMeter} + PendingWinOwed(*machine)) * machine->denomination;
@@ -281,16 +283,18 @@ class Session {
         // the round the feature started is not the feature.
         const bool feature = (machine->bonusGameRunning || machine->inGameBonusRunning) &&
                              machine->spinState >= SpinState::BonusGame;
-        const bool atStake = Lists(PutsAShownWinAtStake, plan.gameId) &&
-                             (machine->inGameBonusTriggered || machine->bonusGameRunning);
+        // The machine says which of its features leave the shown win to another word; the ends of a
+        // feature and of a round are judged by what it said a frame before, while they were under way.
+        const ShownWinRule rule = machine->ShownWinRuleNow();
+        const bool atStake = rule == ShownWinRule::AtStake;
         const bool roundClosesAnew = freeSpinsBefore && !machine->freeSpinsRunning &&
-                                     Lists(ScoresTheBaseWindowAnewAsTheRoundCloses, plan.gameId);
+                                     ruleBefore == ShownWinRule::RoundCloseScoresBaseAnew;
         const bool compared = heldBefore && !atStake && !roundClosesAnew;
         std::string broken;
         if (compared && held < *heldBefore)
             broken = "leaving would leave " + Cents(held) + ", a frame before " + Cents(*heldBefore);
         else if (compared && featureBefore && !feature && held != *heldBefore &&
-                 !Lists(ShowsItsLastValueAsItPays, plan.gameId))
+                 ruleBefore != ShownWinRule::LastValueShownAsPaid)
             broken = "the feature's end paid " + Cents(held - *heldBefore) +
                      " that leaving a frame before would not have";
         if (!broken.empty()) {
@@ -301,6 +305,7 @@ class Session {
         heldBefore = settled || atStake ? std::nullopt : std::optional<int64_t>(held);
         featureBefore = feature;
         freeSpinsBefore = machine->freeSpinsRunning;
+        ruleBefore = rule;
         return true;
     }
 
@@ -399,6 +404,96 @@ class Session {
         return static_cast<int>(std::clamp<int64_t>(at, 0, screenSize - 1));
     }
 
+    // The developer keys answer for the session's length only, whatever the marker file says.
+    struct DeveloperKeys {
+        explicit DeveloperKeys(bool on) : before(BonusCheatEnabled) {
+            if (on) BonusCheatEnabled = 1;
+        }
+        ~DeveloperKeys() { BonusCheatEnabled = before; }
+        DeveloperKeys(const DeveloperKeys&) = delete;
+        DeveloperKeys& operator=(const DeveloperKeys&) = delete;
+        uint8_t before;
+    };
+
+    // The outcomes the machine forces in a free-spin round, or between spins.
+    std::vector<int32_t> Outcomes(bool inFreeSpins) const {
+        const ForcedOutcomes outcomes = machine->DeveloperOutcomes();
+        std::vector<int32_t> chosen;
+        for (int32_t outcome = 0; outcome < MostOutcomes; ++outcome)
+            if (ForcedOutcomes::Has(inFreeSpins ? outcomes.inFreeSpins : outcomes.betweenSpins, outcome))
+                chosen.push_back(outcome);
+        return chosen;
+    }
+    std::vector<int32_t> OutcomesOutsideFreeSpins() const { return Outcomes(false); }
+
+    // A forced spin between spins: money in when the meter is short of the spin at the bet of five a
+    // line that the key plays, all lines played (a forced pattern may lie on any line), else the next
+    // outcome's key and B.
+    bool ForceAtRest() {
+        TopUp();
+        if (machine->moneyEntryOpen) {
+            InsertMoney();
+            return true;
+        }
+        if (!linesAtMost) {
+            // Every line played: the lines key counts up to the most and then goes back to one.
+            const int32_t before = machine->lineCount;
+            manager.OnChar('l');
+            if (machine->lineCount < before) mostLines = before;
+            linesAtMost = machine->lineCount == before || machine->lineCount == mostLines ||
+                          ++linePresses > 4 * MaxPaylines;
+            return true;
+        }
+        if (int64_t{machine->creditMeter} < int64_t{machine->lineCount} * 5) {
+            ClickIn(manager, machine->dashboardLayout.insertMoneyButtonArea);
+            return true;
+        }
+        const std::vector<int32_t> outcomes = OutcomesOutsideFreeSpins();
+        if (outcomes.empty()) return true;
+        watchedOutcome = outcomes[static_cast<size_t>(forcedTurn++) % outcomes.size()];
+        watchedInRound = false;
+        manager.OnChar(static_cast<uint8_t>('1' + watchedOutcome));
+        manager.OnChar('B');
+        return true;
+    }
+
+    // In a free-spin round, the first spins after a round starts are forced by the digit of the round's
+    // own outcomes, in turn; the rest go on by the space bar.
+    uint8_t KeyInFreeSpins() {
+        const std::vector<int32_t> outcomes = Outcomes(true);
+        if (!machine->freeSpinsRunning || outcomes.empty() || forcedInRound >= ForcedSpinsARound) return ' ';
+        ++forcedInRound;
+        watchedOutcome = outcomes[static_cast<size_t>(roundTurn++) % outcomes.size()];
+        watchedInRound = true;
+        return static_cast<uint8_t>('1' + watchedOutcome);
+    }
+
+    // Whether the outcome last forced has started a feature: a trigger, a bonus game or in-game bonus
+    // under way, a free-spin round (another one, in a round), or a state of the machine's features.
+    void NoteForcedFeature() {
+        if (!machine->freeSpinsRunning) forcedInRound = 0;
+        if (watchedOutcome < 0) return;
+        const FiveReelSlotGameClass& m = *machine;
+        const bool started = m.bonusTriggered || m.inGameBonusTriggered || m.bonusGameRunning ||
+                             m.inGameBonusRunning || m.freeSpinsTriggered ||
+                             m.spinState >= SpinState::FeaturePending ||
+                             (!watchedInRound && m.freeSpinsRunning);
+        if (!started) return;
+        startedFeature[watchedInRound][static_cast<size_t>(watchedOutcome)] = true;
+        watchedOutcome = -1;
+    }
+
+    bool EveryOutcomeStartedAFeature() {
+        for (const bool inRound : {false, true})
+            for (const int32_t outcome : Outcomes(inRound))
+                if (!startedFeature[inRound][static_cast<size_t>(outcome)]) {
+                    Fail("the developer key " + std::string(1, static_cast<char>('1' + outcome)) +
+                         (inRound ? " in a free-spin round" : "") + " never started a feature");
+                    return false;
+                }
+        return true;
+    }
+
     // Dollars a player might type: one to ninety thousand, small amounts the likeliest.
     std::string Amount() {
         int64_t dollars = 1 + static_cast<int64_t>(player() % 9);
@@ -456,7 +551,21 @@ class Session {
     std::optional<int64_t> heldBefore; // what leaving would have left a frame before, while a spin runs
     bool featureBefore = false;
     bool freeSpinsBefore = false;
+    ShownWinRule ruleBefore = ShownWinRule::Kept;
     std::vector<HitRect> hitAreas;
+    // Forced play: the spins to play, the outcome forced last (until it starts a feature), whose turn
+    // comes next at rest and in a round, the forced spins of the round under way, and what each
+    // outcome has started.
+    int32_t spinsWanted = 0;
+    bool linesAtMost = false;
+    int32_t mostLines = 0;
+    int32_t linePresses = 0;
+    int32_t watchedOutcome = -1;
+    bool watchedInRound = false;
+    int32_t forcedTurn = 0;
+    int32_t roundTurn = 0;
+    int32_t forcedInRound = 0;
+    std::array<std::array<bool, MostOutcomes>, 2> startedFeature{};
 };
 
 } // namespace

@@ -14,6 +14,11 @@ struct MoneySessionPlan {
     int32_t spins = 200;
     // Milliseconds the manual clock moves per frame.
     uint32_t frameMs = 16;
+    // Every spin forced by the developer keys, the machine's outcomes in turn (a free-spin round's own
+    // by their digit during the round), so that every feature is played: spins is then the forced
+    // spins of each outcome played outside free spins. The session fails if an outcome never started a
+    // feature.
+    bool forced = false;
 };
 
 struct MoneySessionResult {

@@ -39,7 +39,8 @@ struct Options {
     uint32_t seed = 1;
     uint32_t frameMs = 16;
     int parallel = 0;
-    bool draw = false; // draw every frame as the game does, for comparing speed and results
+    bool draw = false;   // draw every frame as the game does, for comparing speed and results
+    bool forced = false; // every spin forced by the developer keys (MoneySessionPlan::forced)
     bool replay = false;
     Job replayJob;
 };
@@ -58,7 +59,8 @@ uint32_t JobSeed(uint32_t seed, int gameId, uint8_t mode) {
 std::string ReplayCommand(const Options& options, const Job& job) {
     return std::string(program) + " --replay " + std::to_string(job.gameId) + " " + std::to_string(job.mode) +
            " " + std::to_string(job.seed) + " --spins " + std::to_string(options.spins) + " --frame-ms " +
-           std::to_string(options.frameMs) + (options.draw ? " --draw" : "");
+           std::to_string(options.frameMs) + (options.draw ? " --draw" : "") +
+           (options.forced ? " --forced" : "");
 }
 
 // One job in this process: a headless game root, the null sound device, an empty statistics file.
@@ -74,7 +76,8 @@ MoneySessionResult RunJob(const Options& options, const Job& job) {
     SetProfileText(CurrentProfile->firstName, "Soak");
     CurrentProfile->playerId = 7;
     GameManager manager{GameBuilders{}};
-    return PlayMoneySession(manager, {job.gameId, job.mode, job.seed, options.spins, options.frameMs});
+    return PlayMoneySession(manager,
+                            {job.gameId, job.mode, job.seed, options.spins, options.frameMs, options.forced});
 }
 
 // A counting build's (see VANTARO_PROFILE) own calls: the counts gathered so far dropped, and written
@@ -160,8 +163,9 @@ int RunAll(const Options& options) {
             jobs.push_back({id, mode, JobSeed(options.seed, id, mode)});
     const int parallel =
         options.parallel > 0 ? options.parallel : static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN));
-    std::printf("soak: %zu sessions (%zu machines x 2 balance modes), %d spins each, seed %u, %d at a time\n",
-                jobs.size(), jobs.size() / 2, options.spins, options.seed, parallel);
+    std::printf("soak: %zu sessions (%zu machines x 2 balance modes), %d %s, seed %u, %d at a time\n",
+                jobs.size(), jobs.size() / 2, options.spins,
+                options.forced ? "forced spins of each outcome" : "spins each", options.seed, parallel);
     std::fflush(stdout);
 
     // What every session sets up alike is set up once here, and each forked session shares it: the
@@ -260,8 +264,9 @@ bool ParseNumber(const char* text, long long low, long long high, long long& out
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: %s [SPINS] [SEED] [--jobs N] [--frame-ms MS] [--draw]\n"
-                 "       %s --replay GAME MODE JOBSEED [--spins SPINS] [--frame-ms MS] [--draw]\n",
+                 "usage: %s [SPINS] [SEED] [--jobs N] [--frame-ms MS] [--draw] [--forced]\n"
+                 "       %s --replay GAME MODE JOBSEED [--spins SPINS] [--frame-ms MS] [--draw] [--forced]\n"
+                 "  --forced: every spin forced by the developer keys, SPINS of each outcome\n",
                  program, program);
 }
 
@@ -292,6 +297,8 @@ int main(int argc, char** argv) {
             options.spins = static_cast<int32_t>(value);
         } else if (arg == "--draw") {
             options.draw = true;
+        } else if (arg == "--forced") {
+            options.forced = true;
         } else if (arg == "--jobs" && next(1, 4096)) {
             options.parallel = static_cast<int>(value);
         } else if (arg == "--frame-ms" && next(1, 1000)) {

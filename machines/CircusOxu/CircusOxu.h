@@ -135,11 +135,16 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature: the first key's stop shows Bobbo only when the
+    // feature cell drawn for the spin is his, so it is left to chance.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0xe}; }
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // An act that changes the window pays it again as it ends.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // Every symbol but the Clown has a win animation.
     bool CanAnimateCircusSymbol(int32_t symbol);

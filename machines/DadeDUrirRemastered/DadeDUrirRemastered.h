@@ -65,6 +65,8 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The bowling's end pays the triggering spin's lines, read only then.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // The bowling bonus's operations without a slot.
     void LoadBonusFontsStep(int32_t progress);

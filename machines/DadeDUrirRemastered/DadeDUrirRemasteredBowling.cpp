@@ -418,3 +418,8 @@ void DadeDUrirRemasteredSlotGameClass::UnloadBonusGraphics() {
             for (auto& picture : byVariant)
                 picture.reset();
 }
+
+ShownWinRule DadeDUrirRemasteredSlotGameClass::ShownWinRuleNow() const {
+    const bool bowling = bonusGameRunning && spinState >= Aiming && spinState <= Result;
+    return bowling ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

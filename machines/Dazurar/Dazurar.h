@@ -137,10 +137,14 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The bite pays the window again as it ends, with the wilds it leaves.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // The animation of a symbol, null for Bat and ids outside the table.
     FrameAnimation* AnimationOf(int32_t symbol);

@@ -347,3 +347,7 @@ void DazurarSlotGameClass::DrawCoffinGame(uint32_t now) {
         }
     }
 }
+
+ShownWinRule DazurarSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

@@ -131,11 +131,15 @@ class DedivuDudirodSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x7}; }
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The expansion's re-reading pays the spin again with more wilds as it ends.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Expanding wild reels (DedivuDudirodWildReels.cpp) -----
     // The run from reel 1 a line of five symbols would pay, without paying; 0 for a Scatter or Bonus run.

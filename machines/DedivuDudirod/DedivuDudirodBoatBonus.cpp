@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "engine/PendingWin.h"
 #include "machines/DedivuDudirod/DedivuDudirod.h"
 #include "media/FontClass.h"
 #include "media/MoveableItem.h"
@@ -292,7 +293,9 @@ void DedivuDudirodSlotGameClass::EndCatch() {
 // up, and a total bet per treasure collected; the rank's award only once the total screen shows it. The
 // wild reels read the window anew, so the spin's first reading is never owed.
 int64_t DedivuDudirodSlotGameClass::UnpaidFeatureWinnings() const {
-    if (!bonusGameRunning || inGameBonusTriggered) return 0;
+    // The expansion keeps the spin's win and pays it again with the wild reels.
+    if (inGameBonusTriggered) return SpinWinOnShow(*this);
+    if (!bonusGameRunning) return 0;
     const FishingBoat& player = boats[PlayerBoat];
     switch (spinState) {
     case PickCellState:

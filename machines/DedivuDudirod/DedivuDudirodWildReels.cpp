@@ -109,3 +109,7 @@ void DedivuDudirodSlotGameClass::DrawExpansion() {
     DrawNamePlate();
     if (!soundOn) dashboard::DrawPartUnder(pressedPicture, soundButtonArea);
 }
+
+ShownWinRule DedivuDudirodSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

@@ -152,3 +152,7 @@ void DentistSlotGameClass::UpdateSounds() {
     cavityCreature.Update();
     cavityCreature.DrawCurrentFrame(CavityCreatureHome.x, CavityCreatureHome.y);
 }
+
+ShownWinRule DentistSlotGameClass::ShownWinRuleNow() const {
+    return CavitiesUnderWay() ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/PendingWin.h"
 #include "machines/Dentist/Dentist.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -550,6 +551,8 @@ void DentistSlotGameClass::ReturnToToolPick() {
 // The tooth bonus's win so far, and from the moment a tooth's value shows, that value times the tool's
 // multiplier, which is paid as the value goes. The end moves the win into the spin's win.
 int64_t DentistSlotGameClass::UnpaidFeatureWinnings() const {
+    // The cavities keep the free spin's win and pay it again with the cavities wild.
+    if (CavitiesUnderWay()) return SpinWinOnShow(*this);
     const bool inToothBonus = spinState == PickTool || (spinState >= EyesToTools && spinState <= BonusOver);
     if (!bonusGameRunning || !inToothBonus) return 0;
     int64_t owed = bonusWin;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 
@@ -269,6 +270,14 @@ void DezovIzevoSlotGameClass::OnFreeSpinsEnded() {
 }
 
 // ----- In-game bonuses -----
+
+int64_t DezovIzevoSlotGameClass::UnpaidFeatureWinnings() const {
+    return inGameBonusTriggered ? SpinWinOnShow(*this) : 0;
+}
+
+ShownWinRule DezovIzevoSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}
 
 void DezovIzevoSlotGameClass::StartInGameBonus() {
     if (inGameBonusKind == ThrownGems)

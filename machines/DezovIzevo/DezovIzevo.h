@@ -73,6 +73,10 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     void StartBonusGame() override;
     void DrawBonusTrigger() override;
     void StartInGameBonus() override;
+    // Both in-game bonuses keep the win on show (with the round's total, when the wild reels follow a
+    // round) and pay it again with more wilds: it counts from their trigger, and their end adds the rest.
+    int64_t UnpaidFeatureWinnings() const override;
+    ShownWinRule ShownWinRuleNow() const override;
     void DrawInGameBonusTrigger() override;
     void PlayFeatureTriggerSound() override;
     void StartFreeSpinMusic() override;
@@ -94,6 +98,8 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x7}; }
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;

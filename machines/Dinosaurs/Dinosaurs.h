@@ -98,6 +98,8 @@ class DinosaursSlotGameClass : public FiveReelSlotGameClass {
     void DrawSpinningReels() override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x7}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;

@@ -103,6 +103,8 @@ class DirivEdovSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' stops start no feature on the machine's strips: nothing is forced.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;

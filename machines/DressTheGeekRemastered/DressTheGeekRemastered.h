@@ -84,6 +84,8 @@ class DressTheGeekRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // A piece of the outfit spun again puts its shown value at stake.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- The clothing bonus's operations without a slot (DressTheGeekRemasteredBonus.cpp) -----
     // Piece and full-outfit values in credits at the current total bet.

@@ -654,3 +654,9 @@ void DressTheGeekRemasteredSlotGameClass::FreeBonusGraphics() {
         free(wornPictures[reel]);
     }
 }
+
+ShownWinRule DressTheGeekRemasteredSlotGameClass::ShownWinRuleNow() const {
+    const bool respinning = spinState == SpinAllLeverState || spinState == OneLeverState ||
+                            spinState == SpinAllRevealState || spinState == OneReelState;
+    return bonusGameRunning && respinning ? ShownWinRule::AtStake : ShownWinRule::Kept;
+}

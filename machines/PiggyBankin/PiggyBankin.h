@@ -68,10 +68,14 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    // The developer keys' stops start no feature on the machine's strips: nothing is forced.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The scatter pick shows the value it pays only as it pays it.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // Own operations.
     void InitLayout();

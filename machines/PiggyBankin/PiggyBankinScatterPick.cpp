@@ -206,3 +206,7 @@ bool PiggyBankinSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     if (inGameBonusRunning) return HandleScatterPickClick(x, y);
     return HandleCoinDropClick(x, y);
 }
+
+ShownWinRule PiggyBankinSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

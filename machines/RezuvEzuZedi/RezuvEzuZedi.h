@@ -63,6 +63,8 @@ class RezuvEzuZediSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    // The developer keys' stops start no feature on the machine's strips: nothing is forced.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;

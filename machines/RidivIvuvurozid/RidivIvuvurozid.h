@@ -102,6 +102,8 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     void DrawNextReelDelay() override;
     bool MayStopReel(int32_t reel) override;
     void SetFeatureStartDelay() override;
@@ -109,6 +111,8 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The scatter cards pay what they add as they end.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Base game -----
     // After a reel's stop, once the next reel's delay is drawn: reel 5 is held back 3000 ms under the

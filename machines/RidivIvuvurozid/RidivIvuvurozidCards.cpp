@@ -485,3 +485,7 @@ void RidivIvuvurozidSlotGameClass::LoadRoundsStep(int32_t) {
 void RidivIvuvurozidSlotGameClass::UnloadBonusGraphics() {
     bonusPictures.reset();
 }
+
+ShownWinRule RidivIvuvurozidSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

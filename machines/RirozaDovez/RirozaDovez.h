@@ -76,6 +76,9 @@ class RirozaDovezSlotGameClass : public FiveReelSlotGameClass {
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int64_t UnpaidFeatureWinnings() const override;
+    // A reel spun again puts the free spin's shown win at stake; the round's close scores the base
+    // window again at the last spin's moon.
+    ShownWinRule ShownWinRuleNow() const override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;

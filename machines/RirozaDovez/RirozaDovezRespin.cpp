@@ -81,3 +81,8 @@ void RirozaDovezSlotGameClass::DrawBonusGame() {
     DrawNamePlate();
     DrawDashboardMessage();
 }
+
+ShownWinRule RirozaDovezSlotGameClass::ShownWinRuleNow() const {
+    if (inGameBonusTriggered && freeSpinsRunning && spinState == RespinSpinning) return ShownWinRule::AtStake;
+    return freeSpinsRunning ? ShownWinRule::RoundCloseScoresBaseAnew : ShownWinRule::Kept;
+}

@@ -166,6 +166,8 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x7}; }
     void SetFeatureStartDelay() override;
     void DrawTopOverlay() override;
     int32_t InitPayTable() override;
@@ -173,6 +175,8 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The in-game features pay what they add to the window as they end.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // Operations without a slot.
     void RecordScatterRound();

@@ -566,3 +566,7 @@ void RodidaziVediRemasteredSlotGameClass::EndDoorGame() {
     bonusTriggered = 0;
     EndSpin();
 }
+
+ShownWinRule RodidaziVediRemasteredSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

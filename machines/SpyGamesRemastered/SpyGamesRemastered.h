@@ -62,6 +62,8 @@ class SpyGamesRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void EvaluateWins() override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
+    // Each step of the spies pays the frozen window again with the spies wild, shown as it pays.
+    ShownWinRule ShownWinRuleNow() const override;
     void PayScatters() override;
     void DrawInGameBonusWin() override;
     void DrawReelPlateOverlay() override;
@@ -71,6 +73,8 @@ class SpyGamesRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;
     int32_t InitPayTable() override;

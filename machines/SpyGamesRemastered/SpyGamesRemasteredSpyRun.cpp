@@ -335,3 +335,7 @@ void SpyGamesRemasteredSlotGameClass::DrawBonusGame() {
     DrawNamePlate();
     if (!soundOn) DrawPartUnder(pressedPicture, soundButtonArea);
 }
+
+ShownWinRule SpyGamesRemasteredSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

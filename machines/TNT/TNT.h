@@ -91,11 +91,15 @@ class TNTSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The wrecking ball pays the window again as it ends, with what it changed.
+    ShownWinRule ShownWinRuleNow() const override;
     std::optional<ZandorSurface*> StripPositionPicture(const ReelStripView& view) override;
 
     // ----- Condemned stops -----

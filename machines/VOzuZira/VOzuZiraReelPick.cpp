@@ -70,3 +70,8 @@ void VOzuZiraSlotGameClass::DrawBonusGame() {
     DrawNamePlate();
     DrawDashboardMessage();
 }
+
+ShownWinRule VOzuZiraSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && spinState == PickedReelSpinning ? ShownWinRule::AtStake
+                                                                   : ShownWinRule::Kept;
+}

@@ -114,6 +114,7 @@ class VeRiRazovSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    ForcedOutcomes DeveloperOutcomes() const override { return {0xf}; }
     void DrawReelFrame() override;
     void DrawReelFaded(int32_t index, int32_t msSinceFadeBegan) override;
     int32_t InitPayTable() override;

@@ -129,12 +129,17 @@ class VellSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x7}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The pit's second swing puts the left swing's offer at stake; the heart pays what it adds as it
+    // ends.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // The line reading sees a cell the heart has beaten on as the Wild.
     int32_t LineCellSymbol(int32_t reel, int32_t row) override;

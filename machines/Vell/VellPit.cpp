@@ -581,3 +581,11 @@ void VellSlotGameClass::DrawPitBonus() {
     FormatNumber(text, bonusWin, false);
     if (digitFont) digitFont->DrawText(PitWinPos.x, PitWinPos.y, text, TextCentred);
 }
+
+ShownWinRule VellSlotGameClass::ShownWinRuleNow() const {
+    if (inGameBonusTriggered) return ShownWinRule::LastValueShownAsPaid;
+    const bool tryingAgain =
+        spinState == PitLeftDrop || spinState == PitSecondSwing || spinState == PitRightCut;
+    return bonusGameRunning && bonusKind == PitBonus && tryingAgain ? ShownWinRule::AtStake
+                                                                    : ShownWinRule::Kept;
+}

@@ -103,12 +103,16 @@ class VezovizoRudovSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x7}; }
     void SetFeatureStartDelay() override;
     void DrawSymbolOverlays() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The lemonade stand spends the budget on a batch, and what it sells for comes as the day ends.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Base game and the sign reveal (VezovizoRudov.cpp) -----
     void InitBonusLayout();

@@ -440,3 +440,9 @@ void VezovizoRudovSlotGameClass::UnloadBonusGraphics() {
     for (SurfacePtr& picture : shellPictures)
         picture.reset();
 }
+
+ShownWinRule VezovizoRudovSlotGameClass::ShownWinRuleNow() const {
+    const bool spent = spinState == ChoosePrice || spinState == Selling;
+    return bonusGameRunning && bonusKind == LemonadeStand && spent ? ShownWinRule::AtStake
+                                                                   : ShownWinRule::Kept;
+}

@@ -99,6 +99,8 @@ class VezudoVavavSlotGameClass : public FiveReelSlotGameClass {
     void DrawSpinningReels() override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3, 0x1}; }
     void SetFeatureStartDelay() override;
     void DrawSymbolOverlays() override;
     int32_t InitPayTable() override;

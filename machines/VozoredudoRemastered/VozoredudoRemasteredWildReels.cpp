@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -141,4 +142,12 @@ void VozoredudoRemasteredSlotGameClass::DrawReelFrame() {
 bool VozoredudoRemasteredSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
     // The expansion plays out by itself.
     return false;
+}
+
+int64_t VozoredudoRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    return inGameBonusTriggered ? SpinWinOnShow(*this) : 0;
+}
+
+ShownWinRule VozoredudoRemasteredSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

@@ -88,6 +88,8 @@ class VurodoSlotGameClass : public FiveReelSlotGameClass {
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The round's close scores the base window again at the tarot multipliers drawn in the round.
+    ShownWinRule ShownWinRuleNow() const override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
     void SetFeatureStartDelay() override;

@@ -134,3 +134,7 @@ void VurodoSlotGameClass::DrawAwardSummary() {
                             awardStage == RowStage[row] ? fade : 255);
     }
 }
+
+ShownWinRule VurodoSlotGameClass::ShownWinRuleNow() const {
+    return freeSpinsRunning ? ShownWinRule::RoundCloseScoresBaseAnew : ShownWinRule::Kept;
+}

@@ -92,6 +92,8 @@ class VuvoduduSlotGameClass : public FiveReelSlotGameClass {
     void DrawReel(int32_t reel) override;
     void DrawReelFaded(int32_t reel, int32_t msSinceFadeBegan) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;
     int32_t InitPayTable() override;

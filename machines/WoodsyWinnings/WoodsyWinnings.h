@@ -147,6 +147,8 @@ class WoodsyWinningsSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The sleeping bear puts the risked stake at stake while the animals walk past it.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // Pays the running bonus game and ends its spin.
     void FinishBonusGame();

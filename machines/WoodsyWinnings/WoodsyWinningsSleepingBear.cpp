@@ -320,3 +320,9 @@ void WoodsyWinningsSlotGameClass::DrawBearGame() {
         }
     }
 }
+
+ShownWinRule WoodsyWinningsSlotGameClass::ShownWinRuleNow() const {
+    const bool walking = spinState == AnimalWalks || spinState == BearStirs || spinState == BearWoken;
+    return bonusGameRunning && bonusKind == SleepingBearBonus && walking ? ShownWinRule::AtStake
+                                                                         : ShownWinRule::Kept;
+}

@@ -153,8 +153,13 @@ class ZavarezSlotGameClass : public FiveReelSlotGameClass {
     void UpdateBonusGame() override;
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int64_t UnpaidFeatureWinnings() const override;
+    // A free spin's haunting, from its trigger to the spin paid again with its wilds.
+    bool Haunting() const { return inGameBonusTriggered && freeSpinsRunning && !bonusGameRunning; }
+    ShownWinRule ShownWinRuleNow() const override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;
     int32_t InitPayTable() override;

@@ -5,6 +5,7 @@
 #include <iterator>
 #include <string>
 
+#include "engine/PendingWin.h"
 #include "machines/Zavarez/Zavarez.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
@@ -205,6 +206,8 @@ void ZavarezSlotGameClass::EndHouseBonus() {
 // The house bonus's award so far, and the pick on show times its multiplier from the moment its reveal
 // shows it (the award takes it as the reveal fades). The end moves the award into the spin's win.
 int64_t ZavarezSlotGameClass::UnpaidFeatureWinnings() const {
+    // The haunting keeps the free spin's win and pays it again with the haunted cells wild.
+    if (Haunting()) return SpinWinOnShow(*this);
     const bool inHouse = spinState == ChooseWindow || (spinState >= MansionIntro && spinState <= AwardShown);
     if (!bonusGameRunning || !inHouse) return 0;
     return int64_t{bonusAward} + (revealActive ? int64_t{revealMultiplier} * pickValue : 0);

@@ -168,3 +168,7 @@ void ZavarezSlotGameClass::DrawFreeSpinsWin() {
         }
     }
 }
+
+ShownWinRule ZavarezSlotGameClass::ShownWinRuleNow() const {
+    return Haunting() ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}

@@ -87,6 +87,8 @@ class ZezodAzuvuzuvSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
+    // The developer keys' outcomes that start a feature.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordFreeSpinStatistics() override;

@@ -303,7 +303,8 @@ void ZuzaRerirSlotGameClass::UpdateQuickBonus() {
 int64_t ZuzaRerirSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
     const int64_t quickBonusPaid = lineWins[scatterLineIndex];
-    if (inGameBonusKind == ZapKind) return quickBonusPaid;
+    // The zap only turns cells wild: the spin's win stands until it is read again.
+    if (inGameBonusKind == ZapKind) return std::max<int64_t>(SpinWinOnShow(*this), quickBonusPaid);
     int64_t shown = SpinWinOnShow(*this);
     if (!inGameBonusRunning) return shown;
     shown += quickBonusPaid;
@@ -407,4 +408,8 @@ void ZuzaRerirSlotGameClass::DrawBonusGame() {
         if (infoFontB) infoFontB->DrawText(516, 354, text, kFontCenterVertical);
     }
     UpdateSounds();
+}
+
+ShownWinRule ZuzaRerirSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

@@ -5,6 +5,7 @@
 
 #include "casino/ChallengeTracker.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "platform/Clock.h"
 #include "tests/machines/DezovIzevo/DezovIzevoFixture.h"
 
@@ -142,6 +143,63 @@ TEST_F(DezovIzevoRound, FullReelWildsFollowTheRoundWithItsTotalPaidOnce) {
     EXPECT_EQ(machine.multiplier, 1);
     EXPECT_EQ(machine.outerReelsWild, 0);
     machine.UnloadSounds();
+}
+
+// What the base window pays before the wild reels (the 12s wild in lines only), on a fresh machine.
+int32_t WindowWin(uint8_t mode, const std::array<int32_t, ReelCount>& stops, int32_t bet) {
+    TestDezovIzevo twin(nullptr, 0);
+    twin.balanceMode = mode;
+    twin.InitReelStrips();
+    twin.SetBet(25, bet);
+    int32_t at[ReelCount];
+    std::copy(stops.begin(), stops.end(), at);
+    twin.RestOn(at);
+    twin.EvaluateWins();
+    return twin.spinWin;
+}
+
+// Leaving while the wild reels grow pays the win on show: after a round, its total with the window's
+// win; the re-payment with the wild reels then only adds to it.
+TEST_F(DezovIzevoRound, LeavingDuringTheWildReelsPaysTheWinOnShow) {
+    WriteAllSounds();
+    for (const bool afterRound : {false, true}) {
+        SCOPED_TRACE(afterRound ? "after a round" : "after a base spin");
+        TestDezovIzevo machine(nullptr, 0);
+        const uint8_t mode = afterRound ? 1 : 0;
+        const auto& stops = afterRound ? BothFeaturesStops : WildReelStops;
+        Ready(machine, mode);
+        machine.scriptedStops = {stops};
+        machine.Spin();
+        if (afterRound) {
+            ASSERT_TRUE(RunFrames(
+                machine, [&] { return machine.freeSpinsRunning != 0; }, 30000));
+            ASSERT_TRUE(RunFrames(
+                machine, [&] { return machine.freeSpinsRunning == 0; }, 600000));
+        } else {
+            ASSERT_TRUE(RunFrames(
+                machine, [&] { return machine.inGameBonusTriggered != 0; }, 20000));
+        }
+        const int32_t total = afterRound ? machine.lineWins[machine.freeSpinLineIndex] : 0;
+        if (afterRound) ASSERT_GT(total, 0);
+        const int64_t shown = total + WindowWin(mode, stops, 1);
+        // The frame the round closes (or the reels stop), every frame of the growing reels, and the
+        // re-payment, which pays the window again with the wild reels.
+        int64_t owedBefore = PendingWinOwed(machine);
+        EXPECT_EQ(owedBefore, shown);
+        int frames = 0;
+        while (machine.spinState != SpinState::ShowWins && frames < 1000) {
+            Frame(16);
+            machine.Draw(0);
+            ++frames;
+            const int64_t owed = PendingWinOwed(machine);
+            if (machine.spinState != SpinState::ShowWins) EXPECT_EQ(owed, shown) << "frame " << frames;
+            owedBefore = owed;
+        }
+        ASSERT_EQ(machine.spinState, SpinState::ShowWins);
+        EXPECT_EQ(owedBefore, total + WildReelWindowWin(mode, stops, 1));
+        EXPECT_GT(owedBefore, shown);
+        machine.UnloadSounds();
+    }
 }
 
 TEST_F(DezovIzevoRound, AnExtraSpinGemOnTheLastFreeSpinGivesOneMore) {
