@@ -110,6 +110,7 @@ class VezovizoRudovSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Base game and the sign reveal (VezovizoRudov.cpp) -----
     void InitBonusLayout();
