@@ -110,6 +110,7 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Base game -----
     // After a reel's stop, once the next reel's delay is drawn: reel 5 is held back 3000 ms under the
