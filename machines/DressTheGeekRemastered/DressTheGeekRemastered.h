@@ -84,6 +84,7 @@ class DressTheGeekRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- The clothing bonus's operations without a slot (DressTheGeekRemasteredBonus.cpp) -----
     // Piece and full-outfit values in credits at the current total bet.
