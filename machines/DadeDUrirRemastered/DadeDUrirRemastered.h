@@ -65,6 +65,7 @@ class DadeDUrirRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    ShownWinRule ShownWinRuleNow() const override;
 
     // The bowling bonus's operations without a slot.
     void LoadBonusFontsStep(int32_t progress);
