@@ -149,6 +149,12 @@ int64_t DadeDUrirRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
     return int64_t{score} * multiplier * betPerLine;
 }
 
+// The triggering spin's lines are scored only as the bowling is paid: the result box's click pays them
+// in the same frame that first shows them.
+ShownWinRule DadeDUrirRemasteredSlotGameClass::ShownWinRuleNow() const {
+    return bonusGameRunning && spinState == Result ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}
+
 void DadeDUrirRemasteredSlotGameClass::UpdateBonusGame() {
     const uint32_t now = timeGetTime();
     if (bonusMusic) bonusMusic->Update();
@@ -417,9 +423,4 @@ void DadeDUrirRemasteredSlotGameClass::UnloadBonusGraphics() {
         for (auto& byVariant : byRoll)
             for (auto& picture : byVariant)
                 picture.reset();
-}
-
-ShownWinRule DadeDUrirRemasteredSlotGameClass::ShownWinRuleNow() const {
-    const bool bowling = bonusGameRunning && spinState >= Aiming && spinState <= Result;
-    return bowling ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

@@ -181,6 +181,13 @@ int64_t DressTheGeekRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
     }
 }
 
+// A lever pulled puts the pieces it respins back in play: they may come back worth less, and a full
+// outfit's bonus goes with them.
+ShownWinRule DressTheGeekRemasteredSlotGameClass::ShownWinRuleNow() const {
+    const bool leverPulled = spinState == SpinAllLeverState || spinState == OneLeverState;
+    return bonusGameRunning && leverPulled ? ShownWinRule::AtStake : ShownWinRule::Kept;
+}
+
 // ----- Clicks -----
 
 bool DressTheGeekRemasteredSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
@@ -653,10 +660,4 @@ void DressTheGeekRemasteredSlotGameClass::FreeBonusGraphics() {
         free(selectPictures[reel]);
         free(wornPictures[reel]);
     }
-}
-
-ShownWinRule DressTheGeekRemasteredSlotGameClass::ShownWinRuleNow() const {
-    const bool respinning = spinState == SpinAllLeverState || spinState == OneLeverState ||
-                            spinState == SpinAllRevealState || spinState == OneReelState;
-    return bonusGameRunning && respinning ? ShownWinRule::AtStake : ShownWinRule::Kept;
 }

@@ -179,6 +179,12 @@ void RidivIvuvurozidSlotGameClass::PayScatters() {
     inGameBonusTriggered = 1;
 }
 
+// The dice show the multiplier only as their movie ends, in the frame that pays the scatters with it.
+ShownWinRule RidivIvuvurozidSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && spinState == DiceRoll ? ShownWinRule::LastValueShownAsPaid
+                                                         : ShownWinRule::Kept;
+}
+
 int32_t RidivIvuvurozidSlotGameClass::GetAwardSoundIndex(int32_t roll) {
     const int32_t multiplier = roll + 2;
     if (multiplier <= 4) return 1;

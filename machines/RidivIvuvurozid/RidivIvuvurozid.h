@@ -111,7 +111,7 @@ class RidivIvuvurozidSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The scatter cards pay what they add as they end.
+    // The dice show their multiplier only in the frame that pays the scatters with it.
     ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Base game -----

@@ -485,7 +485,3 @@ void RidivIvuvurozidSlotGameClass::LoadRoundsStep(int32_t) {
 void RidivIvuvurozidSlotGameClass::UnloadBonusGraphics() {
     bonusPictures.reset();
 }
-
-ShownWinRule RidivIvuvurozidSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

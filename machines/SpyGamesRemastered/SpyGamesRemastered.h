@@ -73,7 +73,8 @@ class SpyGamesRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
-    // The developer keys' outcomes that start a feature.
+    // Keys 1 and 2 start the spy run (one spy, two spies); the wilds and five scatters of key 3 bring
+    // spies only when reel 5's stops happen to be marked.
     ForcedOutcomes DeveloperOutcomes() const override { return {0x3}; }
     void SetFeatureStartDelay() override;
     void DrawReelFrame() override;

@@ -196,6 +196,14 @@ void SpyGamesRemasteredSlotGameClass::FinishSpyStep(uint32_t now) {
     stepWaitTime = now;
 }
 
+// A step's win is known only once the spies stand on their new cells and the frozen window is scored
+// again, in the frame that shows and pays it.
+ShownWinRule SpyGamesRemasteredSlotGameClass::ShownWinRuleNow() const {
+    const bool stepping = spiesRunning && inGameBonusTriggered &&
+                          (spinState == SpinState::InGameBonus || spinState == SpinState::InGameBonus + 1);
+    return stepping ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
+}
+
 // ----- Between the steps -----
 
 void SpyGamesRemasteredSlotGameClass::UpdateSpin() {
@@ -334,8 +342,4 @@ void SpyGamesRemasteredSlotGameClass::DrawBonusGame() {
     DrawReelFrame();
     DrawNamePlate();
     if (!soundOn) DrawPartUnder(pressedPicture, soundButtonArea);
-}
-
-ShownWinRule SpyGamesRemasteredSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

@@ -206,6 +206,12 @@ bool VezovizoRudovSlotGameClass::HandleLemonadeClick(int32_t x, int32_t y) {
     }
 }
 
+// Buying a batch spends part of the budget shown: the sales may bring back more or less than it cost.
+ShownWinRule VezovizoRudovSlotGameClass::ShownWinRuleNow() const {
+    return bonusGameRunning && bonusKind == LemonadeStand && spinState == ChooseBatch ? ShownWinRule::AtStake
+                                                                                      : ShownWinRule::Kept;
+}
+
 void VezovizoRudovSlotGameClass::UpdateLemonadeStand() {
     const uint32_t now = timeGetTime();
     if (spinState == Selling && now - leverStepTime > saleDelay) {
@@ -439,10 +445,4 @@ void VezovizoRudovSlotGameClass::UnloadBonusGraphics() {
         picture.reset();
     for (SurfacePtr& picture : shellPictures)
         picture.reset();
-}
-
-ShownWinRule VezovizoRudovSlotGameClass::ShownWinRuleNow() const {
-    const bool spent = spinState == ChoosePrice || spinState == Selling;
-    return bonusGameRunning && bonusKind == LemonadeStand && spent ? ShownWinRule::AtStake
-                                                                   : ShownWinRule::Kept;
 }

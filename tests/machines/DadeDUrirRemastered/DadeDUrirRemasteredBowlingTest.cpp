@@ -8,6 +8,7 @@
 
 #include "casino/ListBoxClass.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/DadeDUrirRemastered/DadeDUrirRemasteredFixture.h"
 
@@ -312,6 +313,37 @@ TEST_F(DadeDUrirBowling, TriggeringSpinPaysItsLinesAfterTheBonus) {
         machine, [&] { return machine.spinWin == 0; }, 600000));
     EXPECT_EQ(machine.creditMeter, meter + award + 158 * 5);
     SetChallengeActive(false);
+}
+
+// Leaving during the bowling pays the amount on show; the triggering spin's lines are never shown
+// before the result box's click, which shows and pays them in one frame.
+TEST_F(DadeDUrirBowling, TheTriggeringSpinsLinesArePaidInTheFrameThatFirstShowsThem) {
+    TestDadeDUrir machine(nullptr, 0);
+    machine.Ready(1000, 25, 5);
+    machine.scriptedStops = {{0, 0, 0, 0, 10}};
+    machine.Spin();
+    ASSERT_TRUE(RunFrames(
+        machine, [&] { return machine.spinState == M::Aiming; }, 30000));
+    EXPECT_EQ(PendingWinOwed(machine), 0);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
+    for (int ball = 0; ball < 12; ++ball) {
+        ASSERT_EQ(machine.spinState, M::Aiming);
+        machine.HandleBonusGameClick(400, 500);
+        ASSERT_TRUE(RunFrames(
+            machine, [&] { return machine.spinState == M::Aiming || machine.spinState == M::Result; },
+            10000));
+        if (machine.spinState == M::Aiming) {
+            EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
+        }
+    }
+    ASSERT_EQ(machine.spinState, M::Result);
+    const int32_t award = machine.score * machine.multiplier * 5;
+    EXPECT_EQ(PendingWinOwed(machine), award);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::LastValueShownAsPaid);
+    machine.HandleBonusGameClick(0, 0);
+    // The forced window's lines: 158 per credit, at 5 a line.
+    EXPECT_EQ(PendingWinOwed(machine), award + 158 * 5);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
 }
 
 // Two rounds land in group 18 of the current block: the count, the largest and the total in cents.

@@ -280,6 +280,33 @@ TEST_F(DressTheGeekBonus, LeavingDuringARespinPaysOnlyThePiecesThatStayOn) {
     EXPECT_EQ(machine->UnpaidFeatureWinnings(), 0);
 }
 
+// Only a pulled lever puts the outfit shown at stake: one lever its own piece, Spin All every piece. The
+// dressing screen and the reveals keep what is shown.
+TEST_F(DressTheGeekBonus, OnlyAPulledLeverPutsTheOutfitShownAtStake) {
+    machine->bonusGameRunning = 1;
+    FirstDressing({0, 0, 0, 0}, 5);
+    ASSERT_EQ(machine->spinState, Machine::DressingState);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    Click(HatLeverPoint);
+    ASSERT_EQ(machine->spinState, Machine::OneLeverState);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::AtStake);
+    SeedSoNextDrawsAre({ItemDraw(0)});
+    RunWhile(Machine::OneLeverState);
+    ASSERT_EQ(machine->spinState, Machine::OneReelState);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    RunWhile(Machine::OneReelState);
+    ASSERT_EQ(machine->spinState, Machine::DressingState);
+    EXPECT_EQ(PendingWinOwed(*machine), 62 * TotalBet);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    Click(SpinAllPoint);
+    ASSERT_EQ(machine->spinState, Machine::SpinAllLeverState);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::AtStake);
+    SeedSoNextDrawsAre({ItemDraw(0), ItemDraw(0), ItemDraw(0), ItemDraw(0)});
+    RunWhile(Machine::SpinAllLeverState);
+    ASSERT_EQ(machine->spinState, Machine::SpinAllRevealState);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+}
+
 // Moving onto another control sounds once; staying or leaving every control is silent.
 TEST_F(DressTheGeekBonus, HoverSoundsOnEachNewControl) {
     WriteSoundFile("Bonus/DTGRMouseOver.mp3");

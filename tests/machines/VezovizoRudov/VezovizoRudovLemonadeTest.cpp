@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "tests/machines/VezovizoRudov/VezovizoRudovFixture.h"
 
 namespace {
@@ -265,6 +266,49 @@ TEST_F(VezovizoRudovLemonade, GlassesSellOneByOneAndPayByPriceAlone) {
     EXPECT_EQ(machine->bonusWin, 1000 - 225 + 250);
     Click(400, 300);
     EXPECT_EQ(machine->lineWins[10], 1025);
+}
+
+// Leaving pays the budget as it stands on screen; only choosing a batch spends part of it, so only that
+// choice puts the win shown at stake. The glasses sold are owed as they sell.
+TEST_F(VezovizoRudovLemonade, LeavingPaysTheBudgetShownAndOnlyTheBatchPutsItAtStake) {
+    StartBonus(Machine::LemonadeStand);
+    machine->weather = Tables::SunnyWeather;
+    machine->budgets[1] = 900;
+    EXPECT_EQ(PendingWinOwed(*machine), 0);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    ClickIn(Tables::PitcherAreas[1]);
+    EXPECT_EQ(PendingWinOwed(*machine), 900);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    ClickIn(Tables::WeatherArea);
+    EXPECT_EQ(PendingWinOwed(*machine), 900);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    Click(10, 10);
+    ClickIn(Tables::MakeLemonadeArea);
+    ASSERT_EQ(machine->spinState, Machine::ChooseBatch);
+    EXPECT_EQ(PendingWinOwed(*machine), 900);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::AtStake);
+    // Batch 1 costs ten times the total bet of 9.
+    ClickIn(Tables::BatchAreas[1]);
+    EXPECT_EQ(PendingWinOwed(*machine), 810);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    // Sunny, batch 1, 25 cents, r 0: four glasses of 50 credits.
+    SeedSoNextDrawsAre({Remainder(100, 0)});
+    ClickIn(Tables::PriceAreas[0]);
+    ASSERT_EQ(machine->cupsToSell, 4);
+    int64_t owed = PendingWinOwed(*machine);
+    EXPECT_EQ(owed, 810);
+    for (int frame = 0; frame < 2000 && machine->spinState == Machine::Selling; ++frame) {
+        Step(10);
+        EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+        EXPECT_GE(PendingWinOwed(*machine), owed);
+        owed = PendingWinOwed(*machine);
+    }
+    ASSERT_EQ(machine->spinState, Machine::EndOfDay);
+    EXPECT_EQ(PendingWinOwed(*machine), 810 + 4 * 50);
+    EXPECT_EQ(machine->ShownWinRuleNow(), ShownWinRule::Kept);
+    Click(400, 300);
+    EXPECT_EQ(machine->lineWins[10], 1010);
+    EXPECT_EQ(PendingWinOwed(*machine), 1010);
 }
 
 TEST_F(VezovizoRudovLemonade, NoGlassLeftOnTheCounterEndsTheDrawInsteadOfLooping) {
