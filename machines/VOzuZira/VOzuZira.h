@@ -82,6 +82,8 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // A picked reel spinning again puts the window's shown win at stake.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // The reel pick (VOzuZiraReelPick.cpp).
     void PickReel(int32_t reel);
