@@ -282,6 +282,11 @@ int64_t CircusOxuSlotGameClass::UnpaidFeatureWinnings() const {
     return shown;
 }
 
+ShownWinRule CircusOxuSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && activeFeature != Elephant ? ShownWinRule::LastValueShownAsPaid
+                                                             : ShownWinRule::Kept;
+}
+
 void CircusOxuSlotGameClass::ClearActWinState(ActClearing clearing) {
     // Ivan and Bobbo leave the act symbols of reels 1, 2 and 4 marked: they stay on view through the act.
     const bool keepActCells = clearing != ActClearing::Cannon;

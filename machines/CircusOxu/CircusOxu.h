@@ -141,6 +141,8 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // Bobbo, Ivan and the Cannon pay the window's lines anew as they end, shown only then.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // Every symbol but the Clown has a win animation.
     bool CanAnimateCircusSymbol(int32_t symbol);
