@@ -102,6 +102,8 @@ class ZuzaRerirSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
+    // The zap's new reading of the window shows only as it is paid.
+    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Presentation -----
     void DrawReelWithMovie(int32_t reel);
