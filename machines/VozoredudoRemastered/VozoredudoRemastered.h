@@ -58,6 +58,9 @@ class VozoredudoRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
+    // While the wild reels expand, the window as it stands and the rule of its second reading.
+    int64_t UnpaidFeatureWinnings() const override;
+    ShownWinRule ShownWinRuleNow() const override;
     void DrawInGameBonusWin() override;
     void DrawBonusGame() override;
     void UpdateBonusGame() override;

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "engine/FiveReelDashboardHelpers.h"
+#include "engine/PendingWin.h"
 #include "machines/VozoredudoRemastered/VozoredudoRemastered.h"
 #include "media/ZandorSample.h"
 #include "media/ZandorSurface.h"
@@ -39,6 +40,18 @@ void VozoredudoRemasteredSlotGameClass::CheckInGameBonusTrigger() {
     // The reading after the expansion sees the same Wilds: it must not start the expansion again.
     if (expansionFinished) return;
     if (AnyWildReel()) inGameBonusTriggered = 1;
+}
+
+// The expansion only turns whole reels wild, and a reel that shows a Wild never shows a Scatter, so the
+// second reading pays at least what the window pays as it stands: that is owed while the expansion is
+// due or under way, and the second reading's win shows only in the frame that pays it.
+int64_t VozoredudoRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    return inGameBonusTriggered && !expansionFinished ? SpinWinOnShow(*this) : 0;
+}
+
+ShownWinRule VozoredudoRemasteredSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && !expansionFinished ? ShownWinRule::LastValueShownAsPaid
+                                                      : ShownWinRule::Kept;
 }
 
 void VozoredudoRemasteredSlotGameClass::SetFeatureStartDelay() {
