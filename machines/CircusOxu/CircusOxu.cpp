@@ -262,13 +262,12 @@ int32_t CircusOxuSlotGameClass::EarlierActAwards() const {
 }
 
 // While an act is due or on: the Elephant leaves the window as it is, so the spin's win counts with
-// the awards on its total box and the one just revealed; Bobbo only adds wilds, so the spin's win
-// stands. The Cannon and Ivan spin a reel again and the lines are paid anew, so only what earlier acts
-// of this spin awarded counts, with Ivan's scatter pay once it shows.
+// the awards on its total box and the one just revealed. Bobbo, the Cannon and Ivan change the window
+// and the lines are paid anew, so only what earlier acts of this spin awarded counts, with Ivan's
+// scatter pay once it shows.
 int64_t CircusOxuSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
     const bool running = inGameBonusRunning != 0;
-    if (activeFeature == Bobbo) return SpinWinOnShow(*this);
     if (activeFeature == Elephant) {
         int64_t shown = SpinWinOnShow(*this);
         if (!running || spinState < ElephantFadeIn || spinState > ElephantCollect) return shown;
@@ -281,6 +280,11 @@ int64_t CircusOxuSlotGameClass::UnpaidFeatureWinnings() const {
     if (running && activeFeature == Ivan && (spinState == IvanCountUp || spinState == IvanFadeOut))
         shown += int64_t{featureAward} + ivanCountUpLeft;
     return shown;
+}
+
+ShownWinRule CircusOxuSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && activeFeature != Elephant ? ShownWinRule::LastValueShownAsPaid
+                                                             : ShownWinRule::Kept;
 }
 
 void CircusOxuSlotGameClass::ClearActWinState(ActClearing clearing) {
@@ -453,9 +457,4 @@ void CircusOxuSlotGameClass::UnloadSounds() {
         sample.reset();
     elephantMusic.reset();
     UnloadStandardSlotSounds();
-}
-
-ShownWinRule CircusOxuSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered && activeFeature != Elephant ? ShownWinRule::LastValueShownAsPaid
-                                                             : ShownWinRule::Kept;
 }

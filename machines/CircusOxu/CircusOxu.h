@@ -135,15 +135,15 @@ class CircusOxuSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
-    // The developer keys' outcomes that start a feature: the first key's stop shows Bobbo only when the
-    // feature cell drawn for the spin is his, so it is left to chance.
-    ForcedOutcomes DeveloperOutcomes() const override { return {0xe}; }
+    // Keys 2 and 3 start their acts; the stops of keys 1 and 4 show Bobbo or Ivan only when the spin's
+    // feature cell draws him, so they are left to chance.
+    ForcedOutcomes DeveloperOutcomes() const override { return {0x6}; }
     void DrawReelFrame() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // An act that changes the window pays it again as it ends.
+    // Bobbo, Ivan and the Cannon pay the window's lines anew as they end, shown only then.
     ShownWinRule ShownWinRuleNow() const override;
 
     // Every symbol but the Clown has a win animation.

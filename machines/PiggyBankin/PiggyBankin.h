@@ -68,13 +68,14 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
     bool HandleBonusGameClick(int32_t x, int32_t y) override;
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void ChooseReelStops() override;
-    // The developer keys' stops start no feature on the machine's strips: nothing is forced.
+    // Neither developer stop set shows a feature: outcome 0 brings rows of 3s and 7s onto reels 1 to 3
+    // with one 10, outcome 1 a 10 on reels 1 and 2 only and a 9 on reel 3.
     ForcedOutcomes DeveloperOutcomes() const override { return {0}; }
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The scatter pick shows the value it pays only as it pays it.
+    // The scatter pick shows the value it pays only in the frame that pays it.
     ShownWinRule ShownWinRuleNow() const override;
 
     // Own operations.

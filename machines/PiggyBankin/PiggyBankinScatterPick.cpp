@@ -208,5 +208,6 @@ bool PiggyBankinSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
 }
 
 ShownWinRule PiggyBankinSlotGameClass::ShownWinRuleNow() const {
+    // The picked scatter's value, or the pig's collection, is drawn on the reels once it has paid.
     return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

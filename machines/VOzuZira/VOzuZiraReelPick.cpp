@@ -28,6 +28,11 @@ int64_t VOzuZiraSlotGameClass::UnpaidFeatureWinnings() const {
     return SpinWinOnShow(*this);
 }
 
+ShownWinRule VOzuZiraSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && spinState == PickedReelSpinning ? ShownWinRule::AtStake
+                                                                   : ShownWinRule::Kept;
+}
+
 void VOzuZiraSlotGameClass::PickReel(int32_t reel) {
     spinState = PickedReelSpinning;
     pickedReel = reel;
@@ -69,9 +74,4 @@ void VOzuZiraSlotGameClass::DrawBonusGame() {
     }
     DrawNamePlate();
     DrawDashboardMessage();
-}
-
-ShownWinRule VOzuZiraSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered && spinState == PickedReelSpinning ? ShownWinRule::AtStake
-                                                                   : ShownWinRule::Kept;
 }

@@ -58,7 +58,7 @@ class VozoredudoRemasteredSlotGameClass : public FiveReelSlotGameClass {
     void PlayAnticipationSound(int32_t reel, const int32_t* symbols) override;
     void CheckBonusTrigger() override;
     void CheckInGameBonusTrigger() override;
-    // The wild reels keep the spin's win and pay it again with more wilds as they end.
+    // While the wild reels expand, the window as it stands and the rule of its second reading.
     int64_t UnpaidFeatureWinnings() const override;
     ShownWinRule ShownWinRuleNow() const override;
     void DrawInGameBonusWin() override;

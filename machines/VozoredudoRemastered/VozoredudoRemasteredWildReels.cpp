@@ -42,6 +42,18 @@ void VozoredudoRemasteredSlotGameClass::CheckInGameBonusTrigger() {
     if (AnyWildReel()) inGameBonusTriggered = 1;
 }
 
+// The expansion only turns whole reels wild, and a reel that shows a Wild never shows a Scatter, so the
+// second reading pays at least what the window pays as it stands: that is owed while the expansion is
+// due or under way, and the second reading's win shows only in the frame that pays it.
+int64_t VozoredudoRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
+    return inGameBonusTriggered && !expansionFinished ? SpinWinOnShow(*this) : 0;
+}
+
+ShownWinRule VozoredudoRemasteredSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && !expansionFinished ? ShownWinRule::LastValueShownAsPaid
+                                                      : ShownWinRule::Kept;
+}
+
 void VozoredudoRemasteredSlotGameClass::SetFeatureStartDelay() {
     featureStartDelay = 0;
 }
@@ -142,12 +154,4 @@ void VozoredudoRemasteredSlotGameClass::DrawReelFrame() {
 bool VozoredudoRemasteredSlotGameClass::HandleBonusGameClick(int32_t, int32_t) {
     // The expansion plays out by itself.
     return false;
-}
-
-int64_t VozoredudoRemasteredSlotGameClass::UnpaidFeatureWinnings() const {
-    return inGameBonusTriggered ? SpinWinOnShow(*this) : 0;
-}
-
-ShownWinRule VozoredudoRemasteredSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

@@ -96,14 +96,13 @@ class ZuzaRerirSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
-    // The developer keys' outcomes that start a feature.
     ForcedOutcomes DeveloperOutcomes() const override { return {0x3, 0x4}; }
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The zap and the quick bonus pay what they add as they end.
+    // The zap's new reading of the window shows only as it is paid.
     ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Presentation -----

@@ -298,19 +298,25 @@ void ZuzaRerirSlotGameClass::UpdateQuickBonus() {
 }
 
 // The quick bonus keeps the spin's window and its win as shown and adds its prizes: that win, the prizes
-// paid so far and the prize on show are owed while it is due or under way. A zap makes the window and its
-// line pays anew; only a quick bonus played earlier in the spin comes through it unchanged.
+// paid so far and the prize on show are owed while it is due or under way. A zap reads the window anew
+// after turning cells wild; a cell that turns wild never shortens a line's run, so the new reading pays
+// at least the window as it stands, which (with a quick bonus of this spin already in the spin's win) is
+// owed until the zap shows its own reading as it pays it.
 int64_t ZuzaRerirSlotGameClass::UnpaidFeatureWinnings() const {
     if (!inGameBonusTriggered) return 0;
+    if (inGameBonusKind == ZapKind) return SpinWinOnShow(*this);
     const int64_t quickBonusPaid = lineWins[scatterLineIndex];
-    // The zap only turns cells wild: the spin's win stands until it is read again.
-    if (inGameBonusKind == ZapKind) return std::max<int64_t>(SpinWinOnShow(*this), quickBonusPaid);
     int64_t shown = SpinWinOnShow(*this);
     if (!inGameBonusRunning) return shown;
     shown += quickBonusPaid;
     const int32_t picked = PickedCell();
     if (spinState == QuickBonusPrize && picked >= 0) shown += cellValue[picked];
     return shown;
+}
+
+ShownWinRule ZuzaRerirSlotGameClass::ShownWinRuleNow() const {
+    return inGameBonusTriggered && inGameBonusKind == ZapKind ? ShownWinRule::LastValueShownAsPaid
+                                                              : ShownWinRule::Kept;
 }
 
 void ZuzaRerirSlotGameClass::EndQuickBonus() {
@@ -408,8 +414,4 @@ void ZuzaRerirSlotGameClass::DrawBonusGame() {
         if (infoFontB) infoFontB->DrawText(516, 354, text, kFontCenterVertical);
     }
     UpdateSounds();
-}
-
-ShownWinRule ZuzaRerirSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
 }

@@ -334,6 +334,24 @@ TEST_F(CircusActs, LeavingMidActPaysTheSpinsWinOnlyWhereTheWindowStays) {
     EXPECT_EQ(PendingWinOwed(machine), 45);
 }
 
+// The acts that change the window show the lines they pay anew only in the frame that pays them; the
+// Elephant leaves the window, and what it shows, as it is.
+TEST_F(CircusActs, OnlyTheActsThatChangeTheWindowShowTheirLinesAsTheyPay) {
+    const std::pair<M::CircusFeature, ShownWinRule> acts[] = {
+        {M::Bobbo, ShownWinRule::LastValueShownAsPaid},
+        {M::Ivan, ShownWinRule::LastValueShownAsPaid},
+        {M::CannonAct, ShownWinRule::LastValueShownAsPaid},
+        {M::Elephant, ShownWinRule::Kept},
+    };
+    for (const auto& [act, rule] : acts) {
+        SCOPED_TRACE(act);
+        StartAct(act);
+        EXPECT_EQ(machine.ShownWinRuleNow(), rule);
+        ASSERT_TRUE(RunActs(machine));
+        EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
+    }
+}
+
 // ----- Cannon -----
 
 TEST_F(CircusActs, CannonReelColumnOfAnX) {

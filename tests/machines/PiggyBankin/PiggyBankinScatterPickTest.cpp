@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/PiggyBankin/PiggyBankinFixture.h"
 #include "tests/support/ScriptedDraws.h"
@@ -135,6 +136,21 @@ TEST_F(PiggyBankinScatterPick, FiveScattersWithThePigCollect625TimesTheBet) {
     machine.DrawWinningSymbols();
     machine.RestartAnimations();
     EXPECT_EQ(machine.collected, 0);
+}
+
+// The values behind the scatters are drawn on the reels only once the pick has paid: leaving before
+// that pays nothing of them, and the frame that pays them pays more than leaving a frame before.
+TEST_F(PiggyBankinScatterPick, ThePickShowsWhatItPaysOnlyAsItPays) {
+    TestPiggyBankin machine(nullptr, 0);
+    Start(machine, FiveScatters);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::LastValueShownAsPaid);
+    const Point at = ScatterOn(machine, 2);
+    ASSERT_TRUE(machine.HandleBonusGameClick(at.x, at.y));
+    EXPECT_EQ(PendingWinOwed(machine), 0);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::LastValueShownAsPaid);
+    RunToPayment(machine);
+    EXPECT_GE(PendingWinOwed(machine), 75 * 45);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
 }
 
 TEST_F(PiggyBankinScatterPick, ACoinValuePaysItsReelAlone) {

@@ -97,9 +97,12 @@ TEST_F(VOzuZiraReelPick, LeavingDuringThePickPaysTheWindowOnlyWhileItCanBeKept) 
     PlayFreeSpinToPick(OneLineStops);
     machine.lineWins[machine.freeSpinLineIndex] = 400;
     EXPECT_EQ(PendingWinOwed(machine), 400 + 25);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
     machine.HandleBonusGameClick(300, 200);
     ASSERT_EQ(machine.spinState, M::PickedReelSpinning);
     EXPECT_EQ(PendingWinOwed(machine), 400);
+    // The 25 shown a frame before is at stake on the turning reel.
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::AtStake);
 }
 
 TEST_F(VOzuZiraReelPick, TheStopIsDrawnBeforeTheDelay) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "tests/machines/VozoredudoRemastered/VozoredudoRemasteredFixture.h"
 
 namespace {
@@ -66,8 +67,14 @@ TEST_F(VozoredudoWildReels, GoldenSpinsArePaidOnceAfterTheExpansion) {
         EXPECT_EQ(machine.PaidLines(), g.firstLines);
         EXPECT_EQ(machine.spinWin, g.firstWin);
         EXPECT_EQ(machine.CurrentSessionBlock().words[StatisticsWord::PaidSpins], 0u);
+        // Leaving during the expansion pays the window as it stands; the second reading shows only as
+        // it is paid.
+        EXPECT_EQ(PendingWinOwed(machine), g.firstWin);
+        EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::LastValueShownAsPaid);
 
         ASSERT_TRUE(RunUntil(machine, SpinState::ShowWins, 3000));
+        EXPECT_EQ(PendingWinOwed(machine), g.win);
+        EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
         EXPECT_EQ(CoveredCells(machine), g.covered);
         EXPECT_EQ(machine.PaidLines(), g.lines);
         EXPECT_EQ(machine.spinWin, g.win);

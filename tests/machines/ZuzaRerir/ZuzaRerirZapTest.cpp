@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/ZandorSurface.h"
 #include "platform/Clock.h"
@@ -125,6 +126,9 @@ TEST_F(ZuzaRerirZap, TheZappedSpinIsEvaluatedAgain) {
     EXPECT_EQ(machine.freeSpinsLeft, 4);
     EXPECT_EQ(machine.lineWins[machine.inGameBonusLineIndex], 0);
     EXPECT_EQ(machine.freeSpinWin, 300);
+    // Leaving during the zap pays the window as it stands; its new reading shows only as it is paid.
+    EXPECT_EQ(PendingWinOwed(machine), 300);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::LastValueShownAsPaid);
     Frame(10);
     machine.UpdateBonusGame();
     ASSERT_EQ(machine.zapBallsLaunched, 1);
@@ -140,6 +144,8 @@ TEST_F(ZuzaRerirZap, TheZappedSpinIsEvaluatedAgain) {
     EXPECT_GT(linePays, 300);
     EXPECT_EQ(machine.freeSpinWin, linePays);
     EXPECT_EQ(machine.lastWin, linePays);
+    EXPECT_EQ(PendingWinOwed(machine), linePays);
+    EXPECT_EQ(machine.ShownWinRuleNow(), ShownWinRule::Kept);
     EXPECT_EQ(machine.freeSpinsLeft, 5);
     EXPECT_EQ(machine.lineWins[machine.inGameBonusLineIndex], 1);
     EXPECT_EQ(machine.winCells[3][1], 1);
