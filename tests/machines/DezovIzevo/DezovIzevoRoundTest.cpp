@@ -180,7 +180,9 @@ TEST_F(DezovIzevoRound, LeavingDuringTheWildReelsPaysTheWinOnShow) {
                 machine, [&] { return machine.inGameBonusTriggered != 0; }, 20000));
         }
         const int32_t total = afterRound ? machine.lineWins[machine.freeSpinLineIndex] : 0;
-        if (afterRound) ASSERT_GT(total, 0);
+        if (afterRound) {
+            ASSERT_GT(total, 0);
+        }
         const int64_t shown = total + WindowWin(mode, stops, 1);
         // The frame the round closes (or the reels stop), every frame of the growing reels, and the
         // re-payment, which pays the window again with the wild reels.
@@ -192,7 +194,9 @@ TEST_F(DezovIzevoRound, LeavingDuringTheWildReelsPaysTheWinOnShow) {
             machine.Draw(0);
             ++frames;
             const int64_t owed = PendingWinOwed(machine);
-            if (machine.spinState != SpinState::ShowWins) EXPECT_EQ(owed, shown) << "frame " << frames;
+            if (machine.spinState != SpinState::ShowWins) {
+                EXPECT_EQ(owed, shown) << "frame " << frames;
+            }
             owedBefore = owed;
         }
         ASSERT_EQ(machine.spinState, SpinState::ShowWins);
