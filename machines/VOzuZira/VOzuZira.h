@@ -77,9 +77,6 @@ class VOzuZiraSlotGameClass : public FiveReelSlotGameClass {
     int32_t EvaluatePayline(PaylineSymbols symbols, int32_t line) override;
     void DrawReel(int32_t reel) override;
     void ChooseReelStops() override;
-    // Key 1 shows the Bonus on reels 1, 3 and 5; key 2's rows of 5s, 9s and 2s start nothing between
-    // spins, but every free spin goes on into the reel pick.
-    ForcedOutcomes DeveloperOutcomes() const override { return {1, 0x3}; }
     void SetFeatureStartDelay() override;
     int32_t InitPayTable() override;
     int32_t InitReelStrips() override;
