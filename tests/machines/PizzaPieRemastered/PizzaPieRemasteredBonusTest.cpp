@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "platform/Clock.h"
@@ -409,6 +410,54 @@ TEST_F(PizzaPieBonus, MultipliersStandOnTheirOwnButtons) {
         EXPECT_EQ(at.x, expected[item].x) << item;
         EXPECT_EQ(at.y, expected[item].y) << item;
         EXPECT_TRUE(PointInRect(at.x, at.y, ItemButtons[item].x, ItemButtons[item].y, 52, 52)) << item;
+    }
+}
+
+// Leaving the game during the comparison owes the last doubled amount on the card (the sum doubled for
+// every match in the rows shown so far), and the final award once it fades in.
+TEST_F(PizzaPieBonus, LeavingDuringTheComparisonOwesTheRowOnTheCard) {
+    const AwardCase cases[] = {
+        {"only the crust matches", {1, 2, 3, 4}, {true, false, false, false}, 20},
+        {"meat and extra match", {2, 1, 3, 1}, {false, true, false, true}, 28},
+        {"2, 4, 4, 4 all matching", {2, 4, 4, 4}, {true, true, true, true}, 224},
+    };
+    for (const AwardCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        machine = std::make_unique<TestPizzaPie>(nullptr, 0);
+        machine->SetBet(15, 1);
+        machine->OpenBonus();
+        for (int32_t group = 0; group < 4; ++group) {
+            const int32_t item = GroupFirstItem[group];
+            machine->choices[group] = item;
+            machine->multipliers[item] = c.chosenMultipliers[group];
+            machine->order[group] = c.matches[group] ? item : item + 1;
+        }
+        const int64_t sum = (c.chosenMultipliers[0] + c.chosenMultipliers[1] + c.chosenMultipliers[2] +
+                             c.chosenMultipliers[3]) *
+                            TotalBet;
+        // The card's rows: the sum doubled for every match up to and including the row.
+        std::array<int64_t, 4> rows{};
+        int64_t amount = sum;
+        for (int32_t row = 0; row < 4; ++row) {
+            if (c.matches[row]) amount *= 2;
+            rows[row] = amount;
+        }
+
+        machine->step = 1;
+        machine->spinState = Machine::RevealState;
+        machine->leverStepTime = timeGetTime();
+        std::array<bool, 4> rowSeen{};
+        for (int i = 0; i < 100000 && machine->spinState != Machine::AwardState; ++i) {
+            Run(10);
+            if (machine->spinState != Machine::ComparisonState) continue;
+            ASSERT_GE(machine->step, 0);
+            ASSERT_LT(machine->step, 4);
+            rowSeen[machine->step] = true;
+            ASSERT_EQ(PendingWinOwed(*machine), rows[machine->step]) << "row " << machine->step;
+        }
+        ASSERT_EQ(machine->spinState, Machine::AwardState);
+        EXPECT_EQ(rowSeen, (std::array<bool, 4>{true, true, true, true}));
+        EXPECT_EQ(PendingWinOwed(*machine), c.timesTotalBet * TotalBet);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/LoopingMusicClass.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/ReriridUzaviDavuzavuda/ReriridUzaviDavuzavudaFixture.h"
@@ -309,6 +310,48 @@ TEST_F(BalloonBlitzDartBonus, TheDartIsTheCursorOnlyWhileTheBonusRuns) {
     machine.bonusGameRunning = 1;
     EXPECT_FALSE(machine.UsesStandardCursor());
     EXPECT_TRUE(machine.HasOwnCursor());
+}
+
+// Leaving the game owes what the screen shows from the click on: the prize being revealed on top of the
+// total; a Collect balloon its own prize (the total bet) when found first, nothing after prizes.
+TEST_F(BalloonBlitzDartBonus, LeavingOwesThePrizeOnShowFromTheClick) {
+    machine.denomination = 25;
+    auto play = [&](std::initializer_list<int32_t> prizes, std::initializer_list<int64_t> owedAfterThrow) {
+        StartWith(prizes);
+        EXPECT_EQ(PendingWinOwed(machine), 0);
+        int32_t i = 0;
+        for (int64_t owed : owedAfterThrow) {
+            SCOPED_TRACE(i);
+            Throw(i++);
+            ASSERT_EQ(machine.spinState, M::Reveal);
+            EXPECT_EQ(PendingWinOwed(machine), owed);
+            for (int frame = 0; frame < 100 && machine.spinState == M::Reveal; ++frame) {
+                Step(16);
+                ASSERT_EQ(PendingWinOwed(machine), owed) << "during the reveal";
+            }
+        }
+        Step(1500);
+        ASSERT_EQ(machine.spinState, M::Done);
+        const int64_t total = owedAfterThrow.end()[-1];
+        EXPECT_EQ(PendingWinOwed(machine), total);
+        machine.HandleBonusGameClick(400, 300);
+        EXPECT_EQ(machine.spinWin, total);
+        EXPECT_EQ(PendingWinOwed(machine), total);
+        machine.spinState = SpinState::Idle;
+        machine.spinWin = 0;
+    };
+    {
+        SCOPED_TRACE("Collect first");
+        play({0}, {100});
+    }
+    {
+        SCOPED_TRACE("a prize, then Collect");
+        play({300, 0}, {300, 300});
+    }
+    {
+        SCOPED_TRACE("two prizes, then Collect");
+        play({300, 500, 0}, {300, 800, 800});
+    }
 }
 
 } // namespace
