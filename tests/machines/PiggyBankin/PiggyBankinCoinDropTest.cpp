@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "tests/machines/PiggyBankin/PiggyBankinFixture.h"
 #include "tests/support/ScriptedDraws.h"
 
@@ -176,6 +177,40 @@ TEST_F(PiggyBankinCoinDrop, FourCoinsWithASilverOneAndTheMud) {
     const int group = StatisticsWord::FeatureGroupA;
     EXPECT_EQ(block.words[group + FeatureGroupWord::Rounds], 1u);
     EXPECT_EQ(block.Get64(group + FeatureGroupWord::Total), int64_t{expected} * 25);
+}
+
+// The coin's win is owed from the frame its prize plaque rises, before it joins the bonus total: a close
+// of the game while the plaque shows pays the coin with the coins before it.
+TEST_F(PiggyBankinCoinDrop, ThePrizePlaqueOwesTheCoinItShows) {
+    TestPiggyBankin machine(nullptr, 0);
+    Start(machine, 4);
+    machine.spinWin = 0;
+    EXPECT_EQ(PendingWinOwed(machine), 0);
+
+    // A silver coin into bank 2, whose prize is 4 to 11 times the total bet of 45: it wins double.
+    const int32_t prize = machine.prizes[2];
+    ASSERT_EQ(prize % 45, 0);
+    ASSERT_TRUE(prize >= 4 * 45 && prize <= 11 * 45) << prize;
+    Drop(machine, 9, true);
+    LandAt(machine, 400);
+    ASSERT_EQ(machine.spinState, M::PrizePlaque);
+    ASSERT_EQ(machine.bankHit, 2);
+    EXPECT_EQ(PendingWinOwed(machine), 2 * prize);
+    Frame(1000);
+    machine.UpdateBonusGame();
+    ASSERT_EQ(machine.spinState, M::PrizePlaque);
+    EXPECT_EQ(PendingWinOwed(machine), 2 * prize);
+    RunWhile(machine, M::PrizePlaque);
+    ASSERT_EQ(machine.spinState, M::ChooseChute);
+    EXPECT_EQ(PendingWinOwed(machine), 2 * prize);
+
+    // A plain coin in the mud: its plaque shows the total bet, owed on top of the first coin.
+    Drop(machine, 5, false);
+    LandAt(machine, 190);
+    ASSERT_EQ(machine.spinState, M::MudSplash);
+    RunWhile(machine, M::MudSplash);
+    ASSERT_EQ(machine.spinState, M::PrizePlaque);
+    EXPECT_EQ(PendingWinOwed(machine), 2 * prize + 45);
 }
 
 TEST_F(PiggyBankinCoinDrop, BelowY500TheCoinFallsStraightDown) {

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "platform/Clock.h"
 #include "tests/machines/Vell/VellFixture.h"
 
@@ -152,6 +153,48 @@ TEST_F(VellPit, ThreeKeptOrThreeTriedSwingsMakeTheBonus) {
         EXPECT_EQ(machine.sessionStats[0].words[StatisticsWord::FeatureGroupA], 0u);
         EXPECT_EQ(machine.sessionStats[1].words[StatisticsWord::FeatureGroupB], 0u);
     }
+}
+
+// The left swing offered in the keep box is owed while the player decides, on top of the swings kept
+// before: until the player tries again, that amount is the player's to keep.
+TEST_F(VellPit, TheOfferInTheKeepBoxIsOwed) {
+    SeedRandom(5);
+    TestVell machine(nullptr, 0);
+    machine.balanceMode = 0;
+    machine.InitReelStrips();
+    StartPit(machine, 0, 2);
+    machine.bonusGameRunning = 1; // as the engine hands over
+    machine.spinWin = 0;
+    ASSERT_TRUE(RunUntil(
+        machine, [&] { return machine.spinState == M::PitInstructions; }, 5000));
+    ASSERT_TRUE(machine.HandleBonusGameClick(Vell::PitContinuePos.x, Vell::PitContinuePos.y));
+    // Reel 1, RealWorld: position 0 Vell, 6 Raven, 24 Wild, 15 Pumpkin, 38 Scatter, 3 bonus symbol.
+    const auto offerSwing = [&](int32_t a, int32_t b, int32_t c) {
+        ASSERT_TRUE(RunUntil(
+            machine, [&] { return machine.spinState == M::PitReady; }, 30000));
+        ASSERT_TRUE(machine.HandleBonusGameClick(400, 300));
+        ASSERT_TRUE(RunUntil(
+            machine, [&] { return machine.spinState == M::PitKeepOrTry; }, 10000));
+        machine.leftColumn[1] = a;
+        machine.leftColumn[2] = b;
+        machine.leftColumn[3] = c;
+    };
+
+    // Vell, Raven, Wild at level 0 and 2 a line: (60 + 50 + 100) x 2.
+    offerSwing(0, 6, 24);
+    EXPECT_EQ(PendingWinOwed(machine), 420);
+    Frame(500);
+    machine.UpdateBonusGame();
+    ASSERT_EQ(machine.spinState, M::PitKeepOrTry);
+    EXPECT_EQ(PendingWinOwed(machine), 420);
+    ASSERT_TRUE(machine.HandleBonusGameClick(Vell::KeepButtonPos.x, Vell::KeepButtonPos.y));
+    ASSERT_EQ(machine.spinState, M::PitCount);
+    EXPECT_EQ(PendingWinOwed(machine), 420);
+
+    // The next offer, Pumpkin, Scatter, bonus symbol: (2 + 75 + 2) x 2, on top of the kept 420.
+    offerSwing(15, 38, 3);
+    EXPECT_EQ(machine.bonusWin, 420);
+    EXPECT_EQ(PendingWinOwed(machine), 420 + 158);
 }
 
 TEST_F(VellPit, ClicksOutsideTheButtonsDoNothing) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "media/Utilities.h"
 #include "tests/machines/WhatsTheDifference/WhatsTheDifferenceFixture.h"
@@ -403,6 +404,42 @@ TEST_F(WhatsTheDifferenceBonus, QuickFindsKeepEveryAmount) {
     EXPECT_EQ(machine.CountBusyFloaters(), 3);
     RunFrames(machine, [&] { return machine.CountBusyFloaters() == 0; });
     EXPECT_EQ(machine.bonusWin, 5 * 20);
+}
+
+// An award is owed from the moment its amount fades in at the find, through its flight, to its landing
+// in the bonus win: a close of the game at any frame pays what has been shown.
+TEST_F(WhatsTheDifferenceBonus, AnAwardIsOwedFromItsFadeIn) {
+    TestWhatsTheDifference machine(nullptr, 0);
+    OpenBonusMovies(machine, 0, 2);
+    StartBonus(machine, 5); // a total bet of 100: a find in round 1 shows 100
+    machine.spinWin = 0;
+    ReachPlay(machine);
+    EXPECT_EQ(PendingWinOwed(machine), 0);
+    std::vector<int32_t> ordinary;
+    for (int32_t d : ShownDifferences(machine))
+        if (!machine.special[d]) ordinary.push_back(d);
+    ASSERT_GE(ordinary.size(), 2u);
+    const auto fadingIn = [&] {
+        int32_t fading = 0;
+        for (const M::AwardFloater& floater : machine.floaters)
+            fading += !floater.idle && floater.fadingIn;
+        return fading;
+    };
+
+    Click(machine, PointOn(machine, M::RightSide, ordinary[0]));
+    Frame(16);
+    machine.UpdateBonusGame();
+    ASSERT_EQ(fadingIn(), 1) << "the award must be fading in for this test";
+    EXPECT_EQ(PendingWinOwed(machine), 100);
+
+    // A second find while the first still fades in: both amounts are on show.
+    Click(machine, PointOn(machine, M::LeftSide, ordinary[1]));
+    ASSERT_EQ(fadingIn(), 2);
+    EXPECT_EQ(PendingWinOwed(machine), 200);
+
+    RunFrames(machine, [&] { return machine.CountBusyFloaters() == 0; });
+    EXPECT_EQ(machine.bonusWin, 200);
+    EXPECT_EQ(PendingWinOwed(machine), 200);
 }
 
 // A click on the right picture is tested where it was made, wherever the mouse is now; a miss is drawn
