@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "tests/machines/RodidaziVediRemastered/RodidaziVediRemasteredFixture.h"
 
@@ -146,6 +147,34 @@ TEST_F(RodidaziVediFindTheExit, TheExitPaysAllFiveAMonsterItsOwnAndTheEndPaysThe
     EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Rounds], 1u);
     EXPECT_EQ(block.Get64(int{StatisticsWord::FeatureGroupA} + FeatureGroupWord::Total), int64_t{total} * 10);
     EXPECT_EQ(block.words[int{StatisticsWord::FeatureGroupB} + FeatureGroupWord::Rounds], 0u);
+}
+
+// Leaving while the exit's doors stand open pays what is on view: the exit's own value once it shows,
+// then all five values from the moment the other four doors show theirs until the next deal.
+TEST_F(RodidaziVediFindTheExit, LeavingWithTheExitOpenPaysEveryDoorOnView) {
+    TestRodidaziVedi machine(nullptr, 0);
+    StartGame(machine, 3, 2);
+    machine.bonusGameRunning = 1;
+    const int32_t exitDoor = FindKind(machine, true);
+    const int32_t exitValue = machine.doorValues[exitDoor];
+    const int32_t allFive = std::accumulate(std::begin(machine.doorValues), std::end(machine.doorValues), 0);
+    const Point at = DoorPoint(exitDoor);
+    ASSERT_TRUE(machine.HandleBonusGameClick(at.x, at.y));
+    const auto runUntil = [&](int32_t state) {
+        for (int frame = 0; frame < 2000 && machine.spinState != state; ++frame)
+            Step(machine, 16);
+        ASSERT_EQ(machine.spinState, state);
+    };
+    runUntil(M::DoorOpened);
+    EXPECT_EQ(PendingWinOwed(machine), exitValue);
+    runUntil(M::ExitOthersOpening);
+    EXPECT_EQ(PendingWinOwed(machine), exitValue);
+    runUntil(M::ExitShown);
+    EXPECT_EQ(PendingWinOwed(machine), allFive);
+    runUntil(M::ExitClosing);
+    EXPECT_EQ(PendingWinOwed(machine), allFive);
+    runUntil(M::DoorPick);
+    EXPECT_EQ(PendingWinOwed(machine), allFive);
 }
 
 TEST_F(RodidaziVediFindTheExit, ThreeFourAndFivePicks) {

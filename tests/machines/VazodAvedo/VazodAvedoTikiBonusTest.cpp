@@ -8,6 +8,7 @@
 #include "casino/ListBoxClass.h"
 #include "casino/MachineStatisticsRecord.h"
 #include "engine/FiveReelStatistics.h"
+#include "engine/PendingWin.h"
 #include "media/RandomGenerator.h"
 #include "platform/Clock.h"
 #include "platform/PixelFormat.h"
@@ -288,6 +289,30 @@ TEST_F(VazodAvedoTikiBonus, MultiplierScalesTheCreditsSoFar) {
     PlayRound(1);
     PlayRound(2);
     EXPECT_EQ(machine.bonusAward, 90 * machine.betPerLine);
+}
+
+// Leaving mid-bonus pays the award as the player sees it: a box's prize counts from the moment its value
+// shows, and a multiplier box scales the credits so far rather than adding to them.
+TEST_F(VazodAvedoTikiBonus, LeavingPaysTheShownBoxWithItsMultiplierApplied) {
+    Start();
+    Arrange(0, {0, 0, 0, 0}, {18, 18, 18, 18}); // 9 x line bet
+    Arrange(1, {1, 1, 1, 1}, {10, 10, 10, 10});
+    const int64_t credits = 9 * machine.betPerLine;
+    StepUntil([&] { return machine.boxesReady != 0; });
+    Click(BoxCentre(0, 1));
+    EXPECT_EQ(PendingWinOwed(machine), 0);
+    StepUntil([&] { return machine.spinState == M::ValueShown; });
+    EXPECT_EQ(PendingWinOwed(machine), credits);
+    StepUntil([&] { return machine.round == 1; });
+    EXPECT_EQ(PendingWinOwed(machine), credits);
+
+    StepUntil([&] { return machine.boxesReady != 0; });
+    Click(BoxCentre(1, 2));
+    EXPECT_EQ(PendingWinOwed(machine), credits);
+    StepUntil([&] { return machine.spinState == M::ValueShown; });
+    EXPECT_EQ(PendingWinOwed(machine), 10 * credits);
+    StepUntil([&] { return machine.spinState == M::ValueFades; });
+    EXPECT_EQ(PendingWinOwed(machine), 10 * credits);
 }
 
 TEST_F(VazodAvedoTikiBonus, EyesTakeClicksOnlyOnceFadedIn) {
