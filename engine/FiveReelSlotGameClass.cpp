@@ -76,7 +76,7 @@ int64_t FiveReelSlotGameClass::UnpaidFeatureWinnings() const {
 }
 
 ShownWinRule FiveReelSlotGameClass::ShownWinRuleNow() const {
-    return ShownWinRule::Kept;
+    return inGameBonusTriggered ? descriptor->inGameBonusShownWin : ShownWinRule::Kept;
 }
 
 ForcedOutcomes FiveReelSlotGameClass::DeveloperOutcomes() const {

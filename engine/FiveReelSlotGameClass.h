@@ -214,7 +214,8 @@ class FiveReelSlotGameClass : public SlotGameClass {
     virtual int64_t UnpaidFeatureWinnings() const;
     // What the feature under way does with the win the player has been shown (engine/ShownWinRule.h),
     // from the machine's own states: Kept unless a feature of the machine's own says otherwise, and
-    // then only in that feature's states.
+    // then only in that feature's states. By default, while an in-game bonus is due or under way, what
+    // the descriptor names (MachineDescriptor::inGameBonusShownWin).
     virtual ShownWinRule ShownWinRuleNow() const;
     // The outcomes this machine's developer keys force (engine/ForcedOutcomes.h); one by default.
     virtual ForcedOutcomes DeveloperOutcomes() const;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/ShownWinRule.h"
+
 // A machine's choices among the engine's shared bodies, one field a slot: the engine's default body of
 // each slot reads the field, so a machine overrides a slot only for behaviour of its own. A machine
 // keeps its value as `constexpr MachineDescriptor Descriptor` in its <Name>Tables.h, hands it to
@@ -90,6 +92,9 @@ struct MachineDescriptor {
     TriggerSampleMade triggerSampleMade = TriggerSampleMade::ForSilence;
     // Whether a spin's time goes to the spin-time output.
     bool writesSpinTime = true;
+    // What the machine's in-game bonus, while due or under way, does with the win shown: the default
+    // body of FiveReelSlotGameClass::ShownWinRuleNow answers it then, and Kept at every other time.
+    ShownWinRule inGameBonusShownWin = ShownWinRule::Kept;
 };
 
 // What a machine that names nothing gets.

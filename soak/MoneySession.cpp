@@ -188,7 +188,7 @@ class Session {
         TopUp();
         if (!SitDown()) return result;
         // A machine that forces nothing has no forced session.
-        const auto forcedKinds = static_cast<int32_t>(OutcomesOutsideFreeSpins().size());
+        const auto forcedKinds = static_cast<int32_t>(Outcomes(false).size());
         spinsWanted = plan.forced ? plan.spins * forcedKinds : plan.spins;
         uint64_t framesUnsettled = 0;
         while (true) {
@@ -424,7 +424,6 @@ class Session {
                 chosen.push_back(outcome);
         return chosen;
     }
-    std::vector<int32_t> OutcomesOutsideFreeSpins() const { return Outcomes(false); }
 
     // A forced spin between spins: money in when the meter is short of the spin at the bet of five a
     // line that the key plays, all lines played (a forced pattern may lie on any line), else the next
@@ -448,7 +447,7 @@ class Session {
             ClickIn(manager, machine->dashboardLayout.insertMoneyButtonArea);
             return true;
         }
-        const std::vector<int32_t> outcomes = OutcomesOutsideFreeSpins();
+        const std::vector<int32_t> outcomes = Outcomes(false);
         if (outcomes.empty()) return true;
         watchedOutcome = outcomes[static_cast<size_t>(forcedTurn++) % outcomes.size()];
         watchedInRound = false;

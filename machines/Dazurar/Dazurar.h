@@ -143,8 +143,6 @@ class DazurarSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The bite pays the window again as it ends, with the wilds it leaves.
-    ShownWinRule ShownWinRuleNow() const override;
 
     // The animation of a symbol, null for Bat and ids outside the table.
     FrameAnimation* AnimationOf(int32_t symbol);

@@ -347,7 +347,3 @@ void DazurarSlotGameClass::DrawCoffinGame(uint32_t now) {
         }
     }
 }
-
-ShownWinRule DazurarSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

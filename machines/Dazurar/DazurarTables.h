@@ -293,6 +293,8 @@ constexpr MachineDescriptor Descriptor{
     .countUpLoopUpdate = CountUpLoopUpdate::Stinger,
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
+    // The bite pays the window again as it ends, with the wilds it leaves.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace Dazurar

@@ -138,8 +138,6 @@ class DedivuDudirodSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The expansion's re-reading pays the spin again with more wilds as it ends.
-    ShownWinRule ShownWinRuleNow() const override;
 
     // ----- Expanding wild reels (DedivuDudirodWildReels.cpp) -----
     // The run from reel 1 a line of five symbols would pay, without paying; 0 for a Scatter or Bonus run.

@@ -285,6 +285,8 @@ constexpr MachineDescriptor Descriptor{
     .jingleFiles = JingleFiles,
     .featureTriggerSound = FeatureTriggerSoundFile,
     .triggerSampleMade = TriggerSampleMade::Always,
+    // The expansion's re-reading pays the spin again with more wilds as it ends.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace DedivuDudirod

@@ -109,7 +109,3 @@ void DedivuDudirodSlotGameClass::DrawExpansion() {
     DrawNamePlate();
     if (!soundOn) dashboard::DrawPartUnder(pressedPicture, soundButtonArea);
 }
-
-ShownWinRule DedivuDudirodSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

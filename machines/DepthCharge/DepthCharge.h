@@ -136,8 +136,6 @@ class DepthChargeSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The charges pay the window again as they end, with the wilds they leave.
-    ShownWinRule ShownWinRuleNow() const override;
 
     // A cell the sonar turned wild counts as the Wild on the lines.
     int32_t LineCellSymbol(int32_t reel, int32_t row) override;

@@ -720,7 +720,3 @@ void DepthChargeSlotGameClass::DrawBoxes(uint32_t elapsed) {
         }
     }
 }
-
-ShownWinRule DepthChargeSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

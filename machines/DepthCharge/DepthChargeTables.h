@@ -262,6 +262,8 @@ constexpr MachineDescriptor Descriptor{
     .jingleFiles = JingleFiles,
     .featureTriggerSound = FeatureTriggerSoundFile,
     .triggerSampleMade = TriggerSampleMade::Always,
+    // The charges pay the window again as they end, with the wilds they leave.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace DepthCharge

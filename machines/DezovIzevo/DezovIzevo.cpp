@@ -275,10 +275,6 @@ int64_t DezovIzevoSlotGameClass::UnpaidFeatureWinnings() const {
     return inGameBonusTriggered ? SpinWinOnShow(*this) : 0;
 }
 
-ShownWinRule DezovIzevoSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}
-
 void DezovIzevoSlotGameClass::StartInGameBonus() {
     if (inGameBonusKind == ThrownGems)
         StartThrownGems();

@@ -76,7 +76,6 @@ class DezovIzevoSlotGameClass : public FiveReelSlotGameClass {
     // Both in-game bonuses keep the win on show (with the round's total, when the wild reels follow a
     // round) and pay it again with more wilds: it counts from their trigger, and their end adds the rest.
     int64_t UnpaidFeatureWinnings() const override;
-    ShownWinRule ShownWinRuleNow() const override;
     void DrawInGameBonusTrigger() override;
     void PlayFeatureTriggerSound() override;
     void StartFreeSpinMusic() override;

@@ -190,6 +190,8 @@ constexpr MachineDescriptor Descriptor{
     .scatterPaySymbol = 10,
     .jingleFiles = JingleFiles,
     .writesSpinTime = false,
+    // The wild reels that follow a spin or a round pay the window again with more wilds as they end.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace DezovIzevo

@@ -75,8 +75,6 @@ class PiggyBankinSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The scatter pick shows the value it pays only in the frame that pays it.
-    ShownWinRule ShownWinRuleNow() const override;
 
     // Own operations.
     void InitLayout();

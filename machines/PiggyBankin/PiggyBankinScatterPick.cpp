@@ -206,8 +206,3 @@ bool PiggyBankinSlotGameClass::HandleBonusGameClick(int32_t x, int32_t y) {
     if (inGameBonusRunning) return HandleScatterPickClick(x, y);
     return HandleCoinDropClick(x, y);
 }
-
-ShownWinRule PiggyBankinSlotGameClass::ShownWinRuleNow() const {
-    // The picked scatter's value, or the pig's collection, is drawn on the reels once it has paid.
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

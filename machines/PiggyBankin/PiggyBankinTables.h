@@ -298,6 +298,8 @@ constexpr MachineDescriptor Descriptor{
     .winSoundFiles = WinSoundFiles,
     .featureTriggerSound = FeatureTriggerSoundFile,
     .triggerSampleMade = TriggerSampleMade::Always,
+    // The scatter pick shows the value it pays only in the frame that pays it.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace PiggyBankin

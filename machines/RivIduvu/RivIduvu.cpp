@@ -1002,7 +1002,3 @@ void RivIduvuSlotGameClass::DrawFreeSpinsWin() {
     if (spinState != SpinState::ShowWins && spinState != SpinState::WinCollected) return;
     DrawFeatureWinBox(WinBox::FreeSpins);
 }
-
-ShownWinRule RivIduvuSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

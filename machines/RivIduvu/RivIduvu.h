@@ -175,8 +175,6 @@ class RivIduvuSlotGameClass : public FiveReelSlotGameClass {
     void RecordFreeSpinStatistics() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The in-game features pay what they add to the window as they end.
-    ShownWinRule ShownWinRuleNow() const override;
 
     // Operations without a slot.
     void RecordScatterRound();

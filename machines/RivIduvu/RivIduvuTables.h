@@ -172,6 +172,8 @@ constexpr MachineDescriptor Descriptor{
     .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .jingleFiles = JingleFiles,
     .writesSpinTime = false,
+    // The in-game features pay what they add to the window as they end.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace RivIduvu

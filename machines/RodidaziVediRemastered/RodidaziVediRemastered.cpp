@@ -566,7 +566,3 @@ void RodidaziVediRemasteredSlotGameClass::EndDoorGame() {
     bonusTriggered = 0;
     EndSpin();
 }
-
-ShownWinRule RodidaziVediRemasteredSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

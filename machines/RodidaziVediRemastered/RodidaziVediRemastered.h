@@ -144,8 +144,6 @@ class RodidaziVediRemasteredSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The wild reel pays the window again as it ends.
-    ShownWinRule ShownWinRuleNow() const override;
     void DrawPayTableOverlay() override;
 
   protected:

@@ -297,6 +297,8 @@ constexpr MachineDescriptor Descriptor{
     .countUpLoop = CountUpLoopRule::OutsideFreeSpins,
     .scatterPaySymbol = 11,
     .jingleFiles = JingleFiles,
+    // The wild reel pays the window again as it ends.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace RodidaziVediRemastered

@@ -98,8 +98,6 @@ class TNTSlotGameClass : public FiveReelSlotGameClass {
     int32_t InitReelStrips() override;
     void RecordBonusStatistics() override;
     int64_t UnpaidFeatureWinnings() const override;
-    // The wrecking ball pays the window again as it ends, with what it changed.
-    ShownWinRule ShownWinRuleNow() const override;
     std::optional<ZandorSurface*> StripPositionPicture(const ReelStripView& view) override;
 
     // ----- Condemned stops -----

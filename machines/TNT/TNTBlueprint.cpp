@@ -228,7 +228,3 @@ void TNTSlotGameClass::DrawBlueprint() {
         DrawNumber(cashierFont, FailWinBox, bonusWin, kFontCenterVertical);
     }
 }
-
-ShownWinRule TNTSlotGameClass::ShownWinRuleNow() const {
-    return inGameBonusTriggered ? ShownWinRule::LastValueShownAsPaid : ShownWinRule::Kept;
-}

@@ -323,6 +323,8 @@ constexpr MachineDescriptor Descriptor{
     .anticipationReset = AnticipationReset::CounterE,
     .scatterPaySymbol = 11,
     .jingleFiles = JingleFiles,
+    // The wrecking ball pays the window again as it ends, with what it changed.
+    .inGameBonusShownWin = ShownWinRule::LastValueShownAsPaid,
 };
 
 } // namespace TNT

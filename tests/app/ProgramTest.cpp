@@ -762,12 +762,9 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
         _exit(102);
     }
     close(output[1]);
-    const int status = WaitForExitWithin(second, 20);
+    int status = -1;
     std::string said;
-    char buffer[256];
-    ssize_t got;
-    while ((got = read(output[0], buffer, sizeof buffer)) > 0)
-        said.append(buffer, static_cast<size_t>(got));
+    const bool ended = ReadUntilExit(second, output[0], said, status, std::chrono::seconds(20));
     close(output[0]);
     kill(first, SIGKILL);
     waitpid(first, nullptr, 0);
@@ -776,7 +773,7 @@ TEST_F(Program, AFolderThatCanBeWrittenButNotReadIsStillLocked) {
 
     ASSERT_TRUE(answered);
     EXPECT_EQ(taken, 'y');
-    ASSERT_NE(status, -1) << "the second copy ran";
+    ASSERT_TRUE(ended) << "the second copy ran";
     ASSERT_TRUE(WIFEXITED(status)) << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     EXPECT_EQ(said, "Vantaro: Vantaro is already running on this data folder.\n");
